@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// Where Quelmo's files lie. The answers are the same in every program of the product, have no trailing slash, and
+/// need no application object. No folder is created here.
+namespace platform {
+
+/// The folder of the running program, with its libraries, modules and companion programs. Treat it as read-only.
+QString program_folder();
+
+/// ~/.local/share/Quelmo: databases and logs.
+QString data_folder();
+
+/// ~/.config/Quelmo
+QString config_folder();
+
+/// ~/.cache/Quelmo
+QString cache_folder();
+
+/// "logs" in the data folder: what the crash reporter packs.
+QString log_folder();
+
+} // namespace platform

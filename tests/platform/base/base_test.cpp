@@ -1,0 +1,51 @@
+#include "platform/base/child_process.h"
+#include "platform/base/deployment.h"
+#include "tests/support/files.h"
+#include "tests/support/wait.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using ending = program_result::ending;
+
+TEST(deployment, reads_the_per_user_file)
+{
+    EXPECT_EQ(deployment::address("service"), "");
+    EXPECT_EQ(deployment::value("list", "fallback"), "fallback");
+
+    support::write_file(deployment::user_file(), "service=https://example.com/api/\nlist=a,b\nempty=\nswitch=On\n");
+    EXPECT_EQ(deployment::address("service"), "https://example.com/api");
+    EXPECT_EQ(deployment::value("list", "fallback"), "a,b");
+    EXPECT_EQ(deployment::value("empty", "fallback"), "");
+    EXPECT_TRUE(deployment::flag("switch"));
+    EXPECT_FALSE(deployment::flag("absent"));
+}
+
+TEST(run_program, tells_the_endings_apart)
+{
+    const program_result failed = run_program("/bin/sh", {"-c", "cat; echo out; echo err >&2; exit 3"});
+    EXPECT_EQ(failed.exit_code, 3);
+    EXPECT_EQ(failed.output, "out\n");
+    EXPECT_EQ(failed.errors, "err\n");
+    EXPECT_FALSE(failed.succeeded());
+
+    EXPECT_TRUE(run_program("/bin/true", {}).succeeded());
+    EXPECT_EQ(run_program("/no/such/program", {}).how, ending::not_started);
+    EXPECT_EQ(run_program("/bin/sh", {"-c", "kill -KILL $$"}).how, ending::crashed);
+}
+
+TEST(run_program, kills_a_child_that_overruns_or_is_cancelled)
+{
+    qint64 child = 0;
+    program_options options;
+    options.on_started = [&](qint64 pid) { child = pid; };
+    options.timeout_ms = 100;
+    EXPECT_EQ(run_program("/bin/sleep", {"600"}, options).how, ending::timed_out);
+    EXPECT_FALSE(QFile::exists(QString("/proc/%1").arg(child)));
+
+    options.timeout_ms = -1;
+    options.is_cancelled = [] { return true; };
+    EXPECT_EQ(run_program("/bin/sleep", {"600"}, options).how, ending::cancelled);
+}

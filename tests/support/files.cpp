@@ -1,0 +1,69 @@
+#include "tests/support/files.h"
+
+#include "platform/base/child_process.h"
+#include "platform/base/deployment.h"
+#include "platform/base/folders.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QSettings>
+
+#include <cmath>
+
+namespace support {
+
+QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write_file(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void set_deployment(const QString& key, const QString& value)
+{
+    QSettings file(platform::deployment::user_file(), QSettings::IniFormat);
+    file.setIniCodec("UTF-8");
+    file.setValue(key, value);
+}
+
+void write_tone(const QString& path, double seconds, double frequency, double amplitude)
+{
+    constexpr quint32 rate = 48000;
+    constexpr quint16 frame_bytes = 4;
+    const auto frames = static_cast<quint32>(seconds * rate);
+
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << 36 + frames * frame_bytes;
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(2) << rate << rate * frame_bytes << frame_bytes << quint16(16);
+    out.writeRawData("data", 4);
+    out << frames * frame_bytes;
+    for (quint32 i = 0; i < frames; ++i) {
+        const auto sample = static_cast<qint16>(32767 * amplitude * std::sin(2 * M_PI * frequency * i / rate));
+        out << sample << sample;
+    }
+    write_file(path, wav);
+}
+
+bool make_media(const QStringList& arguments, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const auto result = platform::run_program(platform::program_folder() + "/vesk_transcode",
+                                              QStringList{"-y"} + arguments + QStringList{path});
+    if (!result.succeeded())
+        qWarning().noquote() << "vesk_transcode:" << result.description() << result.errors;
+    return result.succeeded();
+}
+
+} // namespace support

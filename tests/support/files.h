@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace support {
+
+/// The whole file; empty when it cannot be read.
+QByteArray read_file(const QString& path);
+
+/// Writes a file, making its folder first.
+void write_file(const QString& path, const QByteArray& content);
+
+/// Sets a key in the per-user deployment.ini of this test's HOME.
+void set_deployment(const QString& key, const QString& value);
+
+/// Writes a stereo 48 kHz WAV file with a sine tone.
+void write_tone(const QString& path, double seconds, double frequency = 440, double amplitude = 0.5);
+
+/// Makes a media file with vesk_transcode, such as {"-f", "lavfi", "-i", "testsrc=duration=2"}. The test needs
+/// `NEEDS vesk_transcode`.
+[[nodiscard]] bool make_media(const QStringList& arguments, const QString& path);
+
+} // namespace support

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+
+namespace support {
+
+/// Runs xdotool, handling events meanwhile, and answers what it printed.
+QString xdotool(const QStringList& arguments);
+
+/// Moves the real pointer to a desktop point and clicks there.
+void click_at(QPoint point, int button = 1);
+
+/// Drags with the real pointer's left button.
+void drag(QPoint from, QPoint to);
+
+/// What the primary screen shows now. Needs a WIDGETS test.
+QImage grab_screen();
+
+} // namespace support
