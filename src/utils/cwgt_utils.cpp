@@ -1,0 +1,78 @@
+#include "utils/cwgt_utils.h"
+
+#include "utils/glog_wrapper.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+qreal pixel_ratio()
+{
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+} // namespace
+
+taskbar_edge reserved_edge(const QRect& screen, const QRect& available)
+{
+    if (qAbs(screen.height() - available.height()) > qAbs(screen.width() - available.width()))
+        return available.top() > screen.top() ? taskbar_top : taskbar_bottom;
+    return available.left() > screen.left() ? taskbar_left : taskbar_right;
+}
+
+QPoint control_bar_position(const QRect& area, const QRect& screen)
+{
+    constexpr int room_needed = 60;
+    constexpr QPoint below_offset(-625, 10);
+    constexpr QPoint above_offset(-625, -75);
+    constexpr QPoint inside_offset(-640, -110);
+
+    QPoint position = area.bottomRight() + inside_offset;
+    if (screen.y() + screen.height() - area.bottom() > room_needed)
+        position = area.bottomRight() + below_offset;
+    else if (area.top() - screen.y() > room_needed)
+        position = area.topRight() + above_offset;
+
+    // An area on a screen to the left of this one keeps its bar beside it.
+    const int left_limit = area.left() < screen.left() ? qMax(0, area.left()) : screen.left();
+    return {qMax(position.x(), left_limit), position.y()};
+}
+
+QRect cwgt_utils::get_screen_rect(bool physical)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return physical ? to_physical_rect(screen) : screen;
+}
+
+QRect cwgt_utils::to_physical_rect(const QRect& logical)
+{
+    const qreal ratio = pixel_ratio();
+    return {int(logical.x() * ratio), int(logical.y() * ratio), int(logical.width() * ratio),
+            int(logical.height() * ratio)};
+}
+
+QPoint cwgt_utils::to_logical_point(const QPoint& physical)
+{
+    const qreal ratio = pixel_ratio();
+    return {int(physical.x() / ratio), int(physical.y() / ratio)};
+}
+
+taskbar_edge cwgt_utils::get_taskbar_edge()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return reserved_edge(screen->geometry(), screen->availableGeometry());
+}
+
+QPoint cwgt_utils::get_ctrl_bar_pos(const QRect& area)
+{
+    return control_bar_position(area, get_screen_rect(false));
+}
+
+QString cwgt_utils::elided_text(const QString& text, const QFont& font, int width)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+}
+
+// WIRE(platform_desktop): the taskbar, desktop icon and foreign window functions

@@ -1,0 +1,229 @@
+#include "utils/file_utils.h"
+
+#include "platform/base/child_process.h"
+#include "platform/base/folders.h"
+#include "utils/event_wait.h"
+#include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
+#include "utils/video_quality.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QMediaPlayer>
+#include <QTextCodec>
+
+namespace {
+
+constexpr char video_folder[] = "/video";
+constexpr char audio_folder[] = "/audio";
+constexpr char picture_folder[] = "/picture";
+constexpr char cover_folder[] = "/cover";
+
+constexpr int cover_timeout_ms = 2000;
+constexpr int start_sound_wait_ms = 1500; // until the sound has died away, so that it is not recorded
+constexpr int full_volume = 100;
+
+file_utils::countdown_display& current_countdown_display()
+{
+    static file_utils::countdown_display display;
+    return display;
+}
+
+/// Tries every sub-folder, also after one has failed.
+bool create_record_dirs()
+{
+    bool all_exist = true;
+    for (const char* folder : {video_folder, audio_folder, picture_folder, cover_folder})
+        all_exist &= file_utils::create_floder(global_settings::instance()->record_path + folder);
+    return all_exist;
+}
+
+QString new_output_path(const char* folder, const QString& format)
+{
+    const QString name = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss") + '.' + format.toLower();
+    return file_utils::unused_path(global_settings::instance()->record_path + folder + '/' + name);
+}
+
+} // namespace
+
+bool file_utils::file_exists(const QString& path)
+{
+    return QFile::exists(path);
+}
+
+bool file_utils::dir_exists(const QString& path)
+{
+    return QDir(path).exists();
+}
+
+bool file_utils::create_file(const QString& path)
+{
+    return QFile(path).open(QIODevice::WriteOnly);
+}
+
+bool file_utils::create_floder(const QString& path)
+{
+    if (QDir().mkpath(path))
+        return true;
+    LOG(INFO) << "create_floder fail:" << path;
+    return false;
+}
+
+bool file_utils::remove_dir(const QString& dir)
+{
+    // To QDir an empty path is the current folder.
+    return !dir.isEmpty() && QDir(dir).removeRecursively();
+}
+
+int file_utils::rename_file(const QString& from, const QString& to)
+{
+    if (!file_exists(from))
+        return rename_source_missing;
+    return QFile::rename(from, to) ? rename_done : rename_failed;
+}
+
+int file_utils::delete_file(const QString& path)
+{
+    QFile file(path);
+    if (file.remove())
+        return 0;
+    LOG(INFO) << file.errorString();
+    return -1;
+}
+
+QString file_utils::get_default_record_path()
+{
+    QString folder = platform::config_folder();
+    create_floder(folder);
+    return folder;
+}
+
+int file_utils::check_record_dirs()
+{
+    if (create_record_dirs())
+        return 0;
+    reset_record_dirs();
+    return 1;
+}
+
+void file_utils::reset_record_dirs()
+{
+    global_settings* settings = global_settings::instance();
+    settings->record_path = get_default_record_path();
+    settings->save();
+    create_record_dirs();
+}
+
+QString file_utils::new_video_path()
+{
+    return new_output_path(video_folder, global_settings::instance()->video_format);
+}
+
+QString file_utils::new_audio_path()
+{
+    return new_output_path(audio_folder, global_settings::instance()->audio_format);
+}
+
+QString file_utils::new_picture_path()
+{
+    return new_output_path(picture_folder, global_settings::instance()->screenshot_format);
+}
+
+QString file_utils::unused_path(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const int stem_length = suffix.isEmpty() ? path.size() : path.size() - suffix.size() - 1;
+    QString candidate = path;
+    for (int number = 1; file_exists(candidate); ++number)
+        candidate = QString(path).insert(stem_length, QString("(%1)").arg(number));
+    return candidate;
+}
+
+QString file_utils::cover_path(const QString& media)
+{
+    return global_settings::instance()->record_path + cover_folder + '/' + QFileInfo(media).fileName() + ".png";
+}
+
+int file_utils::get_quality_index()
+{
+    return quality_code(global_settings::instance()->video_quality);
+}
+
+media_type file_utils::get_media_type(const QString& path)
+{
+    static const QStringList audio_suffixes{"mp3", "aac", "opus", "ogg", "wma", "flac", "wav", "m4a"};
+    static const QStringList picture_suffixes{"png", "jpg", "tiff", "bmp"};
+
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (audio_suffixes.contains(suffix))
+        return media_audio;
+    return picture_suffixes.contains(suffix) ? media_picture : media_video;
+}
+
+QString file_utils::format_file_size(qint64 bytes)
+{
+    constexpr std::pair<qint64, const char*> units[] = {{1 << 30, " GB"}, {1 << 20, " MB"}, {1 << 10, " KB"}};
+    for (const auto& [size, name] : units) {
+        if (bytes >= size)
+            return QString::number(double(bytes) / double(size), 'f', 1) + name;
+    }
+    return QString::number(bytes) + " bytes";
+}
+
+void file_utils::get_file_size_text(const QString& path, QString& size_text)
+{
+    size_text = format_file_size(QFileInfo(path).size());
+}
+
+// WIRE(MediaProbe): get_media_info
+
+void file_utils::get_video_cover(const QString& media, const QString& cover)
+{
+    // Absolute paths cannot be taken for options or protocols; "-update" keeps a "%d" in the name from being a pattern.
+    const QStringList arguments{
+        "-y",      "-i", QFileInfo(media).absoluteFilePath(), "-vf", "select='eq(n,0)'", "-vframes", "1",
+        "-update", "1",  QFileInfo(cover).absoluteFilePath()};
+    platform::program_options options;
+    options.timeout_ms = cover_timeout_ms;
+    const platform::program_result result =
+        platform::run_program(platform::program_folder() + "/vesk_transcode", arguments, options);
+    if (!result.succeeded())
+        LOG(INFO) << "get background cover failed:" << result.description();
+}
+
+void file_utils::play_sound(const QString& file)
+{
+    auto* player = new QMediaPlayer;
+    QObject::connect(player, &QMediaPlayer::stateChanged, player, [player](QMediaPlayer::State state) {
+        if (state == QMediaPlayer::StoppedState)
+            player->deleteLater();
+    });
+    QObject::connect(player, qOverload<QMediaPlayer::Error>(&QMediaPlayer::error), player, &QObject::deleteLater);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, player, &QObject::deleteLater);
+    player->setMedia(QUrl::fromLocalFile(file));
+    player->setVolume(full_volume);
+    player->play();
+}
+
+bool file_utils::start_record_countdown()
+{
+    const global_settings* settings = global_settings::instance();
+    if (settings->record_is_beep)
+        play_sound(platform::program_folder() + "/recording.wav");
+    if (settings->record_is_cutdown && current_countdown_display())
+        return current_countdown_display()(settings->record_cutdown_time);
+    return !settings->record_is_beep || wait_for_ms(start_sound_wait_ms);
+}
+
+void file_utils::set_countdown_display(countdown_display display)
+{
+    current_countdown_display() = std::move(display);
+}
+
+// WIRE(platform_desktop): set_auto_start, open_url, shutdown_system
+
+QString file_utils::to_local_encoding(const QString& text)
+{
+    return QString::fromLocal8Bit(QTextCodec::codecForLocale()->fromUnicode(text));
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// The "type" of a media library row.
+enum media_type { media_video = 0, media_audio = 1, media_picture = 2 };
+
+/// Files, the record folder, and what comes before and after a recording. GUI thread only.
+class file_utils
+{
+public:
+    file_utils() = delete;
+
+    enum rename_result { rename_done = 0, rename_source_missing = -1, rename_failed = -2 };
+
+    static bool file_exists(const QString& path);
+    static bool dir_exists(const QString& path);
+    /// Creates an empty file, or empties an existing one.
+    static bool create_file(const QString& path);
+    /// Creates a folder and its missing parents; logs a failure.
+    static bool create_floder(const QString& path);
+    /// Removes a folder with everything in it.
+    static bool remove_dir(const QString& dir);
+    /// Answers a rename_result. Never replaces a file.
+    static int rename_file(const QString& from, const QString& to);
+    /// 0 when the file was removed, else -1.
+    static int delete_file(const QString& path);
+
+    /// The default record folder, created when missing.
+    static QString get_default_record_path();
+    /// Makes sure that the record folder has its four sub-folders. Call it before forming an output path.
+    /// Answers 0, or 1 when the record folder was unusable and the default one has taken its place.
+    static int check_record_dirs();
+    /// Makes the default folder the record folder, and saves that.
+    static void reset_record_dirs();
+
+    /// Output paths in the record folder, named after the current second, in the format that the settings ask for.
+    /// A name that is taken gets "(1)", "(2)" and so on.
+    static QString new_video_path();
+    static QString new_audio_path();
+    static QString new_picture_path();
+    /// The path itself while no such file exists; else the first free one with "(1)", "(2)"... before the suffix.
+    static QString unused_path(const QString& path);
+    /// Where the cover picture of a media file belongs.
+    static QString cover_path(const QString& media);
+
+    /// The engine's code for the video quality setting.
+    static int get_quality_index();
+    /// By suffix; whatever is not known as audio or picture is video.
+    static media_type get_media_type(const QString& path);
+    /// "512 bytes", "1.5 KB", "1.0 MB", "2.3 GB".
+    static QString format_file_size(qint64 bytes);
+    static void get_file_size_text(const QString& path, QString& size_text);
+    /// Probes the file, for at most 3 s. The duration is in whole seconds. A failure leaves both as they were.
+    static void get_media_info(const QString& path, QString& size_text, int& duration);
+    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most 2 s; logs a failure.
+    static void get_video_cover(const QString& media, const QString& cover);
+
+    /// Plays a sound file once, without blocking.
+    static void play_sound(const QString& file);
+    /// Plays the start sound and runs the countdown, as the settings ask, while events go on being handled.
+    /// False when the program was told to quit meanwhile: start no recording then.
+    [[nodiscard]] static bool start_record_countdown();
+    /// Shows the countdown and returns when it is over; false when it was cut short (see wait_for_signal).
+    using countdown_display = std::function<bool(int seconds)>;
+    /// The countdown's windows live above this layer, so start-up hands them in.
+    static void set_countdown_display(countdown_display display);
+
+    /// Makes the running program start with the desktop, or no longer. The path is not used.
+    static bool set_auto_start(bool enable, const QString& program_path = {});
+    /// Opens a web or mail address after a delay, which lets the click that asked for it finish.
+    static void open_url(const QString& url, int delay_ms = 10);
+    static bool shutdown_system();
+    /// The text with the characters replaced that the locale's encoding lacks.
+    static QString to_local_encoding(const QString& text);
+};

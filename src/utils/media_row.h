@@ -1,0 +1,20 @@
+#pragma once
+
+#include "utils/file_utils.h"
+
+#include <QJsonObject>
+
+/// The keys of a media library row's EXTEND object.
+namespace media_key {
+inline constexpr char cover[] = "cover";       ///< path of the cover picture; videos only
+inline constexpr char duration[] = "duration"; ///< whole seconds; videos and audio
+inline constexpr char size[] = "size";         ///< display text
+inline constexpr char type[] = "type";         ///< a media_type
+} // namespace media_key
+
+/// The EXTEND object of a file. Probes audio and video, and writes a video's cover picture.
+QJsonObject describe_media(const QString& path, media_type type);
+
+/// Adds a file to the media library. Answers the row as record_gmain::add_media_item() takes it:
+/// "record_path" (the file) and "extend" (the stored JSON text).
+QJsonObject register_media(const QString& path, media_type type);

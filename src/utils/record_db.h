@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <optional>
+
+/// The encrypted file record.db: the settings row, the media library and the scheduled tasks. GUI thread only.
+/// A write answers whether its statement ran; one that matches no row has run.
+class record_db
+{
+    Q_DECLARE_TR_FUNCTIONS(record_db)
+
+public:
+    static record_db* instance();
+
+    /// Opens the file ("record.db" in the current folder for an empty path) and creates the tables it lacks.
+    /// A file that cannot be read is left as it is.
+    bool open(const QString& path);
+    void close();
+
+    bool create_record_table();
+    bool create_media_table();
+    bool create_task_table();
+
+    bool record_exists(const QString& user_id);
+    bool insert_record(const QString& user_id, const QString& setting, const QString& timer_task);
+    bool update_setting(const QString& user_id, const QString& json);
+    bool update_timer_task(const QString& user_id, const QString& json);
+    /// An empty text when nothing is stored; no value when the database could not be read.
+    std::optional<QString> get_setting(const QString& user_id);
+    std::optional<QString> get_timer_task(const QString& user_id);
+
+    /// Paths are not unique. register_media() in media_row.h builds the JSON text and calls this.
+    void insert_media(const QString& path, const QString& extend);
+    bool rename_media(const QString& old_path, const QString& new_path);
+    bool delete_media(const QString& path);
+    /// Fills two parallel lists, oldest row first.
+    bool get_all_media(QStringList& paths, QStringList& extends);
+
+    /// Fills a map from task id to the task's JSON text.
+    bool get_tasks(QMap<QString, QString>& tasks);
+    bool insert_task(const QString& id, const QString& setting);
+    bool update_task(const QString& id, const QString& setting);
+    bool delete_task(const QString& id);
+    bool task_exists(const QString& id);
+
+private:
+    record_db() = default;
+    Q_DISABLE_COPY(record_db)
+
+    bool create_logged_table(const QString& statement);
+    std::optional<QString> get_record_column(const QString& user_id, const QString& column);
+
+    QSqlDatabase m_database;
+};
