@@ -3,10 +3,47 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
 constexpr int poll_interval_ms = 50;
+
+class child : public QProcess
+{
+public:
+    explicit child(const program_options& options) : m_bound(options.ends_with_program)
+    {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (auto variable = options.environment.begin(); variable != options.environment.end(); ++variable)
+            variables.insert(variable.key(), variable.value());
+        setProcessEnvironment(variables);
+    }
+
+    /// A bound child leads a process group, so that its own children go with it.
+    void end()
+    {
+        if (m_bound && processId() > 0)
+            ::kill(-static_cast<pid_t>(processId()), SIGKILL);
+        kill();
+        waitForFinished();
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        if (!m_bound)
+            return;
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+    }
+
+private:
+    bool m_bound;
+};
 
 } // namespace
 
@@ -32,7 +69,7 @@ program_result run_program(const QString& path, const QStringList& arguments, co
     using ending = program_result::ending;
     program_result result;
 
-    QProcess process;
+    child process(options);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(path, arguments);
     if (!process.waitForStarted())
@@ -41,7 +78,11 @@ program_result run_program(const QString& path, const QStringList& arguments, co
         options.on_started(process.processId());
 
     const auto collect = [&] {
-        result.output += process.readAllStandardOutput();
+        const QByteArray output = process.readAllStandardOutput();
+        if (!options.on_output)
+            result.output += output;
+        else if (!output.isEmpty())
+            options.on_output(output);
         const QByteArray errors = process.readAllStandardError();
         result.errors += errors;
         if (options.on_errors && !errors.isEmpty())
@@ -53,8 +94,7 @@ program_result run_program(const QString& path, const QStringList& arguments, co
         collect();
         const bool cancelled = options.is_cancelled && options.is_cancelled();
         if (cancelled || deadline.hasExpired()) {
-            process.kill();
-            process.waitForFinished();
+            process.end();
             result.how = cancelled ? ending::cancelled : ending::timed_out;
             return result;
         }

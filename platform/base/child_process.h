@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -27,7 +28,10 @@ struct program_options {
     int timeout_ms = -1;                              ///< Negative: no limit.
     std::function<bool()> is_cancelled;               ///< Asked several times a second.
     std::function<void(const QByteArray&)> on_errors; ///< Gets standard error as it arrives.
+    std::function<void(const QByteArray&)> on_output; ///< Takes standard output as it arrives; the result has none.
     std::function<void(qint64 pid)> on_started;
+    QMap<QString, QString> environment; ///< Set on top of this program's own.
+    bool ends_with_program = false;     ///< The child ends when this program does, even by a crash.
 };
 
 /// Runs a program with an empty standard input and blocks until it has ended. On a time-out or a cancellation the
