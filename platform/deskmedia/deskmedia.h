@@ -1,0 +1,75 @@
+#pragma once
+
+#include <obs.h>
+
+/// What the libobs module "deskmedia" offers: its type ids and the settings that each type reads.
+namespace deskmedia {
+
+namespace id {
+inline constexpr char monitor_capture[] = "monitor_capture";
+inline constexpr char window_capture[] = "window_capture";
+inline constexpr char input_capture[] = "wasapi_input_capture";
+inline constexpr char output_capture[] = "wasapi_output_capture";
+inline constexpr char crop_filter[] = "crop_filter";
+inline constexpr char gain_filter[] = "gain_filter";
+inline constexpr char noise_suppress_filter[] = "noise_suppress_filter";
+inline constexpr char file_output[] = "ffmpeg_output";
+} // namespace id
+
+namespace key {
+// Screen and window capture.
+inline constexpr char monitor[] = "monitor"; ///< An index into the list of this name; 0 is the primary screen.
+inline constexpr char window[] = "window";   ///< A value of the list of this name: the window's id as "0x1a00003".
+inline constexpr char hwnd[] = "hwnd";       ///< A list only: each window's id in hexadecimal.
+inline constexpr char method[] = "method";   ///< Listed and ignored: there is one way to capture.
+inline constexpr char capture_cursor[] = "capture_cursor";
+
+// Sound capture.
+inline constexpr char device_id[] = "device_id";
+
+// Filters.
+inline constexpr char left[] = "left"; ///< The four sides are the pixels to cut off.
+inline constexpr char top[] = "top";
+inline constexpr char right[] = "right";
+inline constexpr char bottom[] = "bottom";
+inline constexpr char db[] = "db";
+inline constexpr char suppress_level[] = "suppress_level";
+
+// The file output. A name wins over an id; without either, the container's usual codec is taken.
+inline constexpr char url[] = "url"; ///< The path of a local file.
+inline constexpr char format_name[] = "format_name";
+inline constexpr char format_mime_type[] = "format_mime_type";
+inline constexpr char muxer_settings[] = "muxer_settings"; ///< All three "settings" are "name=value name=value".
+inline constexpr char gop_size[] = "gop_size";
+inline constexpr char video_encoder[] = "video_encoder";
+inline constexpr char video_encoder_id[] = "video_encoder_id";
+inline constexpr char video_settings[] = "video_settings";
+inline constexpr char video_bitrate[] = "video_bitrate"; ///< kbit/s, like the audio bit rate.
+inline constexpr char scale_width[] = "scale_width";
+inline constexpr char scale_height[] = "scale_height";
+inline constexpr char audio_encoder[] = "audio_encoder";
+inline constexpr char audio_encoder_id[] = "audio_encoder_id";
+inline constexpr char audio_settings[] = "audio_settings";
+inline constexpr char audio_bitrate[] = "audio_bitrate";
+inline constexpr char audio_out_sample_rate[] = "audio_out_sample_rate";
+inline constexpr char only_record_audio[] = "only_record_audio"; ///< An integer, 0 or 1.
+} // namespace key
+
+/// The device id that follows the system's default device.
+inline constexpr char default_device[] = "default";
+
+/// The file output's procedure behind set_paused(), and its argument.
+inline constexpr char pause_procedure[] = "set_paused";
+inline constexpr char pause_argument[] = "paused";
+
+/// Pauses or resumes a file output. This takes the place of obs_output_pause(), which cannot pause an output without
+/// video and refuses a change that quickly follows another.
+inline void set_paused(obs_output_t* output, bool paused)
+{
+    calldata_t arguments = {};
+    calldata_set_bool(&arguments, pause_argument, paused);
+    proc_handler_call(obs_output_get_proc_handler(output), pause_procedure, &arguments);
+    calldata_free(&arguments);
+}
+
+} // namespace deskmedia
