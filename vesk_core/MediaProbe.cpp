@@ -1,0 +1,72 @@
+#include "vesk_core/MediaProbe.h"
+
+#include "vesk_core/media_programs.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+/// Of several streams of a kind the last one counts, but a cover picture never replaces real video.
+MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
+{
+    MediaProbe::MediaInfo info;
+    const QJsonValue format = report["format"];
+    info.duration = format["duration"].toString().toDouble();
+    info.startTime = format["start_time"].toString().toDouble();
+    info.size = format["size"].toString().toLongLong();
+
+    bool has_real_video = false;
+    const QJsonArray streams = report["streams"].toArray();
+    for (const QJsonValue& stream : streams) {
+        const QString kind = stream["codec_type"].toString();
+        const bool is_cover = stream["disposition"]["attached_pic"].toInt() != 0;
+        if (kind == "video" && !(is_cover && has_real_video)) {
+            has_real_video = !is_cover;
+            info.video.present = true;
+            info.video.width = stream["width"].toInt();
+            info.video.height = stream["height"].toInt();
+        } else if (kind == "audio") {
+            info.audio.present = true;
+            info.audio.codec = stream["codec_name"].toString();
+            info.audio.bitRate = stream["bit_rate"].toString().toInt();
+            info.audio.channels = stream["channels"].toInt();
+            info.audio.sampleRate = stream["sample_rate"].toString().toInt();
+        }
+    }
+    return info;
+}
+
+} // namespace
+
+MediaProbe::MediaProbe(QObject* parent)
+    : MediaInspector(probe_program(), {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i"},
+                     parent)
+{
+}
+
+MediaProbe::~MediaProbe()
+{
+    stop();
+}
+
+bool MediaProbe::available()
+{
+    return MediaProbe().start(QString());
+}
+
+bool MediaProbe::read_result(int exit_code, QProcess& process)
+{
+    if (exit_code != 0)
+        return false;
+
+    const QByteArray output = process.readAllStandardOutput();
+    qDebug().noquote() << "ffprobe output:" << QString::fromUtf8(output).simplified();
+    const QJsonDocument report = QJsonDocument::fromJson(output);
+    if (!report.isObject())
+        return false;
+    m_info = info_from_report(report.object());
+    return true;
+}

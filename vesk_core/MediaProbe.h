@@ -1,0 +1,68 @@
+#pragma once
+
+#include "vesk_core/MediaInspector.h"
+
+/// Measures a media file with vesk_probe: run(), then read the results. A failed probe keeps the results before it.
+class VESK_CORE_EXPORT MediaProbe : public MediaInspector
+{
+    Q_OBJECT
+
+public:
+    struct AudioStreamInfo {
+        bool present = false;
+        int sampleRate = 0;
+        int bitRate = 0;
+        int channels = 2;
+        QString codec;
+    };
+
+    /// MediaProbe fills `present`, `width` and `height`.
+    struct VideoStreamInfo {
+        bool present = false;
+        int streamIndex = 0;
+        int width = 0;
+        int height = 0;
+        int bitRate = 0;
+        double frameRate = 0;
+        QString codec;
+    };
+
+    struct MediaInfo {
+        double duration = 0;  ///< Seconds.
+        double startTime = 0; ///< Seconds.
+        qint64 size = 0;      ///< Bytes.
+        int bitRate = 0;      ///< Not filled by MediaProbe.
+        AudioStreamInfo audio;
+        VideoStreamInfo video;
+    };
+
+    explicit MediaProbe(QObject* parent = nullptr);
+    ~MediaProbe() override;
+
+    /// Whether the probe program can be started.
+    static bool available();
+
+    MediaInfo getMediaInfo() const { return m_info; }
+    double mediaDuration() const { return m_info.duration; }
+    int mediaBitRate() const { return m_info.bitRate; }
+
+    bool hasAudio() const { return m_info.audio.present; }
+    int audioSampleRate() const { return m_info.audio.sampleRate; }
+    int audioBitRate() const { return m_info.audio.bitRate; }
+    int audioChannels() const { return m_info.audio.channels; }
+    const QString& audioCodec() const { return m_info.audio.codec; }
+
+    bool hasVideo() const { return m_info.video.present; }
+    int videoStreamIndex() const { return m_info.video.streamIndex; }
+    int videoWidth() const { return m_info.video.width; }
+    int videoHeight() const { return m_info.video.height; }
+    int videoBitRate() const { return m_info.video.bitRate; }
+    double videoFrameRate() const { return m_info.video.frameRate; }
+    const QString& videoCodec() const { return m_info.video.codec; }
+
+protected:
+    bool read_result(int exit_code, QProcess& process) override;
+
+private:
+    MediaInfo m_info;
+};
