@@ -1,0 +1,65 @@
+// The part of window_effects.h that needs nothing but Qt.
+
+#include "platform/desktop/window_effects.h"
+
+#include "platform/desktop/widget_follower.h"
+
+#include <QPainterPath>
+#include <QPointer>
+
+namespace platform {
+namespace {
+
+widget_follower* follow_shape(QWidget* window, std::function<QRegion()> shape)
+{
+    auto apply = [window, shape = std::move(shape), translucent = std::optional<bool>(),
+                  masked = false](widget_follower&) mutable {
+        // A compositing manager may come or go; ask again for each showing, but not at every step of a drag.
+        if (!translucent || !window->isVisible())
+            translucent = can_show_translucency();
+        if (window->isWindow() && !*translucent) {
+            const QRegion region = shape();
+            if (region != window->mask())
+                window->setMask(region);
+            masked = true;
+        } else if (std::exchange(masked, false)) {
+            window->clearMask();
+        }
+    };
+    auto* follower =
+        new widget_follower(window, "body_mask", {QEvent::Show, QEvent::Resize, QEvent::Move}, std::move(apply));
+    if (window->isVisible())
+        follower->run();
+    return follower;
+}
+
+} // namespace
+
+QRegion rounded_region(const QRect& rect, int radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path.toFillPolygon().toPolygon();
+}
+
+void mask_to_body(QWidget* window, QWidget* body, int radius)
+{
+    widget_follower* follower = follow_shape(window, [window, body = QPointer(body), radius] {
+        return body ? rounded_region({body->mapTo(window, {}), body->size()}, radius) : QRegion();
+    });
+    for (QWidget* part = body; part && part != window; part = part->parentWidget())
+        part->installEventFilter(follower);
+}
+
+void mask_to_body(QWidget* window, std::function<QRegion()> shape)
+{
+    follow_shape(window, std::move(shape));
+}
+
+void set_window_shape(QWidget* window, const QRegion& region)
+{
+    const QRegion outside(-2, -2, 1, 1);
+    window->setMask(region.isEmpty() ? outside : region);
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRegion>
+
+#include <functional>
+
+class QWidget;
+class QWindow;
+
+/// What our own frameless and translucent windows need from the desktop. Regions are in the window's logical pixels.
+namespace platform {
+
+/// Whether exclude_from_capture() has an effect here.
+bool can_exclude_from_capture();
+
+/// Keeps a top-level window out of screen recordings (not out of screenshots). Call it once, before the first show;
+/// it outlasts changes of flags and parent, and does nothing while the widget is a child of another.
+void exclude_from_capture(QWidget* window);
+void exclude_from_capture(QWindow* window);
+
+/// Whether a compositing manager runs. Without one, what a window leaves transparent is black.
+bool can_show_translucency();
+
+QRegion rounded_region(const QRect& rect, int radius);
+
+/// Where translucency cannot be shown, cuts the window to `body` (a descendant, or the window itself) with rounded
+/// corners, and keeps doing so as it is shown, moved and resized. A later call replaces the earlier one.
+void mask_to_body(QWidget* window, QWidget* body, int radius);
+
+/// The same for any shape; `shape` is asked whenever the window is shown or resized.
+void mask_to_body(QWidget* window, std::function<QRegion()> shape);
+
+/// Cuts the window to `region` for both drawing and clicks. Unlike with QWidget::setMask, an empty region is nothing.
+void set_window_shape(QWidget* window, const QRegion& region);
+
+/// Lets only `region` take the mouse; clicks elsewhere reach the window beneath. It outlasts hiding and showing.
+void set_input_region(QWidget* window, const QRegion& region);
+void clear_input_region(QWidget* window);
+
+/// Calls `next` once windows that were just hidden have left the screen and what they covered has been repainted.
+/// Nothing is called if `context` is destroyed first.
+void after_windows_hidden(QObject* context, std::function<void()> next);
+
+} // namespace platform

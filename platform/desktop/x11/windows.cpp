@@ -1,0 +1,105 @@
+#include "platform/desktop/windows.h"
+
+#include "platform/desktop/x11/connection.h"
+
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+using x11::connection;
+
+/// Who asks, in an EWMH request. A pager acts for the user, so focus-stealing prevention lets it pass.
+enum request_source : quint32 { from_application = 1, from_pager = 2 };
+
+auto attributes_of(window_id window)
+{
+    connection& x = connection::gui();
+    return x.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(x, window));
+}
+
+} // namespace
+
+bool is_wayland_session()
+{
+    const QByteArray type = qgetenv("XDG_SESSION_TYPE");
+    return type == "wayland" || (type != "x11" && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+}
+
+QVector<window_info> list_windows()
+{
+    connection& x = connection::gui();
+    QVector<window_info> windows;
+    for (const window_id id : x.clients()) {
+        if (x.is_dock(id) || x.is_desktop(id))
+            continue;
+        window_info window;
+        window.id = id;
+        window.title = window_title(id);
+        window.visible = is_window_visible(id);
+        window.transient = x.numbers(id, "WM_TRANSIENT_FOR").value(0) != XCB_NONE;
+        window.own = QWidget::find(id) != nullptr;
+        window.client = window_client_rect(id);
+        // Asked last: a window that still has a frame now was there for all the questions above.
+        window.frame = window_frame_rect(id);
+        if (!window.frame.isNull())
+            windows.prepend(window);
+    }
+    return windows;
+}
+
+bool window_exists(window_id window)
+{
+    return attributes_of(window) != nullptr;
+}
+
+bool is_window_visible(window_id window)
+{
+    const auto attributes = attributes_of(window);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && !is_window_minimized(window);
+}
+
+bool is_window_minimized(window_id window)
+{
+    return connection::gui().lists_atom(window, "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN");
+}
+
+QString window_title(window_id window)
+{
+    connection& x = connection::gui();
+    const QByteArray title = x.property(window, "_NET_WM_NAME");
+    return title.isEmpty() ? QString::fromLatin1(x.property(window, "WM_NAME")) : QString::fromUtf8(title);
+}
+
+QRect window_frame_rect(window_id window)
+{
+    const QVector<quint32> extents =
+        connection::gui().numbers(window, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+    const QRect client = window_client_rect(window);
+    if (client.isNull() || extents.size() != 4)
+        return client;
+    return client.marginsAdded(QMargins(extents[0], extents[2], extents[1], extents[3]));
+}
+
+QRect window_client_rect(window_id window)
+{
+    connection& x = connection::gui();
+    const auto size = x.reply(xcb_get_geometry_reply, xcb_get_geometry(x, window));
+    const auto place = x.reply(xcb_translate_coordinates_reply, xcb_translate_coordinates(x, window, x.root(), 0, 0));
+    return size && place ? QRect(place->dst_x, place->dst_y, size->width, size->height) : QRect();
+}
+
+void activate_window(window_id window)
+{
+    connection::gui().ask_window_manager(window, "_NET_ACTIVE_WINDOW", {from_pager, XCB_CURRENT_TIME});
+}
+
+void set_stays_on_top(QWidget* window, bool on_top)
+{
+    connection& x = connection::gui();
+    x.ask_window_manager(
+        window->winId(), "_NET_WM_STATE",
+        {on_top, x.atom("_NET_WM_STATE_ABOVE"), x.atom("_NET_WM_STATE_STAYS_ON_TOP"), from_application});
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/desktop/power.h"
+#include "platform/desktop/shell.h"
+#include "tests/support/bus_service.h"
+#include "tests/support/files.h"
+#include "tests/support/wait.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace support;
+
+TEST(power, orders_go_to_the_login_manager)
+{
+    EXPECT_FALSE(shut_down_computer());
+
+    const bus_service logind("org.freedesktop.login1");
+    EXPECT_TRUE(suspend_computer());
+    EXPECT_TRUE(shut_down_computer());
+    EXPECT_EQ(logind.calls().join(' '), "Suspend(false) PowerOff(false)");
+}
+
+TEST(power, keep_awake_hands_its_cookie_back)
+{
+    const bus_service saver("org.freedesktop.ScreenSaver", {7u});
+    {
+        const keep_awake awake("Recording");
+    }
+    ASSERT_TRUE(wait_until([&] { return saver.calls().size() == 2; }));
+    EXPECT_EQ(saver.calls().join(' '), "Inhibit(Quelmo, Recording) UnInhibit(7)");
+}
+
+TEST(shell, shows_exactly_the_named_file)
+{
+    const bus_service manager("org.freedesktop.FileManager1");
+    show_in_file_manager("/videos/a #1 \"x\".mp4");
+    ASSERT_TRUE(wait_until([&] { return !manager.calls().isEmpty(); }));
+    EXPECT_EQ(manager.calls()[0], "ShowItems(file:///videos/a%20%231%20%22x%22.mp4, )");
+}
+
+TEST(shell, autostart_quotes_the_program)
+{
+    const QString entry = QDir::homePath() + "/.config/autostart/Quelmo.desktop";
+    EXPECT_TRUE(set_autostart(false, {}));
+    ASSERT_TRUE(set_autostart(true, "/opt/my $apps/100%/Quelmo"));
+    EXPECT_TRUE(read_file(entry).contains(R"(Exec="/opt/my \\$apps/100%%/Quelmo")")) << read_file(entry).data();
+    EXPECT_TRUE(set_autostart(false, {}));
+    EXPECT_FALSE(QFile::exists(entry));
+}

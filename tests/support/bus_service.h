@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+#include <QThread>
+#include <QVariantList>
+
+#include <memory>
+
+namespace support {
+
+/// Stands in for a D-Bus service on the test's private bus: it answers every call with `answer` and keeps a list of
+/// the calls. It runs on a thread of its own, so it also serves a caller that blocks.
+class bus_service
+{
+public:
+    explicit bus_service(const QString& name, const QVariantList& answer = {});
+    ~bus_service();
+
+    /// The calls so far, each like "PowerOff(false)".
+    QStringList calls() const;
+
+private:
+    class responder;
+
+    QString m_name;
+    QThread m_thread;
+    std::unique_ptr<responder> m_responder;
+};
+
+} // namespace support
