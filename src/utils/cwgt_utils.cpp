@@ -1,5 +1,7 @@
 #include "utils/cwgt_utils.h"
 
+#include "platform/desktop/shell.h"
+#include "platform/desktop/windows.h"
 #include "utils/glog_wrapper.h"
 
 #include <QFontMetrics>
@@ -75,4 +77,43 @@ QString cwgt_utils::elided_text(const QString& text, const QFont& font, int widt
     return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
 }
 
-// WIRE(platform_desktop): the taskbar, desktop icon and foreign window functions
+int cwgt_utils::get_taskbar_height()
+{
+    return platform::taskbar_rect().height();
+}
+
+int cwgt_utils::get_taskbar_width()
+{
+    return platform::taskbar_rect().width();
+}
+
+void cwgt_utils::show_taskbar(bool show)
+{
+    platform::set_taskbar_visible(show);
+}
+
+void cwgt_utils::is_desktop_icon(bool show)
+{
+    LOG(INFO) << "is_desktop_icon start";
+    if (platform::set_desktop_icons_visible(show))
+        LOG(INFO) << "is_desktop_icon suc";
+}
+
+QRect cwgt_utils::get_window_rect(WId window)
+{
+    return platform::window_frame_rect(platform::window_id(window));
+}
+
+void cwgt_utils::bring_window_to_front(WId window)
+{
+    platform::activate_window(platform::window_id(window));
+}
+
+WId cwgt_utils::find_window_by_title(const QString& title)
+{
+    for (const platform::window_info& window : platform::list_windows()) {
+        if (window.title == title)
+            return window.id;
+    }
+    return 0;
+}

@@ -2,10 +2,14 @@
 
 #include "platform/base/child_process.h"
 #include "platform/base/folders.h"
+#include "platform/desktop/power.h"
+#include "platform/desktop/shell.h"
 #include "utils/event_wait.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 #include "utils/video_quality.h"
+#include "vesk_core/MediaProbe.h"
+#include "vesk_core/media_programs.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,6 +24,7 @@ constexpr char audio_folder[] = "/audio";
 constexpr char picture_folder[] = "/picture";
 constexpr char cover_folder[] = "/cover";
 
+constexpr int probe_timeout_ms = 3000;
 constexpr int cover_timeout_ms = 2000;
 constexpr int start_sound_wait_ms = 1500; // until the sound has died away, so that it is not recorded
 constexpr int full_volume = 100;
@@ -176,7 +181,14 @@ void file_utils::get_file_size_text(const QString& path, QString& size_text)
     size_text = format_file_size(QFileInfo(path).size());
 }
 
-// WIRE(MediaProbe): get_media_info
+void file_utils::get_media_info(const QString& path, QString& size_text, int& duration)
+{
+    MediaProbe probe;
+    if (!probe.run(path, probe_timeout_ms))
+        return;
+    get_file_size_text(path, size_text);
+    duration = int(probe.getMediaInfo().duration);
+}
 
 void file_utils::get_video_cover(const QString& media, const QString& cover)
 {
@@ -186,8 +198,7 @@ void file_utils::get_video_cover(const QString& media, const QString& cover)
         "-update", "1",  QFileInfo(cover).absoluteFilePath()};
     platform::program_options options;
     options.timeout_ms = cover_timeout_ms;
-    const platform::program_result result =
-        platform::run_program(platform::program_folder() + "/vesk_transcode", arguments, options);
+    const platform::program_result result = platform::run_program(transcode_program(), arguments, options);
     if (!result.succeeded())
         LOG(INFO) << "get background cover failed:" << result.description();
 }
@@ -221,7 +232,20 @@ void file_utils::set_countdown_display(countdown_display display)
     current_countdown_display() = std::move(display);
 }
 
-// WIRE(platform_desktop): set_auto_start, open_url, shutdown_system
+bool file_utils::set_auto_start(bool enable, const QString& /*program_path*/)
+{
+    return platform::set_autostart(enable, QCoreApplication::applicationFilePath());
+}
+
+void file_utils::open_url(const QString& url, int delay_ms)
+{
+    QTimer::singleShot(delay_ms, qApp, [url] { platform::open_web_address(QUrl(url)); });
+}
+
+bool file_utils::shutdown_system()
+{
+    return platform::shut_down_computer();
+}
 
 QString file_utils::to_local_encoding(const QString& text)
 {
