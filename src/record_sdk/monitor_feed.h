@@ -1,0 +1,29 @@
+#pragma once
+
+#include "record_sdk/obs_utils.h"
+
+#include <QMap>
+#include <QRect>
+#include <QString>
+
+/// The screen's picture in the scene. The screen is read only between show() and remove().
+class monitor_feed
+{
+public:
+    explicit monitor_feed(obs_scene_t* scene);
+
+    obs_source_t* source() const { return m_monitor_source; }
+    void list_monitors(QMap<QString, int>* out) const;
+
+    /// Puts the monitor on top of the scene and makes the video as large as `area`.
+    void show(int monitor, int method, const QRect& area);
+    /// Brings that desktop point of the primary screen to the canvas origin.
+    void move_to(const QPoint& desktop_point);
+    void remove();
+    void add_crop(const QMargins& crop);
+
+private:
+    obs_scene_t* m_scene;
+    OBSSourceAutoRelease m_monitor_source;
+    scene_item_ptr m_monitor_item;
+};

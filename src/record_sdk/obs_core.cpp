@@ -1,0 +1,115 @@
+#include "record_sdk/obs_core.h"
+
+#include "platform/base/folders.h"
+#include "platform/deskmedia/libobs_host.h"
+#include "record_sdk/engine_types.h"
+#include "record_sdk/output_settings.h"
+#include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
+
+#include <obs.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint32_t mix_sample_rate = 48000;
+constexpr int fallback_fps = 24;
+
+// libobs rounds the output down to these multiples, and stops the video for good when that leaves nothing.
+constexpr QSize smallest_output(4, 2);
+
+void forward_log(int, const char* format, va_list arguments, void*)
+{
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    LOG(INFO) << line;
+}
+
+int apply_video(QSize output, QSize base, int fps)
+{
+    LOG(INFO) << "reset_video width:" << output.width() << ",height:" << output.height();
+    if (fps <= 0 || base.isEmpty() || output.expandedTo(smallest_output) != output)
+        return OBS_VIDEO_INVALID_PARAM;
+
+    obs_video_info video{};
+    video.graphics_module = deskmedia::graphics_module;
+    video.fps_num = static_cast<uint32_t>(fps);
+    video.fps_den = 1;
+    video.base_width = static_cast<uint32_t>(base.width());
+    video.base_height = static_cast<uint32_t>(base.height());
+    video.output_width = static_cast<uint32_t>(output.width());
+    video.output_height = static_cast<uint32_t>(output.height());
+    video.output_format = VIDEO_FORMAT_I420;
+    video.gpu_conversion = true;
+    video.colorspace = VIDEO_CS_709;
+    video.range = VIDEO_RANGE_PARTIAL;
+    video.scale_type = OBS_SCALE_BICUBIC;
+    return obs_reset_video(&video);
+}
+
+int configured_fps()
+{
+    return parse_frame_rate(global_settings::instance()->video_fps);
+}
+
+void ignore_frame(void*, video_data*) {}
+
+} // namespace
+
+std::unique_ptr<obs_core> obs_core::start()
+{
+    base_set_log_handler(forward_log, nullptr);
+    if (!deskmedia::start_libobs()) {
+        LOG(INFO) << "obs_startup failed";
+        deskmedia::shut_down_libobs();
+        return nullptr;
+    }
+    std::unique_ptr<obs_core> core(new obs_core);
+
+    // A damaged frame-rate setting can be put right in the settings dialog; it must not cost the whole run.
+    const QSize canvas(default_canvas_width, default_canvas_height);
+    const int fps = configured_fps() > 0 ? configured_fps() : fallback_fps;
+    if (const int result = apply_video(canvas, canvas, fps); result != OBS_VIDEO_SUCCESS) {
+        LOG(INFO) << "obs_reset_video failed:" << result;
+        return nullptr;
+    }
+    if (!reset_audio()) {
+        LOG(INFO) << "obs_reset_audio failed";
+        return nullptr;
+    }
+    if (!deskmedia::load_modules(platform::program_folder().toStdString()))
+        return nullptr;
+    return core;
+}
+
+obs_core::~obs_core()
+{
+    request_raw_video({});
+    for (uint32_t channel = 0; channel < MAX_CHANNELS; ++channel)
+        obs_set_output_source(channel, nullptr);
+    deskmedia::shut_down_libobs();
+}
+
+int obs_core::reset_video(QSize output, QSize base)
+{
+    return apply_video(output, base, configured_fps());
+}
+
+bool obs_core::reset_audio()
+{
+    const obs_audio_info audio{mix_sample_rate, SPEAKERS_STEREO};
+    return obs_reset_audio(&audio);
+}
+
+void obs_core::request_raw_video(QSize size)
+{
+    // libobs counts removals without looking whether there was anything to remove.
+    if (std::exchange(m_raw_video_requested, !size.isEmpty()))
+        obs_remove_raw_video_callback(ignore_frame, nullptr);
+    if (size.isEmpty())
+        return;
+    const video_scale_info conversion{VIDEO_FORMAT_I420, static_cast<uint32_t>(size.width()),
+                                      static_cast<uint32_t>(size.height()), VIDEO_RANGE_PARTIAL, VIDEO_CS_709};
+    obs_add_raw_video_callback(&conversion, ignore_frame, nullptr);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSize>
+
+#include <memory>
+
+/// Keeps libobs running, with our two modules loaded and its log joined to ours. It must outlive every libobs object.
+class obs_core
+{
+public:
+    /// Null, with the reason logged, when libobs cannot run here.
+    static std::unique_ptr<obs_core> start();
+    ~obs_core();
+    Q_DISABLE_COPY_MOVE(obs_core)
+
+    /// Answers a libobs reset code. libobs refuses while an output is active.
+    static int reset_video(QSize output, QSize base);
+    static bool reset_audio();
+
+    /// Makes libobs convert its output to I420 of this size, or no longer for an empty size.
+    void request_raw_video(QSize size);
+
+private:
+    obs_core() = default;
+
+    bool m_raw_video_requested = false;
+};

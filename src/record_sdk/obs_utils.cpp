@@ -1,0 +1,22 @@
+#include "record_sdk/obs_utils.h"
+
+QSize canvas_size()
+{
+    obs_video_info video{};
+    obs_get_video_info(&video);
+    return {static_cast<int>(video.base_width), static_cast<int>(video.base_height)};
+}
+
+void place_on_canvas(obs_sceneitem_t* item, obs_bounds_type bounds)
+{
+    obs_transform_info transform{};
+    vec2_set(&transform.scale, 1, 1);
+    transform.alignment = OBS_ALIGN_LEFT | OBS_ALIGN_TOP;
+    transform.bounds_type = bounds;
+    transform.bounds_alignment = OBS_ALIGN_CENTER;
+    if (bounds != OBS_BOUNDS_NONE) {
+        const QSize canvas = canvas_size();
+        vec2_set(&transform.bounds, static_cast<float>(canvas.width()), static_cast<float>(canvas.height()));
+    }
+    obs_sceneitem_set_info(item, &transform);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/desktop/power.h"
+#include "record_sdk/obs_record_handle.h"
+#include "record_sdk/raw_audio_tap.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+/// The current recording, from its start until its file is closed. Keeps the computer awake meanwhile.
+class record_session : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool start_video(int quality, int audio_bitrate_kbps, const QString& path);
+    bool start_audio(const QString& path, int sample_rate, int audio_bitrate_kbps);
+    /// Returns at once; sig_stopped follows.
+    void stop();
+    /// Stops, waits for the file and emits sig_stopped. Does nothing without a recording.
+    void finish();
+    void pause(bool pause);
+    void set_raw_audio_paused(bool paused);
+    bool is_recording() const;
+    qint64 size_mb() const;
+
+signals:
+    void sig_failed(const QString& reason);
+    void sig_stopped(const QString& path);
+    void sig_record_file_size(const QString& file, qlonglong size);
+
+private:
+    void create_handle();
+    bool conclude_start(bool started, const QString& path);
+
+    QString m_record_path;
+    std::optional<platform::keep_awake> m_keep_awake;
+    std::unique_ptr<obs_record_handle> m_record_handle;
+    std::unique_ptr<raw_audio_tap> m_raw_audio;
+};
