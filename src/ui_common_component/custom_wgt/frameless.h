@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+/// Set-ups for frameless, translucent windows. `body` is the child that is the visible part, and `radius` that of
+/// its corners: where the desktop cannot show translucency, the window is cut to that shape.
+namespace frameless {
+
+/// Adds the frameless hint and a soft black shadow of that opacity (0 to 255) around the body.
+void make_shadowed(QWidget* window, QWidget* body, int radius, int shadow_alpha);
+
+/// Makes the window a pop-up menu without the system's shadow.
+void make_popup(QWidget* window, QWidget* body, int radius = 6);
+
+} // namespace frameless

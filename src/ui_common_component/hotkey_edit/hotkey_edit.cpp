@@ -1,0 +1,34 @@
+#include "hotkey_edit.h"
+
+#include "hotkey_mng.h"
+#include "ui_common_component/global_filter.h"
+
+hotkey_edit::hotkey_edit(QWidget* parent) : QLineEdit(parent)
+{
+    resize(169, 28);
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setContextMenuPolicy(Qt::NoContextMenu); // cut and paste would change the text but not the hot key
+    setStyleSheet("background: #F1F4F8;border-radius:2px;font-family: 'Poppins';font-weight: 400;font-size: 14px;"
+                  "color: #797979; padding-left:8px;");
+    connect(global_filter::instance(), &global_filter::sig_key_press, this, &hotkey_edit::on_global_key);
+}
+
+QString hotkey_edit::key_text(const QKeyEvent* event)
+{
+    return global_filter::key_text(event);
+}
+
+// Typing never edits the text; combinations arrive through the application's filter.
+void hotkey_edit::keyPressEvent(QKeyEvent*) {}
+
+void hotkey_edit::on_global_key(const QString& key)
+{
+    if (!hasFocus() || key_event.isEmpty())
+        return;
+    const bool registered = hotkey_mng::instance()->register_hotkey(key_event, key);
+    if (registered)
+        setText(key);
+    emit sig_register_hotkey_result(registered);
+}

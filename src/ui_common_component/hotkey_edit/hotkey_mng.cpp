@@ -1,0 +1,108 @@
+#include "hotkey_mng.h"
+
+#include "platform/desktop/UGlobalHotkeys.h"
+#include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+void store_hotkey(const QString& action, const QString& key)
+{
+    static const std::map<QString, QString global_settings::*> fields = {
+        {hotkey_action::start_or_stop, &global_settings::hotkey_start_or_stop_record},
+        {hotkey_action::pause, &global_settings::hotkey_pause_record},
+        {hotkey_action::screenshot, &global_settings::hotkey_screenshot},
+        {hotkey_action::webcam, &global_settings::hotkey_webcam},
+        {hotkey_action::drawing, &global_settings::hotkey_drawing},
+        {hotkey_action::spotlight, &global_settings::hotkey_spotlight},
+    };
+    global_settings* settings = global_settings::instance();
+    if (const auto field = fields.find(action); field != fields.end())
+        settings->*field->second = key;
+    settings->save();
+}
+
+} // namespace
+
+hotkey_mng::hotkey_mng()
+{
+    // This object outlives the application; its grabs must not.
+    qAddPostRoutine([] { instance()->hotkey_map.clear(); });
+}
+
+hotkey_mng::~hotkey_mng() = default;
+
+hotkey_mng* hotkey_mng::instance()
+{
+    static hotkey_mng manager;
+    return &manager;
+}
+
+hotkey_mng::Binding& hotkey_mng::binding_of(const QString& action)
+{
+    Binding& binding = hotkey_map[action];
+    if (!binding.hotkeys) {
+        binding.hotkeys = std::make_unique<UGlobalHotkeys>();
+        connect(binding.hotkeys.get(), &UGlobalHotkeys::activated, this,
+                [this, action] { on_hotkey_triggered(action); });
+    }
+    return binding;
+}
+
+bool hotkey_mng::register_hotkey(const QString& key_event, QString hotkey)
+{
+    hotkey.remove(' ');
+    Binding& binding = binding_of(key_event);
+    if (binding.key.isEmpty() || binding.key != hotkey) {
+        // The old combination is released only once the new one is ours.
+        const size_t id = hotkey_id_counter;
+        if (!binding.hotkeys->registerHotkey(hotkey, id))
+            return false;
+        if (!binding.key.isEmpty())
+            binding.hotkeys->unregisterHotkey(binding.id);
+        binding.key = hotkey;
+        binding.id = id;
+        ++hotkey_id_counter;
+        qDebug() << "registerHotkey:" << hotkey << ",id:" << id << ",key_event" << key_event;
+    }
+    store_hotkey(key_event, hotkey);
+    return true;
+}
+
+bool hotkey_mng::contains(const QString& action) const
+{
+    return hotkey_map.count(action) > 0;
+}
+
+void hotkey_mng::suspend_for(int seconds)
+{
+    is_enable_event = false;
+    QTimer::singleShot(std::chrono::seconds(seconds), Qt::PreciseTimer, this, [this] { is_enable_event = true; });
+}
+
+QString hotkey_mng::action_of(const UGlobalHotkeys* hotkeys) const
+{
+    for (const auto& [action, binding] : hotkey_map) {
+        if (binding.hotkeys.get() == hotkeys)
+            return action;
+    }
+    return {};
+}
+
+QKeySequence hotkey_mng::to_key_sequence(QString key)
+{
+    const QKeySequence sequence = QKeySequence::fromString(key.remove(' '), QKeySequence::PortableText);
+    if (sequence.isEmpty())
+        LOG(INFO) << "change key failed,string key:" << key;
+    return sequence;
+}
+
+void hotkey_mng::on_hotkey_triggered(const QString& action)
+{
+    if (is_enable_event)
+        emit sig_global_key_event(action);
+}
