@@ -1,5 +1,7 @@
 #include "vesk_core/desktop.h"
 
+#include "platform/desktop/shell.h"
+
 #include <QClipboard>
 #include <QDebug>
 #include <QDesktopServices>
@@ -29,8 +31,7 @@ void open_file_folder(const QString& path)
 
 void open_file_folder_and_select_file(const QString& path)
 {
-    // WIRE(show_in_file_manager): select the file
-    open_file_folder(QFileInfo(path).absolutePath());
+    platform::show_in_file_manager(path);
 }
 
 QString clipboard_text()
