@@ -3,6 +3,7 @@
 #include "platform/desktop/cameras.h"
 #include "record_sdk/av_utils.h"
 #include "record_sdk/device_config.h"
+#include "record_sdk/rgba_converter.h"
 #include "utils/glog_wrapper.h"
 
 #include <QDeadlineTimer>
@@ -23,33 +24,6 @@ namespace {
 constexpr auto open_timeout = 8s;
 constexpr auto poll_interval = 4ms;
 constexpr auto count_interval = 10s;
-
-// Converts pictures to tightly packed RGBA, following changes of their size and format.
-class rgba_converter
-{
-public:
-    // Null when the picture cannot be converted; valid until the next call.
-    uchar* convert(const AVFrame& picture)
-    {
-        m_sws_ctx.reset(sws_getCachedContext(m_sws_ctx.release(), picture.width, picture.height,
-                                             static_cast<AVPixelFormat>(picture.format), picture.width, picture.height,
-                                             AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-        if (!m_sws_ctx)
-            return nullptr;
-        const int pitch = picture.width * 4;
-        // libswscale writes whole blocks of pixels, even past the end of the last row.
-        constexpr size_t overrun = 256;
-        m_rgba.resize(static_cast<size_t>(pitch) * static_cast<size_t>(picture.height) + overrun);
-        uchar* const planes[4] = {m_rgba.data()};
-        const int pitches[4] = {pitch};
-        sws_scale(m_sws_ctx.get(), picture.data, picture.linesize, 0, picture.height, planes, pitches);
-        return m_rgba.data();
-    }
-
-private:
-    deskmedia::ScalerPtr m_sws_ctx;
-    std::vector<uchar> m_rgba;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "record_sdk/record_session.h"
 
 #include "record_sdk/output_settings.h"
+#include "ui_common_component/hotkey_edit/hotkey_mng.h"
 
 #include <QPointer>
 
@@ -56,7 +57,7 @@ bool record_session::conclude_start(bool started, const QString& path)
     }
     m_record_path = path;
     m_keep_awake.emplace(tr("Recording"));
-    // WIRE(hotkey_mng): hotkey_mng::instance()->suspend_for(hotkey_pause_seconds);
+    hotkey_mng::instance()->suspend_for(hotkey_pause_seconds);
     return true;
 }
 
