@@ -45,6 +45,11 @@ void card_dialog::style_as_secondary(QPushButton* button)
 
 void card_dialog::showEvent(QShowEvent* event)
 {
+    for (QPushButton* button : m_mainFrame->findChildren<QPushButton*>()) {
+        if (!button->text().isEmpty())
+            button->setMinimumWidth(qMax(button->minimumWidth(), button->sizeHint().width()));
+    }
+    layout()->activate();
     const QSize needed = size().expandedTo(layout()->totalMinimumSize());
     if (needed != size())
         setFixedSize(needed);

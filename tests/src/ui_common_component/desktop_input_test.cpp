@@ -1,0 +1,172 @@
+// Hot keys and hooks, driven by the real keyboard and mouse of the virtual desktop.
+
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+#include "ui_common_component/GlobalKeyEvent.h"
+#include "ui_common_component/GlobalMouseEvent.h"
+#include "ui_common_component/global_filter.h"
+#include "ui_common_component/hotkey_edit/hotkey_edit.h"
+#include "ui_common_component/hotkey_edit/hotkey_mng.h"
+#include "ui_common_component/mouse_history.h"
+#include "utils/global_settings.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using support::wait_until;
+using support::xdotool;
+
+namespace {
+
+void activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
+}
+
+// The action that pressing the keys fires.
+QString action_fired_by(const QString& keys)
+{
+    QSignalSpy presses(hotkey_mng::instance(), &hotkey_mng::sig_global_key_event);
+    xdotool({"key", keys});
+    return wait_until([&] { return !presses.isEmpty(); }) ? presses[0][0].toString() : QString();
+}
+
+} // namespace
+
+TEST(GlobalFilter, NamesKeyCombinations)
+{
+    struct Case {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        QString text;
+    };
+    const Case cases[] = {
+        {Qt::NoModifier, Qt::Key_F7, "F7"},
+        {Qt::ControlModifier, Qt::Key_Q, "Ctrl +Q"},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, Qt::Key_A, "Ctrl + Shift + Alt +A"},
+        {Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_F5, "Shift + Alt +F5"},
+        {Qt::ShiftModifier, Qt::Key_ParenRight, "Shift +0"},
+        {Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_5, "5"},
+        {Qt::NoModifier, Qt::Key_NumberSign, ""},
+        {Qt::ControlModifier, Qt::Key_Minus, ""},
+        {Qt::NoModifier, Qt::Key_F13, ""},
+    };
+    QObject receiver;
+    receiver.installEventFilter(global_filter::instance());
+    for (const Case& c : cases) {
+        QSignalSpy keys(global_filter::instance(), &global_filter::sig_key_press);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(&receiver, &press);
+        EXPECT_EQ(keys.size(), c.text.isEmpty() ? 0 : 1);
+        EXPECT_EQ(keys.value(0).value(0).toString(), c.text);
+    }
+}
+
+TEST(HotKeys, ARefusedCombinationLeavesTheOldOneWorking)
+{
+    hotkey_mng* manager = hotkey_mng::instance();
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::screenshot, "Ctrl + Q"));
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::screenshot, "Ctrl+Q"));
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::pause, "F8"));
+
+    EXPECT_FALSE(manager->register_hotkey(hotkey_action::pause, "Ctrl +Q"));
+    EXPECT_FALSE(manager->register_hotkey(hotkey_action::pause, ""));
+    EXPECT_EQ(global_settings::instance()->hotkey_pause_record, "F8");
+    EXPECT_EQ(action_fired_by("F8"), "hotkey_pause_record");
+    EXPECT_EQ(action_fired_by("ctrl+q"), "hotkey_screenshot");
+
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::pause, "F6"));
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::drawing, "F8")); // free again
+    EXPECT_EQ(action_fired_by("F8"), "hotkey_drawing");
+}
+
+TEST(HotKeys, PressesDuringASuspensionAreDropped)
+{
+    hotkey_mng* manager = hotkey_mng::instance();
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::start_or_stop, "F7"));
+    QSignalSpy presses(manager, &hotkey_mng::sig_global_key_event);
+    QElapsedTimer suspended;
+    suspended.start();
+    manager->suspend_for(2);
+    ASSERT_TRUE(wait_until([&] {
+        xdotool({"key", "F7"});
+        return !presses.isEmpty();
+    }));
+    EXPECT_GE(suspended.elapsed(), 1990);
+}
+
+TEST(HotKeyEdit, TakesTheCombinationPressedWhileItHasTheFocus)
+{
+    qApp->installEventFilter(global_filter::instance());
+    QWidget window;
+    auto* focused = new hotkey_edit(&window);
+    focused->set_key_event(hotkey_action::webcam);
+    auto* other = new hotkey_edit(&window);
+    other->set_key_event(hotkey_action::spotlight);
+    focused->setFocus();
+    activate(window);
+
+    QSignalSpy results(focused, &hotkey_edit::sig_register_hotkey_result);
+    xdotool({"key", "space", "ctrl+shift+5"});
+    ASSERT_TRUE(wait_until([&] { return !results.isEmpty(); }));
+    EXPECT_FALSE(results.contains({false}));
+    EXPECT_EQ(focused->text(), "Ctrl + Shift +5");
+    EXPECT_EQ(other->text(), "");
+    EXPECT_EQ(global_settings::instance()->hotkey_webcam, "Ctrl+Shift+5");
+    EXPECT_EQ(action_fired_by("ctrl+shift+5"), "hotkey_webcam");
+    qApp->removeEventFilter(global_filter::instance());
+}
+
+TEST(Hooks, KeysAreSeenAndStillArrive)
+{
+    QLineEdit edit;
+    activate(edit);
+    ASSERT_TRUE(GlobalKeyEvent::installHook());
+    ASSERT_TRUE(GlobalKeyEvent::installHook());
+    std::vector<std::unique_ptr<QKeyEvent>> events;
+    QObject::connect(GlobalKeyEvent::instance(), &GlobalKeyEvent::keyEvent, &edit,
+                     [&](QKeyEvent* event) { events.emplace_back(event); });
+
+    xdotool({"keydown", "shift", "keydown", "38", "keyup", "38", "keyup", "shift"}); // 38 is the A key
+    EXPECT_TRUE(wait_until([&] { return events.size() >= 4 && edit.text() == "A"; }));
+    EXPECT_TRUE(GlobalKeyEvent::removeHook());
+    ASSERT_EQ(events.size(), 4U);
+    EXPECT_EQ(events[1]->type(), QEvent::KeyPress);
+    EXPECT_EQ(events[1]->key(), Qt::Key_A);
+    EXPECT_EQ(events[1]->modifiers(), Qt::ShiftModifier);
+    EXPECT_EQ(events[1]->text(), "A");
+    EXPECT_EQ(events[2]->type(), QEvent::KeyRelease);
+}
+
+TEST(Hooks, ButtonsGivePressesAndTheWheelOnlyPositions)
+{
+    QWidget window;
+    window.setGeometry(400, 400, 300, 300);
+    activate(window);
+    xdotool({"mousemove", "500", "510"});
+    EXPECT_FALSE(uninstall_mouse_hook());
+    ASSERT_TRUE(install_mouse_hook());
+    ASSERT_TRUE(install_mouse_hook());
+    ASSERT_TRUE(GlobalMouseEvent::installHook());
+
+    QStringList seen;
+    int wheel = 0;
+    QObject::connect(mouse_history::instance(), &mouse_history::sig_mouse_pos, &window,
+                     [&](long x, long y) { seen << QString("%1,%2").arg(x).arg(y); });
+    QObject::connect(
+        mouse_history::instance(), &mouse_history::sig_mouse_is_press, &window,
+        [&](bool press, QPoint, bool left) { seen << QString(press ? "down" : "up") + (left ? "-left" : ""); });
+    QObject::connect(GlobalMouseEvent::instance(), &GlobalMouseEvent::wheelEvent, &window,
+                     [&](QWheelEvent* event) { wheel += std::unique_ptr<QWheelEvent>(event)->angleDelta().y(); });
+
+    xdotool({"click", "1", "click", "5", "click", "3"});
+    EXPECT_TRUE(wait_until([&] { return seen.count("up") == 2; }));
+    EXPECT_EQ(seen.join(' '), "down-left 500,510 up 500,510 500,510 down 500,510 up 500,510");
+    EXPECT_EQ(wheel, -120);
+    EXPECT_TRUE(uninstall_mouse_hook());
+    EXPECT_TRUE(GlobalMouseEvent::removeHook());
+}
