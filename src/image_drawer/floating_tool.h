@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/desktop/window_effects.h"
+
+#include <QWidget>
+
+constexpr int floating_tool_radius = 4;
+
+/// Makes the tool bar or one of its panels a window that floats above the canvas and stays out of recordings.
+/// It never takes the keyboard, which stays with the canvas or with the program that is being recorded.
+inline void make_floating_tool(QWidget* window)
+{
+    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus);
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setCursor(Qt::ArrowCursor);
+    platform::exclude_from_capture(window);
+}

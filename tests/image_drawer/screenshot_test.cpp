@@ -1,0 +1,251 @@
+// The overlay and the pinned window, driven by the real pointer over a known picture.
+
+#include "image_drawer/YImageDrawer.h"
+#include "image_drawer/capture_screen.h"
+#include "image_drawer/pin_canvas.h"
+#include "image_drawer/shape_ctrl_panel.h"
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using support::click_at;
+using support::drag;
+using support::wait_until;
+
+namespace {
+
+const QColor red(0xF14B48);
+
+QImage test_pattern()
+{
+    QImage image(QGuiApplication::primaryScreen()->size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 200, y % 200, 200));
+    }
+    return image;
+}
+
+bool screen_shows(QPoint point, const QColor& color)
+{
+    return wait_until([&] { return support::grab_screen().pixelColor(point) == color; });
+}
+
+QPoint center_of(const QWidget* widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+/// Waits until the window under the pointer at `point` is `window`, as the X server sees it.
+bool takes_clicks(QWidget* window, QPoint point)
+{
+    return wait_until([&] {
+        support::xdotool({"mousemove", QString::number(point.x() + 1), QString::number(point.y()), "mousemove",
+                          QString::number(point.x()), QString::number(point.y())});
+        return window->underMouse();
+    });
+}
+
+class Screenshot : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wallpaper.setPixmap(QPixmap::fromImage(pattern));
+        wallpaper.showFullScreen();
+        ASSERT_TRUE(wait_until([this] { return support::grab_screen() == pattern; }));
+    }
+
+    void open()
+    {
+        overlay = std::make_unique<capture_screen>();
+        QObject::connect(overlay.get(), &capture_screen::sig_capture_finish, [this](const QPixmap& img, bool pin) {
+            ++finishes;
+            picture = img.toImage();
+            pinned = pin;
+        });
+        overlay->show();
+        ASSERT_TRUE(wait_until([this] { return support::grab_screen().pixel(5, 5) != pattern.pixel(5, 5); }));
+    }
+
+    void select(QPoint from, QPoint to)
+    {
+        open();
+        drag(from, to);
+        ASSERT_TRUE(wait_until([this] { return canvas() != nullptr; }));
+    }
+
+    YImageDrawer* canvas() const { return overlay->findChild<YImageDrawer*>(); }
+
+    /// `in_tool_bar` tells the tool bar's Close from the overlay's.
+    void press(const char* name, bool in_tool_bar = true)
+    {
+        auto* button = in_tool_bar ? overlay->findChild<shape_ctrl_panel*>()->findChild<QPushButton*>(name)
+                                   : overlay->findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(wait_until([&] { return button->isVisible(); })) << name;
+        ASSERT_TRUE(takes_clicks(button, center_of(button))) << name;
+        bool clicked = false;
+        const auto watch = QObject::connect(button, &QPushButton::clicked, [&] { clicked = true; });
+        click_at(center_of(button));
+        EXPECT_TRUE(wait_until([&] { return clicked; })) << name;
+        QObject::disconnect(watch);
+    }
+
+    void draw_rectangle(QPoint from, QPoint to)
+    {
+        press("btn_rect");
+        ASSERT_TRUE(takes_clicks(canvas(), from));
+        drag(from, to);
+        ASSERT_TRUE(screen_shows({from.x() + 20, to.y() + 1}, red));
+    }
+
+    const QImage pattern = test_pattern();
+    QLabel wallpaper;
+    std::unique_ptr<capture_screen> overlay;
+    int finishes = 0;
+    QImage picture;
+    bool pinned = false;
+};
+
+TEST_F(Screenshot, ThePictureHoldsTheDrawingsAndNoneOfTheControls)
+{
+    const QRect selected(10, 10, pattern.width() - 20, pattern.height() - 20);
+    select(selected.topLeft(), selected.bottomRight() + QPoint(1, 1));
+    draw_rectangle({300, 300}, {499, 399});
+    click_at({330, 301}); // shows the rectangle's handles
+    ASSERT_TRUE(screen_shows({400, 300}, Qt::white));
+    EXPECT_TRUE(screen_shows({700, 700}, pattern.pixelColor(700, 700)));
+    press("btn_save", false);
+
+    QImage expected = pattern;
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(red, 3));
+    painter.drawRect(QRectF(300, 300, 200, 100));
+    painter.end();
+    EXPECT_EQ(picture, expected.copy(selected));
+    EXPECT_FALSE(pinned);
+}
+
+TEST_F(Screenshot, TheMouseToolMovesTheSelectionBeneathTheDrawingsAlsoAfterUndo)
+{
+    select({100, 100}, {500, 400});
+    draw_rectangle({200, 200}, {399, 299});
+    press("btn_cursor");
+    press("btn_pre");
+    press("btn_next");
+    ASSERT_TRUE(takes_clicks(canvas(), {250, 200}));
+    ASSERT_TRUE(takes_clicks(overlay.get(), {250, 250}));
+    drag({250, 250}, {280, 290});
+    ASSERT_TRUE(wait_until([this] { return canvas()->pos() == QPoint(130, 140); }));
+    EXPECT_TRUE(screen_shows({250, 200}, red));
+    press("btn_save", false);
+
+    EXPECT_EQ(picture.size(), QSize(400, 300));
+    EXPECT_EQ(picture.pixel(0, 0), pattern.pixel(130, 140));
+    EXPECT_EQ(picture.pixelColor(120, 60), red);
+}
+
+TEST_F(Screenshot, ClosingTheToolBarLeavesTheDrawingsOut)
+{
+    select({100, 100}, {500, 400});
+    draw_rectangle({200, 200}, {399, 299});
+    press("btn_close");
+    ASSERT_TRUE(takes_clicks(overlay.get(), {250, 250}));
+    drag({250, 250}, {260, 250});
+    press("btn_cursor"); // the bar is back, and above the overlay
+    press("btn_save", false);
+    EXPECT_EQ(picture, pattern.copy(110, 100, 400, 300));
+}
+
+TEST_F(Screenshot, EscapeAndTheWindowManagerCancel)
+{
+    select({100, 100}, {500, 400});
+    draw_rectangle({200, 200}, {399, 299}); // the canvas now has the focus
+    support::xdotool({"key", "Return", "key", "Escape"});
+    ASSERT_TRUE(wait_until([this] { return finishes == 1; }));
+    EXPECT_TRUE(picture.isNull());
+    EXPECT_TRUE(wait_until([this] { return support::grab_screen() == pattern; }));
+
+    open();
+    overlay->close();
+    overlay->close();
+    EXPECT_EQ(finishes, 2);
+}
+
+TEST_F(Screenshot, WorksOverAModalDialog)
+{
+    QDialog dialog(&wallpaper);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
+    select({100, 100}, {500, 400});
+    draw_rectangle({200, 200}, {399, 299});
+    press("btn_save", false);
+    EXPECT_EQ(picture.size(), QSize(400, 300));
+}
+
+TEST_F(Screenshot, APinnedPictureStaysInPlaceZoomsAndCopies)
+{
+    select({100, 100}, {500, 400});
+    press("btn_pin");
+    EXPECT_TRUE(pinned);
+    EXPECT_EQ(picture, pattern.copy(100, 100, 400, 300));
+
+    QPointer<pin_canvas> pin;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        pin = pin ? pin.data() : qobject_cast<pin_canvas*>(window);
+    ASSERT_TRUE(pin);
+    const QPoint inside(120, 160);
+    ASSERT_TRUE(takes_clicks(pin, inside));
+    EXPECT_EQ(pin->geometry(), QRect(85, 85, 430, 330));
+
+    const auto choose = [&](const QString& text) {
+        QTest::mousePress(pin, Qt::RightButton);
+        for (QAction* action :
+             pin->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly).last()->findChildren<QAction*>()) {
+            if (action->text() == text)
+                action->trigger();
+        }
+        QApplication::activePopupWidget()->close();
+    };
+    choose("50%");
+    EXPECT_EQ(pin->size(), QSize(230, 180));
+    choose("Copy");
+    EXPECT_EQ(QApplication::clipboard()->image(), picture);
+
+    ASSERT_TRUE(takes_clicks(pin, inside));
+    support::xdotool({"click", "--repeat", "8", "--delay", "1", "5", "click", "4"}); // stops at 25, then 30
+    EXPECT_TRUE(wait_until([&] { return pin->size() == QSize(150, 120); }));
+    QTest::mouseDClick(pin, Qt::LeftButton);
+    EXPECT_TRUE(wait_until([&] { return !pin || pin->isHidden(); }));
+}
+
+TEST_F(Screenshot, TheRecordingCanvasStaysBeneathAToolBarThatWasShownFirst)
+{
+    wallpaper.showMaximized();
+    YImageDrawer drawer(nullptr, true);
+    drawer.init_canvas({100, 100, 800, 800});
+    auto* bar = new shape_ctrl_panel(&drawer);
+    QObject::connect(bar, &shape_ctrl_panel::sig_darw_shape_option, &drawer, &YImageDrawer::on_shape_option);
+    bar->move(700, 150);
+    bar->set_panel_visible(true);
+    ASSERT_TRUE(takes_clicks(bar, center_of(bar)));
+    bar->select_mouse_cursor();
+    drawer.show();
+    ASSERT_TRUE(wait_until([&] { return drawer.isActiveWindow(); }));
+    EXPECT_TRUE(takes_clicks(&wallpaper, {300, 300}));
+
+    bar->findChild<QPushButton*>("btn_free_pen")->click();
+    ASSERT_TRUE(takes_clicks(&drawer, {300, 300}));
+    drag({300, 300}, {400, 300});
+    EXPECT_TRUE(screen_shows({350, 300}, red));
+    EXPECT_TRUE(takes_clicks(bar, center_of(bar)));
+}
+
+} // namespace
