@@ -15,7 +15,7 @@ std::string real_time_options(const VideoEncoder::Settings& settings)
 {
     const std::string_view name = settings.codec->name;
     if (name == "libx264")
-        return "preset=veryfast";
+        return "preset=veryfast bf=0";
     if (name == "libvpx-vp9") {
         return std::string("deadline=realtime cpu-used=8 row-mt=1 tile-columns=2 lag-in-frames=0 static-thresh=100") +
                (settings.bitrate_kbps > 0 ? "" : " crf=30");

@@ -1,0 +1,137 @@
+#include "platform/deskmedia/deskmedia.h"
+#include "platform/deskmedia/module.h"
+#include "platform/deskmedia/output/recording.h"
+
+#include <csignal>
+#include <thread>
+
+namespace deskmedia {
+namespace {
+
+/// Past a file-size limit the system ends the process, unless the writing thread blocks this signal. The write then
+/// fails as on a full disk.
+void block_file_size_signal()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+int stop_code(int error)
+{
+    const bool no_room = error == AVERROR(ENOSPC) || error == AVERROR(EDQUOT) || error == AVERROR(EFBIG);
+    return no_room ? OBS_OUTPUT_NO_SPACE : OBS_OUTPUT_ERROR;
+}
+
+/// The libobs output that writes a recording. It is active from a successful start until the file is closed.
+class FileOutput
+{
+public:
+    explicit FileOutput(obs_output_t* output) : m_output(output)
+    {
+        const std::string declaration = std::string("void ") + pause_procedure + "(in bool " + pause_argument + ")";
+        proc_handler_add(obs_output_get_proc_handler(output), declaration.c_str(), callback<&FileOutput::set_paused>,
+                         this);
+    }
+
+    ~FileOutput()
+    {
+        if (const auto recording = current())
+            recording->intake().finish();
+        join();
+    }
+
+    bool start()
+    {
+        if (!obs_output_can_begin_data_capture(m_output, 0))
+            return false;
+        join();
+
+        const Handle<obs_data_t, obs_data_release> settings(obs_output_get_settings(m_output));
+        auto recording = std::make_shared<Recording>();
+        if (const auto failure = recording->open(settings.get(), obs_output_get_mixer(m_output))) {
+            report(*failure);
+            return false;
+        }
+        std::atomic_store(&m_recording, recording);
+        obs_output_begin_data_capture(m_output, 0);
+        m_thread = std::thread(&FileOutput::write, this);
+        return true;
+    }
+
+    void stop(uint64_t)
+    {
+        if (const auto recording = current()) {
+            recording->intake().finish();
+        } else if (m_thread.get_id() != std::this_thread::get_id()) {
+            // The recording failed just before this request, and libobs would wait for ever for an answer to it.
+            join();
+            obs_output_signal_stop(m_output, m_stop_code);
+        }
+    }
+
+    uint64_t total_bytes()
+    {
+        const auto recording = current();
+        return recording ? recording->bytes_written() : m_final_bytes.load();
+    }
+
+private:
+    std::shared_ptr<Recording> current() const { return std::atomic_load(&m_recording); }
+
+    void set_paused(calldata_t* arguments)
+    {
+        if (const auto recording = current())
+            recording->intake().set_paused(calldata_bool(arguments, pause_argument));
+    }
+
+    void write()
+    {
+        block_file_size_signal();
+        const auto failure = current()->run();
+        if (failure)
+            report(*failure);
+        m_stop_code = failure ? stop_code(failure->error) : OBS_OUTPUT_SUCCESS;
+        m_final_bytes = current()->bytes_written();
+        std::atomic_store(&m_recording, {});
+        obs_output_signal_stop(m_output, m_stop_code);
+    }
+
+    void report(const Recording::Failure& failure)
+    {
+        blog(LOG_ERROR, "[deskmedia] %s", failure.message.c_str());
+        obs_output_set_last_error(m_output, failure.message.c_str());
+    }
+
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    obs_output_t* const m_output;
+    std::shared_ptr<Recording> m_recording; ///< Shared between threads: only through the atomic functions.
+    std::thread m_thread;
+    std::atomic<uint64_t> m_final_bytes = 0;
+    int m_stop_code = OBS_OUTPUT_SUCCESS;
+};
+
+} // namespace
+
+void register_file_output()
+{
+    // The flags ask libobs for neither video nor audio: the recording takes both straight from the mix. libobs's own
+    // delivery gives no sound without a picture, and would keep the graphics busy for a recording of sound alone.
+    obs_output_info info = {};
+    info.id = id::file_output;
+    info.get_name = [](void*) { return "File"; };
+    info.create = [](obs_data_t*, obs_output_t* output) -> void* { return new FileOutput(output); };
+    info.destroy = [](void* output) { delete static_cast<FileOutput*>(output); };
+    info.start = callback<&FileOutput::start>;
+    info.stop = callback<&FileOutput::stop>;
+    info.get_total_bytes = callback<&FileOutput::total_bytes>;
+    obs_register_output(&info);
+}
+
+} // namespace deskmedia

@@ -1,0 +1,198 @@
+#include "platform/deskmedia/output/intake.h"
+
+#include "platform/deskmedia/audio_encoder.h"
+#include "platform/deskmedia/module.h"
+
+extern "C" {
+#include <libavutil/imgutils.h>
+}
+#include <util/platform.h>
+
+#include <algorithm>
+
+namespace deskmedia {
+namespace {
+
+constexpr int64_t ns_per_second = 1'000'000'000;
+
+/// The bounds of the queue: about two seconds of 1080p, and about two minutes of sound.
+constexpr size_t picture_budget_bytes = 192 << 20;
+constexpr size_t max_queued_blocks = 6000;
+
+/// libobs holds sound back for up to a second. Whatever takes much longer is not coming.
+constexpr std::chrono::seconds max_delivery_delay(3);
+
+int64_t samples_in(uint64_t ns, uint32_t rate)
+{
+    return av_rescale(int64_t(ns), rate, ns_per_second);
+}
+
+FramePtr copy_picture(const video_data& picture, int width, int height)
+{
+    FramePtr frame(av_frame_alloc());
+    if (!frame)
+        return {};
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = width;
+    frame->height = height;
+    if (av_frame_get_buffer(frame.get(), 0) < 0)
+        return {};
+    const uint8_t* planes[4] = {picture.data[0], picture.data[1], picture.data[2]};
+    const int strides[4] = {int(picture.linesize[0]), int(picture.linesize[1]), int(picture.linesize[2])};
+    av_image_copy(frame->data, frame->linesize, planes, strides, AV_PIX_FMT_YUV420P, width, height);
+    return frame;
+}
+
+FramePtr copy_sound(const audio_data& sound, int first, int count)
+{
+    FramePtr frame(av_frame_alloc());
+    if (!frame || count <= 0)
+        return {};
+    frame->format = AV_SAMPLE_FMT_FLTP;
+    frame->nb_samples = count;
+    av_channel_layout_default(&frame->ch_layout, AudioEncoder::channels);
+    if (av_frame_get_buffer(frame.get(), 0) < 0)
+        return {};
+    av_samples_copy(frame->data, sound.data, 0, first, count, AudioEncoder::channels, AV_SAMPLE_FMT_FLTP);
+    return frame;
+}
+
+} // namespace
+
+Intake::Intake(const Format& format)
+    : m_format(format)
+    , m_frame_interval(format.width ? video_output_get_frame_time(obs_get_video()) : 1)
+    , m_sample_rate(audio_output_get_sample_rate(obs_get_audio()))
+    , m_timeline(os_gettime_ns(), {obs_get_video_frame_time(), m_frame_interval})
+{
+    audio_convert_info sound = {};
+    sound.samples_per_sec = m_sample_rate;
+    sound.format = AUDIO_FORMAT_FLOAT_PLANAR;
+    sound.speakers = SPEAKERS_STEREO;
+    audio_output_connect(obs_get_audio(), format.mix, &sound, callback<&Intake::receive_sound>, this);
+    if (!format.width)
+        return;
+    const video_scale_info picture = {VIDEO_FORMAT_I420, uint32_t(format.width), uint32_t(format.height),
+                                      VIDEO_RANGE_PARTIAL, VIDEO_CS_709};
+    obs_add_raw_video_callback(&picture, callback<&Intake::receive_picture>, this);
+}
+
+Intake::~Intake()
+{
+    close();
+}
+
+void Intake::set_paused(bool paused)
+{
+    const std::lock_guard lock(m_mutex);
+    if (paused)
+        m_timeline.pause(os_gettime_ns());
+    else
+        m_timeline.resume(os_gettime_ns());
+}
+
+void Intake::finish()
+{
+    {
+        std::unique_lock lock(m_mutex);
+        m_timeline.stop(os_gettime_ns());
+        m_changed.wait_for(lock, max_delivery_delay, [this] { return m_closed || has_everything(); });
+    }
+    close();
+}
+
+void Intake::abandon()
+{
+    close();
+    const std::lock_guard lock(m_mutex);
+    m_queue.clear();
+}
+
+FramePtr Intake::take()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_closed || !m_queue.empty(); });
+    if (m_queue.empty())
+        return {};
+    FramePtr frame = std::move(m_queue.front());
+    m_queue.pop_front();
+    if (is_picture(*frame))
+        --m_queued_pictures;
+    return frame;
+}
+
+void Intake::receive_picture(video_data* picture)
+{
+    const std::optional<int64_t> number = claim_frame_number(picture->timestamp);
+    FramePtr frame = number ? copy_picture(*picture, m_format.width, m_format.height) : nullptr;
+
+    const std::lock_guard lock(m_mutex);
+    if (frame) {
+        frame->pts = *number;
+        m_queue.push_back(std::move(frame));
+        ++m_queued_pictures;
+    }
+    m_picture_time = picture->timestamp + m_frame_interval;
+    m_changed.notify_all();
+}
+
+/// The number that the picture of this moment gets in the recording; none when it is left out.
+std::optional<int64_t> Intake::claim_frame_number(uint64_t time)
+{
+    const std::lock_guard lock(m_mutex);
+    // However late the first picture comes, the recording opens with it.
+    if (m_last_frame_number < 0 && time >= m_timeline.begin())
+        return m_last_frame_number = 0;
+
+    const std::vector<Timeline::Span> spans = m_timeline.recorded(time, time + 1);
+    if (spans.empty())
+        return {};
+    const auto number = int64_t(spans.front().position / m_frame_interval);
+    if (number <= m_last_frame_number)
+        return {};
+    if (m_queued_pictures * m_format.width * m_format.height * 3 / 2 > picture_budget_bytes) {
+        ++m_dropped_pictures;
+        return {};
+    }
+    return m_last_frame_number = number;
+}
+
+void Intake::receive_sound(size_t, audio_data* sound)
+{
+    const std::lock_guard lock(m_mutex);
+    m_sound_time = sound->timestamp + audio_frames_to_ns(m_sample_rate, sound->frames);
+    for (const Timeline::Span& span : m_timeline.recorded(sound->timestamp, m_sound_time)) {
+        if (m_queue.size() - m_queued_pictures >= max_queued_blocks)
+            break;
+        const int64_t first = samples_in(span.begin - sound->timestamp, m_sample_rate);
+        const int64_t last = std::min<int64_t>(samples_in(span.end - sound->timestamp, m_sample_rate), sound->frames);
+        if (FramePtr frame = copy_sound(*sound, int(first), int(last - first))) {
+            frame->pts = samples_in(span.position, m_sample_rate);
+            m_queue.push_back(std::move(frame));
+        }
+    }
+    m_changed.notify_all();
+}
+
+bool Intake::has_everything() const
+{
+    const uint64_t end = m_timeline.end().value();
+    return m_sound_time >= end && (!m_format.width || m_picture_time >= end);
+}
+
+void Intake::close()
+{
+    // libobs calls us with its own locks held, so ours must be free here.
+    std::call_once(m_disconnected, [this] {
+        audio_output_disconnect(obs_get_audio(), m_format.mix, callback<&Intake::receive_sound>, this);
+        if (m_format.width)
+            obs_remove_raw_video_callback(callback<&Intake::receive_picture>, this);
+        if (m_dropped_pictures)
+            blog(LOG_WARNING, "[deskmedia] the encoder fell behind: %d frames were dropped", m_dropped_pictures);
+    });
+    const std::lock_guard lock(m_mutex);
+    m_closed = true;
+    m_changed.notify_all();
+}
+
+} // namespace deskmedia

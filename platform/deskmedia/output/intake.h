@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/deskmedia/av_handles.h"
+#include "platform/deskmedia/output/timeline.h"
+
+#include <obs.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+namespace deskmedia {
+
+/// Takes the pictures and the sound of a recording from libobs and queues them for the encoding thread. libobs never
+/// waits here: what does not fit into the queue is dropped.
+class Intake
+{
+public:
+    struct Format {
+        int width = 0; ///< 0 for sound alone.
+        int height = 0;
+        size_t mix = 0;
+    };
+
+    /// Recording begins now.
+    explicit Intake(const Format& format);
+    ~Intake();
+
+    void set_paused(bool paused);
+
+    /// Ends the recording now, and waits for what libobs has taken up to this moment and not yet delivered.
+    void finish();
+
+    /// Ends the recording and throws away what is queued.
+    void abandon();
+
+    /// Waits for the next I420 picture (stamped with its frame number) or block of planar float stereo (stamped with
+    /// the number of its first sample). Null after the last.
+    FramePtr take();
+
+    static bool is_picture(const AVFrame& frame) { return frame.width > 0; }
+
+private:
+    void receive_picture(video_data* picture);
+    void receive_sound(size_t mix, audio_data* sound);
+    std::optional<int64_t> claim_frame_number(uint64_t time);
+    bool has_everything() const;
+    void close();
+
+    const Format m_format;
+    const uint64_t m_frame_interval;
+    const uint32_t m_sample_rate;
+    std::once_flag m_disconnected;
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Timeline m_timeline;
+    std::deque<FramePtr> m_queue;
+    size_t m_queued_pictures = 0;
+    uint64_t m_picture_time = 0; ///< How far libobs has delivered.
+    uint64_t m_sound_time = 0;
+    int64_t m_last_frame_number = -1;
+    int m_dropped_pictures = 0;
+    bool m_closed = false;
+};
+
+} // namespace deskmedia

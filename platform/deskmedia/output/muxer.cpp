@@ -1,0 +1,172 @@
+#include "platform/deskmedia/output/muxer.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+#include <util/base.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+namespace deskmedia {
+namespace {
+
+/// No container holds more than half a second back, and a WAV file may pass 4 GB. Each muxer picks its own options.
+/// The header of a fragmented file waits for the first fragment, so that it can tell of the audio encoder's delay.
+constexpr char safety_options[] = "movflags=frag_keyframe+empty_moov+delay_moov+default_base_moof frag_duration=500000 "
+                                  "cluster_time_limit=500 page_duration=500000 rf64=auto";
+
+/// Upper bounds for the index of an MP4 file. Reserving its room saves moving the whole recording a second time.
+constexpr int64_t index_bytes_fixed = 16 * 1024;
+constexpr int64_t index_bytes_per_packet = 48;
+
+/// A file is made under this suffix and then renamed.
+constexpr char unfinished_suffix[] = ".part";
+
+OutputContextPtr make_context(const AVOutputFormat* format, const std::vector<const AVCodecContext*>& encoders)
+{
+    AVFormatContext* created = nullptr;
+    if (avformat_alloc_output_context2(&created, format, nullptr, nullptr) < 0)
+        return {};
+    OutputContextPtr context(created);
+    for (const AVCodecContext* encoder : encoders) {
+        AVStream* stream = avformat_new_stream(created, nullptr);
+        if (!stream || avcodec_parameters_from_context(stream->codecpar, encoder) < 0)
+            return {};
+        stream->time_base = encoder->time_base;
+        stream->avg_frame_rate = encoder->framerate;
+        stream->sample_aspect_ratio = encoder->sample_aspect_ratio;
+    }
+    return context;
+}
+
+int first_error(int a, int b)
+{
+    return a < 0 ? a : std::min(b, 0);
+}
+
+} // namespace
+
+int Muxer::open(const std::string& path, const AVOutputFormat* format, std::vector<const AVCodecContext*> encoders,
+                const std::string& options)
+{
+    m_encoders = std::move(encoders);
+    m_context = make_context(format, m_encoders);
+    if (!m_context)
+        return AVERROR(ENOMEM);
+    int error = m_file.create(path);
+    if (error >= 0)
+        error = write_header(options);
+    if (error < 0)
+        m_file.remove();
+    return error;
+}
+
+int Muxer::write_header(const std::string& options)
+{
+    m_context->pb = m_file.io();
+    apply_options(m_context.get(), options + ' ' + safety_options);
+    const int error = avformat_write_header(m_context.get(), nullptr);
+    return first_error(error, m_file.commit());
+}
+
+PacketSink Muxer::sink_for(const AVCodecContext* encoder)
+{
+    const auto stream = int(std::find(m_encoders.begin(), m_encoders.end(), encoder) - m_encoders.begin());
+    return [this, stream](AVPacket* packet) { return write(stream, packet); };
+}
+
+int Muxer::write(int stream, AVPacket* packet)
+{
+    if (m_encoders[stream]->codec_type == AVMEDIA_TYPE_VIDEO)
+        packet->duration = 1;
+    packet->stream_index = stream;
+    av_packet_rescale_ts(packet, m_encoders[stream]->time_base, m_context->streams[stream]->time_base);
+    m_packets += packet->size > 0;
+    const int error = av_interleaved_write_frame(m_context.get(), packet);
+    return first_error(m_file.commit(), error);
+}
+
+int Muxer::finish()
+{
+    const bool fragmented = is_fragmented(); // The trailer takes the muxer's options with it.
+    const int trailer_error = av_write_trailer(m_context.get());
+    const int error = first_error(m_file.commit(), trailer_error);
+    if (!m_file.is_regular())
+        return error;
+
+    if (!m_file.is_at_its_path()) {
+        blog(LOG_WARNING, "[deskmedia] %s was taken away during the recording and is put back", m_file.path().c_str());
+        std::error_code reported_below;
+        std::filesystem::create_directories(std::filesystem::path(m_file.path()).parent_path(), reported_below);
+    }
+    if (fragmented && error >= 0) {
+        const int copy_error = replace_with_index_first();
+        if (copy_error >= 0)
+            return 0;
+        blog(LOG_WARNING, "[deskmedia] the recording stays in fragments: %s", error_text(copy_error).c_str());
+    }
+    return m_file.is_at_its_path() ? error : first_error(error, restore());
+}
+
+bool Muxer::is_fragmented() const
+{
+    return m_context->oformat->priv_class && av_opt_find(m_context->priv_data, "movflags", nullptr, 0, 0);
+}
+
+int Muxer::replace_with_index_first()
+{
+    OutputFile copy;
+    int error = copy.create(m_file.path() + unfinished_suffix);
+    if (error >= 0)
+        error = copy_packets_into(copy);
+    if (error >= 0)
+        error = copy.sync();
+    if (error >= 0 && rename(copy.path().c_str(), m_file.path().c_str()) != 0)
+        error = AVERROR(errno);
+    if (error < 0)
+        copy.remove();
+    return error;
+}
+
+int Muxer::copy_packets_into(OutputFile& file)
+{
+    AVFormatContext* opened = nullptr;
+    int error = avformat_open_input(&opened, m_file.content_path().c_str(), av_find_input_format("mov"), nullptr);
+    if (error < 0)
+        return error;
+    const InputContextPtr input(opened);
+    const OutputContextPtr output = make_context(m_context->oformat, m_encoders);
+    const PacketPtr packet(av_packet_alloc());
+    if (!output || !packet)
+        return AVERROR(ENOMEM);
+    if (input->nb_streams != output->nb_streams)
+        return AVERROR_INVALIDDATA;
+
+    output->pb = file.io();
+    const int64_t index_bytes = std::min<int64_t>(index_bytes_fixed + m_packets * index_bytes_per_packet, INT_MAX);
+    av_opt_set_int(output->priv_data, "moov_size", index_bytes, 0);
+    error = avformat_write_header(output.get(), nullptr);
+
+    int64_t copied = 0;
+    for (; error >= 0 && av_read_frame(input.get(), packet.get()) >= 0; ++copied) {
+        const int stream = packet->stream_index;
+        av_packet_rescale_ts(packet.get(), input->streams[stream]->time_base, output->streams[stream]->time_base);
+        error = av_interleaved_write_frame(output.get(), packet.get());
+        error = first_error(error, file.commit());
+    }
+    if (error >= 0)
+        error = copied == m_packets ? av_write_trailer(output.get()) : AVERROR_INVALIDDATA;
+    return first_error(error, file.commit());
+}
+
+int Muxer::restore()
+{
+    std::error_code error;
+    std::filesystem::copy_file(m_file.content_path(), m_file.path(), std::filesystem::copy_options::overwrite_existing,
+                               error);
+    return AVERROR(error.value());
+}
+
+} // namespace deskmedia

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/deskmedia/av_handles.h"
+
+namespace deskmedia {
+
+/// The file under a muxer. Once a write has failed, the file keeps its last sound state and grows no more, while the
+/// muxer is left to believe that all is well, so that it still puts the duration into the header.
+/// Operations answer 0 or an FFmpeg error.
+class OutputFile
+{
+public:
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
+    int create(const std::string& path);
+
+    const std::string& path() const { return m_path; }
+    AVIOContext* io() const { return m_io.get(); }
+    int64_t size() const { return m_size; }
+
+    /// Hands what the muxer has written to the system, as a state worth going back to. Answers the first failure.
+    int commit();
+
+    /// Waits until the content is on the disk.
+    int sync();
+
+    /// False when the file, or a folder above it, has been removed or renamed since it was created.
+    bool is_at_its_path() const;
+
+    /// A path to the content that works even then.
+    std::string content_path() const;
+
+    /// False for a device or a pipe, which must never be removed or replaced.
+    bool is_regular() const;
+
+    void remove();
+
+private:
+    static void free_io(AVIOContext* io);
+    int write(uint8_t* data, int size);
+    int64_t seek(int64_t offset, int whence);
+
+    std::string m_path;
+    int m_descriptor = -1;
+    Handle<AVIOContext, free_io> m_io;
+    int64_t m_position = 0;
+    int64_t m_size = 0;
+    int64_t m_committed_size = 0;
+    int m_error = 0;
+};
+
+} // namespace deskmedia

@@ -1,0 +1,164 @@
+#include "platform/deskmedia/output/recording.h"
+
+#include "platform/deskmedia/deskmedia.h"
+
+#include <algorithm>
+#include <array>
+
+namespace deskmedia {
+namespace {
+
+int int_setting(obs_data_t* settings, const char* name)
+{
+    return int(obs_data_get_int(settings, name));
+}
+
+std::string text_setting(obs_data_t* settings, const char* name)
+{
+    const char* text = obs_data_get_string(settings, name);
+    return text ? text : "";
+}
+
+/// By name, else by MIME type, else by the suffix of the path.
+const AVOutputFormat* find_format(obs_data_t* settings, const std::string& path)
+{
+    if (const AVOutputFormat* named = av_guess_format(text_setting(settings, key::format_name).c_str(), {}, {}))
+        return named;
+    return av_guess_format(nullptr, path.c_str(), text_setting(settings, key::format_mime_type).c_str());
+}
+
+const AVCodec* find_encoder(obs_data_t* settings, const char* name_key, const char* id_key, AVCodecID usual)
+{
+    if (const AVCodec* named = avcodec_find_encoder_by_name(text_setting(settings, name_key).c_str()))
+        return named;
+    const auto id = AVCodecID(int_setting(settings, id_key));
+    return avcodec_find_encoder(id == AV_CODEC_ID_NONE ? usual : id);
+}
+
+const AVCodec* software_encoder_for(AVCodecID id)
+{
+    return avcodec_find_encoder_by_name(id == AV_CODEC_ID_VP9 ? "libvpx-vp9" : "libx264");
+}
+
+Recording::Failure failure(const std::string& what, int error)
+{
+    return {error, what + ": " + error_text(error)};
+}
+
+} // namespace
+
+std::optional<Recording::Failure> Recording::open(obs_data_t* settings, size_t mix)
+{
+    m_path = text_setting(settings, key::url);
+    const AVOutputFormat* format = find_format(settings, m_path);
+    if (!format || (format->flags & AVFMT_NOFILE))
+        return failure("Cannot write " + m_path, AVERROR_MUXER_NOT_FOUND);
+
+    Intake::Format wanted;
+    wanted.mix = mix;
+    std::vector<const AVCodecContext*> encoders;
+    if (!int_setting(settings, key::only_record_audio) && format->video_codec != AV_CODEC_ID_NONE) {
+        if (const int error = open_video(settings, *format); error < 0)
+            return failure("Cannot open the video encoder", error);
+        encoders.push_back(m_video->context());
+        wanted.width = m_video->context()->width;
+        wanted.height = m_video->context()->height;
+    }
+    if (const int error = open_audio(settings, *format); error < 0)
+        return failure("Cannot open the audio encoder", error);
+    encoders.push_back(m_audio.context());
+
+    if (const int error = m_muxer.open(m_path, format, encoders, text_setting(settings, key::muxer_settings));
+        error < 0)
+        return failure("Cannot write " + m_path, error);
+    m_intake.emplace(wanted);
+    return {};
+}
+
+int Recording::open_video(obs_data_t* settings, const AVOutputFormat& format)
+{
+    obs_video_info video = {};
+    if (!obs_get_video_info(&video) || !obs_get_video())
+        return AVERROR(ENODEV);
+    const int width = int_setting(settings, key::scale_width);
+    const int height = int_setting(settings, key::scale_height);
+
+    VideoEncoder::Settings wanted;
+    wanted.codec = find_encoder(settings, key::video_encoder, key::video_encoder_id, format.video_codec);
+    wanted.width = (width > 0 ? width : int(video.output_width)) & ~1;
+    wanted.height = (height > 0 ? height : int(video.output_height)) & ~1;
+    wanted.frame_rate = {int(video.fps_num), int(video.fps_den)};
+    wanted.gop_size = int_setting(settings, key::gop_size);
+    wanted.bitrate_kbps = int_setting(settings, key::video_bitrate);
+    wanted.global_header = format.flags & AVFMT_GLOBALHEADER;
+    wanted.options = text_setting(settings, key::video_settings);
+
+    const int error = m_video.emplace().open(wanted);
+    if (error >= 0 || !wanted.codec || !(wanted.codec->capabilities & (AV_CODEC_CAP_HARDWARE | AV_CODEC_CAP_HYBRID)))
+        return error;
+    blog(LOG_WARNING, "[deskmedia] %s does not open (%s); encoding in software", wanted.codec->name,
+         error_text(error).c_str());
+    wanted.codec = software_encoder_for(wanted.codec->id);
+    return m_video.emplace().open(wanted);
+}
+
+int Recording::open_audio(obs_data_t* settings, const AVOutputFormat& format)
+{
+    if (!obs_get_audio())
+        return AVERROR(ENODEV);
+    AudioEncoder::Settings wanted;
+    wanted.codec = find_encoder(settings, key::audio_encoder, key::audio_encoder_id, format.audio_codec);
+    wanted.input_rate = int(audio_output_get_sample_rate(obs_get_audio()));
+    wanted.output_rate = int_setting(settings, key::audio_out_sample_rate);
+    wanted.bitrate_kbps = int_setting(settings, key::audio_bitrate);
+    wanted.global_header = format.flags & AVFMT_GLOBALHEADER;
+    wanted.options = text_setting(settings, key::audio_settings);
+    return m_audio.open(wanted);
+}
+
+std::optional<Recording::Failure> Recording::run()
+{
+    int error = 0;
+    while (const FramePtr frame = m_intake->take()) {
+        error = encode(*frame);
+        m_bytes_written = uint64_t(m_muxer.size());
+        if (error < 0)
+            m_intake->abandon();
+    }
+    if (error >= 0)
+        error = drain();
+    if (const int finish_error = m_muxer.finish(); error >= 0)
+        error = finish_error;
+    m_bytes_written = uint64_t(m_muxer.size());
+    return error < 0 ? std::optional(failure("Cannot write " + m_path, error)) : std::nullopt;
+}
+
+int Recording::encode(const AVFrame& frame)
+{
+    if (Intake::is_picture(frame))
+        return m_video->encode(&frame, m_muxer.sink_for(m_video->context()));
+    return encode_sound(frame);
+}
+
+int Recording::encode_sound(const AVFrame& block)
+{
+    const PacketSink sink = m_muxer.sink_for(m_audio.context());
+
+    // Silence takes the place of dropped sound, so that the rest stays with its picture.
+    static constexpr std::array<float, 256> silence = {};
+    const float* const silent_planes[] = {silence.data(), silence.data()};
+    for (; block.pts - m_samples_encoded >= int64_t(silence.size()); m_samples_encoded += silence.size()) {
+        if (const int error = m_audio.encode(silent_planes, int(silence.size()), sink); error < 0)
+            return error;
+    }
+    m_samples_encoded += block.nb_samples;
+    return m_audio.encode(reinterpret_cast<const float* const*>(block.data), block.nb_samples, sink);
+}
+
+int Recording::drain()
+{
+    const int error = m_video ? m_video->drain(m_muxer.sink_for(m_video->context())) : 0;
+    return error < 0 ? error : m_audio.drain(m_muxer.sink_for(m_audio.context()));
+}
+
+} // namespace deskmedia

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/deskmedia/audio_encoder.h"
+#include "platform/deskmedia/output/intake.h"
+#include "platform/deskmedia/output/muxer.h"
+#include "platform/deskmedia/video_encoder.h"
+
+#include <atomic>
+
+namespace deskmedia {
+
+/// One recording: its encoders and its file, made from the settings of the file output.
+class Recording
+{
+public:
+    /// What went wrong, in words for the log and the user.
+    struct Failure {
+        int error = 0; ///< FFmpeg's number.
+        std::string message;
+    };
+
+    /// Opens the encoders and the file, and begins to take from libobs.
+    std::optional<Failure> open(obs_data_t* settings, size_t mix);
+
+    /// Encodes and writes until the intake has finished or something fails, then completes the file.
+    std::optional<Failure> run();
+
+    /// Only after a successful open().
+    Intake& intake() { return *m_intake; }
+
+    uint64_t bytes_written() const { return m_bytes_written; }
+
+private:
+    int open_video(obs_data_t* settings, const AVOutputFormat& format);
+    int open_audio(obs_data_t* settings, const AVOutputFormat& format);
+    int encode(const AVFrame& frame);
+    int encode_sound(const AVFrame& block);
+    int drain();
+
+    std::string m_path;
+    std::optional<VideoEncoder> m_video;
+    AudioEncoder m_audio;
+    Muxer m_muxer;
+    std::optional<Intake> m_intake;
+    int64_t m_samples_encoded = 0;
+    std::atomic<uint64_t> m_bytes_written = 0;
+};
+
+} // namespace deskmedia

@@ -1,0 +1,103 @@
+#include "platform/deskmedia/picture/capture_view.h"
+
+namespace deskmedia {
+namespace {
+
+constexpr uint32_t bytes_per_pixel = 4;
+
+/// Draws a part of a texture at its own offset from the current origin.
+void draw(gs_texture_t* texture, obs_base_effect effect_type, const Rect& part)
+{
+    gs_effect_t* effect = obs_get_base_effect(effect_type);
+    gs_effect_set_texture(gs_effect_get_param_by_name(effect, "image"), texture);
+    gs_matrix_push();
+    gs_matrix_translate3f(float(part.x), float(part.y), 0);
+    while (gs_effect_loop(effect, "Draw"))
+        gs_draw_sprite_subregion(texture, 0, part.x, part.y, part.width, part.height);
+    gs_matrix_pop();
+}
+
+} // namespace
+
+void CaptureView::refresh(Grabber& grabber, bool with_pointer)
+{
+    const Grabber::Picture picture = grabber.grab();
+    if (picture.pixels) {
+        upload(m_picture, picture.place, picture.pixels);
+        m_width = picture.place.width;
+        m_height = picture.place.height;
+    }
+    m_pointer_place = {};
+    if (with_pointer && !picture.place.empty())
+        refresh_pointer(grabber.connection(), picture.place);
+}
+
+void CaptureView::refresh_pointer(const XConnection& x, const Rect& place)
+{
+    const auto pointer = x.reply(xcb_xfixes_get_cursor_image_reply, xcb_xfixes_get_cursor_image(x));
+    if (!pointer || !pointer->width || !pointer->height)
+        return;
+    m_pointer_place =
+        Rect{pointer->x - pointer->xhot, pointer->y - pointer->yhot, pointer->width, pointer->height}.moved(-place.x,
+                                                                                                            -place.y);
+    if (m_pointer && pointer->cursor_serial == m_pointer_serial)
+        return;
+    m_pointer_serial = pointer->cursor_serial;
+    upload(m_pointer, m_pointer_place,
+           reinterpret_cast<const uint8_t*>(xcb_xfixes_get_cursor_image_cursor_image(pointer.get())));
+}
+
+void CaptureView::render() const
+{
+    if (!m_picture)
+        return;
+    const Rect all = {0, 0, int(width()), int(height())};
+
+    // The pixels go through as they are, without a detour over linear light. Their alpha is premultiplied.
+    const bool was_srgb = gs_framebuffer_srgb_enabled();
+    gs_enable_framebuffer_srgb(false);
+    gs_blend_state_push();
+    gs_blend_function(GS_BLEND_ONE, GS_BLEND_INVSRCALPHA);
+    gs_enable_blending(m_alpha == Alpha::blend);
+    draw(m_picture.get(), m_alpha == Alpha::blend ? OBS_EFFECT_DEFAULT : OBS_EFFECT_OPAQUE, all);
+
+    const Rect visible = m_pointer_place.intersected(all);
+    if (m_pointer && !visible.empty()) {
+        gs_enable_blending(true);
+        gs_matrix_push();
+        gs_matrix_translate3f(float(m_pointer_place.x), float(m_pointer_place.y), 0);
+        draw(m_pointer.get(), OBS_EFFECT_DEFAULT, visible.moved(-m_pointer_place.x, -m_pointer_place.y));
+        gs_matrix_pop();
+    }
+    gs_blend_state_pop();
+    gs_enable_framebuffer_srgb(was_srgb);
+}
+
+void CaptureView::reset(const Rect& size)
+{
+    m_picture.reset();
+    m_pointer.reset();
+    m_width = size.width;
+    m_height = size.height;
+}
+
+void CaptureView::upload(Texture& texture, const Rect& size, const uint8_t* pixels)
+{
+    const auto width = uint32_t(size.width);
+    const auto height = uint32_t(size.height);
+    obs_enter_graphics();
+    if (!texture || gs_texture_get_width(texture.get()) != width || gs_texture_get_height(texture.get()) != height)
+        texture.reset(gs_texture_create(width, height, GS_BGRA_UNORM, 1, nullptr, GS_DYNAMIC));
+    if (texture)
+        gs_texture_set_image(texture.get(), pixels, width * bytes_per_pixel, false);
+    obs_leave_graphics();
+}
+
+void CaptureView::destroy_texture(gs_texture_t* texture)
+{
+    obs_enter_graphics();
+    gs_texture_destroy(texture);
+    obs_leave_graphics();
+}
+
+} // namespace deskmedia

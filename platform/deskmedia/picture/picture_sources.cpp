@@ -1,0 +1,158 @@
+#include "platform/deskmedia/deskmedia.h"
+#include "platform/deskmedia/module.h"
+#include "platform/deskmedia/picture/capture_view.h"
+#include "platform/deskmedia/picture/screen_grabber.h"
+#include "platform/deskmedia/picture/window_grabber.h"
+
+#include <cstdio>
+
+namespace deskmedia {
+namespace {
+
+obs_property_t* add_list(obs_properties_t* properties, const char* name, obs_combo_format format)
+{
+    return obs_properties_add_list(properties, name, name, OBS_COMBO_TYPE_LIST, format);
+}
+
+/// What the screen source shows: a monitor, by its index.
+struct MonitorKind {
+    using Reader = ScreenGrabber;
+    static constexpr char display_name[] = "Screen";
+    static constexpr auto alpha = CaptureView::Alpha::ignore;
+
+    static uint32_t chosen(obs_data_t* settings) { return uint32_t(obs_data_get_int(settings, key::monitor)); }
+
+    static Rect size_of(uint32_t monitor)
+    {
+        const std::vector<Rect> monitors = XConnection().monitors();
+        return monitor < monitors.size() ? monitors[monitor] : Rect();
+    }
+
+    static void add_lists(obs_properties_t* properties)
+    {
+        obs_property_t* list = add_list(properties, key::monitor, OBS_COMBO_FORMAT_INT);
+        int index = 0;
+        for (const Rect& monitor : XConnection().monitors()) {
+            char name[64];
+            snprintf(name, sizeof name, "%d x %d at %d, %d", monitor.width, monitor.height, monitor.x, monitor.y);
+            obs_property_list_add_int(list, name, index++);
+        }
+    }
+};
+
+/// What the window source shows: a window, by its id.
+struct WindowKind {
+    using Reader = WindowGrabber;
+    static constexpr char display_name[] = "Window";
+    static constexpr auto alpha = CaptureView::Alpha::blend;
+
+    static uint32_t chosen(obs_data_t* settings)
+    {
+        return uint32_t(strtoul(obs_data_get_string(settings, key::window), nullptr, 16));
+    }
+
+    static Rect size_of(xcb_window_t window)
+    {
+        if (window == XCB_NONE)
+            return {};
+        const XConnection x;
+        const auto geometry = x.reply(xcb_get_geometry_reply, xcb_get_geometry(x, window));
+        return geometry ? Rect{0, 0, geometry->width, geometry->height} : Rect();
+    }
+
+    static void add_lists(obs_properties_t* properties)
+    {
+        obs_property_t* windows = add_list(properties, key::window, OBS_COMBO_FORMAT_STRING);
+        obs_property_t* handles = add_list(properties, key::hwnd, OBS_COMBO_FORMAT_STRING);
+        for (const ListedWindow& window : list_windows()) {
+            char value[16];
+            snprintf(value, sizeof value, "0x%x", window.id);
+            obs_property_list_add_string(windows, window.name.c_str(), value);
+            obs_property_list_add_string(handles, window.name.c_str(), value);
+        }
+    }
+};
+
+/// A source that reads from the X server for as long as a scene shows it. libobs calls update(), tick() and render()
+/// on its graphics thread.
+template <typename Kind>
+class CaptureSource
+{
+public:
+    static constexpr const char* display_name = Kind::display_name;
+
+    explicit CaptureSource(obs_source_t* source) : m_source(source) {}
+
+    void update(obs_data_t* settings)
+    {
+        m_with_pointer = obs_data_get_bool(settings, key::capture_cursor);
+        if (const uint32_t chosen = Kind::chosen(settings); chosen != m_chosen) {
+            m_chosen = chosen;
+            release();
+        }
+    }
+
+    void tick(float)
+    {
+        if (!obs_source_showing(m_source)) {
+            if (m_grabber)
+                release();
+            return;
+        }
+        if (!m_grabber)
+            m_grabber.emplace(*m_chosen);
+        m_view.refresh(*m_grabber, m_with_pointer);
+    }
+
+    void render(gs_effect_t*) { m_view.render(); }
+    uint32_t width() { return m_view.width(); }
+    uint32_t height() { return m_view.height(); }
+
+    static obs_properties_t* properties(void*)
+    {
+        obs_properties_t* properties = obs_properties_create();
+        Kind::add_lists(properties);
+        obs_property_list_add_int(add_list(properties, key::method, OBS_COMBO_FORMAT_INT), "Automatic", 0);
+        obs_properties_add_bool(properties, key::capture_cursor, key::capture_cursor);
+        return properties;
+    }
+
+private:
+    void release()
+    {
+        m_grabber.reset();
+        m_view.reset(Kind::size_of(*m_chosen));
+    }
+
+    obs_source_t* const m_source;
+    std::optional<uint32_t> m_chosen;
+    bool m_with_pointer = true;
+    std::optional<typename Kind::Reader> m_grabber;
+    CaptureView m_view{Kind::alpha};
+};
+
+template <typename Kind>
+void register_capture(const char* id)
+{
+    using Source = CaptureSource<Kind>;
+    obs_source_info info = describe_source<Source>(id, OBS_SOURCE_TYPE_INPUT,
+                                                   OBS_SOURCE_VIDEO | OBS_SOURCE_CUSTOM_DRAW |
+                                                       OBS_SOURCE_DO_NOT_DUPLICATE | OBS_SOURCE_SRGB);
+    info.get_defaults = [](obs_data_t* settings) { obs_data_set_default_bool(settings, key::capture_cursor, true); };
+    info.get_properties = Source::properties;
+    info.get_width = callback<&Source::width>;
+    info.get_height = callback<&Source::height>;
+    info.video_tick = callback<&Source::tick>;
+    info.video_render = callback<&Source::render>;
+    obs_register_source(&info);
+}
+
+} // namespace
+
+void register_picture_sources()
+{
+    register_capture<MonitorKind>(id::monitor_capture);
+    register_capture<WindowKind>(id::window_capture);
+}
+
+} // namespace deskmedia

@@ -1,0 +1,211 @@
+#include "platform/deskmedia/picture/screen_grabber.h"
+
+#include <util/base.h>
+
+#include <algorithm>
+
+namespace deskmedia {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How far the shadow that a compositing manager draws reaches beyond its window.
+constexpr int shadow_margin = 48;
+
+/// How long a compositing manager may go on showing a window where it no longer is: it lags, and fades windows out.
+constexpr auto trace_lifetime = 700ms;
+
+/// A shape of more rectangles than this (round corners, text) counts as the whole window.
+constexpr size_t max_shape_parts = 16;
+
+constexpr uint16_t opaque = 0xFFFF;
+
+bool overlaps(const Rect& rect, const std::vector<Rect>& area)
+{
+    return std::any_of(area.begin(), area.end(), [&](const Rect& part) { return !part.intersected(rect).empty(); });
+}
+
+/// Painting is kept inside a region given in desktop coordinates, on a canvas that lies at `place`.
+void clip(const XConnection& x, const Canvas& canvas, const Rect& place, xcb_xfixes_region_t region)
+{
+    xcb_xfixes_set_picture_clip_region(x, canvas.picture(), region, -place.x, -place.y);
+}
+
+} // namespace
+
+ScreenGrabber::ScreenGrabber(size_t monitor) : m_monitor(monitor), m_stack(m_x)
+{
+    if (!m_x.is_usable())
+        return;
+    watch_only({m_x.root()});
+    m_can_exclude = m_x.has(xcb_composite_id);
+    if (!m_can_exclude) {
+        blog(LOG_WARNING, "[deskmedia] no XComposite: the program's own windows cannot be left out of the picture");
+        return;
+    }
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_x, m_x.root(), XCB_CW_EVENT_MASK, &events);
+    xcb_composite_redirect_subwindows(m_x, m_x.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+
+    const Windows windows = m_stack.visible_windows();
+    if (std::any_of(windows.begin(), windows.end(), [](const auto& window) { return window.marked; }))
+        wait_for_repaint();
+}
+
+Rect ScreenGrabber::locate()
+{
+    const std::vector<Rect> monitors = m_x.monitors();
+    return m_monitor < monitors.size() ? monitors[m_monitor] : Rect();
+}
+
+bool ScreenGrabber::handle(const xcb_generic_event_t& event)
+{
+    switch (event_type(event)) {
+    case XCB_MAP_NOTIFY:
+    case XCB_REPARENT_NOTIFY:
+        m_stack.forget_marks();
+        return true;
+    case XCB_CONFIGURE_NOTIFY: {
+        // The screen may show a moving window at any place that it has passed since the previous frame.
+        const auto& change = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+        const int borders = 2 * change.border_width;
+        if (m_stack.is_marked(change.window))
+            add_trace({change.x, change.y, change.width + borders, change.height + borders});
+        return true;
+    }
+    case XCB_DESTROY_NOTIFY:
+        m_watched.erase(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
+        return false;
+    default:
+        return event_type(event) == XCB_UNMAP_NOTIFY;
+    }
+}
+
+void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
+{
+    canvas.copy(m_x.make_picture(m_x.root(), m_x.screen().root_visual), place.x, place.y);
+    if (!m_can_exclude)
+        return;
+
+    // Looking only after the copy finds every marked window that can be in it.
+    const Windows windows = m_stack.visible_windows();
+    handle_events();
+    const std::vector<Rect> area = area_to_repaint(windows, place);
+
+    // What changes under an opaque window does not damage the root.
+    std::vector<xcb_window_t> to_watch = {m_x.root()};
+    if (!area.empty()) {
+        const XRegion region = m_x.make_region(area);
+        sample_bare_desktop(canvas, place, windows, area);
+        clip(m_x, canvas, place, region);
+        paint_wallpaper(canvas, place);
+        for (const WindowStack::Window& window : windows) {
+            if (window.marked || !overlaps(window.rect, area))
+                continue;
+            paint_window(canvas, place, window, region);
+            to_watch.push_back(window.id);
+        }
+        clip(m_x, canvas, place, XCB_NONE);
+    }
+    watch_only(to_watch);
+}
+
+void ScreenGrabber::add_trace(const Rect& rect)
+{
+    const auto known =
+        std::find_if(m_traces.begin(), m_traces.end(), [&](const Trace& trace) { return trace.rect == rect; });
+    if (known == m_traces.end())
+        m_traces.push_back({rect, Clock::now()});
+    else
+        known->seen = Clock::now();
+}
+
+std::vector<Rect> ScreenGrabber::area_to_repaint(const Windows& windows, const Rect& place)
+{
+    for (const WindowStack::Window& window : windows) {
+        if (!window.marked)
+            continue;
+        const std::vector<Rect> shape = m_stack.shape_of(window);
+        for (const Rect& part : shape.size() > max_shape_parts ? std::vector{window.rect} : shape)
+            add_trace(part);
+    }
+    if (m_traces.empty())
+        return {};
+
+    m_composited = m_x.has_compositing_manager();
+    std::vector<Rect> area;
+    for (const Trace& trace : m_traces) {
+        const Rect part = trace.rect.grown(m_composited ? shadow_margin : 0).intersected(place);
+        if (!part.empty())
+            area.push_back(part);
+    }
+    // An old trace is used once more before it goes, however long ago the previous frame was.
+    const auto is_old = [limit = Clock::now() - trace_lifetime](const Trace& trace) { return trace.seen < limit; };
+    m_traces.erase(std::remove_if(m_traces.begin(), m_traces.end(), is_old), m_traces.end());
+    return area;
+}
+
+void ScreenGrabber::paint_wallpaper(const Canvas& canvas, const Rect& place)
+{
+    canvas.copy(*m_desktop_colour, 0, 0);
+    // Should the pixmap that the property names be gone, this fails and the colour stays.
+    const std::vector<uint32_t> wallpaper = m_x.numbers(m_x.root(), "_XROOTPMAP_ID");
+    if (!wallpaper.empty())
+        canvas.copy(m_x.make_picture(wallpaper.front(), m_x.screen().root_visual, true), place.x, place.y);
+}
+
+/// Takes the desktop's colour, once, from a pixel that no window covers. Black stands in until there is one.
+void ScreenGrabber::sample_bare_desktop(const Canvas& canvas, const Rect& place, const Windows& windows,
+                                        const std::vector<Rect>& area)
+{
+    if (!m_desktop_colour) {
+        m_desktop_colour.emplace(m_x.make_argb_picture(m_x.make_argb_pixmap(1, 1), true));
+        const xcb_rectangle_t pixel = {0, 0, 1, 1};
+        xcb_render_fill_rectangles(m_x, XCB_RENDER_PICT_OP_SRC, *m_desktop_colour, {0, 0, 0, opaque}, 1, &pixel);
+    }
+    if (m_desktop_sampled)
+        return;
+
+    std::vector<Rect> covered = area;
+    for (const WindowStack::Window& window : windows)
+        covered.push_back(window.rect.grown(m_composited ? shadow_margin : 0));
+    const XRegion bare = m_x.make_region({place});
+    xcb_xfixes_subtract_region(m_x, bare, m_x.make_region(covered), bare);
+    const auto parts = m_x.reply(xcb_xfixes_fetch_region_reply, xcb_xfixes_fetch_region(m_x, bare));
+    if (!parts || xcb_xfixes_fetch_region_rectangles_length(parts.get()) == 0)
+        return;
+    const xcb_rectangle_t& part = *xcb_xfixes_fetch_region_rectangles(parts.get());
+    xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, canvas.picture(), XCB_NONE, *m_desktop_colour,
+                         part.x + part.width / 2 - place.x, part.y + part.height / 2 - place.y, 0, 0, 0, 0, 1, 1);
+    m_desktop_sampled = true;
+}
+
+void ScreenGrabber::paint_window(const Canvas& canvas, const Rect& place, const WindowStack::Window& window,
+                                 const XRegion& area)
+{
+    const XRegion shown = m_x.make_region(m_stack.shape_of(window));
+    xcb_xfixes_intersect_region(m_x, shown, area, shown);
+    clip(m_x, canvas, place, shown);
+
+    // Only a compositing manager blends; without one the screen shows a translucent window as opaque.
+    std::optional<XPicture> opacity;
+    const auto wanted = m_composited ? m_x.numbers(window.id, "_NET_WM_WINDOW_OPACITY") : std::vector<uint32_t>();
+    if (!wanted.empty())
+        xcb_render_create_solid_fill(m_x, opacity.emplace(m_x), {0, 0, 0, uint16_t(wanted.front() >> 16)});
+    const Rect target = window.rect.moved(-place.x, -place.y);
+    xcb_render_composite(m_x, m_composited ? XCB_RENDER_PICT_OP_OVER : XCB_RENDER_PICT_OP_SRC,
+                         m_x.window_contents(window.id, window.visual), opacity ? uint32_t(*opacity) : 0,
+                         canvas.picture(), 0, 0, 0, 0, target.x, target.y, target.width, target.height);
+}
+
+void ScreenGrabber::watch_only(const std::vector<xcb_window_t>& windows)
+{
+    for (auto it = m_watched.begin(); it != m_watched.end();)
+        it = std::count(windows.begin(), windows.end(), it->first) ? std::next(it) : m_watched.erase(it);
+    for (const xcb_window_t window : windows) {
+        if (!m_watched.count(window))
+            m_watched.emplace(window, watch(window));
+    }
+}
+
+} // namespace deskmedia
