@@ -1,0 +1,54 @@
+#include "main/single_application.h"
+#include "main_frame/record_gmain.h"
+#include "platform/base/quit_signals.h"
+#include "platform/webview/QCefContext.h"
+#include "ui_common_component/global_filter.h"
+#include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
+
+#include <QIcon>
+#include <QSystemTrayIcon>
+
+namespace {
+
+/// What must be settled before the application object exists.
+void prepare_qt()
+{
+    // Capture, hooks and hot keys speak X11, also where Qt would prefer Wayland.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCefContext::prepare();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    prepare_qt();
+    single_application application(argc, argv);
+    if (application.is_running()) {
+        LOG(INFO) << "app is runnig!";
+        return 0;
+    }
+
+    // Dialogs close while every window is hidden, for example during a recording.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFallbackSessionManagementEnabled(false);
+    platform::on_quit_request(&application, &QApplication::quit);
+    QCefContext web_context;
+    application.installEventFilter(global_filter::instance());
+    QApplication::setWindowIcon(QIcon(":/image/logo_200x200.ico"));
+
+    record_gmain* controller = record_gmain::instance();
+    controller->change_frame(frame_home);
+    controller->change_language(global_settings::instance()->language);
+
+    // Without a tray, starting the program again is the only way back to a hidden window.
+    QObject::connect(&application, &single_application::sig_started_again, controller, [controller] {
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            controller->on_tray_show();
+    });
+    return QApplication::exec();
+}

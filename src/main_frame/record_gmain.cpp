@@ -1,0 +1,170 @@
+#include "main_frame/record_gmain.h"
+
+#include "main_frame/QBreakpadHandler.h"
+#include "main_frame/interface_language.h"
+#include "main_frame/task_conflict.h"
+#include "main_frame/tray_icon.h"
+#include "platform/base/crash_dump.h"
+#include "platform/desktop/shell.h"
+#include "ui_common_component/GlobalKeyEvent.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "ui_common_component/custom_wgt/mask_wgt.h"
+#include "ui_common_component/mouse_history.h"
+#include "utils/global_settings.h"
+#include "utils/record_db.h"
+#include "vesk_core/VeskTranslatorManage.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+constexpr int crash_reporter_timeout_ms = 30000;
+constexpr int exit_question_radius = 20;
+constexpr int exit_question_height = 200;
+constexpr QSize conflict_question_size(420, 240);
+
+record_gmain* controller = nullptr;
+
+/// The scheduled task that starts next, if any.
+std::optional<task_start> next_task_start()
+{
+    // WIRE(record_task_config): for next_task(), return task_start{its start text, is_repeat(), is_repeat_today()}
+    return std::nullopt;
+}
+
+} // namespace
+
+record_gmain* record_gmain::instance()
+{
+    if (!controller) {
+        // Set before the start-up runs, because its steps may come back here.
+        controller = new record_gmain;
+        qAddPostRoutine([] { delete controller; });
+        controller->init();
+    }
+    return controller;
+}
+
+record_gmain::record_gmain()
+{
+    // Connected before any service is, so that a recording is finished while the engine still runs.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &record_gmain::shut_down);
+}
+
+record_gmain::~record_gmain()
+{
+    shut_down();
+    QBreakpadHandler::instance()->setDumpCallback({});
+}
+
+void record_gmain::shut_down()
+{
+    if (std::exchange(m_shut_down, true))
+        return;
+
+    finish_recording();
+    // A recording that ends this way does not report to its page, which would have brought these back.
+    platform::set_taskbar_visible(true);
+    platform::set_desktop_icons_visible(true);
+
+    m_tray.reset();
+    uninstall_mouse_hook();
+    GlobalKeyEvent::removeHook();
+    // WIRE(vlc_player): vlc_player::release_libvlc();
+    m_translator.reset();
+    record_db::instance()->close();
+}
+
+void record_gmain::on_crash_dump() const
+{
+    // The log needs no closing: every line is written at once.
+    m_crash_reporter->run(crash_reporter_timeout_ms);
+}
+
+/// Tells the user something once the windows are up and the language is set. Blocks nothing.
+void record_gmain::show_notice_later(const char* text)
+{
+    QTimer::singleShot(0, this, [this, text] {
+        auto* notice = new custom_question_dialog(tr(text), m_main_frame);
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->set_single_button_text(tr("OK"));
+        notice->show();
+    });
+}
+
+void record_gmain::set_ctrl_bar([[maybe_unused]] record_control_bar* bar)
+{
+    // WIRE(record_control_bar): m_ctrl_bar = bar;
+}
+
+void record_gmain::finish_recording()
+{
+    // WIRE(record_control_bar): if m_ctrl_bar is set and that bar is recording, on_stop_record(true); return once the
+    // file is registered
+}
+
+void record_gmain::exit_app()
+{
+    if (global_settings::instance()->is_recording) {
+        custom_question_dialog question(tr("While recording is ongoing, are you sure to exit the program? Note that "
+                                           "recorded files will still be saved even if halted.)"));
+        question.setBorderRadius(exit_question_radius);
+        question.set_ok_text(tr("Exit"));
+        question.set_cancel_text(tr("Cancel"));
+        question.setFixedHeight(exit_question_height);
+        if (question.exec() != QDialog::Accepted)
+            return;
+        finish_recording();
+    }
+    QCoreApplication::quit();
+}
+
+bool record_gmain::check_task_conflict(QWidget* parent)
+{
+    const std::optional<task_start> task = next_task_start();
+    if (!task || !is_task_near(*task, QDateTime::currentDateTime()))
+        return false;
+
+    if (!parent)
+        parent = main_widget();
+    const QPointer<mask_wgt> mask = new mask_wgt({"record_main_frame"}, parent);
+    auto* question = new custom_question_dialog(
+        tr("There is currently a recording schedule open, are you sure to start anew recording (if the recording plan "
+           "time range is within the new recording,the recording plan will be dicarded."),
+        parent);
+    m_task_conflict_dialog = question;
+    question->set_ok_text(tr("OK"));
+    question->set_cancel_text(tr("Cancel"));
+    question->setFixedSize(conflict_question_size);
+
+    // Both are children of the parent, which may be gone by the time of the answer.
+    const QPointer<QDialog> guard = question;
+    const bool cancelled = question->exec() != QDialog::Accepted;
+    delete guard;
+    delete mask;
+    return cancelled;
+}
+
+void record_gmain::close_task_conflict_dialog()
+{
+    if (m_task_conflict_dialog)
+        m_task_conflict_dialog->reject();
+}
+
+void record_gmain::change_language(int id)
+{
+    // Widgets hear of the change as soon as the translator is installed, and some look at the setting then.
+    global_settings* settings = global_settings::instance();
+    settings->language = id;
+    settings->save();
+
+    const language_catalogues catalogues = catalogues_for(id);
+    m_translator = std::make_unique<QTranslator>();
+    m_translator->load(catalogues.program);
+    QCoreApplication::installTranslator(m_translator.get());
+    VeskTranslatorManage::Instance()->changeLanguage(catalogues.widgets);
+    qDebug() << "lang:" << id;
+}

@@ -1,0 +1,184 @@
+// Switching between the main window, the webcam window and the file manager.
+
+#include "main_frame/record_gmain.h"
+
+#include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+bool is_shown(const QWidget* window)
+{
+    return window && !window->isHidden();
+}
+
+void hide_window(QWidget* window)
+{
+    if (window)
+        window->hide();
+}
+
+void bring_to_front(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->activateWindow();
+    window->raise();
+}
+
+void set_window_shown(QWidget* window, bool show)
+{
+    if (show)
+        bring_to_front(window);
+    else
+        hide_window(window);
+}
+
+} // namespace
+
+record_main_frame* record_gmain::main_frame() const
+{
+    return nullptr; // WIRE(record_main_frame): static_cast<record_main_frame*>(m_main_frame.data())
+}
+
+QWidget* record_gmain::main_widget() const
+{
+    return nullptr; // WIRE(record_main_frame): m_main_frame ? main_frame()->main_widget() : nullptr
+}
+
+record_file_manage* record_gmain::get_file_manage() const
+{
+    return nullptr; // WIRE(record_file_manage): static_cast<record_file_manage*>(m_file_manage.data())
+}
+
+void record_gmain::change_frame(int kind)
+{
+    // Finishing a recording on the way out must not open the window that would follow it.
+    if (m_shut_down)
+        return;
+    if (kind == frame_files_after_recording || kind == frame_files) {
+        open_file_manage(kind);
+        return;
+    }
+
+    m_current_kind = kind;
+    if (kind == frame_webcam)
+        open_webcam_frame();
+    else if (kind >= frame_home && kind <= frame_streaming)
+        open_main_page(kind);
+}
+
+void record_gmain::open_main_page([[maybe_unused]] int kind)
+{
+    hide_window(m_file_manage);
+    hide_window(m_webcam_frame);
+    // WIRE(record_main_frame): create m_main_frame if there is none; change_page(kind), setFocus(), show()
+}
+
+void record_gmain::open_webcam_frame()
+{
+    hide_window(m_file_manage);
+    hide_window(m_main_frame);
+    if (m_webcam_frame) {
+        m_webcam_frame->hide();
+        m_webcam_frame->deleteLater();
+    }
+    // WIRE(record_webcam_frame): m_webcam_frame = a new one; set_idle(false), bind_hotkeys(true), center_window()
+}
+
+void record_gmain::open_file_manage(int kind)
+{
+    hide_window(m_main_frame);
+    hide_window(m_webcam_frame);
+    if (kind == frame_files) {
+        // WIRE(record_main_frame): if (m_main_frame) main_frame()->set_desktop_idle(m_current_kind);
+        delete m_file_manage;
+    } else {
+        LOG(INFO) << "change record file mngframe";
+        // The request may come from the old file manager's own editor.
+        if (m_file_manage)
+            m_file_manage->deleteLater();
+    }
+    // WIRE(record_file_manage): m_file_manage = a new one; set_hotkey_enabled(true), center_window()
+}
+
+int record_gmain::get_visible_frame() const
+{
+    if (is_shown(m_main_frame))
+        return frame_home;
+    if (is_shown(m_file_manage))
+        return frame_files_after_recording;
+    return is_shown(m_webcam_frame) ? frame_webcam : frame_home;
+}
+
+void record_gmain::show_main_frame(bool show)
+{
+    set_window_shown(m_main_frame, show);
+}
+
+void record_gmain::show_webcam_frame(bool show)
+{
+    set_window_shown(m_webcam_frame, show);
+}
+
+void record_gmain::show_file_manage(bool show)
+{
+    if (!m_file_manage)
+        return;
+    m_file_manage->setVisible(show);
+    // WIRE(record_file_manage): get_file_manage()->stop_player();
+}
+
+void record_gmain::center_window(QWidget* window)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
+    bring_to_front(window);
+}
+
+void record_gmain::on_tray_show()
+{
+    if (global_settings::instance()->is_recording) {
+        // WIRE(record_webcam_frame): if m_current_kind is frame_webcam and m_webcam_frame is set,
+        // raise_recording_window()
+        return;
+    }
+
+    if (is_shown(m_file_manage)) {
+        bring_to_front(m_file_manage);
+    } else if (m_file_manage && m_crop_editor_open) {
+        // WIRE(record_file_manage): get_file_manage()->set_window_visible(true);
+    } else {
+        bring_to_front(m_current_kind == frame_webcam ? m_webcam_frame : m_main_frame);
+    }
+}
+
+void record_gmain::show_dotted_box([[maybe_unused]] bool show)
+{
+    // WIRE(record_main_frame): if (m_main_frame) main_frame()->show_dotted_box(show);
+}
+
+bool record_gmain::is_dotted_box_visible() const
+{
+    return false; // WIRE(record_main_frame): m_main_frame && main_frame()->is_dotted_box_visible()
+}
+
+void record_gmain::toggle_webcam()
+{
+    // WIRE(record_main_frame): if (m_main_frame) main_frame()->toggle_webcam();
+}
+
+void record_gmain::update_record_path()
+{
+    // WIRE(record_main_frame): if (m_main_frame) main_frame()->update_record_path();
+}
+
+void record_gmain::add_media_item([[maybe_unused]] const QJsonObject& row, int /*unused*/)
+{
+    // WIRE(record_file_manage): if (m_file_manage) get_file_manage()->add_media_item(row, 0);
+}

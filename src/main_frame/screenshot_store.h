@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QPixmap>
+
+/// Puts a screenshot on the clipboard, saves it in the record folder and adds it to the media library.
+/// Answers the file's path; empty when it could not be saved, which leaves only the clipboard's copy.
+QString store_screenshot(const QPixmap& picture);

@@ -1,0 +1,103 @@
+// The real program from its start to its end: first start, second start, quit and crash.
+
+#include "platform/base/folders.h"
+#include "tests/support/files.h"
+#include "tests/support/quelmo_app.h"
+#include "tests/support/wait.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+using support::quelmo_app;
+
+QString client_id(const quelmo_app& app)
+{
+    return QSettings(app.record_folder() + "/ga.ini", QSettings::IniFormat).value("ga/clientID").toString();
+}
+
+QFileInfoList dumps(const quelmo_app& app)
+{
+    return QDir(app.data_folder() + "/logs/crashes").entryInfoList(QDir::Files);
+}
+
+TEST(life_cycle, first_start_sets_up_the_home_and_a_restart_keeps_it)
+{
+    quelmo_app app;
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_TRUE(dumps(app).isEmpty());
+
+    const QString id = client_id(app);
+    EXPECT_TRUE(id.size() == 38 && id.startsWith('{'));
+    EXPECT_TRUE(QFile::exists(app.data_folder() + "/config.ini"));
+    const QByteArray log = support::read_file(app.data_folder() + "/logs/log/Quelmo.INFO");
+    EXPECT_TRUE(log.contains("glog init suc !!!"));
+    EXPECT_TRUE(log.contains("app version:1.7.1"));
+    EXPECT_EQ(app.stored_settings()["record_path"].toString(), app.record_folder());
+
+    app.seed_settings({{"language", 5}});
+    ASSERT_TRUE(app.start());
+    app.send_signal(SIGINT);
+    EXPECT_EQ(app.wait_for_exit(), 0);
+    EXPECT_TRUE(app.output().contains("lang: 5"));
+    EXPECT_EQ(client_id(app), id);
+}
+
+TEST(life_cycle, a_second_start_gives_way_only_to_a_living_instance)
+{
+    quelmo_app first;
+    quelmo_app second;
+    ASSERT_TRUE(first.start());
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(second.wait_for_exit(), 0);
+    EXPECT_TRUE(second.output().contains("app is runnig!"));
+    EXPECT_FALSE(QFile::exists(second.data_folder()));
+
+    first.send_signal(SIGKILL);
+    first.wait_for_exit();
+    ASSERT_TRUE(second.start());
+    EXPECT_FALSE(first.start()) << "the new instance did not take over the name";
+}
+
+TEST(life_cycle, a_damaged_database_is_left_alone)
+{
+    quelmo_app app;
+    const QString path = app.data_folder() + "/record.db";
+    const QByteArray damaged(4096, 'x');
+    support::write_file(path, damaged);
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(support::read_file(path), damaged);
+}
+
+TEST(life_cycle, a_crash_leaves_one_dump_and_starts_the_reporter_once)
+{
+    // A program folder in which crashsend only notes that it ran.
+    const QTemporaryDir folder;
+    for (const QFileInfo& library : QDir(platform::program_folder()).entryInfoList({"*.so*"}))
+        QFile::link(library.filePath(), folder.filePath(library.fileName()));
+    ASSERT_TRUE(QFile::copy(platform::program_folder() + "/Quelmo", folder.filePath("Quelmo")));
+    support::write_file(folder.filePath("crashsend"), "#!/bin/sh\necho ran $# >> \"$0.runs\"\n");
+    QFile::setPermissions(folder.filePath("crashsend"), QFile::ReadOwner | QFile::ExeOwner);
+
+    quelmo_app app;
+    ASSERT_TRUE(app.start(folder.filePath("Quelmo")));
+    app.send_signal(SIGSEGV);
+    EXPECT_EQ(app.wait_for_exit(), -1);
+    EXPECT_FALSE(app.is_running());
+
+    EXPECT_EQ(support::read_file(folder.filePath("crashsend.runs")), "ran 0\n");
+    EXPECT_TRUE(app.output().contains("Succeed to write minidump, dump path: " + app.data_folder()));
+    ASSERT_EQ(dumps(app).size(), 1);
+    const QByteArray dump = support::read_file(dumps(app).first().filePath());
+    for (const char* expected : {"SIGSEGV", "Quelmo(", "[stack]"})
+        EXPECT_TRUE(dump.contains(expected)) << expected;
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "tests/support/quelmo_app.h"
+
+#include "platform/base/folders.h"
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+#include "utils/global_settings.h"
+#include "utils/json_utils.h"
+#include "utils/record_db.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace support {
+namespace {
+
+constexpr char user_id[] = "admin";
+constexpr char last_start_up_line[] = "lang:";
+constexpr int patience_ms = 90000;
+
+QJsonObject parse(const std::optional<QString>& text)
+{
+    return json_object_from_string(text.value_or(QString()));
+}
+
+} // namespace
+
+quelmo_app::quelmo_app()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", m_home.path());
+    environment.remove("XDG_CONFIG_HOME");
+    environment.remove("XDG_DATA_HOME");
+    environment.insert("QT_LOGGING_RULES", "default.debug=true");
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+quelmo_app::~quelmo_app()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+    if (testing::Test::HasFailure())
+        std::cerr << "Quelmo wrote:\n" << output().toStdString() << '\n';
+}
+
+bool quelmo_app::start(const QString& program)
+{
+    m_output.clear();
+    m_process.start(program.isEmpty() ? platform::program_folder() + "/Quelmo" : program, QStringList());
+    return wait_for_output(last_start_up_line);
+}
+
+void quelmo_app::send_signal(int number) const
+{
+    if (m_process.processId() > 0)
+        kill(pid_t(m_process.processId()), number);
+}
+
+int quelmo_app::wait_for_exit()
+{
+    const bool ended = wait_until([this] { return !is_running(); }, patience_ms);
+    return ended && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+int quelmo_app::quit()
+{
+    send_signal(SIGTERM);
+    return wait_for_exit();
+}
+
+QString quelmo_app::output()
+{
+    if (m_process.isOpen())
+        m_output += m_process.readAll();
+    return QString::fromUtf8(m_output);
+}
+
+bool quelmo_app::wait_for_output(const QString& text)
+{
+    return wait_until([&] { return output().contains(text) || !is_running(); }, patience_ms) && output().contains(text);
+}
+
+QStringList quelmo_app::windows(const QString& title) const
+{
+    const QString pid = QString::number(m_process.processId());
+    return xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", title}).split('\n', Qt::SkipEmptyParts);
+}
+
+QString quelmo_app::data_folder() const
+{
+    return m_home.filePath(".local/share/Quelmo");
+}
+
+QString quelmo_app::record_folder() const
+{
+    return m_home.filePath(".config/Quelmo");
+}
+
+void quelmo_app::set_deployment(const QString& key, const QString& value) const
+{
+    QSettings(record_folder() + "/deployment.ini", QSettings::IniFormat).setValue(key, value);
+}
+
+void quelmo_app::with_database(const std::function<void(record_db&)>& use) const
+{
+    QDir().mkpath(data_folder());
+    record_db& database = *record_db::instance();
+    ASSERT_TRUE(database.open(data_folder() + "/record.db"));
+    use(database);
+    database.close();
+}
+
+void quelmo_app::seed_settings(const QJsonObject& changes) const
+{
+    with_database([&](record_db& database) {
+        const bool first_time = !database.record_exists(user_id);
+        global_settings().load();
+
+        QJsonObject settings = parse(database.get_setting(user_id));
+        QJsonObject auto_stop = parse(database.get_timer_task(user_id));
+        if (first_time)
+            settings["record_path"] = record_folder();
+        for (const QString& key : changes.keys())
+            (auto_stop.contains(key) ? auto_stop : settings)[key] = changes[key];
+        database.update_setting(user_id, json_object_to_string(settings));
+        database.update_timer_task(user_id, json_object_to_string(auto_stop));
+    });
+}
+
+QJsonObject quelmo_app::stored_settings() const
+{
+    QVariantMap all;
+    with_database([&](record_db& database) {
+        all = parse(database.get_setting(user_id)).toVariantMap();
+        all.insert(parse(database.get_timer_task(user_id)).toVariantMap());
+    });
+    return QJsonObject::fromVariantMap(all);
+}
+
+QMap<QString, QJsonObject> quelmo_app::stored_media() const
+{
+    QStringList paths;
+    QStringList facts;
+    with_database([&](record_db& database) { database.get_all_media(paths, facts); });
+
+    QMap<QString, QJsonObject> media;
+    for (int row = 0; row < paths.size(); ++row)
+        media.insert(paths[row], json_object_from_string(facts[row]));
+    return media;
+}
+
+} // namespace support

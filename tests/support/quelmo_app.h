@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+
+class record_db;
+
+namespace support {
+
+/// The real program, with a HOME of its own that starts empty. The test has `LINK test_quelmo_app NEEDS Quelmo`.
+/// Drive its windows with x11_tools.h.
+class quelmo_app
+{
+public:
+    quelmo_app();
+    /// Kills the program if it still runs, and prints what it wrote if the test has failed.
+    ~quelmo_app();
+
+    /// Starts it, or a copy at another path, and waits until its start-up is over or it has ended.
+    /// Answers whether it runs.
+    [[nodiscard]] bool start(const QString& program = {});
+    void send_signal(int number) const;
+    /// Answers the exit code; -1 when a signal ended the program, or it did not end.
+    int wait_for_exit();
+    /// Quits as the end of the login does, and answers wait_for_exit().
+    int quit();
+    bool is_running() const { return m_process.state() != QProcess::NotRunning; }
+
+    /// Standard output and error since the last start; the log's lines are among them.
+    QString output();
+    [[nodiscard]] bool wait_for_output(const QString& text);
+    /// The X ids of its visible windows whose title matches a regular expression, as xdotool takes them.
+    QStringList windows(const QString& title = ".*") const;
+
+    QString data_folder() const;
+    /// The default record folder.
+    QString record_folder() const;
+    void set_deployment(const QString& key, const QString& value) const;
+
+    /// Opens its record.db for the length of the call. This closes any that the test itself had open.
+    void with_database(const std::function<void(record_db&)>& use) const;
+    /// Before a start: stores the default settings with these keys changed. Auto-stop keys may be among them.
+    void seed_settings(const QJsonObject& changes) const;
+    /// The stored settings together with the auto-stop keys.
+    QJsonObject stored_settings() const;
+    /// The media library: each file's path with its facts.
+    QMap<QString, QJsonObject> stored_media() const;
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace support

@@ -1,0 +1,60 @@
+#include "tests/support/wait.h"
+#include "utils/clipboard.h"
+#include "utils/cwgt_utils.h"
+#include "utils/file_utils.h"
+#include "utils/global_define.h"
+
+#include <QClipboard>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(cwgt_utils, the_control_bar_goes_below_above_or_inside_the_area)
+{
+    const std::pair<QRect, QPoint> cases[] = {{{100, 100, 800, 600}, {274, 709}},
+                                              {{0, 200, 1920, 860}, {1294, 125}},
+                                              {{0, 0, 1920, 1080}, {1279, 969}},
+                                              {{10, 10, 200, 200}, {0, 219}}};
+    for (const QPoint origin : {QPoint(0, 0), QPoint(1280, 300)}) {
+        for (const auto& [area, position] : cases)
+            EXPECT_EQ(control_bar_position(area.translated(origin), {origin, QSize(1920, 1080)}), position + origin);
+    }
+}
+
+TEST(cwgt_utils, the_taskbar_edge_does_not_depend_on_where_the_screen_starts)
+{
+    const QRect screen(1280, 300, 1920, 1080);
+    EXPECT_EQ(reserved_edge(screen, screen.adjusted(40, 0, 0, 0)), taskbar_left);
+    EXPECT_EQ(reserved_edge(screen, screen.adjusted(0, 40, 0, 0)), taskbar_top);
+    EXPECT_EQ(reserved_edge(screen, screen.adjusted(0, 0, 0, -40)), taskbar_bottom);
+    EXPECT_EQ(reserved_edge(screen, screen), taskbar_right);
+}
+
+TEST(clipboard, announces_every_text_and_nothing_else)
+{
+    QSignalSpy texts(clipboard::instance(), &clipboard::sig_clipboard_change);
+    clipboard::instance()->start_watch();
+    QGuiApplication::clipboard()->setText("same");
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setText("same");
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.last().first().toString(), "same");
+}
+
+TEST(global_define, a_user_is_new_for_a_day)
+{
+    QSettings file(file_utils::get_default_record_path() + "/ga.ini", QSettings::IniFormat);
+    EXPECT_TRUE(global_define::instance()->is_new_user());
+    EXPECT_TRUE(file.contains("ga/setup_time"));
+
+    for (const auto& [hours, is_new] : {std::pair(-23, true), {-25, false}, {25, false}}) {
+        file.setValue("ga/setup_time",
+                      QDateTime::currentDateTime().addSecs(hours * 3600LL).toString("yyyy-MM-dd hh:mm:ss"));
+        EXPECT_EQ(global_define::instance()->is_new_user(), is_new) << hours;
+    }
+}
+
+} // namespace

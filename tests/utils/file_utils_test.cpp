@@ -1,0 +1,124 @@
+#include "platform/base/folders.h"
+#include "tests/support/files.h"
+#include "tests/utils/database_fixture.h"
+#include "utils/event_wait.h"
+#include "utils/global_settings.h"
+#include "utils/media_row.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+class file_utils_test : public database_fixture
+{
+protected:
+    void SetUp() override
+    {
+        database_fixture::SetUp();
+        settings.load();
+        settings.record_path = folder.filePath("records");
+    }
+
+    global_settings& settings = *global_settings::instance();
+};
+
+TEST_F(file_utils_test, an_unusable_record_folder_gives_way_to_the_default)
+{
+    EXPECT_EQ(file_utils::check_record_dirs(), 0);
+    EXPECT_EQ(QDir(settings.record_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList({"audio", "cover", "picture", "video"}));
+
+    settings.record_path = database_path + "/below_a_file";
+    settings.save();
+    EXPECT_EQ(file_utils::check_record_dirs(), 1);
+    EXPECT_EQ(stored_setting()["record_path"], platform::config_folder());
+    EXPECT_TRUE(QDir(platform::config_folder() + "/video").exists());
+}
+
+TEST_F(file_utils_test, output_names_never_take_an_existing_file)
+{
+    EXPECT_TRUE(file_utils::new_video_path().contains(QRegularExpression(R"(/records/video/\d{8}_\d{6}\.mp4$)")));
+
+    const std::pair<QString, QStringList> cases[] = {{"a.b.mp4", {"a.b.mp4", "a.b(1).mp4", "a.b(2).mp4"}},
+                                                     {"%1", {"%1", "%1(1)"}}};
+    for (const auto& [name, in_turn] : cases) {
+        for (const QString& expected : in_turn) {
+            EXPECT_EQ(file_utils::unused_path(folder.filePath(name)), folder.filePath(expected));
+            support::write_file(folder.filePath(expected), "x");
+        }
+    }
+}
+
+TEST_F(file_utils_test, renaming_never_replaces_a_file)
+{
+    support::write_file(folder.filePath("a"), "a");
+    support::write_file(folder.filePath("b"), "b");
+    EXPECT_EQ(file_utils::rename_file(folder.filePath("none"), folder.filePath("b")), -1);
+    EXPECT_EQ(file_utils::rename_file(folder.filePath("a"), folder.filePath("b")), -2);
+    EXPECT_EQ(support::read_file(folder.filePath("b")), "b");
+    EXPECT_EQ(file_utils::rename_file(folder.filePath("a"), folder.filePath("c")), 0);
+    EXPECT_EQ(file_utils::delete_file(folder.filePath("a")), -1);
+    EXPECT_EQ(file_utils::delete_file(folder.filePath("c")), 0);
+}
+
+TEST_F(file_utils_test, sizes_and_types)
+{
+    const std::pair<qint64, QString> sizes[] = {{0, "0 bytes"},   {1023, "1023 bytes"}, {1024, "1.0 KB"},
+                                                {1536, "1.5 KB"}, {1 << 20, "1.0 MB"},  {5LL << 30, "5.0 GB"}};
+    for (const auto& [bytes, text] : sizes)
+        EXPECT_EQ(file_utils::format_file_size(bytes), text);
+
+    const std::pair<QString, media_type> types[] = {
+        {"clip.MP3", media_audio}, {"photo.JPG", media_picture}, {"photo.jpeg", media_video}, {"a.png/b", media_video}};
+    for (const auto& [path, type] : types)
+        EXPECT_EQ(file_utils::get_media_type(path), type) << path.toStdString();
+}
+
+TEST_F(file_utils_test, a_file_that_is_no_media_is_registered_without_facts)
+{
+    const QString path = folder.filePath("broken.mp3");
+    support::write_file(path, "no sound");
+    const QJsonObject row = register_media(path, media_audio);
+
+    QStringList paths;
+    QStringList extends;
+    database.get_all_media(paths, extends);
+    ASSERT_EQ(paths, QStringList{path});
+    EXPECT_EQ(row["extend"], extends.first());
+    EXPECT_EQ(json_object_from_string(extends.first()), QJsonObject({{"duration", 0}, {"size", ""}, {"type", 1}}));
+}
+
+TEST_F(file_utils_test, the_start_sound_is_heard)
+{
+    QProcess listener;
+    listener.start("parec", {"-d", "speaker.monitor", "--format=s16le", "--latency-msec=20"});
+    ASSERT_TRUE(listener.waitForReadyRead());
+
+    settings.record_is_beep = true;
+    settings.record_is_cutdown = false;
+    EXPECT_TRUE(file_utils::start_record_countdown());
+    EXPECT_TRUE(support::wait_until([&] {
+        const QByteArray heard = listener.readAll();
+        return heard.count('\0') < heard.size();
+    }));
+    listener.kill();
+    listener.waitForFinished();
+}
+
+TEST_F(file_utils_test, a_countdown_that_is_cut_short_starts_no_recording)
+{
+    settings.record_cutdown_time = 5;
+    file_utils::set_countdown_display([](int seconds) {
+        EXPECT_EQ(seconds, 5);
+        auto* never_ending = new QTimer;
+        QTimer::singleShot(0, never_ending, &QObject::deleteLater);
+        return wait_for_signal(never_ending, &QTimer::timeout);
+    });
+    EXPECT_FALSE(file_utils::start_record_countdown());
+    settings.record_is_cutdown = false;
+    EXPECT_TRUE(file_utils::start_record_countdown());
+    file_utils::set_countdown_display({});
+}
+
+} // namespace

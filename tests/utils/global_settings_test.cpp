@@ -1,0 +1,122 @@
+#include "tests/utils/database_fixture.h"
+#include "utils/file_utils.h"
+#include "utils/global_settings.h"
+#include "utils/video_quality.h"
+
+namespace {
+
+class global_settings_test : public database_fixture
+{
+protected:
+    global_settings settings;
+};
+
+TEST_F(global_settings_test, the_first_load_stores_the_defaults)
+{
+    settings.load();
+    const QJsonObject stored = stored_setting();
+    EXPECT_EQ(stored.size(), 33);
+    EXPECT_EQ(stored["video_format"], "MP4");
+    EXPECT_EQ(stored["video_quality"], "1080P");
+    EXPECT_EQ(stored["video_fps"], "24fps");
+    EXPECT_EQ(stored["record_is_cutdown"], true);
+    EXPECT_EQ(stored["hotkeys"], json_object_from_string(R"({"hotkey_draw": "F4", "hotkey_pause": "F8",
+        "hotkey_screenshot": "Ctrl + Q", "hotkey_spotlight": "F9", "hotkey_start_or_stop_record": "F7",
+        "hotkey_webcam": "F3"})"));
+    EXPECT_EQ(json_object_from_string(database.get_timer_task("admin").value()),
+              json_object_from_string(R"({"is_auto_stop": false, "record_duration": 60, "record_end_dothing": 0,
+                  "record_is_one_time": true, "record_size": 10, "record_time_condition": true})"));
+}
+
+/// Gives every member a value of its own that is not the one it had.
+QJsonObject changed(QJsonObject object)
+{
+    for (const QString& key : object.keys()) {
+        const QJsonValue value = object[key];
+        if (value.isBool())
+            object[key] = !value.toBool();
+        else if (value.isDouble())
+            object[key] = value.toInt() + key.size();
+        else
+            object[key] = value.isObject() ? QJsonValue(changed(value.toObject())) : QJsonValue("ü " + key);
+    }
+    return object;
+}
+
+TEST_F(global_settings_test, every_key_survives_a_load_and_a_save_and_reset_undoes_it)
+{
+    settings.load();
+    QJsonObject defaults = stored_setting();
+    const QJsonObject setting = changed(defaults);
+    const QString timer = json_object_to_string(changed(json_object_from_string(*database.get_timer_task("admin"))));
+    database.update_setting("admin", json_object_to_string(setting));
+    database.update_timer_task("admin", timer);
+
+    settings.load();
+    database.update_setting("admin", {});
+    database.update_timer_task("admin", {});
+    settings.save();
+    settings.save_auto_stop();
+    EXPECT_EQ(stored_setting(), setting);
+    EXPECT_EQ(database.get_timer_task("admin"), timer);
+
+    settings.reset();
+    defaults["first_download_video"] = false;
+    EXPECT_EQ(stored_setting(), defaults);
+    EXPECT_TRUE(settings.is_auto_stop);
+}
+
+TEST_F(global_settings_test, an_unreadable_text_gives_usable_settings_and_stays_stored)
+{
+    database.insert_record("admin", "{broken", "[]");
+    settings.load();
+    EXPECT_EQ(database.get_setting("admin"), "{broken");
+
+    EXPECT_EQ(settings.record_path, file_utils::get_default_record_path());
+    EXPECT_EQ(settings.video_format, "mp4");
+    EXPECT_EQ(settings.audio_format, "MP3");
+    EXPECT_EQ(settings.screenshot_format, "PNG");
+    EXPECT_EQ(settings.video_fps, "24fps");
+    EXPECT_EQ(settings.hotkey_start_or_stop_record, "");
+    EXPECT_EQ(settings.hotkey_screenshot, "Ctrl + Q");
+    EXPECT_TRUE(settings.record_is_cutdown && settings.first_download_video && settings.capture_tool_messagebox);
+    EXPECT_FALSE(settings.mouse_is_show);
+    EXPECT_EQ(settings.record_size, 10);
+    EXPECT_EQ(settings.record_duration, 0);
+}
+
+TEST_F(global_settings_test, settings_that_were_locked_at_start_up_are_never_overwritten)
+{
+    database.insert_record("admin", R"({"language": 5})", "{}");
+    QSqlQuery other(connect());
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    database.open(database_path);
+    settings.load();
+    EXPECT_EQ(settings.video_format, "MP4");
+    EXPECT_EQ(settings.record_duration, 60);
+
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    settings.save();
+    settings.load();
+    EXPECT_EQ(settings.language, language_german);
+
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    settings.load();
+    EXPECT_EQ(settings.language, language_german);
+}
+
+TEST_F(global_settings_test, a_legacy_quality_becomes_the_best_for_the_screen)
+{
+    settings.from_json(R"({"video_quality": "High"})");
+    EXPECT_EQ(settings.video_quality, "720P"); // the test's screen is 1366 x 768
+
+    const std::pair<QSize, QString> cases[] = {{{3840, 2160}, "4K"},
+                                               {{3840, 1080}, "1080P"},
+                                               {{852, 480}, "480P"},
+                                               {{800, 600}, "360P"},
+                                               {{600, 400}, "1080P"}};
+    for (const auto& [screen, quality] : cases)
+        EXPECT_EQ(best_quality_for_screen(screen), quality);
+}
+
+} // namespace

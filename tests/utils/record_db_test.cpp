@@ -1,0 +1,73 @@
+#include "tests/support/files.h"
+#include "tests/utils/database_fixture.h"
+
+namespace {
+
+using record_db_test = database_fixture;
+
+TEST_F(record_db_test, only_the_password_opens_the_file)
+{
+    const QStringList tables{"RECORD", "MEDIA", "RECORD_TASK_LIST"};
+    EXPECT_EQ(connect().tables(), tables);
+    EXPECT_FALSE(connect(platform::sqlcipher_driver_name, "000").isOpen());
+    EXPECT_TRUE(connect("QSQLITE", {}).tables().isEmpty());
+    EXPECT_FALSE(support::read_file(database_path).contains("RECORD"));
+}
+
+TEST_F(record_db_test, plain_sqlite_works_beside_the_cipher)
+{
+    database_path = folder.filePath("plain.db");
+    EXPECT_TRUE(QSqlQuery(connect("QSQLITE", {})).exec("CREATE TABLE t (a)"));
+    EXPECT_TRUE(support::read_file(database_path).startsWith("SQLite format 3"));
+}
+
+TEST_F(record_db_test, media_rows_keep_any_path_and_need_not_be_unique)
+{
+    const QString odd = "/v/it's \"ü\" :path ?; 😀.mp4";
+    database.insert_media(odd, "1");
+    database.insert_media("/v/b.mp4", {});
+    database.insert_media(odd, "3");
+    EXPECT_TRUE(database.rename_media(odd, odd + 'x'));
+    EXPECT_TRUE(database.rename_media("/v/none", "/v/other"));
+
+    QStringList paths{"stale"};
+    QStringList extends;
+    ASSERT_TRUE(database.open(database_path));
+    EXPECT_TRUE(database.get_all_media(paths, extends));
+    EXPECT_EQ(paths, QStringList({odd + 'x', "/v/b.mp4", odd + 'x'}));
+    EXPECT_EQ(extends, QStringList({"1", "", "3"}));
+
+    EXPECT_TRUE(database.delete_media(odd + 'x'));
+    database.get_all_media(paths, extends);
+    EXPECT_EQ(paths, QStringList{"/v/b.mp4"});
+}
+
+TEST_F(record_db_test, tasks_are_kept_by_id)
+{
+    EXPECT_TRUE(database.insert_task("a", "1"));
+    EXPECT_TRUE(database.insert_task("b", "2"));
+    EXPECT_FALSE(database.insert_task("a", "again"));
+    EXPECT_TRUE(database.update_task("b", "changed"));
+    EXPECT_TRUE(database.delete_task("a"));
+    EXPECT_FALSE(database.task_exists("a"));
+    EXPECT_TRUE(database.task_exists("b"));
+
+    QMap<QString, QString> tasks;
+    EXPECT_TRUE(database.get_tasks(tasks));
+    EXPECT_EQ(tasks, (QMap<QString, QString>{{"b", "changed"}}));
+}
+
+TEST_F(record_db_test, a_failed_read_is_not_an_empty_one)
+{
+    EXPECT_EQ(database.get_setting("admin"), QString());
+
+    database.close();
+    QStringList paths;
+    QStringList extends;
+    QMap<QString, QString> tasks;
+    EXPECT_EQ(database.get_setting("admin"), std::nullopt);
+    EXPECT_FALSE(database.get_all_media(paths, extends));
+    EXPECT_FALSE(database.get_tasks(tasks));
+}
+
+} // namespace

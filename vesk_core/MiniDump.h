@@ -1,0 +1,25 @@
+#pragma once
+
+#include "vesk_core/export.h"
+
+#include <QString>
+
+/// Crash dumps for a program that has no handler of its own.
+class VESK_CORE_EXPORT MiniDump
+{
+public:
+    MiniDump() = delete;
+
+    static void setAppName(const QString& name);
+    static void setAppVersion(const QString& version);
+
+    /// From now on a crash writes dmp/NAME_VERSION_TIME.dmp below what is now the current folder, says so on standard
+    /// error and ends the process. The folder "dmp" is not created. Set the name and the version first.
+    static void EnableAutoDump();
+
+private:
+    static void ApplicationCrashHandler(const char* dump_path, bool written);
+
+    static QString m_appName;
+    static QString m_appVertion;
+};
