@@ -1,14 +1,11 @@
 #include "frameless.h"
 
+#include "body_shadow.h"
 #include "platform/desktop/window_effects.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QWidget>
 
 namespace {
-
-constexpr QPointF shadow_offset(1, 1);
-constexpr qreal shadow_blur = 15;
 
 void make_translucent(QWidget* window, Qt::WindowFlags more_flags, QWidget* body, int radius)
 {
@@ -22,11 +19,7 @@ void make_translucent(QWidget* window, Qt::WindowFlags more_flags, QWidget* body
 void frameless::make_shadowed(QWidget* window, QWidget* body, int radius, int shadow_alpha)
 {
     make_translucent(window, {}, body, radius);
-    auto* shadow = new QGraphicsDropShadowEffect(window);
-    shadow->setOffset(shadow_offset);
-    shadow->setColor({0, 0, 0, shadow_alpha});
-    shadow->setBlurRadius(shadow_blur);
-    body->setGraphicsEffect(shadow);
+    new body_shadow(body, radius, shadow_alpha); // owned by the body's parent
 }
 
 void frameless::make_popup(QWidget* window, QWidget* body, int radius)

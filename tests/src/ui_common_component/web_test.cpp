@@ -2,6 +2,7 @@
 #include "tests/support/http_server.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
+#include "ui_common_component/custom_wgt/base_wgt.h"
 #include "ui_common_component/web/CefViewWidget.h"
 #include "ui_common_component/web/miniblink.h"
 
@@ -100,4 +101,21 @@ TEST_F(WebPage, ClosesTheLightDialog)
     dialog.load(serve(R"(<script>objName_receiveData(5); objName_receiveData('{"type": "closePage"}')</script>)"));
     ASSERT_TRUE(wait_until([&] { return !dialog.isVisible(); }, 90000));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(WebPage, KeepsRepaintingInsideAWindowWithAShadow)
+{
+    base_wgt window;
+    auto* body = new QWidget(&window);
+    body->setGeometry(10, 10, 300, 200);
+    window.set_shadow_effect(body);
+    auto* view = new CefViewWidget(serve("<body bgcolor=red>"), nullptr, body);
+    view->resize(body->size());
+    window.show();
+    const auto shows = [&](QColor color) {
+        return support::grab_screen().pixelColor(view->mapToGlobal(view->rect().center())) == color;
+    };
+    ASSERT_TRUE(wait_until([&] { return shows(Qt::red); }, 90000));
+    view->runJavascript("document.body.bgColor = 'blue'");
+    EXPECT_TRUE(wait_until([&] { return shows(Qt::blue); }));
 }
