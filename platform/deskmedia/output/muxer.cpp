@@ -143,6 +143,11 @@ int Muxer::copy_packets_into(OutputFile& file)
         return AVERROR(ENOMEM);
     if (input->nb_streams != output->nb_streams)
         return AVERROR_INVALIDDATA;
+    // The packets are in the container's form by now, and the muxer tells their form from the codec's header.
+    for (unsigned stream = 0; stream < input->nb_streams; ++stream) {
+        if (error = avcodec_parameters_copy(output->streams[stream]->codecpar, input->streams[stream]->codecpar); error < 0)
+            return error;
+    }
 
     output->pb = file.io();
     const int64_t index_bytes = std::min<int64_t>(index_bytes_fixed + m_packets * index_bytes_per_packet, INT_MAX);
