@@ -145,7 +145,8 @@ int Muxer::copy_packets_into(OutputFile& file)
         return AVERROR_INVALIDDATA;
     // The packets are in the container's form by now, and the muxer tells their form from the codec's header.
     for (unsigned stream = 0; stream < input->nb_streams; ++stream) {
-        if (error = avcodec_parameters_copy(output->streams[stream]->codecpar, input->streams[stream]->codecpar); error < 0)
+        if (error = avcodec_parameters_copy(output->streams[stream]->codecpar, input->streams[stream]->codecpar);
+            error < 0)
             return error;
     }
 

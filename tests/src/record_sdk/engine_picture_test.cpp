@@ -1,0 +1,242 @@
+#include "record_sdk/device_config.h"
+#include "tests/src/record_sdk/engine_fixture.h"
+#include "tests/support/camera.h"
+#include "tests/support/x11_tools.h"
+#include "utils/json_utils.h"
+#include "utils/record_db.h"
+
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
+#include <obs.h>
+
+#include <atomic>
+
+using support::wait_until;
+
+namespace {
+
+testing::AssertionResult shows(const QImage& picture, QPoint point, const QColor& colour)
+{
+    if (picture.rect().contains(point) && support::similar(picture.pixelColor(point), colour, 40))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << qPrintable(picture.pixelColor(point).name()) << " at " << point.x() << ","
+                                       << point.y() << " is not " << qPrintable(colour.name());
+}
+
+QWidget* thumbnail()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "screenshot_thumbnail")
+            return window;
+    }
+    return nullptr;
+}
+
+class engine_picture : public engine_fixture
+{
+protected:
+    /// Adds the window of that title to the multi-window set and answers its window text.
+    QString capture_window(const QWidget& widget)
+    {
+        obs_window_list list;
+        EXPECT_TRUE(wait_until([&] {
+            engine.get_windows(&list);
+            return !list.hwnds.key(widget.winId()).isEmpty();
+        }));
+        const QString window = list.windows.value(list.hwnds.key(widget.winId()));
+        engine.add_window_source(window, false, 0, false);
+        QSize size;
+        EXPECT_TRUE(wait_until([&] {
+            engine.get_source_size(engine.multi_window_sources().value(window).source, &size.rwidth(), &size.rheight());
+            return size == widget.size();
+        }));
+        return window;
+    }
+
+    int scene_items() const
+    {
+        int count = 0;
+        obs_scene_enum_items(
+            engine.scene(), [](obs_scene_t*, obs_sceneitem_t*, void* total) { return ++*static_cast<int*>(total) > 0; },
+            &count);
+        return count;
+    }
+};
+
+} // namespace
+
+TEST_F(engine_picture, records_a_region_from_its_first_frame_and_follows_a_move)
+{
+    const auto red = show_patch({100, 50, 40, 40}, Qt::red);
+    const auto blue = show_patch({1000, 400, 40, 40}, Qt::blue);
+    QMap<QString, int> monitors;
+    engine.get_monitors(&monitors);
+    EXPECT_EQ(monitors, (QMap<QString, int>{{"screen0", 0}}));
+
+    const QString path = folder.filePath("région 1.mp4");
+    engine.set_monitor_source(0, 0, {100, 50, 800, 600});
+    ASSERT_TRUE(engine.start_record(quality_1080p, bitrate_kbps, path));
+    support::run_events_for(1000);
+    engine.set_monitor_pos(1000, 400);
+    support::run_events_for(1000);
+    const support::media file = stop_and_read(path);
+
+    EXPECT_EQ(file.video_codec, "h264");
+    EXPECT_EQ(file.audio_codec, "aac");
+    ASSERT_EQ(file.size, QSize(800, 600));
+    EXPECT_NEAR((file.frame_times.back() - file.frame_times.front()) * 24, file.frame_times.size() - 1.0, 3);
+    EXPECT_TRUE(shows(file.first_frame, {0, 0}, Qt::red));
+    EXPECT_TRUE(shows(file.first_frame, {37, 37}, Qt::red));
+    EXPECT_FALSE(shows(file.first_frame, {42, 42}, Qt::red));
+    EXPECT_TRUE(shows(file.last_frame, {0, 0}, Qt::blue));
+
+    engine.remove_monitor_item();
+    EXPECT_EQ(scene_items(), 0);
+}
+
+TEST_F(engine_picture, a_pause_is_left_out_even_after_a_quick_toggle)
+{
+    const QString path = folder.filePath("paused.mp4");
+    engine.set_monitor_source(0, 0, {0, 0, 320, 240});
+    ASSERT_TRUE(engine.start_record(quality_1080p, bitrate_kbps, path));
+    QElapsedTimer clock;
+    clock.start();
+    support::run_events_for(1500);
+    for (const bool pause : {true, false, true})
+        engine.pause_record(pause);
+    qint64 recorded_ms = clock.elapsed();
+    support::run_events_for(2000);
+    EXPECT_TRUE(engine.is_recording());
+    engine.pause_record(false);
+    clock.restart();
+    support::run_events_for(1500);
+    recorded_ms += clock.elapsed();
+
+    const support::media file = stop_and_read(path);
+    EXPECT_NEAR(file.duration, recorded_ms / 1000.0, 0.6);
+    EXPECT_NEAR(file.audio_seconds(), file.duration, 0.3);
+}
+
+TEST_F(engine_picture, every_video_format_is_what_its_suffix_says)
+{
+    const struct {
+        QString format, container, video, audio;
+        int quality;
+    } cases[] = {
+        {"MP4", "mp4", "h264", "aac", 0},   {"MOV", "mov", "h264", "aac", 1}, {"MKV", "matroska", "h264", "aac", 3},
+        {"WMV", "asf", "h264", "aac", 4},   {"FLV", "flv", "h264", "aac", 5}, {"AVI", "avi", "h264", "aac", 2},
+        {"WEBM", "webm", "vp9", "opus", 2},
+    };
+    const auto red = show_patch({0, 0, 320, 240}, Qt::red);
+    engine.set_monitor_source(0, 0, {0, 0, 320, 240});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(qPrintable(each.format));
+        settings.video_format = each.format;
+        const QString path = folder.filePath("video." + each.format.toLower());
+        ASSERT_TRUE(engine.start_record(each.quality, bitrate_kbps, path));
+        support::run_events_for(1000);
+        const support::media file = stop_and_read(path);
+        EXPECT_TRUE(file.container.contains(each.container)) << qPrintable(file.container);
+        EXPECT_EQ(file.video_codec, each.video);
+        EXPECT_EQ(file.audio_codec, each.audio);
+        EXPECT_TRUE(shows(file.last_frame, {160, 120}, Qt::red));
+    }
+
+    // Whether or not this machine has the hardware.
+    settings.video_format = "MP4";
+    settings.is_hwrdware = true;
+    EXPECT_TRUE(shows(record_video().last_frame, {160, 120}, Qt::red));
+}
+
+TEST_F(engine_picture, windows_are_whole_while_covered_and_can_be_laid_out)
+{
+    const auto red = show_patch({100, 100, 200, 200}, Qt::red, "same title");
+    const auto blue = show_patch({90, 90, 100, 100}, Qt::blue, "same title");
+    ASSERT_EQ(engine.reset_video(640, 360, 640, 360), 0);
+    const QString blue_window = capture_window(*blue);
+    capture_window(*red);
+    const QString red_window = capture_window(*red);
+    EXPECT_EQ(scene_items(), 2);
+
+    QImage picture = record_video().last_frame;
+    EXPECT_TRUE(shows(picture, {20, 20}, Qt::red));
+    EXPECT_TRUE(shows(picture, {220, 220}, Qt::black));
+
+    engine.stretch_item_to_screen(red_window, false);
+    engine.fit_item_to_screen(blue_window, false);
+    engine.set_window_source_order(blue_window, window_move_top);
+    picture = record_video().last_frame;
+    EXPECT_TRUE(shows(picture, {130, 350}, Qt::red));
+    EXPECT_TRUE(shows(picture, {150, 350}, Qt::blue));
+    EXPECT_TRUE(shows(picture, {630, 10}, Qt::red));
+
+    engine.reset_item_transform(blue_window, false);
+    EXPECT_TRUE(engine.set_window_source_visible(red_window, false, false));
+    EXPECT_FALSE(engine.set_window_source_visible(blue_window, false, true));
+    picture = record_video().last_frame;
+    EXPECT_TRUE(shows(picture, {90, 90}, Qt::blue));
+    EXPECT_TRUE(shows(picture, {150, 150}, Qt::black));
+
+    EXPECT_EQ(engine.get_selected_window_source(), "");
+    obs_sceneitem_select(engine.multi_window_sources().value(blue_window).item, true);
+    EXPECT_EQ(engine.get_selected_window_source(), blue_window);
+    for (const QString& window : engine.multi_window_sources().keys())
+        engine.remove_window_source(window, false);
+    EXPECT_EQ(scene_items(), 0);
+}
+
+TEST_F(engine_picture, a_screenshot_is_saved_registered_and_announced)
+{
+    ASSERT_TRUE(record_db::instance()->open(folder.filePath("record.db")));
+    ASSERT_TRUE(record_db::instance()->create_media_table());
+    const auto red = show_patch({100, 50, 40, 40}, Qt::red);
+    engine.set_monitor_source(0, 0, {100, 50, 800, 600});
+    support::run_events_for(500);
+
+    const QString path = folder.filePath("shot.png");
+    engine.take_screenshot(folder.filePath("no/such/folder.png"));
+    engine.take_screenshot(path);
+    ASSERT_TRUE(wait_until(thumbnail));
+    EXPECT_EQ(thumbnail()->geometry(), QRect(1650, 906, 220, 124));
+    EXPECT_TRUE(wait_until([] { return !thumbnail(); }));
+
+    const QImage picture(path);
+    ASSERT_EQ(picture.size(), QSize(800, 600));
+    EXPECT_EQ(picture.pixelColor(39, 39), Qt::red);
+    EXPECT_NE(picture.pixelColor(40, 40), Qt::red);
+    QStringList paths;
+    QStringList extends;
+    ASSERT_TRUE(record_db::instance()->get_all_media(paths, extends));
+    ASSERT_EQ(paths, QStringList{path});
+    EXPECT_EQ(json_object_from_string(extends[0])["type"], 2);
+}
+
+TEST_F(engine_picture, a_camera_fills_the_picture_and_leaves_no_trace)
+{
+    support::declare_camera("Moving");
+    support::declare_camera("Green", "color=c=lime");
+    std::atomic_int frames = 0;
+    engine.set_camera_frame_callback([&frames](uchar*, int, int) { ++frames; });
+    const auto forget_callback = qScopeGuard([this] { engine.set_camera_frame_callback({}); });
+    const auto open_and_record = [&](const char* name) {
+        EXPECT_TRUE(engine.open_camera(name, "640x480", 30));
+        frames = 0;
+        EXPECT_TRUE(wait_until([&] { return frames > 5; }));
+        return record_video();
+    };
+
+    const support::media moving = open_and_record("Moving");
+    EXPECT_EQ(moving.size, QSize(640, 480));
+    EXPECT_NE(moving.first_frame, moving.last_frame);
+
+    const QImage green = open_and_record("Green").last_frame;
+    EXPECT_TRUE(shows(green, {2, 2}, Qt::green));
+    EXPECT_TRUE(shows(green, {637, 477}, Qt::green));
+
+    EXPECT_FALSE(engine.open_camera("Moving", "large", 30));
+    EXPECT_EQ(scene_items(), 1);
+    EXPECT_FALSE(engine.open_camera("Unplugged", "640x480", 30));
+    EXPECT_EQ(device_config::instance()->webcam_id, "Green");
+    EXPECT_TRUE(shows(record_video().last_frame, {320, 240}, Qt::black));
+}
