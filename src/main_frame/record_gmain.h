@@ -120,7 +120,6 @@ private:
     // record_gmain_screenshot.cpp
     void open_screenshot_overlay();
     void save_screenshot(const QPixmap& img, bool pin);
-    static void offer_screenshot_folder(const QString& path, QWidget* window);
 
     /// A screenshot from the request until the picture is stored.
     struct screenshot_request {

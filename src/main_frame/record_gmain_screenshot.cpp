@@ -2,11 +2,27 @@
 
 #include "main_frame/record_gmain.h"
 
+#include "image_drawer/capture_screen.h"
+#include "image_drawer/capturescreen_messagebox.h"
 #include "main_frame/screenshot_store.h"
 #include "platform/desktop/window_effects.h"
 #include "utils/global_settings.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/desktop.h"
+
+namespace {
+
+void offer_screenshot_folder(const QString& path, QWidget* window)
+{
+    // The window may be replaced while the note is open, and takes the note with it.
+    const QPointer<QDialog> note = new capturescreen_messagebox(window);
+    note->adjustSize();
+    if (note->exec() == QDialog::Accepted)
+        open_file_folder_and_select_file(path);
+    delete note;
+}
+
+} // namespace
 
 void record_gmain::take_screenshot(QWidget* window)
 {
@@ -29,7 +45,10 @@ void record_gmain::take_screenshot(QWidget* window)
 
 void record_gmain::open_screenshot_overlay()
 {
-    // WIRE(capture_screen): m_screenshot->overlay = a new one; connect sig_capture_finish to save_screenshot; show()
+    auto* overlay = new capture_screen;
+    m_screenshot->overlay = overlay;
+    connect(overlay, &capture_screen::sig_capture_finish, this, &record_gmain::save_screenshot);
+    overlay->show();
 }
 
 void record_gmain::save_screenshot(const QPixmap& img, bool pin)
@@ -46,10 +65,4 @@ void record_gmain::save_screenshot(const QPixmap& img, bool pin)
     if (request.overlay)
         request.overlay->deleteLater();
     m_screenshot.reset();
-}
-
-void record_gmain::offer_screenshot_folder([[maybe_unused]] const QString& path, [[maybe_unused]] QWidget* window)
-{
-    // WIRE(capturescreen_messagebox): over `window`, adjustSize(), exec(); if accepted
-    // open_file_folder_and_select_file(path)
 }

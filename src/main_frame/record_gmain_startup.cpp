@@ -74,8 +74,8 @@ void record_gmain::init()
     init_download_engine();
     clipboard::instance()->start_watch();
     init_input_hooks();
-    // WIRE(cutdown_animation): file_utils::set_countdown_display(a function that shows the countdown with its hot-key
-    // tip) WIRE(record_task_config): record_task_config::instance()->load_tasks();
+    // WIRE(cutdown_animation): file_utils::set_countdown_display(shows the countdown and its tip)
+    // WIRE(record_task_config): record_task_config::instance()->load_tasks();
     log_environment();
 
     if (platform::is_wayland_session()) {

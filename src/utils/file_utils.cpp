@@ -14,8 +14,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QMediaPlayer>
+#include <QSoundEffect>
 #include <QTextCodec>
+#include <QUrl>
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr char cover_folder[] = "/cover";
 constexpr int probe_timeout_ms = 3000;
 constexpr int cover_timeout_ms = 2000;
 constexpr int start_sound_wait_ms = 1500; // until the sound has died away, so that it is not recorded
-constexpr int full_volume = 100;
 
 file_utils::countdown_display& current_countdown_display()
 {
@@ -205,15 +205,18 @@ void file_utils::get_video_cover(const QString& media, const QString& cover)
 
 void file_utils::play_sound(const QString& file)
 {
-    auto* player = new QMediaPlayer;
-    QObject::connect(player, &QMediaPlayer::stateChanged, player, [player](QMediaPlayer::State state) {
-        if (state == QMediaPlayer::StoppedState)
+    // QSoundEffect talks to the sound server itself; QMediaPlayer would need GStreamer's plug-ins, and start late.
+    auto* player = new QSoundEffect;
+    QObject::connect(player, &QSoundEffect::playingChanged, player, [player] {
+        if (!player->isPlaying())
             player->deleteLater();
     });
-    QObject::connect(player, qOverload<QMediaPlayer::Error>(&QMediaPlayer::error), player, &QObject::deleteLater);
+    QObject::connect(player, &QSoundEffect::statusChanged, player, [player] {
+        if (player->status() == QSoundEffect::Error)
+            player->deleteLater();
+    });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, player, &QObject::deleteLater);
-    player->setMedia(QUrl::fromLocalFile(file));
-    player->setVolume(full_volume);
+    player->setSource(QUrl::fromLocalFile(file));
     player->play();
 }
 

@@ -58,7 +58,7 @@ public:
     /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most 2 s; logs a failure.
     static void get_video_cover(const QString& media, const QString& cover);
 
-    /// Plays a sound file once, without blocking.
+    /// Plays a WAV file once, without blocking.
     static void play_sound(const QString& file);
     /// Plays the start sound and runs the countdown, as the settings ask, while events go on being handled.
     /// False when the program was told to quit meanwhile: start no recording then.

@@ -1,9 +1,13 @@
+#include "image_drawer/capture_screen.h"
 #include "main_frame/record_gmain.h"
 #include "main_frame/task_conflict.h"
 #include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
 #include "utils/global_settings.h"
 
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,33 @@ TEST(task_conflict, only_a_task_within_ten_minutes_is_near)
         EXPECT_EQ(is_task_near(task, now), near) << task.time.toStdString() << " repeats " << task.repeats;
 }
 
+/// Rejects every modal dialog that opens, and notes its class.
+struct dialog_canceller {
+    dialog_canceller()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                seen.append(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        timer.start(10);
+    }
+
+    QTimer timer;
+    QStringList seen;
+};
+
+QList<capture_screen*> open_overlays()
+{
+    QList<capture_screen*> overlays;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* overlay = qobject_cast<capture_screen*>(window); overlay && overlay->isVisible())
+            overlays.append(overlay);
+    }
+    return overlays;
+}
+
 QMenu* tray_menu()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -41,22 +72,73 @@ TEST(record_gmain, exit_from_the_tray_asks_while_recording)
     ASSERT_TRUE(tray_menu());
     global_settings::instance()->is_recording = true;
 
-    bool asked = false;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            asked = true;
-            question->reject();
-        }
-    });
-    user.start(10);
+    dialog_canceller user;
     tray_menu()->actions().last()->trigger();
-    EXPECT_TRUE(support::wait_until([&] { return asked; }));
+    EXPECT_TRUE(support::wait_until([&] { return !user.seen.isEmpty(); }));
     global_settings::instance()->is_recording = false;
 
     QEventLoop loop;
     QTimer::singleShot(0, &loop, &QEventLoop::quit);
     EXPECT_EQ(loop.exec(), 0) << "the program quit although the user cancelled";
+}
+
+/// A red window on the screen, from which screenshots are asked for.
+class screenshot_flow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        global_settings::instance()->reset();
+        global_settings::instance()->record_path = folder.path();
+        window.setStyleSheet("background: red");
+        window.setGeometry(200, 200, 600, 400);
+        window.show();
+        ASSERT_TRUE(support::wait_until([] { return support::grab_screen().pixelColor(400, 400) == Qt::red; }));
+    }
+
+    QFileInfoList pictures() const { return QDir(folder.filePath("picture")).entryInfoList(QDir::Files); }
+
+    record_gmain* controller = record_gmain::instance();
+    QTemporaryDir folder;
+    QLabel window;
+    dialog_canceller user;
+};
+
+TEST_F(screenshot_flow, the_window_is_not_in_the_picture_and_comes_back_with_the_note)
+{
+    controller->take_screenshot(&window);
+    controller->take_screenshot(&window);
+    ASSERT_TRUE(support::wait_until([] { return !open_overlays().isEmpty(); }));
+    ASSERT_EQ(open_overlays().size(), 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(open_overlays().first(), 30000));
+
+    support::drag({300, 300}, {500, 450});
+    support::run_events_for(200);
+    open_overlays().first()->onOK();
+    ASSERT_TRUE(support::wait_until([&] { return !user.seen.isEmpty(); }));
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(user.seen, QStringList{"capturescreen_messagebox"});
+    ASSERT_EQ(pictures().size(), 1);
+    const QImage picture(pictures().first().filePath());
+    EXPECT_NEAR(picture.width(), 200, 2);
+    EXPECT_NE(picture.pixelColor(100, 100), Qt::red);
+}
+
+TEST_F(screenshot_flow, a_cancelled_one_stores_nothing_and_a_second_request_hides_nothing)
+{
+    controller->take_screenshot(&window);
+    ASSERT_TRUE(support::wait_until([] { return !open_overlays().isEmpty(); }));
+
+    QLabel other;
+    other.show();
+    controller->take_screenshot(&other);
+    EXPECT_TRUE(other.isVisible());
+
+    open_overlays().first()->onCancel();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(pictures().isEmpty());
+    EXPECT_TRUE(user.seen.isEmpty());
 }
 
 } // namespace

@@ -17,7 +17,7 @@ using testing::KilledBySignal;
 
 void fault()
 {
-    int* volatile nowhere = nullptr;
+    volatile int* volatile nowhere = nullptr;
     *nowhere = 1;
 }
 
