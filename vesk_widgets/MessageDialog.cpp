@@ -56,6 +56,6 @@ void MessageDialog::setUrl(const QUrl& url)
 bool MessageDialog::run()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    growToFitContent();
+    fitToTexts();
     return exec() == Accepted;
 }

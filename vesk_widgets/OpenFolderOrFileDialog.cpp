@@ -26,7 +26,7 @@ OpenFolderOrFileDialog::OpenFolderOrFileDialog(const QString& filePath, QWidget*
                                                    theme->secondaryButtonPressedColor()));
     m_ui->fileBtn->setStyleSheet(
         backgrounds.arg(theme->themeColor(), theme->primaryButtonHoverColor(), theme->primaryButtonPressedColor()));
-    growToFitContent();
+    fitToTexts();
 }
 
 OpenFolderOrFileDialog::~OpenFolderOrFileDialog() = default;
@@ -34,7 +34,7 @@ OpenFolderOrFileDialog::~OpenFolderOrFileDialog() = default;
 void OpenFolderOrFileDialog::setMessage(const QString& message)
 {
     m_ui->msgLabel->setText(message);
-    growToFitContent();
+    fitToTexts();
 }
 
 void OpenFolderOrFileDialog::on_folderBtn_clicked()

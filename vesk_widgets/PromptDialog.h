@@ -19,6 +19,9 @@ protected:
         connect(form.closeBtn, &QAbstractButton::clicked, this, &QDialog::reject);
     }
 
+    /// Grows the dialog until neither the message nor a button's caption is cut.
+    void fitToTexts();
+
 private:
     static constexpr int corner_radius = 16;
 };

@@ -14,7 +14,7 @@ QuestionDialog::QuestionDialog(const QString& question, QWidget* parent)
 {
     setUpForm(*m_ui);
     m_ui->msgLabel->setText(question);
-    growToFitContent();
+    fitToTexts();
     connect(m_ui->yesBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -24,11 +24,11 @@ QuestionDialog::~QuestionDialog() = default;
 void QuestionDialog::setYesButtonText(const QString& text)
 {
     m_ui->yesBtn->setText(text);
-    growToFitContent();
+    fitToTexts();
 }
 
 void QuestionDialog::setNoButtonText(const QString& text)
 {
     m_ui->cancelBtn->setText(text);
-    growToFitContent();
+    fitToTexts();
 }

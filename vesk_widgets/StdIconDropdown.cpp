@@ -12,6 +12,7 @@ namespace {
 
 constexpr int initial_height = 30;
 constexpr int visible_rows = 6;
+constexpr int list_mask_radius = 6; // Cuts off all that the list's own corners leave transparent.
 constexpr QSize arrow_size(8, 5);
 
 // Without "combobox-popup: 0" some styles open a menu, which ignores the limit of visible rows.
@@ -20,7 +21,7 @@ constexpr char default_sheet[] =
     "border: 1px solid #DFE5EA; font-size: 12px; font-weight: 400; combobox-popup: 0;} "
     "StdIconDropdown::drop-down { border-width: 0px; width: 8px; height: 5px; margin-right: 12px; }"
     "StdIconDropdown QListView { background-color: #FFF; border:1px solid rgba(197,197,197,1); font-size: 12px; "
-    "border-radius: 4px; margin: %1px 0 0 0;}"
+    "border-radius: 4px; outline: 0; margin: %1px 0 0 0;}"
     "StdIconDropdown QListView::item { height: 28px; padding: 0 15px 0 9px; color: #000; border-top-left-radius: 4px; "
     "border-top-right-radius: 4px; border-bottom: 1px solid rgba(0,0,0,0.05); }"
     "StdIconDropdown QListView::item:selected { background-color: rgba(247,247,247,1); }"
@@ -41,7 +42,7 @@ StdIconDropdown::StdIconDropdown(QWidget* parent)
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
     platform::mask_to_body(popup, [this, popup] {
-        return platform::rounded_region(popup->rect().adjusted(0, m_iconHeight / 5, 0, 0), 4);
+        return platform::rounded_region(popup->rect().adjusted(0, listGap(), 0, 0), list_mask_radius);
     });
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
 
@@ -71,7 +72,7 @@ void StdIconDropdown::setTailIcon(const QPixmap& picture)
 void StdIconDropdown::setStyleSheet(const QString& styleSheet)
 {
     const QString own = QString(styleSheet).remove(m_defaultSheet);
-    m_defaultSheet = QString(default_sheet).arg(m_iconHeight / 5);
+    m_defaultSheet = QString(default_sheet).arg(listGap());
     QComboBox::setStyleSheet(m_defaultSheet + own);
 }
 

@@ -35,6 +35,7 @@ protected:
 
 private:
     void fitToHeight(int height);
+    int listGap() const { return m_iconHeight / 5; }
 
     int m_iconHeight = 0; ///< The height that icon, margins and default rules are made for.
     bool m_popupShown = false;
