@@ -37,7 +37,10 @@ protected:
 
     static void let_intervals_pass() { run_events_for(15 * interval_ms); }
 
-    bool has_received(int count) { return wait_until([&] { return server.requests().size() >= count; }); }
+    bool has_received(int count)
+    {
+        return wait_until([&] { return server.requests().size() >= count; });
+    }
 
     QString received_names() const
     {

@@ -34,8 +34,11 @@ TEST_F(files, the_free_name_lies_in_the_same_folder)
 {
     for (const char* name : {"clip.mp4", "clip(1).mp4", "plain", "a\\%1.tar.gz"})
         write_file(path(name), "x");
-    const std::pair<QString, QString> cases[] = {{"clip.mp4", "clip(2).mp4"}, {"new.mp4", "new.mp4"}, {"plain", "plain(1)"},
-        {"a\\%1.tar.gz", "a\\%1(1).tar.gz"}, {".hidden", "unknown.hidden"}};
+    const std::pair<QString, QString> cases[] = {{"clip.mp4", "clip(2).mp4"},
+                                                 {"new.mp4", "new.mp4"},
+                                                 {"plain", "plain(1)"},
+                                                 {"a\\%1.tar.gz", "a\\%1(1).tar.gz"},
+                                                 {".hidden", "unknown.hidden"}};
     for (const auto& [wanted, free] : cases)
         EXPECT_EQ(generate_not_duplication_filename(path(wanted)), path(free));
 }

@@ -30,7 +30,8 @@ void expect_geometry(const QWidget& window, const QRect& expected)
 
 void double_click(QPoint point)
 {
-    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "--repeat", "2", "--delay", "20", "1"});
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "--repeat", "2", "--delay",
+             "20", "1"});
 }
 
 } // namespace
@@ -40,6 +41,7 @@ TEST(base_dialog, is_dragged_by_its_band_and_stays_within_reach)
     QuestionDialog dialog("Delete?");
     show_and_wait(dialog);
     const QRect start = dialog.geometry();
+    ASSERT_EQ(start.center(), dialog.screen()->geometry().center());
     const QPoint distance(70, 30);
 
     drag(start.topLeft() + QPoint(100, 64), start.topLeft() + QPoint(100, 64) - distance);
@@ -78,7 +80,8 @@ TEST(base_dialog, resizes_from_all_eight_zones_down_to_its_minimum)
     constexpr int step = 12;
     for (const QPoint side : {QPoint(-1, -1), {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
         const QRect before = dialog.geometry();
-        const QPoint grip = before.center() + QPoint(side.x() * (before.width() / 2 - 8), side.y() * (before.height() / 2 - 8));
+        const QPoint grip =
+            before.center() + QPoint(side.x() * (before.width() / 2 - 8), side.y() * (before.height() / 2 - 8));
         drag(grip, grip + side * step);
         expect_geometry(dialog, before + QMargins(side.x() < 0, side.y() < 0, side.x() > 0, side.y() > 0) * step);
     }

@@ -24,7 +24,8 @@ QString background(QWidget* button)
 /// Clicks a button of the modal dialog that is about to be run.
 void click_soon(const char* name)
 {
-    QTimer::singleShot(0, [name] { QTest::mouseClick(button(*QApplication::activeModalWidget(), name), Qt::LeftButton); });
+    QTimer::singleShot(0,
+                       [name] { QTest::mouseClick(button(*QApplication::activeModalWidget(), name), Qt::LeftButton); });
 }
 
 } // namespace
@@ -63,8 +64,8 @@ TEST(dialogs, a_long_question_is_readable_centred_and_deaf_to_escape)
 TEST(dialogs, long_captions_widen_the_question)
 {
     QuestionDialog dialog("Go on?");
-    dialog.setYesButtonText("Download fortsetzen!");
-    dialog.setNoButtonText("Lieber nicht fortsetzen");
+    dialog.setYesButtonText("Jetzt herunterladen");
+    dialog.setNoButtonText("Nicht mehr laden");
     show_and_wait(dialog);
     for (const char* name : {"yesBtn", "cancelBtn"})
         EXPECT_GE(button(dialog, name)->width(), button(dialog, name)->sizeHint().width());

@@ -29,8 +29,11 @@ QString cancel_text()
 
 TEST(language, follows_a_file_name_a_code_or_nothing)
 {
-    for (const auto& [code, text] : {std::pair{"vesk_widgets_de.qm", "Abbrechen"}, {"", "Cancel"}, {"nl", "Annuleren"},
-                                     {"vesk_widgets_zh.qm", "取消"}, {"xx", "Cancel"}}) {
+    for (const auto& [code, text] : {std::pair{"vesk_widgets_de.qm", "Abbrechen"},
+                                     {"", "Cancel"},
+                                     {"nl", "Annuleren"},
+                                     {"vesk_widgets_zh.qm", "取消"},
+                                     {"xx", "Cancel"}}) {
         change_language(code);
         EXPECT_EQ(cancel_text(), text) << code;
     }

@@ -3,6 +3,7 @@
 #include "platform/desktop/widget_follower.h"
 #include "platform/desktop/x11/capture_mark.h"
 #include "platform/desktop/x11/connection.h"
+#include "platform/desktop/x11/position_filter.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -49,7 +50,15 @@ bool is_leaving(const QWindow* window)
     return tree && tree->parent != x.root();
 }
 
+/// Every program with frameless windows needs the filter, and links this file.
+void install_position_filter()
+{
+    x11::position_filter::install();
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install_position_filter)
 
 bool can_exclude_from_capture()
 {
