@@ -67,6 +67,11 @@ bool MediaProbe::read_result(int exit_code, QProcess& process)
     const QJsonDocument report = QJsonDocument::fromJson(output);
     if (!report.isObject())
         return false;
-    m_info = info_from_report(report.object());
+    read_report(report.object());
     return true;
+}
+
+void MediaProbe::read_report(const QJsonObject& report)
+{
+    m_info = info_from_report(report);
 }

@@ -2,6 +2,8 @@
 
 #include "vesk_core/MediaInspector.h"
 
+class QJsonObject;
+
 /// Measures a media file with vesk_probe: run(), then read the results. A failed probe keeps the results before it.
 class VESK_CORE_EXPORT MediaProbe : public MediaInspector
 {
@@ -62,7 +64,8 @@ public:
 
 protected:
     bool read_result(int exit_code, QProcess& process) override;
+    /// Fills m_info from the report of a successful run.
+    virtual void read_report(const QJsonObject& report);
 
-private:
     MediaInfo m_info;
 };

@@ -2,6 +2,7 @@
 
 #include "main_frame/record_gmain.h"
 
+#include "downloader/core/start_download_engine.h"
 #include "main_frame/QBreakpadHandler.h"
 #include "main_frame/tray_icon.h"
 #include "platform/base/crash_dump.h"
@@ -158,7 +159,7 @@ void record_gmain::init_database()
 
 void record_gmain::init_download_engine()
 {
-    // WIRE(Veskmobileutil): start_download_engine();
+    start_download_engine();
 }
 
 void record_gmain::init_input_hooks()

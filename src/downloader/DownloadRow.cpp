@@ -1,0 +1,88 @@
+#include "downloader/DownloadRow.h"
+
+#include "downloader/RowMenu.h"
+#include "downloader/RowPicture.h"
+#include "downloader/core/LibraryItem.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int lowestBadgeQuality = 720;
+constexpr QPoint menuOffset(-9, -9);
+constexpr int maximizedMenuShift = 186;
+
+} // namespace
+
+DownloadRow::DownloadRow(int fileId, QWidget* parent) : QWidget(parent), m_fileId(fileId) {}
+
+void DownloadRow::useLabels(const Labels& labels)
+{
+    m_labels = labels;
+    m_labels.quality->hide();
+    m_thumbnail = new RowPicture(RowPicture::Thumbnail, labels.thumbnail);
+    m_siteIcon = new RowPicture(RowPicture::SiteIcon, labels.siteIcon);
+}
+
+void DownloadRow::setOrder(int number)
+{
+    m_labels.order->setText(QString::number(number).rightJustified(2, '0'));
+}
+
+void DownloadRow::setQuality(const LibraryItem& item)
+{
+    // Until the page has been parsed, "Best" is no real height.
+    const bool isKnown = item.quality != AVDownloader::BEST_VIDEO_QUALITY;
+    m_labels.quality->setText(QString::number(item.quality) + 'P');
+    m_labels.quality->setVisible(item.isVideo() && isKnown && item.quality >= lowestBadgeQuality);
+}
+
+void DownloadRow::setThumbnail(const QString& url)
+{
+    m_thumbnail->setUrl(url);
+}
+
+void DownloadRow::setSiteIcon(const QString& url)
+{
+    m_siteIcon->setUrl(url);
+}
+
+void DownloadRow::showDuration(const QString& text)
+{
+    m_labels.duration->setText(text);
+    m_labels.duration->setVisible(!text.isEmpty() && text != "0:00");
+}
+
+void DownloadRow::renumber(const QListWidget* list)
+{
+    int number = 0;
+    for (DownloadRow* row : rowsOf(list))
+        row->setOrder(++number);
+}
+
+void DownloadRow::insertInto(QListWidget* list, int position, int height)
+{
+    m_listItem = new QListWidgetItem;
+    m_listItem->setSizeHint({0, height});
+    list->insertItem(position, m_listItem);
+    list->setItemWidget(m_listItem, this);
+}
+
+void DownloadRow::removeFromList()
+{
+    delete std::exchange(m_listItem, nullptr);
+}
+
+void DownloadRow::showMenu(RowMenu* menu, QPoint position)
+{
+    if (window()->isMaximized())
+        position.rx() -= maximizedMenuShift;
+    connect(menu, &RowMenu::sClose, this, &DownloadRow::onMenuClose);
+    menu->popUp(position + menuOffset);
+}
+
+void DownloadRow::onMenuClose()
+{
+    // The pointer may have left the row while the menu lay over it.
+    parentWidget()->update();
+}

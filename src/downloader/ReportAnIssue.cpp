@@ -1,0 +1,146 @@
+#include "downloader/ReportAnIssue.h"
+#include "ui_ReportAnIssue.h"
+
+#include "platform/desktop/window_effects.h"
+#include "ui_common_component/custom_wgt/LoadingWd.h"
+#include "vesk_core/urls.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+
+namespace {
+
+constexpr int panelRadius = 16;
+
+} // namespace
+
+ReportAnIssue::ReportAnIssue(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ReportAnIssue>())
+{
+    ui->setupUi(this);
+    ui->label->setText(infoText());
+    setWindowFlag(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    platform::mask_to_body(this, ui->widget_center, panelRadius);
+
+    m_loading = new LoadingWd(this);
+    m_loading->move(rect().center() - m_loading->rect().center());
+    m_loading->hide();
+
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnSubmit, &QPushButton::clicked, this, &ReportAnIssue::onBtnSubmitClicked);
+    connect(&m_network, &QNetworkAccessManager::finished, this, &ReportAnIssue::onNetworkFinished);
+}
+
+ReportAnIssue::~ReportAnIssue()
+{
+    m_network.disconnect(this);
+}
+
+void ReportAnIssue::setUrl(const QString& url)
+{
+    m_reportUrl = url;
+}
+
+void ReportAnIssue::setEmail(const QString& email)
+{
+    ui->emailLineEdit->setText(email);
+}
+
+void ReportAnIssue::setProductInfo(const QString& name, const QString& version, const QString& os)
+{
+    m_product = QString("%1 %2 %3").arg(name, os, version);
+}
+
+void ReportAnIssue::setIssueInfo(int errorCode, const QString& url, const QString& format, int quality)
+{
+    m_errorCode = errorCode;
+    m_downloadUrl = url;
+    m_format = format;
+    m_quality = quality;
+    ui->label->setText(infoText());
+}
+
+QString ReportAnIssue::infoText() const
+{
+    const QStringList lines{"Product: " + m_product,
+                            "Os Version: " + QSysInfo::prettyProductName(),
+                            "ErrorCode: " + QString::number(m_errorCode),
+                            "Url: " + m_downloadUrl,
+                            "Format: " + m_format,
+                            "Quality: " + QString::number(m_quality)};
+    return lines.join('\n');
+}
+
+QByteArray ReportAnIssue::requestBody() const
+{
+    const QJsonObject systemInfo{{"ErrorCode", m_errorCode},
+                                 {"Os Version", QSysInfo::prettyProductName()},
+                                 {"Product", m_product},
+                                 {"Url", m_downloadUrl}};
+    const auto field = [](const char* key, const QString& value) -> QByteArray {
+        return key + ('=' + QUrl::toPercentEncoding(value));
+    };
+    const QByteArrayList fields{field("system_info", QJsonDocument(systemInfo).toJson().simplified()),
+                                field("description", ui->questionTextEdit->toPlainText()),
+                                field("email", ui->emailLineEdit->text()), field("format", m_format),
+                                field("quality", QString::number(m_quality))};
+    return fields.join('&');
+}
+
+void ReportAnIssue::onBtnSubmitClicked()
+{
+    ui->reportAnIssure_errorLabel->clear();
+    if (ui->emailLineEdit->text().isEmpty()) {
+        showFailure(tr("Email can't be empty."));
+        return;
+    }
+    setSending(true);
+    reportIssue();
+}
+
+void ReportAnIssue::reportIssue()
+{
+    const QByteArray body = requestBody();
+    qDebug("ReportAnIssue::reportIssue() = %s ? %s", qUtf8Printable(m_reportUrl), body.constData());
+
+    QNetworkRequest request(m_reportUrl);
+    if (!request.url().isValid() || !is_url(m_reportUrl)) {
+        showFailure();
+        return;
+    }
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    m_network.post(request, body);
+}
+
+void ReportAnIssue::onNetworkFinished(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        showFailure();
+        return;
+    }
+    const QByteArray body = reply->readAll().trimmed();
+    qDebug("[Json]: %s", body.constData());
+    const QJsonValue code = QJsonDocument::fromJson(body)["code"];
+    if (code["error"] != "00000") {
+        showFailure(code["msg"].toString());
+        return;
+    }
+    setSending(false);
+    accept();
+}
+
+void ReportAnIssue::setSending(bool sending)
+{
+    ui->btnSubmit->setEnabled(!sending);
+    m_loading->setVisible(sending);
+}
+
+void ReportAnIssue::showFailure(const QString& message)
+{
+    setSending(false);
+    ui->reportAnIssure_errorLabel->setText(message.isEmpty() ? tr("Network error. Please try again.") : message);
+}

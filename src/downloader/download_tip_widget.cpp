@@ -1,0 +1,28 @@
+#include "downloader/download_tip_widget.h"
+#include "ui_download_tip_widget.h"
+
+#include "platform/desktop/window_effects.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int panel_radius = 8;
+constexpr int lifetime_ms = 5000;
+
+} // namespace
+
+download_tip_widget::download_tip_widget(QWidget* parent)
+    : QWidget(parent, Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::Tool)
+{
+    Ui::download_tip_widgetClass ui;
+    ui.setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    platform::exclude_from_capture(this);
+    platform::mask_to_body(this, ui.widget, panel_radius);
+
+    connect(ui.btn_close, &QPushButton::clicked, this, &QWidget::hide);
+    QTimer::singleShot(lifetime_ms, this, &QWidget::close);
+}

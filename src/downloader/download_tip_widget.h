@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+/// The toast "File download completed.". It takes no focus, stays out of recordings, and deletes itself after 5 s.
+class download_tip_widget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit download_tip_widget(QWidget* parent = nullptr);
+};

@@ -1,0 +1,48 @@
+#include "downloader/page_support.h"
+
+#include "downloader/core/DownloaderStoragePath.h"
+#include "ui_common_component/custom_wgt/mask_wgt.h"
+#include "utils/global_settings.h"
+
+#include <QFileDialog>
+#include <QStyle>
+#include <QVariant>
+
+namespace downloader {
+
+QWidget* window_body(QWidget* page)
+{
+    // The body is the window's child that holds the pages; around it lies only the shadow.
+    QWidget* body = page;
+    while (!body->isWindow() && !body->parentWidget()->isWindow())
+        body = body->parentWidget();
+    return body;
+}
+
+std::unique_ptr<QWidget> dim(QWidget* body)
+{
+    return std::make_unique<mask_wgt>(QStringList{"record_main_frame"}, body);
+}
+
+void set_style_state(QWidget* widget, const char* name, const QVariant& value)
+{
+    if (widget->property(name) == value)
+        return;
+    widget->setProperty(name, value);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+void choose_record_folder(const QString& title)
+{
+    global_settings* settings = global_settings::instance();
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, title, settings->record_path);
+    if (folder.isEmpty())
+        return;
+    settings->record_path = folder;
+    settings->save();
+    set_download_storage_path(folder);
+}
+
+} // namespace downloader
