@@ -57,6 +57,8 @@ record_gmain::record_gmain()
 record_gmain::~record_gmain()
 {
     shut_down();
+    // Last, because whatever ends on aboutToQuit may still store something.
+    record_db::instance()->close();
     QBreakpadHandler::instance()->setDumpCallback({});
 }
 
@@ -75,7 +77,6 @@ void record_gmain::shut_down()
     GlobalKeyEvent::removeHook();
     // WIRE(vlc_player): vlc_player::release_libvlc();
     m_translator.reset();
-    record_db::instance()->close();
 }
 
 void record_gmain::on_crash_dump() const
