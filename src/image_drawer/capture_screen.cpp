@@ -306,8 +306,10 @@ void capture_screen::pin()
     const QPixmap picture = compose_picture();
     auto* pinned = new pin_canvas(picture);
     pinned->move(selection_on_desktop().topLeft() - QPoint(pin_canvas::margin, pin_canvas::margin));
-    pinned->show();
     finish(picture, true);
+    // Last, and active: a full-screen window that got the focus back would cover it.
+    pinned->show();
+    pinned->activateWindow();
 }
 
 void capture_screen::finish(const QPixmap& picture, bool pinned)

@@ -52,17 +52,20 @@ protected:
     QList<Item*> all() const
     {
         QList<Item*> found;
-        for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+        for (QGraphicsItem* item : view->scene()->items()) {
             if (auto* wanted = dynamic_cast<Item*>(item))
                 found.append(wanted);
         }
         return found;
     }
 
+    /// Their numbers from left to right.
     QString badges() const
     {
+        auto found = all<YGraphicsTipItem>();
+        std::sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return a->x() < b->x(); });
         QString numbers;
-        for (const YGraphicsTipItem* badge : all<YGraphicsTipItem>())
+        for (const YGraphicsTipItem* badge : found)
             numbers += QString::number(static_cast<YGraphicsTipItemPanel*>(badge->widget())->get_number());
         return numbers;
     }

@@ -4,6 +4,7 @@
 #include "image_drawer/capture_screen.h"
 #include "image_drawer/pin_canvas.h"
 #include "image_drawer/shape_ctrl_panel.h"
+#include "platform/desktop/windows.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 
@@ -238,7 +239,7 @@ TEST_F(Screenshot, TheRecordingCanvasStaysBeneathAToolBarThatWasShownFirst)
     ASSERT_TRUE(takes_clicks(bar, center_of(bar)));
     bar->select_mouse_cursor();
     drawer.show();
-    ASSERT_TRUE(wait_until([&] { return drawer.isActiveWindow(); }));
+    ASSERT_TRUE(wait_until([&] { return platform::is_window_visible(drawer.winId()); }));
     EXPECT_TRUE(takes_clicks(&wallpaper, {300, 300}));
 
     bar->findChild<QPushButton*>("btn_free_pen")->click();

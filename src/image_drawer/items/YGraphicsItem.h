@@ -54,7 +54,6 @@ protected:
 
     QVector<QPointF> handle_points; ///< In scene coordinates.
     bool in_change_area = false;
-    QPointF press_pos;
     int drag_mode = 0; ///< 0 while no handle is dragged; the other values are each kind's own.
 
 private:

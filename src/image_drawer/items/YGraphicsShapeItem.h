@@ -34,16 +34,12 @@ protected:
 
     void hoverLeaveEvent(QGraphicsSceneHoverEvent*) override { set_change_area(false); }
 
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override
-    {
-        press_pos = event->pos();
-        hide_handles();
-    }
+    void mousePressEvent(QGraphicsSceneMouseEvent*) override { hide_handles(); }
 
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override
     {
         if (in_change_area && drag_mode == 0)
-            drag_body(event->pos() - press_pos);
+            drag_body(event->scenePos() - event->lastScenePos());
     }
 
     void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override

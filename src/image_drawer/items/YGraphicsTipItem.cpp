@@ -32,16 +32,11 @@ bool YGraphicsTipItem::eventFilter(QObject* watched, QEvent* event)
     return QGraphicsProxyWidget::eventFilter(watched, event);
 }
 
-void YGraphicsTipItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    press_pos = event->pos();
-}
-
 void YGraphicsTipItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!in_change_area)
         return;
-    setPos(pos() - press_pos + event->pos());
+    setPos(pos() + event->scenePos() - event->lastScenePos());
     set_scene_flag(scene(), scene_flag::in_move, true);
 }
 

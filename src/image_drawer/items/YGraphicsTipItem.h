@@ -21,8 +21,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent*) override { set_change_area(true); }
     void hoverLeaveEvent(QGraphicsSceneHoverEvent*) override { set_change_area(false); }
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override { mousePressEvent(event); }
+    // Clicks stop here and do not reach the panel.
+    void mousePressEvent(QGraphicsSceneMouseEvent*) override {}
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent*) override {}
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override {}
 
