@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 
 namespace {
 
@@ -197,18 +196,23 @@ void capture_screen::start_annotation()
 
 void capture_screen::on_shape_option(shape_option option, QColor color, int size)
 {
-    if (option == option_pin) {
+    if (option == option_pin)
         pin();
-    } else if (option == option_close) {
-        tool_bar->hide_panel();
-        tool_bar->select_mouse_cursor();
-        drawer->hide();
-        // The bar returns after the next move. Tied to a hidden window it would open beneath the overlay.
-        tool_bar->windowHandle()->setTransientParent(windowHandle());
-        activateWindow();
-    } else {
+    else if (option == option_close)
+        close_annotation();
+    else if (!annotation_closed)
         drawer->on_shape_option(option, color, size);
-    }
+}
+
+// The canvas is emptied instead of hidden. Hidden, it could pass the focus to a full-screen window of another
+// program, which would then cover the overlay; and the tool bar would lose its place above the overlay.
+void capture_screen::close_annotation()
+{
+    tool_bar->select_mouse_cursor();
+    drawer->clearAllItem();
+    annotation_closed = true;
+    tool_bar->set_undo_redo_enabled(false, false, false);
+    tool_bar->hide_panel();
 }
 
 void capture_screen::paintEvent(QPaintEvent*)
@@ -284,7 +288,7 @@ QPixmap capture_screen::compose_picture()
         return {};
     QPixmap picture = desktop_pixmap.copy(int(selected.x() * ratio), int(selected.y() * ratio),
                                           int(selected.width() * ratio), int(selected.height() * ratio));
-    if (drawer && drawer->isVisible()) {
+    if (drawer) {
         QPainter painter(&picture);
         drawer->render_items(painter);
     }

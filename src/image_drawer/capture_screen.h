@@ -52,6 +52,7 @@ private:
     void place_tool_bar();
     void start_annotation();
     void on_shape_option(shape_option option, QColor color, int size);
+    void close_annotation();
 
     void pin();
     /// The selected part of the frozen screen with the annotations, and nothing else that lies over it.
@@ -64,6 +65,7 @@ private:
     capture_selection selection;
     QPoint mouse_point;
     bool hint_visible = true;
+    bool annotation_closed = false;
     bool finished = false;
 
     StdButton* btn_close = nullptr;
