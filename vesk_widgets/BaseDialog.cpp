@@ -3,7 +3,6 @@
 #include "platform/desktop/window_effects.h"
 #include "vesk_widgets/dialog_geometry.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -13,8 +12,8 @@
 
 namespace {
 
-constexpr int shadow_blur_radius = 20;
-constexpr QPointF shadow_offset(0, 4);
+constexpr int shadow_reach = 14;
+constexpr QPoint shadow_offset(0, 4);
 constexpr QColor shadow_color(129, 132, 135);
 constexpr QColor outline_color(208, 208, 208); // Stands in for the shadow where it cannot be shown.
 
@@ -51,10 +50,6 @@ BaseDialog::BaseDialog(QWidget* parent, bool hasMargins) : QDialog(parent), m_ha
     m_contentLayout->addWidget(m_mainFrame);
     setHasMargins(hasMargins);
 
-    m_shadowEffect = new QGraphicsDropShadowEffect(this);
-    m_shadowEffect->setBlurRadius(hasMargins ? shadow_blur_radius : 0);
-    m_shadowEffect->setColor(shadow_color);
-    m_shadowEffect->setOffset(shadow_offset);
     platform::mask_to_body(this, [this] { return opaqueShape(); });
 }
 
@@ -171,7 +166,7 @@ void BaseDialog::setBorderRadius(int radius)
     }
     m_centralWidget->setAttribute(Qt::WA_TranslucentBackground);
     m_centralWidget->setStyleSheet(styleSheet() + frameRule.arg(radius));
-    m_centralWidget->setGraphicsEffect(m_shadowEffect);
+    m_hasShadow = m_hasMargins;
 }
 
 void BaseDialog::setHasMargins(bool on)
@@ -186,7 +181,7 @@ void BaseDialog::setMaskLayer(bool show)
         m_maskLayer->setStyleSheet("background-color: rgba(16, 20, 23, 0.5);");
     }
     if (show)
-        m_maskLayer->setGeometry(rect() - m_contentLayout->contentsMargins());
+        m_maskLayer->setGeometry(contentRect());
     m_maskLayer->setVisible(show);
 }
 
@@ -252,23 +247,41 @@ void BaseDialog::enableStretch(bool on)
         child->setMouseTracking(true);
 }
 
+/// The caption and the content frame together.
+QRect BaseDialog::contentRect() const
+{
+    return rect() - m_contentLayout->contentsMargins();
+}
+
 /// What is kept of the window on a desktop without translucency: the content and a thin outline.
 QRegion BaseDialog::opaqueShape() const
 {
     if (m_stretchEnabled)
         return rect();
-    const QRect content = rect() - m_contentLayout->contentsMargins();
-    return platform::rounded_region((content + all_around(1)) & rect(), m_borderRadius + 1);
+    return platform::rounded_region((contentRect() + all_around(1)) & rect(), m_borderRadius + 1);
+}
+
+void BaseDialog::paintSurroundings(const QRect& dirty)
+{
+    const QRect content = contentRect();
+    if ((content - all_around(m_borderRadius)).contains(dirty))
+        return;
+
+    QPainter painter(this);
+    if (!m_translucent) {
+        painter.fillRect(rect(), outline_color);
+    } else if (m_hasShadow) {
+        platform::paint_shadow(painter, content.translated(shadow_offset), m_borderRadius, shadow_color, shadow_reach,
+                               shadow_offset.y() + 1);
+    }
 }
 
 bool BaseDialog::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show)
         m_translucent = !isWindow() || platform::can_show_translucency();
-        m_shadowEffect->setEnabled(m_translucent);
-    } else if (event->type() == QEvent::Paint && !m_translucent) {
-        QPainter(this).fillRect(rect(), outline_color);
-    }
+    else if (event->type() == QEvent::Paint)
+        paintSurroundings(static_cast<QPaintEvent*>(event)->rect());
     return QDialog::event(event);
 }
 

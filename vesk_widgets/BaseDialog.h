@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QFrame>
 
-class QGraphicsDropShadowEffect;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -80,7 +79,9 @@ private:
     void updateCaptionStyleSheet();
     int margin() const;
     void endGesture();
+    QRect contentRect() const;
     QRegion opaqueShape() const;
+    void paintSurroundings(const QRect& dirty);
 
     const bool m_hasMargins;
     bool m_stretchEnabled = false;
@@ -88,6 +89,7 @@ private:
     bool m_captionCanDbClick = false;
     bool m_captionShown = true;
     bool m_needESC = false;
+    bool m_hasShadow = false;
     bool m_translucent = true; ///< Whether the desktop can show the shadow.
     int m_captionHeight = 30;
     int m_borderRadius = 0;
@@ -106,5 +108,4 @@ private:
     QLabel* m_logoLabel = nullptr;
     QPushButton* m_closeButton = nullptr;
     QWidget* m_maskLayer = nullptr;
-    QGraphicsDropShadowEffect* m_shadowEffect = nullptr;
 };

@@ -10,7 +10,7 @@ class VESK_WIDGETS_EXPORT Theme
 {
 public:
     virtual QString themeColor() const = 0;
-    /// Where this theme keeps the picture ":/image/...".
+    /// Where this theme keeps its form of a picture resource.
     virtual QString themeImagePath(const QString& path) const = 0;
 
     // A filled, confirming button.

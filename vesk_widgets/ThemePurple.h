@@ -9,7 +9,8 @@ public:
     QString themeColor() const override { return "#ff7419e3"; }
     QString themeImagePath(const QString& path) const override
     {
-        return QString(path).replace(":/image/", ":/image/theme/purple/");
+        const QString pictures = ":/image/";
+        return QString(path).replace(pictures, pictures + "theme/purple/");
     }
     QString paletteColor9() const override { return "#FFFFFF"; }
     QString paletteColor16() const override { return "#9C9C9C"; }

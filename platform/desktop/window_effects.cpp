@@ -4,8 +4,11 @@
 
 #include "platform/desktop/widget_follower.h"
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -40,6 +43,22 @@ QRegion rounded_region(const QRect& rect, int radius)
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
     return path.toFillPolygon().toPolygon();
+}
+
+void paint_shadow(QPainter& painter, const QRect& shape, int radius, const QColor& color, int reach, int overlap)
+{
+    // Rings one pixel wide, each as dark as a Gaussian blur is at its distance.
+    const qreal deviation = reach * 0.4;
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int ring = -overlap; ring < reach; ++ring) {
+        const qreal distance = ring + 0.5;
+        const qreal ring_radius = std::max(0.0, radius + distance);
+        QColor shade = color;
+        shade.setAlphaF(color.alphaF() * std::erfc(distance / deviation / M_SQRT2) / 2);
+        painter.setPen(shade);
+        painter.drawRoundedRect(QRectF(shape).adjusted(-distance, -distance, distance, distance), ring_radius,
+                                ring_radius);
+    }
 }
 
 void mask_to_body(QWidget* window, QWidget* body, int radius)

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QColor;
+class QPainter;
 class QWidget;
 class QWindow;
 
@@ -22,6 +24,10 @@ void exclude_from_capture(QWindow* window);
 bool can_show_translucency();
 
 QRegion rounded_region(const QRect& rect, int radius);
+
+/// Paints the blurred rim of a rounded `shape`, from `overlap` pixels inside its edge to `reach` pixels outside.
+/// Unlike a QGraphicsEffect it neither freezes web and OpenGL views nor blurs the window anew at every change.
+void paint_shadow(QPainter& painter, const QRect& shape, int radius, const QColor& color, int reach, int overlap);
 
 /// Where translucency cannot be shown, cuts the window to `body` (a descendant, or the window itself) with rounded
 /// corners, and keeps doing so as it is shown, moved and resized. A later call replaces the earlier one.

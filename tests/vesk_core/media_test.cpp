@@ -1,6 +1,5 @@
 #include "tests/support/files.h"
 #include "tests/support/wait.h"
-#include "vesk_core/MediaCheck.h"
 #include "vesk_core/MediaProbe.h"
 #include "vesk_core/file_types.h"
 
@@ -75,6 +74,14 @@ TEST_F(media_files, a_hanging_child_ends_with_the_object)
     EXPECT_FALSE(QFileInfo::exists(child));
     EXPECT_TRUE(error);
 }
+
+TEST_F(media_files, a_text_or_a_missing_file_is_no_supported_video)
+{
+    EXPECT_FALSE(is_supported_video_file(text));
+    EXPECT_FALSE(is_supported_video_file(missing));
+}
+
+// WIRE(vesk_transcode): test MediaCheck (valid clip, text, missing) and MediaProbe on a 5.1 clip with a cover picture
 
 TEST(media_report, a_cover_does_not_replace_video_and_sizes_have_64_bits)
 {

@@ -1,15 +1,15 @@
 #include "body_shadow.h"
 
+#include "platform/desktop/window_effects.h"
+
 #include <QEvent>
 #include <QPainter>
-#include <QtMath>
 
 namespace {
 
 constexpr QPoint offset(1, 1);
 constexpr int reach = 10;  // how far the shadow is drawn beyond the body
 constexpr int overlap = 2; // and beneath it, to close the gap that the offset leaves
-constexpr qreal softness = 4;
 
 } // namespace
 
@@ -42,16 +42,9 @@ void body_shadow::follow(const QWidget* body)
     setMask(QRegion(rect()) - (rect() - QMargins(rim, rim, rim, rim))); // repaints within the body leave us alone
 }
 
-// A blurred edge, drawn as rings one pixel wide.
 void body_shadow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int ring = 0; ring < reach + overlap; ++ring) {
-        const qreal inset = ring + 0.5;
-        const qreal distance = reach - inset;
-        const qreal radius = qMax(0.0, m_radius + distance);
-        painter.setPen(QColor(0, 0, 0, qRound(m_alpha * std::erfc(distance / softness / M_SQRT2) / 2)));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
-    }
+    const QRect shape = rect().adjusted(reach, reach, -reach, -reach);
+    platform::paint_shadow(painter, shape, m_radius, QColor(0, 0, 0, m_alpha), reach, overlap);
 }
