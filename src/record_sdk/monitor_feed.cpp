@@ -1,24 +1,16 @@
 #include "record_sdk/monitor_feed.h"
 
 #include "record_sdk/obs_core.h"
+#include "utils/cwgt_utils.h"
 #include "utils/global_settings.h"
 
 #include <QDebug>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <glog/logging.h>
 
 namespace {
 
 constexpr int primary_monitor = 0;
-
-// Qt scales a screen's size but not its origin, so this is in device pixels.
-QPoint primary_origin()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().topLeft() : QPoint();
-}
 
 } // namespace
 
@@ -58,7 +50,7 @@ void monitor_feed::show(int monitor, int method, const QRect& area)
 
 void monitor_feed::move_to(const QPoint& desktop_point)
 {
-    const QPoint offset = primary_origin() - desktop_point;
+    const QPoint offset = cwgt_utils::get_screen_rect(true).topLeft() - desktop_point;
     qDebug().nospace() << "set_monitor_pos:" << offset.x() << "," << offset.y();
     vec2 position;
     vec2_set(&position, static_cast<float>(offset.x()), static_cast<float>(offset.y()));

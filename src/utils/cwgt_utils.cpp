@@ -15,6 +15,12 @@ qreal pixel_ratio()
     return QGuiApplication::primaryScreen()->devicePixelRatio();
 }
 
+// Qt scales a screen about its origin, which is therefore the same in logical and in device pixels.
+QPoint primary_origin()
+{
+    return QGuiApplication::primaryScreen()->geometry().topLeft();
+}
+
 } // namespace
 
 taskbar_edge reserved_edge(const QRect& screen, const QRect& available)
@@ -51,14 +57,18 @@ QRect cwgt_utils::get_screen_rect(bool physical)
 QRect cwgt_utils::to_physical_rect(const QRect& logical)
 {
     const qreal ratio = pixel_ratio();
-    return {int(logical.x() * ratio), int(logical.y() * ratio), int(logical.width() * ratio),
-            int(logical.height() * ratio)};
+    const QPoint origin = primary_origin();
+    const QPoint offset = logical.topLeft() - origin;
+    return {origin + QPoint(int(offset.x() * ratio), int(offset.y() * ratio)),
+            QSize(int(logical.width() * ratio), int(logical.height() * ratio))};
 }
 
 QPoint cwgt_utils::to_logical_point(const QPoint& physical)
 {
     const qreal ratio = pixel_ratio();
-    return {int(physical.x() / ratio), int(physical.y() / ratio)};
+    const QPoint origin = primary_origin();
+    const QPoint offset = physical - origin;
+    return origin + QPoint(int(offset.x() / ratio), int(offset.y() / ratio));
 }
 
 taskbar_edge cwgt_utils::get_taskbar_edge()

@@ -1,9 +1,12 @@
+#include "record_sdk/aac_encoder.h"
 #include "record_sdk/device_config.h"
 #include "record_sdk/raw_audio_tap.h"
 #include "tests/src/record_sdk/engine_fixture.h"
 #include "tests/support/files.h"
 
 #include <QProcess>
+
+#include <obs.h>
 
 #include <cmath>
 
@@ -64,6 +67,21 @@ private:
     QProcess m_speaker_player;
     QProcess m_microphone_player;
 };
+
+void register_aac_encoder(const char* id, obs_properties_t* (*properties)(void*))
+{
+    obs_encoder_info info{};
+    info.id = id;
+    info.type = OBS_ENCODER_AUDIO;
+    info.codec = "AAC";
+    info.get_name = [](void*) { return "AAC encoder"; };
+    info.create = [](obs_data_t*, obs_encoder_t*) -> void* { return nullptr; };
+    info.destroy = [](void*) {};
+    info.encode = [](void*, encoder_frame*, encoder_packet*, bool*) { return false; };
+    info.get_frame_size = [](void*) -> size_t { return 1024; };
+    info.get_properties = properties;
+    obs_register_encoder(&info);
+}
 
 } // namespace
 
@@ -144,4 +162,23 @@ TEST_F(engine_sound, the_raw_recorder_gets_the_mix)
     // The one suffix that selects it names no container.
     EXPECT_FALSE(engine.start_audio_record(folder.filePath("raw.NONE"), 48000, bitrate_kbps));
     EXPECT_FALSE(QFile::exists(folder.filePath("raw.NONE")));
+}
+
+TEST_F(engine_fixture, aac_bit_rates_go_to_the_preferred_encoder_that_offers_them)
+{
+    EXPECT_TRUE(collect_aac_bitrates().empty());
+    register_aac_encoder("libfdk_aac", [](void*) {
+        obs_properties_t* properties = obs_properties_create();
+        obs_property_t* list =
+            obs_properties_add_list(properties, "bitrate", "", OBS_COMBO_TYPE_LIST, OBS_COMBO_FORMAT_INT);
+        obs_property_list_add_int(list, "", 96);
+        obs_property_list_item_disable(list, obs_property_list_add_int(list, "", 128), true);
+        return properties;
+    });
+    register_aac_encoder("ffmpeg_aac", [](void*) {
+        obs_properties_t* properties = obs_properties_create();
+        obs_properties_add_int(properties, "bitrate", "", 64, 128, 32);
+        return properties;
+    });
+    EXPECT_EQ(collect_aac_bitrates(), (aac_bitrate_table{{64, "ffmpeg_aac"}, {96, "libfdk_aac"}, {128, "ffmpeg_aac"}}));
 }
