@@ -1,10 +1,12 @@
 #include "image_drawer/capture_screen.h"
+#include "image_drawer/capturescreen_messagebox.h"
 #include "main_frame/record_gmain.h"
 #include "main_frame/task_conflict.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "utils/global_settings.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +125,22 @@ TEST_F(screenshot_flow, the_window_is_not_in_the_picture_and_comes_back_with_the
     const QImage picture(pictures().first().filePath());
     EXPECT_NEAR(picture.width(), 200, 2);
     EXPECT_NE(picture.pixelColor(100, 100), Qt::red);
+}
+
+TEST_F(screenshot_flow, a_note_that_was_turned_off_stays_off)
+{
+    capturescreen_messagebox().findChild<QCheckBox*>("check_again")->click();
+    global_settings after_restart;
+    after_restart.load();
+    EXPECT_FALSE(after_restart.capture_tool_messagebox);
+
+    controller->take_screenshot(&window);
+    ASSERT_TRUE(support::wait_until([] { return !open_overlays().isEmpty(); }));
+    QTest::mouseClick(open_overlays().first(), Qt::LeftButton);
+    open_overlays().first()->onOK();
+    support::run_events_for(200);
+    EXPECT_EQ(pictures().size(), 1);
+    EXPECT_TRUE(user.seen.isEmpty());
 }
 
 TEST_F(screenshot_flow, a_cancelled_one_stores_nothing_and_a_second_request_hides_nothing)
