@@ -1,0 +1,164 @@
+#include "capture_range_box.h"
+
+#include "area_geometry.h"
+#include "image_drawer/capture_selection.h"
+#include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
+#include "utils/cwgt_utils.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr QRgb accent = 0xFF7D38;
+constexpr QColor dimming(0, 0, 0, 120);
+constexpr int outline_width = 2;
+
+/// The parts on this screen of the windows that can be picked, top-most first.
+QVector<QRect> collect_capture_windows(const QRect& screen)
+{
+    QVector<QRect> rects;
+    for (const platform::window_info& window : platform::list_windows()) {
+        if (window.visible && !window.transient && !window.title.isEmpty() && window.frame.intersects(screen))
+            rects << (window.frame & screen);
+    }
+    return rects;
+}
+
+} // namespace
+
+capture_range_box::capture_range_box(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_cursor_picture(":/image/icon_cursor.png")
+{
+    setObjectName("capture_range_box");
+    setMouseTracking(true);
+    setCursor(Qt::BlankCursor);
+}
+
+void capture_range_box::start_select()
+{
+    platform::after_windows_hidden(this, [this] { open(); });
+}
+
+void capture_range_box::open()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    m_screen = cwgt_utils::get_screen_rect(true);
+    m_snapshot = screen->grabWindow(0);
+    m_windows = collect_capture_windows(m_screen);
+    m_selection = {};
+    m_press.reset();
+    m_cursor = QCursor::pos() - screen->geometry().topLeft();
+
+    setGeometry(screen->geometry());
+    showFullScreen();
+    activateWindow();
+}
+
+void capture_range_box::finish(const QRect& rect)
+{
+    hide();
+    emit sig_capture_size(rect, !rect.isNull());
+}
+
+QRect capture_range_box::window_rect_at(QPoint point) const
+{
+    const QPoint on_desktop = m_screen.topLeft() + point * devicePixelRatioF();
+    const auto found =
+        std::find_if(m_windows.begin(), m_windows.end(), [&](const QRect& rect) { return rect.contains(on_desktop); });
+    return found == m_windows.end() ? QRect() : *found;
+}
+
+void capture_range_box::highlight_window()
+{
+    const QRect window = window_rect_at(m_cursor);
+    if (!window.isNull())
+        m_selection = {cwgt_utils::to_logical_point(window.topLeft() - m_screen.topLeft()),
+                       window.size() / devicePixelRatioF()};
+}
+
+void capture_range_box::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_press = event->pos();
+}
+
+void capture_range_box::mouseMoveEvent(QMouseEvent* event)
+{
+    m_cursor = event->pos();
+    if (m_press)
+        m_selection = rect_from_points(*m_press, m_cursor);
+    else
+        highlight_window();
+    update();
+}
+
+void capture_range_box::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_press)
+        return;
+    const QRect window = window_rect_at(event->pos());
+    if (event->pos() == *m_press && !window.isNull()) {
+        finish(window);
+        return;
+    }
+    const QRect area = cwgt_utils::to_physical_rect(picked_area(*m_press, event->pos()));
+    finish(kept_inside(area.translated(m_screen.topLeft()), m_screen) & m_screen);
+}
+
+void capture_range_box::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        finish({});
+}
+
+void capture_range_box::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (isVisible())
+        finish({});
+}
+
+void capture_range_box::hideEvent(QHideEvent* event)
+{
+    releaseKeyboard();
+    if (!event->spontaneous())
+        m_snapshot = {};
+}
+
+void capture_range_box::paintEvent(QPaintEvent*)
+{
+    // Only a window that has reached the screen can take the keyboard.
+    if (keyboardGrabber() != this)
+        grabKeyboard();
+
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_snapshot);
+    if (!m_selection.isNull())
+        draw_selection(painter);
+    draw_crosshair(painter);
+}
+
+void capture_range_box::draw_selection(QPainter& painter) const
+{
+    for (const QRect& outside : QRegion(rect()) - m_selection)
+        painter.fillRect(outside, dimming);
+    painter.setPen(QPen(QColor(accent), outline_width, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+    painter.drawRect(m_selection);
+}
+
+void capture_range_box::draw_crosshair(QPainter& painter) const
+{
+    painter.setPen(QColor(accent));
+    painter.drawLine(0, m_cursor.y(), width(), m_cursor.y());
+    painter.drawLine(m_cursor.x(), 0, m_cursor.x(), height());
+
+    QRect target(QPoint(), m_cursor_picture.size() / 2);
+    target.moveCenter(m_cursor);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, m_cursor_picture);
+}

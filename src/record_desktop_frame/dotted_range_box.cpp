@@ -1,0 +1,318 @@
+#include "dotted_range_box.h"
+
+#include "area_geometry.h"
+#include "capture_range_bar.h"
+#include "image_drawer/capture_selection.h"
+#include "platform/desktop/window_effects.h"
+#include "utils/cwgt_utils.h"
+#include "vesk_widgets/StdButton.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr QRgb accent = 0xFF7D38;
+constexpr QMargins handle_rim(2, 2, 2, 2);
+constexpr QMargins outside_gap(2, 2, 2, 2);
+constexpr int grip_side = 32;
+constexpr QPoint size_bar_offset(2, 2);
+
+constexpr int button_side = 32;
+constexpr QPoint close_from_corner(-90, 20);
+constexpr QPoint save_from_close(48, 0);
+constexpr int buttons_bottom_room = 50;
+
+constexpr char button_style[] = R"(
+#btn_close, #btn_save { border: 0px; }
+#btn_close { border-image: url(:/image/icon_capture_cancel_n.png); }
+#btn_close:hover, #btn_close:pressed { border-image: url(:/image/icon_capture_cancel_p.png); }
+#btn_save { border-image: url(:/image/icon_capture_ok_p.png); })";
+
+constexpr Qt::Edges top_left = Qt::TopEdge | Qt::LeftEdge;
+constexpr Qt::Edges top_right = Qt::TopEdge | Qt::RightEdge;
+constexpr Qt::Edges bottom_left = Qt::BottomEdge | Qt::LeftEdge;
+constexpr Qt::Edges bottom_right = Qt::BottomEdge | Qt::RightEdge;
+
+Qt::CursorShape resize_cursor(Qt::Edges handle)
+{
+    if (handle == top_left || handle == bottom_right)
+        return Qt::SizeFDiagCursor;
+    if (handle == top_right || handle == bottom_left)
+        return Qt::SizeBDiagCursor;
+    return handle & (Qt::LeftEdge | Qt::RightEdge) ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+}
+
+QRect desktop_rect()
+{
+    return {QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().bottomRight()};
+}
+
+} // namespace
+
+// A window manager would fit the window into the work area of one screen, and could give it the focus.
+dotted_range_box::dotted_range_box(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint |
+                          Qt::WindowDoesNotAcceptFocus)
+    , m_area(0, 0, 1, 1)
+    , m_device_area(m_area)
+    , m_grip_picture(":/image/icon_mouse.png")
+    , m_size_bar(new capture_range_bar(this))
+    , m_close_button(create_confirm_button("btn_close", false))
+    , m_save_button(create_confirm_button("btn_save", true))
+{
+    setObjectName("dotted_range_box");
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setMouseTracking(true);
+    setStyleSheet(button_style);
+    setGeometry(desktop_rect());
+    platform::exclude_from_capture(this);
+    set_tool_tips();
+
+    connect(m_size_bar, &capture_range_bar::sig_reset_capture, this, &dotted_range_box::sig_reset_capture);
+    connect(m_size_bar, &capture_range_bar::sig_set_dotted_size, this, [this](int width, int height) {
+        set_area(centred_area({width, height}, cwgt_utils::get_screen_rect(true)));
+        emit sig_size_or_place_change({0, 0, width, height});
+    });
+    connect(m_size_bar, &capture_range_bar::sig_reset_full_screen, this, [this] {
+        set_area(cwgt_utils::get_screen_rect(true));
+        emit sig_size_or_place_change(m_device_area);
+    });
+}
+
+void dotted_range_box::set_area(QPoint top_left, QPoint bottom_right)
+{
+    m_drag.reset();
+    store_area(rect_from_points(cwgt_utils::to_logical_point(top_left), cwgt_utils::to_logical_point(bottom_right)),
+               rect_from_points(top_left, bottom_right));
+}
+
+void dotted_range_box::set_area(const QRect& area)
+{
+    set_area(area.topLeft(), area.bottomRight() + QPoint(1, 1));
+}
+
+void dotted_range_box::resize_keep_origin(int width, int height)
+{
+    if (QSize(width, height) != m_device_area.size())
+        set_area(resized_at_origin(m_device_area, {width, height}, cwgt_utils::get_screen_rect(true)));
+}
+
+void dotted_range_box::store_area(const QRect& logical, const QRect& device)
+{
+    m_area = logical;
+    m_device_area = device;
+    m_full_screen = device.size() == cwgt_utils::get_screen_rect(true).size();
+    set_bar_size(device.width(), device.height());
+    refresh();
+}
+
+void dotted_range_box::set_full_screen(bool full)
+{
+    m_full_screen = full;
+    refresh();
+}
+
+void dotted_range_box::set_recording(bool on)
+{
+    m_recording = on;
+    m_size_bar->setVisible(!on);
+    set_locked(on);
+}
+
+void dotted_range_box::set_locked(bool on)
+{
+    m_locked = on;
+    m_drag.reset();
+    refresh();
+}
+
+void dotted_range_box::set_bar_size(int width, int height)
+{
+    m_size_bar->set_size_text(width, height);
+}
+
+void dotted_range_box::show_confirm_buttons(bool visible)
+{
+    m_close_button->setVisible(visible);
+    m_save_button->setVisible(visible);
+    refresh();
+}
+
+void dotted_range_box::mousePressEvent(QMouseEvent* event)
+{
+    if (m_locked || event->button() != Qt::LeftButton || (m_recording && m_full_screen))
+        return;
+    const Qt::Edges handle = hit_handle(event->pos());
+    if (handle || (has_grip() && grip_rect().contains(event->pos())))
+        m_drag = drag{m_recording ? Qt::Edges() : handle, event->pos(), m_area};
+}
+
+void dotted_range_box::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_drag)
+        drag_to(event->pos());
+    else
+        set_handle_cursor(event->pos());
+}
+
+void dotted_range_box::mouseReleaseEvent(QMouseEvent*)
+{
+    if (std::exchange(m_drag, std::nullopt) && m_recording)
+        emit sig_recording_release();
+}
+
+void dotted_range_box::drag_to(QPoint cursor)
+{
+    if (m_drag->handle) {
+        // The pointer cannot pass the desktop's last pixel, but a side can lie behind it.
+        cursor += QPoint(cursor.x() == rect().right(), cursor.y() == rect().bottom());
+        const QRect area = resized_area(m_drag->area, m_drag->handle, cursor);
+        store_area(area, cwgt_utils::to_physical_rect(area));
+        emit sig_size_or_place_change(m_device_area);
+        return;
+    }
+
+    const QRect area = kept_inside(m_drag->area.translated(cursor - m_drag->press), rect());
+    store_area(area, {cwgt_utils::to_physical_rect(area).topLeft(), m_device_area.size()});
+    if (m_recording)
+        emit sig_recording_move(m_area);
+}
+
+void dotted_range_box::set_handle_cursor(QPoint point)
+{
+    const Qt::Edges handle = hit_handle(point);
+    if (handle && !m_recording)
+        setCursor(resize_cursor(handle));
+    else if (handle || (has_grip() && grip_rect().contains(point)))
+        setCursor(Qt::SizeAllCursor);
+    else
+        unsetCursor();
+}
+
+bool dotted_range_box::keeps_outside() const
+{
+    return m_recording && !platform::can_exclude_from_capture();
+}
+
+QRect dotted_range_box::outline() const
+{
+    return keeps_outside() ? m_area + outside_gap : m_area;
+}
+
+QList<Qt::Edges> dotted_range_box::shown_handles() const
+{
+    if (!m_recording)
+        return {top_left,     Qt::TopEdge,    top_right,   Qt::RightEdge,
+                bottom_right, Qt::BottomEdge, bottom_left, Qt::LeftEdge};
+    if (m_locked)
+        return {};
+    return {top_left, top_right, bottom_right, bottom_left};
+}
+
+Qt::Edges dotted_range_box::hit_handle(QPoint point) const
+{
+    for (const Qt::Edges handle : shown_handles()) {
+        if (!m_locked && area_handle_rect(outline(), handle).contains(point))
+            return handle;
+    }
+    return {};
+}
+
+QRect dotted_range_box::grip_rect() const
+{
+    return centred_area({grip_side, grip_side}, m_area);
+}
+
+StdButton* dotted_range_box::create_confirm_button(const char* name, bool ok)
+{
+    auto* button = new StdButton(this);
+    button->setObjectName(name);
+    button->setFixedSize(button_side, button_side);
+    button->setCursor(Qt::ArrowCursor);
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this, ok] { emit sig_click_ok(ok); });
+    return button;
+}
+
+void dotted_range_box::set_tool_tips()
+{
+    m_close_button->setToolTips(tr("Close"));
+    m_save_button->setToolTips(tr("Save"));
+}
+
+void dotted_range_box::place_children()
+{
+    m_size_bar->setGeometry(kept_inside({m_area.topLeft() + size_bar_offset, m_size_bar->size()}, rect()));
+
+    QPoint close = m_area.bottomRight() + close_from_corner;
+    close.setY(qMin(close.y(), height() - buttons_bottom_room));
+    m_close_button->move(close);
+    m_save_button->move(close + save_from_close);
+}
+
+QRegion dotted_range_box::shape() const
+{
+    // With translucency the round parts have soft edges, which need their whole squares.
+    const QRegion::RegionType round = m_translucent ? QRegion::Rectangle : QRegion::Ellipse;
+    QRegion region = dashed_outline(outline());
+    for (const Qt::Edges handle : shown_handles())
+        region += QRegion(area_handle_rect(outline(), handle), round);
+    if (has_grip())
+        region += QRegion(grip_rect(), round);
+    if (!m_size_bar->isHidden())
+        region += m_translucent ? m_size_bar->geometry() : m_size_bar->body_region().translated(m_size_bar->pos());
+    for (const StdButton* button : {m_close_button, m_save_button}) {
+        if (!button->isHidden())
+            region += QRegion(button->geometry(), round);
+    }
+    return keeps_outside() ? region - m_area : region;
+}
+
+void dotted_range_box::refresh()
+{
+    place_children();
+    platform::set_window_shape(this, shape());
+    update();
+}
+
+void dotted_range_box::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_translucent) // whatever the shape lets through must not be black
+        painter.fillRect(rect(), Qt::white);
+    for (const QRect& dash : dashed_outline(outline()))
+        painter.fillRect(dash, QColor(accent));
+
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const Qt::Edges handle : shown_handles()) {
+        const QRect square = area_handle_rect(outline(), handle);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(square);
+        painter.setBrush(QColor(accent));
+        painter.drawEllipse(square - handle_rim);
+    }
+    if (has_grip())
+        m_grip_picture.paint(&painter, grip_rect());
+}
+
+void dotted_range_box::showEvent(QShowEvent* event)
+{
+    // The screens and the compositing manager may have changed since the last time.
+    m_translucent = platform::can_show_translucency();
+    setGeometry(desktop_rect());
+    refresh();
+    raise();
+    QWidget::showEvent(event);
+}
+
+void dotted_range_box::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        set_tool_tips();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,161 @@
+#include "record_desktop_box.h"
+
+#include "area_geometry.h"
+#include "dotted_range_box.h"
+#include "record_sdk/obs_manage.h"
+#include "ui_common_component/global_filter.h"
+#include "ui_record_desktop_box.h"
+#include "utils/cwgt_utils.h"
+
+#include <QApplication>
+#include <QIntValidator>
+#include <QStyle>
+
+namespace {
+
+constexpr int largest_typed_size = 9999;
+constexpr int choice_width = 68;
+constexpr int choice_padding = 8;
+
+/// Sets a property that the form's style sheet selects by.
+void set_look(QWidget* widget, const char* property, bool value)
+{
+    widget->setProperty(property, value);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+} // namespace
+
+record_desktop_box::record_desktop_box(QWidget* parent)
+    : source_card(parent)
+    , ui(std::make_unique<Ui::record_desktop_box>())
+{
+    ui->setupUi(this);
+    set_body(ui->main_wgt);
+    style_list(ui->com_desktop);
+    ui->btn_open->set_icons(":/image/icon_switch_h.png", ":/image/icon_unswitch.png");
+    set_area_size(cwgt_utils::get_screen_rect(true));
+    load_screens();
+
+    for (QLineEdit* edit : {ui->edit_width, ui->edit_height}) {
+        edit->setValidator(new QIntValidator(0, largest_typed_size, this));
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::returnPressed, this, &record_desktop_box::on_edit_change);
+    }
+    connect(ui->btn_full, &QPushButton::clicked, this, &record_desktop_box::choose_full);
+    connect(ui->btn_custom, &QPushButton::clicked, this, [this] {
+        set_full_style(false);
+        emit sig_click_record_type(false);
+    });
+    connect(ui->btn_lock, &QPushButton::clicked, this, [this] {
+        m_locked = !m_locked;
+        update_lock_style();
+    });
+    connect(ui->btn_open, &switch_btn::switchBtnStatu, this, &record_desktop_box::on_is_record_desktop);
+}
+
+record_desktop_box::~record_desktop_box() = default;
+
+void record_desktop_box::load_screens()
+{
+    QMap<QString, int> monitors;
+    obs_manage::instance()->get_monitors(&monitors);
+    for (int number = 1; number <= monitors.size(); ++number)
+        ui->com_desktop->addItem(QStringLiteral("screen %1").arg(number));
+}
+
+void record_desktop_box::set_area_size(const QRect& rect)
+{
+    ui->edit_width->setText(QString::number(rect.width()));
+    ui->edit_height->setText(QString::number(rect.height()));
+    set_full_style(rect.size() == cwgt_utils::get_screen_rect(true).size());
+}
+
+int record_desktop_box::screen_index() const
+{
+    return ui->com_desktop->currentIndex();
+}
+
+bool record_desktop_box::is_open() const
+{
+    return ui->btn_open->status();
+}
+
+void record_desktop_box::set_open(bool open)
+{
+    ui->btn_open->set_status(open);
+}
+
+void record_desktop_box::watch_global_clicks(bool listen)
+{
+    disconnect(m_global_clicks);
+    if (listen) {
+        m_global_clicks =
+            connect(global_filter::instance(), &global_filter::clicked, this, &record_desktop_box::on_global_press);
+    }
+}
+
+void record_desktop_box::choose_full()
+{
+    set_area_size(cwgt_utils::get_screen_rect(true));
+    emit sig_click_record_type(true);
+}
+
+void record_desktop_box::on_global_press(QPoint point)
+{
+    const QPushButton* button = ui->btn_full;
+    if (!button->isVisible() || !button->isEnabled() || window()->isMinimized() ||
+        !button->rect().contains(button->mapFromGlobal(point)))
+        return;
+    // A press on the button itself is an ordinary click, and one on any other window is not meant for it.
+    if (!QApplication::activePopupWidget() && qobject_cast<dotted_range_box*>(QApplication::widgetAt(point)))
+        choose_full();
+}
+
+void record_desktop_box::on_edit_change()
+{
+    const QSize screen = cwgt_utils::get_screen_rect(true).size();
+    const QSize size(qBound(least_area_side, ui->edit_width->text().toInt(), screen.width()),
+                     qBound(least_area_side, ui->edit_height->text().toInt(), screen.height()));
+    set_area_size({QPoint(), size});
+    emit sig_change_dotted_size(size.width(), size.height());
+}
+
+void record_desktop_box::on_is_record_desktop(bool open)
+{
+    m_locked = false;
+    update_lock_style();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ui->btn_full, ui->btn_custom, ui->com_desktop, ui->btn_lock})
+        control->setEnabled(open);
+    emit sig_enable_record_desktop(open);
+}
+
+void record_desktop_box::set_full_style(bool full)
+{
+    set_look(ui->btn_full, "chosen", full);
+    set_look(ui->btn_custom, "chosen", !full);
+}
+
+void record_desktop_box::update_lock_style()
+{
+    ui->edit_width->setEnabled(is_open() && !m_locked);
+    ui->edit_height->setEnabled(is_open() && !m_locked);
+    set_look(ui->btn_lock, "locked", m_locked);
+}
+
+bool record_desktop_box::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut)
+        on_edit_change();
+    return source_card::eventFilter(watched, event);
+}
+
+void record_desktop_box::retranslate()
+{
+    ui->retranslateUi(this);
+    const int text_width = ui->btn_custom->fontMetrics().horizontalAdvance(ui->btn_custom->text());
+    ui->btn_custom->setFixedWidth(qMax(choice_width, text_width + choice_padding));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "source_card.h"
+
+#include <memory>
+
+namespace Ui {
+class record_desktop_box;
+}
+
+/// The screen's card: whole screen or an area, its size in device pixels, and which screen. It only reports choices.
+class record_desktop_box : public source_card
+{
+    Q_OBJECT
+
+public:
+    explicit record_desktop_box(QWidget* parent = nullptr);
+    ~record_desktop_box() override;
+
+    /// Shows the rectangle's size. Emits nothing.
+    void set_area_size(const QRect& rect);
+    /// 0 is the primary screen; -1 when the engine lists none.
+    int screen_index() const;
+    bool is_open() const;
+    void set_open(bool open);
+    /// While listening, Full also works where the dashed frame lies over it.
+    void watch_global_clicks(bool listen);
+
+signals:
+    void sig_click_record_type(bool is_full_screen);
+    void sig_change_dotted_size(int w, int h);
+    void sig_enable_record_desktop(bool open);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslate() override;
+
+private:
+    void load_screens();
+    void choose_full();
+    void on_global_press(QPoint point);
+    void on_edit_change();
+    void on_is_record_desktop(bool open);
+    void set_full_style(bool full);
+    void update_lock_style();
+
+    const std::unique_ptr<Ui::record_desktop_box> ui;
+    QMetaObject::Connection m_global_clicks;
+    bool m_locked = false; ///< The size cannot be typed.
+};

@@ -1,0 +1,170 @@
+#include "record_start.h"
+
+#include "platform/desktop/window_effects.h"
+#include "record_sdk/device_config.h"
+#include "record_sdk/obs_manage.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "utils/cwgt_utils.h"
+#include "utils/event_wait.h"
+#include "utils/file_utils.h"
+#include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+namespace {
+
+constexpr int video_audio_bitrate_kbps = 128;
+constexpr int screen_picture_limit_ms = 5500;
+constexpr int screen_picture_poll_ms = 30;
+constexpr int edge_gap = 2;
+constexpr int least_height = 100;
+
+enum class outcome { started, failed, quitting };
+
+/// False when the program is told to quit first.
+bool wait_for_hidden_windows()
+{
+    QEventLoop loop;
+    bool hidden = false;
+    platform::after_windows_hidden(&loop, [&] {
+        hidden = true;
+        loop.quit();
+    });
+    loop.exec();
+    return hidden;
+}
+
+void clear_desktop()
+{
+    const global_settings* settings = global_settings::instance();
+    if (settings->record_is_desk_icon)
+        cwgt_utils::is_desktop_icon(false);
+    if (settings->record_is_taskbar)
+        cwgt_utils::show_taskbar(false);
+}
+
+bool start_engine(bool audio_only, const QString& path)
+{
+    obs_manage* engine = obs_manage::instance();
+    if (!audio_only)
+        return engine->start_record(file_utils::get_quality_index(), video_audio_bitrate_kbps, path);
+    const global_settings* settings = global_settings::instance();
+    return engine->start_audio_record(path, settings->audi_sample_rate.toInt(),
+                                      QString(settings->audio_bitrate).remove('K').toInt());
+}
+
+outcome run_steps(const record_plan& plan, QString& path)
+{
+    if (plan.hide_windows)
+        plan.hide_windows();
+    if (plan.countdown && !file_utils::start_record_countdown())
+        return outcome::quitting;
+    if (plan.clear_desktop)
+        clear_desktop();
+    // Neither the page nor the countdown belongs in the first frames.
+    if (!plan.audio_only && !wait_for_hidden_windows())
+        return outcome::quitting;
+
+    const bool prepared = !plan.prepare || plan.prepare();
+    if (!wait_for_ms(0)) // preparing may have handled events, a request to quit among them
+        return outcome::quitting;
+    if (!prepared)
+        return outcome::failed;
+    obs_manage::instance()->apply_audio_filters(plan.mic_on, plan.speaker_on);
+
+    file_utils::check_record_dirs();
+    path = plan.audio_only ? file_utils::new_audio_path() : file_utils::new_video_path();
+    return start_engine(plan.audio_only, path) ? outcome::started : outcome::failed;
+}
+
+void report_failure(QWidget* window)
+{
+    auto* message = new custom_question_dialog(
+        QCoreApplication::translate("record_start", "The recording could not be started. Please check your devices "
+                                                    "and the recording folder, and try again."),
+        window);
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->set_single_button_text(QCoreApplication::translate("record_start", "OK"));
+    message->show();
+}
+
+} // namespace
+
+QString start_recording(const record_plan& plan)
+{
+    global_settings* settings = global_settings::instance();
+    if (std::exchange(settings->is_recording, true))
+        return {};
+
+    QString path;
+    const outcome result = run_steps(plan, path);
+    if (result == outcome::started)
+        return path;
+
+    settings->is_recording = false;
+    if (plan.clear_desktop)
+        restore_desktop();
+    if (result == outcome::failed) {
+        LOG(ERROR) << "the recording could not be started: " << path;
+        if (plan.undo)
+            plan.undo();
+        report_failure(plan.window);
+    }
+    return {};
+}
+
+void restore_desktop()
+{
+    const global_settings* settings = global_settings::instance();
+    if (settings->record_is_desk_icon)
+        cwgt_utils::is_desktop_icon(true);
+    if (settings->record_is_taskbar)
+        cwgt_utils::show_taskbar(true);
+}
+
+bool wait_for_screen_picture()
+{
+    const obs_manage* engine = obs_manage::instance();
+    const QDeadlineTimer deadline(screen_picture_limit_ms);
+    // The source takes up a change of settings with its next frame, so its present size may be a stale one.
+    while (!deadline.hasExpired() && wait_for_ms(screen_picture_poll_ms)) {
+        int width = 0;
+        int height = 0;
+        engine->get_source_size(engine->monitor_source(), &width, &height);
+        if (width != 0)
+            return true;
+    }
+    LOG(INFO) << "desktop get source width and heigh failed";
+    return false;
+}
+
+void write_device_config(bool mic_on, float mic_volume, bool speaker_on, float speaker_volume)
+{
+    const obs_manage* engine = obs_manage::instance();
+    device_config* config = device_config::instance();
+    config->has_mic = engine->has_audio_devices(microphone_source_id);
+    config->mic_on = mic_on;
+    config->mic_volume = mic_volume;
+    config->has_speaker = engine->has_audio_devices(speaker_source_id);
+    config->speaker_on = speaker_on;
+    config->speaker_volume = speaker_volume;
+}
+
+QRect fix_record_rect(QRect area, const QRect& screen, area_fix fix)
+{
+    if (area == screen)
+        return area;
+    if (area.left() == screen.left())
+        area.setLeft(area.left() + edge_gap);
+    if (area.top() == screen.top())
+        area.setTop(area.top() + edge_gap);
+    if (fix == area_fix::edges_and_size)
+        area.setSize({area.width() / 2 * 2, qMax(area.height(), least_height) / 2 * 2});
+    if (area.right() == screen.right())
+        area.setRight(area.right() - edge_gap);
+    if (area.bottom() == screen.bottom())
+        area.setBottom(area.bottom() - edge_gap);
+    return area;
+}

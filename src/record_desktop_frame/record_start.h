@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+/// What one kind of recording adds to the start that all kinds share. Every step is optional.
+struct record_plan {
+    bool audio_only = false;
+    bool countdown = true;      ///< The start sound and the countdown, as the settings ask.
+    bool clear_desktop = false; ///< Hide task bar and icons as the settings ask; restore_desktop() brings them back.
+    bool mic_on = true;         ///< Which sound filters are applied.
+    bool speaker_on = true;
+
+    /// Runs first, with is_recording already set.
+    std::function<void()> hide_windows;
+    /// Runs after the countdown and gives the engine its sources. False fails the start.
+    std::function<bool()> prepare;
+    /// Takes back the two steps above after a failure, and shows the page again.
+    std::function<void()> undo;
+    /// The window over which a failure is reported; without one the message stands alone.
+    QWidget* window = nullptr;
+};
+
+/// Starts a recording and answers its file; events are handled meanwhile. The caller then shows a control bar, which
+/// ends the recording. The answer is empty when nothing was started: because a recording is under way (no step has
+/// run), the program is quitting, or the start failed (it is undone and the user has been told).
+[[nodiscard]] QString start_recording(const record_plan& plan);
+
+/// Shows the task bar and the desktop's icons again.
+void restore_desktop();
+
+/// Handles events until the engine's screen source has a picture. False, and logged, when it has none after some 5 s.
+bool wait_for_screen_picture();
+
+/// Stores in device_config whether there are sound devices, and these states, for the control bar's device pop-up.
+void write_device_config(bool mic_on, float mic_volume, bool speaker_on, float speaker_volume);
+
+enum class area_fix {
+    edges,         ///< A side that touches the screen's edge moves 2 px inwards.
+    edges_and_size ///< Also: at least 100 px high, and even sides.
+};
+
+/// The area that the engine is given for a chosen one, all in device pixels. The whole screen stays as it is.
+QRect fix_record_rect(QRect area, const QRect& screen, area_fix fix = area_fix::edges);

@@ -1,0 +1,30 @@
+#include "webcam_display.h"
+
+#include "ui_webcam_display.h"
+
+webcam_display::webcam_display(bool top_level, QWidget* parent)
+    : base_wgt(parent)
+    , ui(std::make_unique<Ui::webcam_display>())
+{
+    ui->setupUi(this);
+    if (top_level) {
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    set_draggable(true);
+}
+
+webcam_display::~webcam_display() = default;
+
+void webcam_display::on_frame(const uchar* data, int width, int height)
+{
+    ui->display->set_frame(data, width, height, true);
+}
+
+void webcam_display::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint before = pos();
+    base_wgt::mouseMoveEvent(event);
+    if (pos() != before)
+        emit sig_offset(pos() - before);
+}
