@@ -16,8 +16,8 @@ constexpr char entryStyle[] = "QPushButton { border: none; text-align: left; pad
 RowMenu::RowMenu(QWidget* row) : BaseDialog(row, true)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setCaptionHeight(0);
     showCaption(false);
+    setCaptionHeight(0);
 }
 
 void RowMenu::styleForm()
