@@ -5,7 +5,6 @@
 #include "platform/desktop/widget_follower.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 
 #include <cmath>
@@ -40,9 +39,15 @@ widget_follower* follow_shape(QWidget* window, std::function<QRegion()> shape)
 
 QRegion rounded_region(const QRect& rect, int radius)
 {
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    return path.toFillPolygon().toPolygon();
+    // Only pixels that the curve covers (almost) wholly: without a compositor the others show as dark specks.
+    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
+    QRegion region(rect.adjusted(0, radius, 0, -radius));
+    for (int row = 0; row < radius; ++row) {
+        const qreal rise = radius - row - 0.2;
+        const int inset = radius - static_cast<int>(std::sqrt(radius * radius - rise * rise) + 0.2);
+        region += rect.adjusted(inset, row, -inset, -row);
+    }
+    return region;
 }
 
 void paint_shadow(QPainter& painter, const QRect& shape, int radius, const QColor& color, int reach, int overlap)
