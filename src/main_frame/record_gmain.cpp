@@ -6,6 +6,7 @@
 #include "main_frame/tray_icon.h"
 #include "platform/base/crash_dump.h"
 #include "platform/desktop/shell.h"
+#include "record_control_bar/record_control_bar.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
@@ -96,15 +97,15 @@ void record_gmain::show_notice_later(const char* text)
     });
 }
 
-void record_gmain::set_ctrl_bar([[maybe_unused]] record_control_bar* bar)
+void record_gmain::set_ctrl_bar(record_control_bar* bar)
 {
-    // WIRE(record_control_bar): m_ctrl_bar = bar;
+    m_ctrl_bar = bar;
 }
 
 void record_gmain::finish_recording()
 {
-    // WIRE(record_control_bar): if m_ctrl_bar is set and that bar is recording, on_stop_record(true); return once the
-    // file is registered
+    if (m_ctrl_bar)
+        m_ctrl_bar->on_stop_record(true);
 }
 
 void record_gmain::exit_app()

@@ -130,7 +130,7 @@ private:
     QPointer<QWidget> m_main_frame;
     QPointer<QWidget> m_file_manage;
     QPointer<QWidget> m_webcam_frame;
-    QPointer<QWidget> m_ctrl_bar;
+    QPointer<record_control_bar> m_ctrl_bar;
     QPointer<QDialog> m_task_conflict_dialog;
     std::optional<screenshot_request> m_screenshot;
     std::unique_ptr<tray_icon> m_tray;

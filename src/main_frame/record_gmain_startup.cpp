@@ -10,6 +10,7 @@
 #include "platform/base/folders.h"
 #include "platform/desktop/fonts.h"
 #include "platform/desktop/windows.h"
+#include "record_control_bar/countdown.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_common_component/mouse_history.h"
@@ -75,7 +76,7 @@ void record_gmain::init()
     init_download_engine();
     clipboard::instance()->start_watch();
     init_input_hooks();
-    // WIRE(cutdown_animation): file_utils::set_countdown_display(shows the countdown and its tip)
+    file_utils::set_countdown_display(show_countdown);
     // WIRE(record_task_config): record_task_config::instance()->load_tasks();
     log_environment();
 

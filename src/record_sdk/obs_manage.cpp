@@ -179,6 +179,12 @@ void obs_manage::stop_record()
         m_parts->recording.stop();
 }
 
+void obs_manage::finish_record()
+{
+    if (m_parts)
+        m_parts->recording.finish();
+}
+
 void obs_manage::pause_record(bool pause)
 {
     if (m_parts)

@@ -43,6 +43,8 @@ public:
     bool start_audio_record(const QString& path, int sample_rate, int audio_bitrate_kbps);
     /// Returns at once; sig_record_stopped follows when the file is closed.
     void stop_record();
+    /// Stops too, but blocks until the file is closed.
+    void finish_record();
     void pause_record(bool pause);
     /// True from a successful start until the file is closed or the output has failed.
     bool is_recording() const;

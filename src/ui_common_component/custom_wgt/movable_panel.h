@@ -11,6 +11,7 @@ public:
     explicit movable_panel(QWidget* parent) : Base(parent) {}
 
     void set_movable(bool movable) { m_movable = movable; }
+    bool is_movable() const { return m_movable; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override

@@ -1,0 +1,51 @@
+#include "record_control_bar/bar_popup.h"
+
+#include "platform/desktop/window_effects.h"
+#include "ui_common_component/custom_wgt/frameless.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int pointer_half_width = 5;
+constexpr int pointer_height = 6;
+constexpr int corner_radius = 4;
+constexpr int shadow_alpha = 38;
+} // namespace
+
+bar_popup::bar_popup(int pointer_x, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , pointer({{pointer_x - pointer_half_width, pointer_height},
+               {pointer_x, 0},
+               {pointer_x + pointer_half_width, pointer_height}})
+{
+    // The keyboard stays with the program that is being recorded until the pop-up is clicked.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    platform::exclude_from_capture(this);
+}
+
+void bar_popup::set_pointer_visible(bool visible)
+{
+    pointer_visible = visible;
+    update();
+}
+
+void bar_popup::set_panel(QWidget* panel)
+{
+    setFixedSize(size());
+    frameless::make_shadowed(this, panel, corner_radius, shadow_alpha);
+    platform::mask_to_body(this, [this, panel] {
+        const QRegion body = platform::rounded_region(panel->geometry(), corner_radius);
+        return pointer_visible ? body + pointer : body;
+    });
+}
+
+void bar_popup::paintEvent(QPaintEvent*)
+{
+    if (!pointer_visible)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(pointer);
+}

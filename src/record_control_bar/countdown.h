@@ -1,0 +1,5 @@
+#pragma once
+
+/// Shows the dial and its tip, and returns when both have left the screen again, so that no recording shows them.
+/// False when the program is told to quit meanwhile.
+bool show_countdown(int seconds);

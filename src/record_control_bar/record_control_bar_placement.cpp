@@ -1,0 +1,176 @@
+// Dragging and docking the bar, and keeping its pop-ups with it.
+
+#include "record_control_bar/record_control_bar.h"
+
+#include "platform/desktop/window_effects.h"
+#include "record_control_bar/bar_geometry.h"
+#include "record_control_bar/output_device_setting.h"
+#include "record_control_bar/spotlight_settting.h"
+#include "ui_record_control_bar.h"
+#include "utils/cwgt_utils.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr int undock_ms = 300;
+
+struct button_places {
+    QPoint pause;
+    QPoint stop;
+};
+constexpr button_places full_buttons{{16, 4}, {64, 4}};
+constexpr button_places compact_buttons{{1, 4}, {36, 4}};
+
+QRect primary_screen()
+{
+    return cwgt_utils::get_screen_rect(false);
+}
+
+QRect desktop_rect(const QWidget* widget)
+{
+    return {widget->isWindow() ? widget->pos() : widget->mapToGlobal({}), widget->size()};
+}
+
+} // namespace
+
+void record_control_bar::place_default()
+{
+    place_at(bar_geometry::default_position(size(), primary_screen()));
+}
+
+void record_control_bar::place_at(QPoint position)
+{
+    slide.stop();
+    docked = false;
+    set_compact_layout(false);
+    move(to_parent(position));
+    move_popups();
+}
+
+QRegion record_control_bar::body_region() const
+{
+    return platform::rounded_region(rect().marginsRemoved(layout()->contentsMargins()), bar_geometry::corner_radius);
+}
+
+QPoint record_control_bar::to_parent(QPoint desktop_point) const
+{
+    return isWindow() ? desktop_point : desktop_point - desktop_rect(parentWidget()).topLeft();
+}
+
+void record_control_bar::set_spotlight_popup_visible(bool show)
+{
+    move_popups();
+    spotlight_popup->setVisible(show && !docked && ui->btn_spotlight->isChecked());
+}
+
+void record_control_bar::set_setting_popup_visible(bool show)
+{
+    move_popups();
+    device_popup->setVisible(show && ui->btn_setting->isChecked());
+}
+
+void record_control_bar::hide_popups()
+{
+    spotlight_popup->hide();
+    device_popup->hide();
+}
+
+void record_control_bar::move_popups()
+{
+    const QRect bar = desktop_rect(this);
+    const QScreen* screen = QGuiApplication::screenAt(bar.center());
+    const bar_geometry::popup_places places = bar_geometry::place_popups(
+        bar, device_popup->size(), ui->btn_setting->isChecked(), spotlight_popup->size(),
+        ui->btn_spotlight->isChecked(), screen ? screen->availableGeometry() : primary_screen());
+    device_popup->set_pointer_visible(places.below);
+    device_popup->move(places.device);
+    spotlight_popup->set_pointer_visible(places.below);
+    spotlight_popup->move(places.spotlight);
+}
+
+void record_control_bar::mousePressEvent(QMouseEvent* event)
+{
+    emit clicked();
+    if (event->button() == Qt::LeftButton && is_movable() && slide.state() == QAbstractAnimation::Stopped) {
+        pressed = true;
+        press_pos = event->pos();
+    }
+    // Not the base's own drag, which knows no screen edges. A window that embeds the bar gets the event.
+    event->ignore();
+}
+
+void record_control_bar::on_hook_mouse_event(long x, long y)
+{
+    if (pressed)
+        drag_to(cwgt_utils::to_logical_point(QPoint(x, y)));
+}
+
+void record_control_bar::drag_to(QPoint pointer)
+{
+    const QPoint target = to_parent(bar_geometry::dragged_position({pointer - press_pos, size()}, primary_screen()));
+    if (target == pos())
+        return;
+    hide_popups();
+    move(target);
+}
+
+void record_control_bar::mouseReleaseEvent(QMouseEvent* event)
+{
+    base_wgt::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !std::exchange(pressed, false))
+        return;
+
+    drag_to(event->globalPos()); // The hook's last positions may still be on their way.
+    if (bar_geometry::is_near_edge(desktop_rect(this), primary_screen())) {
+        slide_to_edge(bar_geometry::dock_ms);
+        return;
+    }
+    set_setting_popup_visible(true);
+    set_spotlight_popup_visible(true);
+}
+
+void record_control_bar::slide_to_edge(int ms)
+{
+    if (!is_movable())
+        return;
+    ui->btn_setting->setChecked(false);
+    hide_popups();
+    docked = true;
+    slide_to(bar_geometry::docked_x(primary_screen()), ms);
+}
+
+void record_control_bar::enterEvent(QEvent*)
+{
+    if (!collapsed)
+        return;
+    docked = false;
+    set_compact_layout(false);
+    slide_to(bar_geometry::undocked_x(primary_screen()), undock_ms);
+}
+
+void record_control_bar::slide_to(int desktop_x, int ms)
+{
+    slide.stop();
+    slide.setDuration(ms);
+    slide.setStartValue(pos());
+    slide.setEndValue(QPoint(to_parent({desktop_x, 0}).x(), y()));
+    slide.start();
+}
+
+void record_control_bar::on_slide_finished()
+{
+    set_compact_layout(docked);
+    move_popups();
+}
+
+void record_control_bar::set_compact_layout(bool compact)
+{
+    collapsed = compact;
+    const button_places& places = compact ? compact_buttons : full_buttons;
+    ui->btn_pause->move(places.pause);
+    ui->btn_stop->move(places.stop);
+    setFixedWidth(compact ? bar_geometry::compact_width : bar_geometry::full_width);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "utils/file_utils.h"
+
+/// Stops the engine, waits until the file is closed, repairs it if it is FLAC and enters it into the library.
+/// Events are handled during the wait unless the program is quitting.
+void close_recording(const QString& path, media_type type, bool quitting);
+
+/// The analytics event for a recording of that length.
+QString duration_event(qint64 seconds);
+
+/// Carries out an end_action.
+void run_end_action(int action);

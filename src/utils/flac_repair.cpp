@@ -1,0 +1,36 @@
+#include "utils/flac_repair.h"
+
+#include "platform/base/child_process.h"
+#include "utils/file_utils.h"
+#include "utils/glog_wrapper.h"
+#include "vesk_core/media_programs.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+constexpr int repair_timeout_ms = 15 * 60 * 1000;
+}
+
+bool repair_flac(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.suffix().toLower() != "flac" || !file.isFile())
+        return false;
+
+    const QString temporary = file_utils::unused_path(file.absolutePath() + '/' + file.baseName() + "_tmp.flac");
+    platform::program_options options;
+    options.timeout_ms = repair_timeout_ms;
+    const platform::program_result result =
+        platform::run_program(transcode_program(), {"-i", file.absoluteFilePath(), "-c:a", "flac", temporary}, options);
+
+    // Unlike QFile::rename, this replaces the file in one step.
+    if (result.succeeded() && QFileInfo(temporary).size() > 0 &&
+        std::rename(QFile::encodeName(temporary), QFile::encodeName(path)) == 0)
+        return true;
+
+    LOG(INFO) << "FLAC repair failed:" << result.description();
+    QFile::remove(temporary);
+    return false;
+}
