@@ -1,0 +1,317 @@
+#include "platform/deskmedia/handle.h"
+#include "tests/platform/deskmedia/patch.h"
+#include "tests/platform/deskmedia/studio.h"
+#include "tests/support/files.h"
+
+#include <pulse/simple.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <cmath>
+#include <csignal>
+#include <list>
+#include <thread>
+
+#include <sys/resource.h>
+
+using namespace deskmedia;
+using namespace support;
+
+namespace {
+
+struct format {
+    QString suffix;
+    QString muxer;
+    QString video_encoder; ///< Empty for sound alone.
+    QString audio_encoder;
+    QString container;
+};
+
+const format formats[] = {
+    {"mp4", "MP4", "libx264", "aac", "mov"},      {"mov", "MOV", "libx264", "aac", "mov"},
+    {"mkv", "matroska", "libx264", "aac", "matroska"}, {"wmv", "asf", "libx264", "aac", "asf"},
+    {"flv", "FLV", "libx264", "aac", "flv"},      {"avi", "AVI", "libx264", "aac", "avi"},
+    {"webm", "WEBM", "libvpx-vp9", "libopus", "matroska"},
+    {"mp3", "mp3", "", "libmp3lame", "mp3"},      {"aac", "adts", "", "aac", "aac"},
+    {"ogg", "opus", "", "libopus", "ogg"},        {"flac", "flac", "", "flac", "flac"},
+    {"wav", "wav", "", "pcm_s16le", "wav"},       {"wma", "asf", "", "wmav2", "asf"},
+};
+
+/// The variable that tells the child of the crash test where to record.
+constexpr char victim_folder[] = "QUELMO_TEST_VICTIM_FOLDER";
+
+QJsonObject settings_for(const format& format)
+{
+    return {{key::format_name, format.muxer},
+            {key::muxer_settings, "movflags=faststart"},
+            {key::video_encoder, format.video_encoder},
+            {key::video_settings, "profile=high bf=0 crf=20 no_such_option=1"},
+            {key::scale_width, 320},
+            {key::scale_height, 240},
+            {key::audio_encoder, format.audio_encoder},
+            {key::audio_bitrate, 128},
+            {key::audio_out_sample_rate, format.video_encoder.isEmpty() ? 44100 : 0},
+            {key::only_record_audio, int(format.video_encoder.isEmpty())}};
+}
+
+std::list<recorder> start_every_format(const QString& folder)
+{
+    std::list<recorder> files;
+    for (const format& format : formats)
+        EXPECT_TRUE(files.emplace_back(folder + "/all." + format.suffix, settings_for(format)).start());
+    return files;
+}
+
+/// Plays a beep, and calls `at_onset` at the moment that it leaves the speaker.
+void beep(const std::function<void()>& at_onset)
+{
+    const pa_sample_spec mono = {PA_SAMPLE_FLOAT32NE, 48000, 1};
+    const Handle<pa_simple, pa_simple_free> stream(
+        pa_simple_new(nullptr, "beep", PA_STREAM_PLAYBACK, "speaker", "beep", &mono, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(stream);
+    // Half a second of silence, a fifth of a second of tone, then silence enough to make the server begin.
+    std::vector<float> samples(48000 * 2);
+    for (int i = 0; i < 9600; ++i)
+        samples[24000 + i] = 0.5F * std::sin(float(i) / 10);
+    pa_simple_write(stream.get(), samples.data(), samples.size() * sizeof(float), nullptr);
+    constexpr pa_usec_t left_at_onset = 1'500'000;
+    while (pa_simple_get_latency(stream.get(), nullptr) > left_at_onset)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    at_onset();
+    run_events_for(400);
+}
+
+std::vector<double> beep_times(const media& recording)
+{
+    std::vector<double> times;
+    for (size_t i = 0; i < recording.samples.size(); ++i) {
+        const double time = recording.audio_start + double(i) / recording.sample_rate;
+        if (std::abs(recording.samples[i]) > 0.2 && (times.empty() || time > times.back() + 0.5))
+            times.push_back(time);
+    }
+    return times;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+class output : public studio
+{
+protected:
+    void SetUp() override
+    {
+        studio::SetUp();
+        window.appear();
+        add(id::monitor_capture, {{key::capture_cursor, false}});
+        add(id::output_capture);
+        ASSERT_TRUE(shows({10, 10}, Qt::blue));
+    }
+
+    void TearDown() override
+    {
+        m_player.kill();
+        m_player.waitForFinished();
+        studio::TearDown();
+    }
+
+    void play_tone()
+    {
+        write_tone(folder.filePath("tone.wav"), 60);
+        m_player.start("paplay", {"-d", "speaker", folder.filePath("tone.wav")});
+    }
+
+    patch window{{{0, 0}, canvas}, Qt::blue};
+
+private:
+    QProcess m_player;
+};
+
+} // namespace
+
+TEST_F(output, every_format_holds_picture_and_sound_to_the_last_frame)
+{
+    play_tone();
+    std::list<recorder> files = start_every_format(folder.path());
+    QElapsedTimer clock;
+    clock.start();
+    run_events_for(3000);
+    const double seconds = clock.elapsed() / 1000.0;
+    window.set_colour(Qt::green);
+    for (recorder& file : files)
+        obs_output_stop(file.output);
+
+    auto file = files.begin();
+    for (const format& format : formats) {
+        SCOPED_TRACE(format.suffix.toStdString());
+        EXPECT_EQ(file->wait_for_end(), OBS_OUTPUT_SUCCESS);
+        EXPECT_GT(obs_output_get_total_bytes(file->output), 1000U);
+        const media recording = read_media(file++->path);
+        EXPECT_TRUE(recording.container.startsWith(format.container));
+        EXPECT_EQ(recording.decode_errors, 0);
+        EXPECT_GT(recording.audio_seconds(), seconds - 0.1);
+        EXPECT_GT(recording.rms(seconds - 1, seconds - 0.1), 0.25);
+        const bool has_video = !format.video_encoder.isEmpty();
+        EXPECT_EQ(recording.sample_rate, has_video || format.audio_encoder == "libopus" ? 48000 : 44100);
+        ASSERT_EQ(!recording.video_codec.isEmpty(), has_video);
+        if (!has_video)
+            continue;
+        EXPECT_EQ(recording.size, QSize(320, 240));
+        EXPECT_NEAR(recording.frame_times.back(), recording.audio_seconds(), 0.2);
+        EXPECT_TRUE(similar(recording.first_frame.pixelColor(100, 100), Qt::blue));
+        EXPECT_TRUE(similar(recording.last_frame.pixelColor(100, 100), Qt::green));
+    }
+
+    const QByteArray mp4 = read_file(files.front().path);
+    EXPECT_LT(mp4.indexOf("moov"), mp4.indexOf("mdat"));
+    EXPECT_FALSE(mp4.contains("moof"));
+    EXPECT_TRUE(QDir(folder.path()).entryList({"*.part"}).isEmpty());
+}
+
+TEST_F(output, flash_and_beep_stay_together_across_pauses)
+{
+    recorder file(folder.filePath("sync.mp4"));
+    ASSERT_TRUE(file.start());
+    const auto flash_and_beep = [&](int times) {
+        while (times--) {
+            beep([&] { window.set_colour(Qt::white); });
+            window.set_colour(Qt::blue);
+        }
+    };
+    flash_and_beep(3);
+    for (int i = 0; i < 20; ++i) {
+        set_paused(file.output, i % 2 == 0);
+        run_events_for(i * 3);
+    }
+    set_paused(file.output, true);
+    flash_and_beep(1);
+    set_paused(file.output, false);
+    flash_and_beep(3);
+
+    std::vector<double> flashes;
+    bool was_white = false;
+    const media recording = file.finish([&](const QImage& frame, double seconds) {
+        const bool is_white = similar(frame.pixelColor(100, 100), Qt::white);
+        if (!std::exchange(was_white, is_white) && is_white)
+            flashes.push_back(seconds);
+    });
+    const std::vector<double> beeps = beep_times(recording);
+    ASSERT_EQ(flashes.size(), 6U);
+    ASSERT_EQ(beeps.size(), 6U);
+    // The median forgives the one flash that a busy machine paints late.
+    for (const size_t first : {0, 3}) {
+        std::vector<double> offsets;
+        for (size_t i = first; i < first + 3; ++i)
+            offsets.push_back(flashes[i] - beeps[i]);
+        EXPECT_NEAR(median(offsets), 0, 0.06) << testing::PrintToString(offsets);
+qWarning("%s", testing::PrintToString(offsets).c_str());
+    }
+    EXPECT_GE(double(recording.frame_times.size()), 0.99 * 30 * recording.audio_seconds() - 1);
+}
+
+TEST_F(output, a_recording_that_is_stopped_at_once_plays)
+{
+    recorder file(folder.filePath("short.mp4"));
+    ASSERT_TRUE(file.start());
+    set_paused(file.output, true);
+    const media recording = file.finish();
+    EXPECT_FALSE(recording.frame_times.empty());
+    EXPECT_FALSE(recording.samples.empty());
+}
+
+TEST_F(output, a_start_that_cannot_succeed_says_why_and_leaves_no_file)
+{
+    const std::pair<QString, QJsonObject> cases[] = {
+        {folder.filePath("no folder/a.mp4"), {}},
+        {folder.filePath("a.unknown"), {}},
+        {folder.filePath("a.webm"), {{key::video_encoder, "libx264"}}},
+    };
+    for (const auto& [path, settings] : cases) {
+        recorder file(path, settings);
+        EXPECT_FALSE(file.start());
+        EXPECT_FALSE(obs_output_active(file.output));
+        EXPECT_TRUE(QString(obs_output_get_last_error(file.output)).contains(path));
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+TEST_F(output, a_hardware_encoder_is_asked_for_and_h264_is_written_with_or_without_it)
+{
+    recorder file(folder.filePath("hardware.mp4"), {{key::video_encoder, "h264_nvenc"}, {key::video_bitrate, 2500}});
+    ASSERT_TRUE(file.start());
+    EXPECT_EQ(file.finish().video_codec, "h264");
+}
+
+TEST_F(output, a_recording_whose_folder_is_removed_is_put_back)
+{
+    for (const QString name : {"kept.mp4", "kept.mkv"}) {
+        QDir records(folder.filePath("records"));
+        records.mkpath(".");
+        recorder file(records.filePath(name));
+        ASSERT_TRUE(file.start());
+        run_events_for(700);
+        ASSERT_TRUE(records.removeRecursively());
+        run_events_for(700);
+        EXPECT_GT(file.finish().duration, 1.3) << name.toStdString();
+    }
+}
+
+TEST_F(output, a_full_disk_ends_the_output_with_an_error_and_the_file_plays)
+{
+    play_tone();
+    rlimit unlimited = {};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit small = {40'000, unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto lift_limit = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &unlimited); });
+    // A message to a log file that is over the limit would end this process.
+    const auto handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    std::list<recorder> files = start_every_format(folder.path());
+    std::vector<int> codes;
+    for (recorder& file : files)
+        codes.push_back(file.wait_for_end());
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    qInstallMessageHandler(handler);
+
+    EXPECT_EQ(codes, std::vector<int>(files.size(), OBS_OUTPUT_NO_SPACE));
+    for (recorder& file : files) {
+        SCOPED_TRACE(file.path.toStdString());
+        EXPECT_TRUE(QString(obs_output_get_last_error(file.output)).contains(file.path));
+        const media recording = read_media(file.path);
+        EXPECT_GT(recording.audio_seconds(), 0.1);
+        EXPECT_GT(recording.duration, 0.1);
+        EXPECT_EQ(recording.decode_errors, 0);
+    }
+}
+
+// The child of the next test.
+TEST_F(output, DISABLED_victim)
+{
+    const std::list<recorder> files = start_every_format(qEnvironmentVariable(victim_folder));
+    run_events_for(10000);
+    raise(SIGKILL);
+}
+
+TEST_F(output, a_killed_recording_plays_nearly_to_its_end_in_every_format)
+{
+    play_tone();
+    qputenv(victim_folder, folder.path().toUtf8());
+    QProcess victim;
+    victim.start(QCoreApplication::applicationFilePath(), {"--gtest_also_run_disabled_tests", "--gtest_filter=*victim"});
+    ASSERT_TRUE(wait_until([&] { return victim.state() == QProcess::NotRunning; }, 120000));
+    ASSERT_EQ(victim.exitStatus(), QProcess::CrashExit);
+
+    for (const format& format : formats) {
+        SCOPED_TRACE(format.suffix.toStdString());
+        const media recording = read_media(folder.filePath("all." + format.suffix));
+        EXPECT_GE(recording.audio_seconds(), 8);
+qWarning("%s %f", qPrintable(format.suffix), recording.audio_seconds());
+        if (!format.video_encoder.isEmpty()) {
+            EXPECT_GE(recording.frame_times.empty() ? 0 : recording.frame_times.back(), 8);
+        }
+    }
+}

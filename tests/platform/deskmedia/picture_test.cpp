@@ -1,0 +1,180 @@
+// Runs twice: with and without a compositing manager.
+
+#include "platform/desktop/window_effects.h"
+#include "tests/platform/deskmedia/patch.h"
+#include "tests/platform/deskmedia/studio.h"
+#include "tests/support/x11_tools.h"
+
+#include <QTimer>
+
+#include <set>
+
+using namespace deskmedia;
+using namespace support;
+
+namespace {
+
+const QColor sky(40, 120, 220);
+const QColor grass(40, 180, 90);
+const QColor alarm_red(255, 0, 0);
+
+int count_pixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& counts)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2)
+            count += counts(image.pixelColor(x, y));
+    }
+    return count;
+}
+
+QString value_for(const QWidget& window)
+{
+    return "0x" + QString::number(window.winId(), 16);
+}
+
+class picture : public studio
+{
+protected:
+    obs_source_t* add_screen() { return add(id::monitor_capture, {{key::capture_cursor, false}}); }
+};
+
+} // namespace
+
+TEST_F(picture, the_screen_is_shown_exactly_and_can_be_cropped)
+{
+    patch window({100, 50, 200, 100}, sky);
+    window.appear();
+    obs_source_t* screen = add_screen();
+    EXPECT_EQ(QSize(obs_source_get_width(screen), obs_source_get_height(screen)), QSize(1920, 1080));
+    EXPECT_EQ(listed(id::monitor_capture, key::monitor).size(), 1);
+    ASSERT_TRUE(shows({100, 50}, sky));
+    EXPECT_TRUE(shows({299, 149}, sky));
+    EXPECT_FALSE(similar(snapshot().pixelColor(99, 49), sky));
+
+    const OBSSourceAutoRelease crop = obs_source_create_private(
+        id::crop_filter, "crop", obs_settings({{key::left, 100}, {key::top, 50}, {key::right, 1700}, {key::bottom, 0}}));
+    obs_source_filter_add(screen, crop);
+    EXPECT_TRUE(shows({0, 0}, sky));
+    EXPECT_TRUE(shows({119, 99}, sky));
+    EXPECT_TRUE(shows({120, 99}, Qt::black));
+    EXPECT_EQ(obs_source_get_width(screen), 120U);
+}
+
+TEST_F(picture, the_pointer_is_drawn_only_on_request)
+{
+    patch window({{0, 0}, canvas}, sky);
+    QPixmap square(16, 16);
+    square.fill(alarm_red);
+    window.setCursor(QCursor(square, 8, 8));
+    window.appear();
+    xdotool({"mousemove", "2", "200"});
+    obs_source_t* screen = add(id::monitor_capture, {{key::capture_cursor, true}});
+    EXPECT_TRUE(shows({9, 192}, alarm_red));
+    EXPECT_TRUE(shows({10, 192}, sky));
+    obs_source_update(screen, obs_settings({{key::capture_cursor, false}}));
+    EXPECT_TRUE(shows({9, 192}, sky));
+    xdotool({"mousemove", "1500", "900"});
+}
+
+TEST_F(picture, marked_windows_are_in_no_frame_whatever_they_do)
+{
+    patch ground({{0, 0}, canvas}, sky, Qt::FramelessWindowHint);
+    patch framed({60, 60, 200, 80}, alarm_red, Qt::Tool | Qt::WindowStaysOnTopHint);
+    patch moving({0, 200, 120, 80}, alarm_red);
+    patch blinking({400, 40, 100, 100}, QColor(255, 0, 0, 200));
+    patch unmarked({100, 400, 400, 60}, QColor(255, 255, 255, 128));
+    patch over_unmarked({300, 410, 300, 40}, alarm_red);
+    for (patch* window : {&framed, &moving, &blinking, &over_unmarked})
+        platform::exclude_from_capture(window);
+    for (patch* window : {&ground, &framed, &moving, &unmarked, &over_unmarked})
+        window->appear();
+    ASSERT_TRUE(wait_until([&] { return grab_screen().pixelColor(framed.geometry().center()) == alarm_red; }));
+    add_screen();
+    ASSERT_TRUE(shows(framed.geometry().center(), sky));
+
+    int step = 0;
+    QTimer animation;
+    animation.callOnTimeout([&] {
+        ++step;
+        moving.move(step * 37 % 500, 180 + step * 13 % 100);
+        blinking.setVisible(step / 5 % 2);
+        ground.set_colour(step / 20 % 2 ? grass : sky);
+    });
+    recorder file(folder.filePath("marked.mp4"), {{key::video_settings, "crf=10"}});
+    ASSERT_TRUE(file.start());
+    animation.start(10);
+    EXPECT_TRUE(wait_until([&] { return step >= 200; }));
+    animation.stop();
+
+    std::set<bool> under_framed;
+    const media recording = file.finish([&](const QImage& frame, double seconds) {
+        const auto is_foreign = [](QColor colour) { return !similar(colour, sky, 70) && !similar(colour, grass, 70); };
+        EXPECT_EQ(count_pixels(frame, {0, 0, 640, 390}, is_foreign), 0) << seconds;
+        under_framed.insert(similar(frame.pixelColor(framed.geometry().center()), sky));
+        // The translucent window is there, and looks the same where it had to be painted again.
+        EXPECT_TRUE(similar(frame.pixelColor(450, 430), frame.pixelColor(150, 430), 70)) << seconds;
+        EXPECT_GT(frame.pixelColor(450, 430).red(), 100) << seconds;
+    });
+    EXPECT_FALSE(recording.frame_times.empty());
+    EXPECT_EQ(under_framed.size(), 2U) << "the picture stood still under the marked window";
+}
+
+TEST_F(picture, under_a_marked_window_are_the_desktop_and_the_shapes_of_other_windows)
+{
+    patch half({100, 100, 200, 100}, sky);
+    half.setMask(QRect(0, 0, 100, 100));
+    patch marked({80, 80, 300, 200}, alarm_red);
+    platform::exclude_from_capture(&marked);
+    add_screen();
+    half.appear();
+    marked.appear();
+    ASSERT_TRUE(wait_until([&] { return grab_screen().pixelColor(150, 150) == alarm_red; }));
+    half.set_colour(grass);
+    EXPECT_TRUE(shows({150, 150}, grass));
+    EXPECT_TRUE(shows({250, 150}, grab_screen().pixelColor(1000, 1000)));
+}
+
+TEST_F(picture, a_window_is_whole_while_covered_and_its_last_picture_outlasts_it)
+{
+    auto window = std::make_unique<patch>(QRect(700, 300, 300, 200), sky, Qt::Window);
+    patch cover({650, 250, 600, 500}, alarm_red);
+    window->appear();
+    cover.appear();
+    obs_source_t* source = add(id::window_capture, {{key::window, value_for(*window)}});
+    EXPECT_EQ(obs_source_get_width(source), 300U);
+    EXPECT_TRUE(shows({0, 0}, sky));
+    window->set_colour(grass);
+    EXPECT_TRUE(shows({299, 199}, grass));
+    EXPECT_TRUE(shows({300, 200}, Qt::black));
+
+    window->resize(400, 300);
+    EXPECT_TRUE(shows({399, 299}, grass));
+    window->showMinimized();
+    run_events_for(300);
+    window->showNormal();
+    window->set_colour(sky);
+    EXPECT_TRUE(shows({399, 299}, sky));
+
+    recorder file(folder.filePath("closed.mp4"));
+    ASSERT_TRUE(file.start());
+    window.reset();
+    run_events_for(1000);
+    EXPECT_TRUE(similar(file.finish().last_frame.pixelColor(390, 290), sky));
+    EXPECT_EQ(obs_source_get_width(source), 400U);
+}
+
+TEST_F(picture, windows_are_listed_under_distinct_names_without_the_marked_ones)
+{
+    patch first({0, 0, 50, 50}, sky, Qt::Window);
+    patch second({0, 0, 50, 50}, sky, Qt::Window);
+    patch marked({0, 0, 50, 50}, sky, Qt::Window);
+    platform::exclude_from_capture(&marked);
+    for (patch* window : {&marked, &first, &second}) {
+        window->setWindowTitle("Übung");
+        window->appear();
+    }
+    const QMap<QString, QString> expected = {{"Übung", value_for(first)}, {"Übung (2)", value_for(second)}};
+    EXPECT_TRUE(wait_until([&] { return listed(id::window_capture, key::window) == expected; }));
+    EXPECT_EQ(listed(id::window_capture, key::hwnd), expected);
+}

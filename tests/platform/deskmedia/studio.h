@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/deskmedia/deskmedia.h"
+#include "tests/support/media_reader.h"
+#include "tests/support/wait.h"
+
+#include <obs.hpp>
+
+#include <QJsonObject>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace support {
+
+OBSDataAutoRelease obs_settings(const QJsonObject& values);
+
+/// A list property of a source type, as name and text value.
+QMap<QString, QString> listed(const char* type, const char* property);
+
+/// The module's file output, writing to one path.
+class recorder
+{
+public:
+    static constexpr int running = 1; ///< No stop code.
+
+    explicit recorder(const QString& file, QJsonObject settings = {});
+
+    [[nodiscard]] bool start() { return obs_output_start(output); }
+
+    /// Waits for the output to end by itself, and answers its stop code.
+    int wait_for_end();
+
+    /// Stops, waits for the end, and decodes the file.
+    media finish(const frame_visitor& visit = {});
+
+    const QString path;
+
+private:
+    std::atomic<int> m_code = running;
+
+public:
+    const OBSOutputAutoRelease output;
+};
+
+/// Tests against a real libobs with our modules: a scene on a canvas at the top left of the desktop, at 30 fps.
+class studio : public testing::Test
+{
+public:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
+protected:
+    static constexpr QSize canvas = {640, 480};
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Puts a new source into the scene, which keeps it.
+    obs_source_t* add(const char* type, const QJsonObject& settings = {});
+
+    /// The scene as libobs renders it now.
+    QImage snapshot();
+
+    /// Waits until the scene has a colour at a point.
+    testing::AssertionResult shows(QPoint point, QColor colour);
+
+    OBSSceneAutoRelease scene;
+    QTemporaryDir folder;
+};
+
+} // namespace support
