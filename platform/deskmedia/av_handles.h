@@ -30,6 +30,12 @@ using PacketSink = std::function<int(AVPacket*)>;
 /// FFmpeg's words for one of its error numbers.
 std::string error_text(int error);
 
+/// The first of two results that is an error; 0 when neither is.
+inline int first_error(int a, int b)
+{
+    return a < 0 ? a : b < 0 ? b : 0;
+}
+
 /// Sets the options in "name=value name=value" on an FFmpeg object and its private part. Those that it does not know
 /// or accept are passed over.
 void apply_options(void* object, const std::string& options);

@@ -41,11 +41,6 @@ OutputContextPtr make_context(const AVOutputFormat* format, const std::vector<co
     return context;
 }
 
-int first_error(int a, int b)
-{
-    return a < 0 ? a : std::min(b, 0);
-}
-
 } // namespace
 
 int Muxer::open(const std::string& path, const AVOutputFormat* format, std::vector<const AVCodecContext*> encoders,
@@ -148,6 +143,7 @@ int Muxer::copy_packets_into(OutputFile& file)
         if (error = avcodec_parameters_copy(output->streams[stream]->codecpar, input->streams[stream]->codecpar);
             error < 0)
             return error;
+        output->streams[stream]->codecpar->frame_size = m_encoders[stream]->frame_size;
     }
 
     output->pb = file.io();

@@ -125,10 +125,8 @@ std::optional<Recording::Failure> Recording::run()
         if (error < 0)
             m_intake->abandon();
     }
-    if (error >= 0)
-        error = drain();
-    if (const int finish_error = m_muxer.finish(); error >= 0)
-        error = finish_error;
+    error = first_error(error, drain());
+    error = first_error(error, m_muxer.finish());
     m_bytes_written = uint64_t(m_muxer.size());
     return error < 0 ? std::optional(failure("Cannot write " + m_path, error)) : std::nullopt;
 }
@@ -155,10 +153,19 @@ int Recording::encode_sound(const AVFrame& block)
     return m_audio.encode(reinterpret_cast<const float* const*>(block.data), block.nb_samples, sink);
 }
 
+/// Goes on past a failed write: the last thing that the FLAC encoder gives is the duration for the header.
 int Recording::drain()
 {
-    const int error = m_video ? m_video->drain(m_muxer.sink_for(m_video->context())) : 0;
-    return error < 0 ? error : m_audio.drain(m_muxer.sink_for(m_audio.context()));
+    int write_error = 0;
+    const auto sink_for = [&](const AVCodecContext* encoder) {
+        return [&write_error, sink = m_muxer.sink_for(encoder)](AVPacket* packet) {
+            write_error = first_error(write_error, sink(packet));
+            return 0;
+        };
+    };
+    const int video_error = m_video ? m_video->drain(sink_for(m_video->context())) : 0;
+    const int audio_error = m_audio.drain(sink_for(m_audio.context()));
+    return first_error(write_error, first_error(video_error, audio_error));
 }
 
 } // namespace deskmedia

@@ -11,7 +11,8 @@ class patch : public QWidget
 {
 public:
     patch(const QRect& place, QColor colour, Qt::WindowFlags flags = Qt::X11BypassWindowManagerHint)
-        : QWidget(nullptr, flags), m_colour(colour)
+        : QWidget(nullptr, flags)
+        , m_colour(colour)
     {
         setAttribute(Qt::WA_TranslucentBackground, colour.alpha() < 255);
         setGeometry(place);

@@ -1,10 +1,13 @@
 // Runs twice: with and without a compositing manager.
 
+#include "platform/deskmedia/picture/x_connection.h"
 #include "platform/desktop/window_effects.h"
 #include "tests/platform/deskmedia/patch.h"
 #include "tests/platform/deskmedia/studio.h"
 #include "tests/support/x11_tools.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <set>
@@ -53,7 +56,8 @@ TEST_F(picture, the_screen_is_shown_exactly_and_can_be_cropped)
     EXPECT_FALSE(similar(snapshot().pixelColor(99, 49), sky));
 
     const OBSSourceAutoRelease crop = obs_source_create_private(
-        id::crop_filter, "crop", obs_settings({{key::left, 100}, {key::top, 50}, {key::right, 1700}, {key::bottom, 0}}));
+        id::crop_filter, "crop",
+        obs_settings({{key::left, 100}, {key::top, 50}, {key::right, 1700}, {key::bottom, 0}}));
     obs_source_filter_add(screen, crop);
     EXPECT_TRUE(shows({0, 0}, sky));
     EXPECT_TRUE(shows({119, 99}, sky));
@@ -133,6 +137,39 @@ TEST_F(picture, under_a_marked_window_are_the_desktop_and_the_shapes_of_other_wi
     half.set_colour(grass);
     EXPECT_TRUE(shows({150, 150}, grass));
     EXPECT_TRUE(shows({250, 150}, grab_screen().pixelColor(1000, 1000)));
+
+    XConnection x;
+    const XPixmap wallpaper(x);
+    xcb_create_pixmap(x, x.screen().root_depth, wallpaper, x.root(), 8, 8);
+    const xcb_rectangle_t all = {0, 0, 8, 8};
+    xcb_render_fill_rectangles(x, XCB_RENDER_PICT_OP_SRC, x.make_picture(wallpaper, x.screen().root_visual),
+                               {0xFFFF, 0xFFFF, 0, 0xFFFF}, 1, &all);
+    const uint32_t value = wallpaper;
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, x.root(), x.atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 32, 1, &value);
+    x.take_events();
+    EXPECT_TRUE(shows({250, 150}, Qt::yellow));
+    xcb_delete_property(x, x.root(), x.atom("_XROOTPMAP_ID"));
+    x.take_events();
+}
+
+TEST_F(picture, monitor_0_is_the_primary_one_wherever_it_lies)
+{
+    patch window({1000, 100, 100, 100}, sky);
+    patch marked({1020, 120, 50, 50}, alarm_red);
+    platform::exclude_from_capture(&marked);
+    window.appear();
+    marked.appear();
+
+    ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "*right", "900/200x700/150+1000+100", "none"}), 0);
+    const auto remove_monitor = qScopeGuard([] { QProcess::execute("xrandr", {"--delmonitor", "right"}); });
+
+    EXPECT_EQ(listed(id::monitor_capture, key::monitor).size(), 2);
+    obs_source_t* screen = add_screen();
+    EXPECT_EQ(obs_source_get_width(screen), 900U);
+    EXPECT_TRUE(shows({0, 0}, sky));
+    EXPECT_TRUE(shows({40, 40}, sky));
+    obs_source_update(screen, obs_settings({{key::monitor, 1}}));
+    EXPECT_TRUE(wait_until([&] { return obs_source_get_width(screen) == 1920; }));
 }
 
 TEST_F(picture, a_window_is_whole_while_covered_and_its_last_picture_outlasts_it)

@@ -70,11 +70,13 @@ protected:
 
 TEST_F(sound, outputs_and_microphones_are_listed_apart_after_the_default)
 {
-    const QString twin = pactl({"load-module", "module-null-sink", "sink_name=twin", "sink_properties=device.description=Speaker"});
+    const QString twin =
+        pactl({"load-module", "module-null-sink", "sink_name=twin", "sink_properties=device.description=Speaker"});
     using list = QMap<QString, QString>;
     EXPECT_EQ(listed(id::input_capture, key::device_id), (list{{"Default", "default"}, {"Microphone", "mic"}}));
-    EXPECT_EQ(listed(id::output_capture, key::device_id),
-              (list{{"Default", "default"}, {"Speaker", "speaker"}, {"Speaker (2)", "twin"}, {"MicrophoneFeed", "micfeed"}}));
+    EXPECT_EQ(
+        listed(id::output_capture, key::device_id),
+        (list{{"Default", "default"}, {"Speaker", "speaker"}, {"Speaker (2)", "twin"}, {"MicrophoneFeed", "micfeed"}}));
     pactl({"unload-module", twin});
 }
 
@@ -108,7 +110,8 @@ TEST_F(sound, no_microphone_listens_in_the_place_of_an_absent_one)
     run_events_for(1500);
     EXPECT_LT(listen().rms(), 0.001);
 
-    const QString headset = pactl({"load-module", "module-remap-source", "master=micfeed.monitor", "source_name=headset"});
+    const QString headset =
+        pactl({"load-module", "module-remap-source", "master=micfeed.monitor", "source_name=headset"});
     EXPECT_TRUE(hears(700));
     pactl({"unload-module", headset});
 }

@@ -1,0 +1,211 @@
+// What a recording costs; see the script bench/record.
+
+#include "bench/scrolling_page.h"
+#include "platform/deskmedia/video_encoder.h"
+#include "record_sdk/obs_manage.h"
+#include "tests/support/files.h"
+#include "tests/support/media_reader.h"
+#include "tests/support/wait.h"
+#include "utils/global_settings.h"
+
+#include <glog/logging.h>
+#include <obs.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <set>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int frames_per_second = 30;
+constexpr int quality_1080p = 2;
+constexpr int audio_kbps = 128;
+constexpr char x264_options_1080p[] = "profile=high bf=0 crf=20";
+constexpr char page_argument[] = "--page";
+
+rusage usage()
+{
+    rusage used = {};
+    getrusage(RUSAGE_SELF, &used);
+    return used;
+}
+
+/// The processor time that this process spends while it does something.
+double cpu_seconds_of(const std::function<void()>& work)
+{
+    const std::clock_t before = std::clock();
+    work();
+    return double(std::clock() - before) / CLOCKS_PER_SEC;
+}
+
+double cores_used_for(int seconds)
+{
+    return cpu_seconds_of([seconds] { support::run_events_for(seconds * 1000); }) / seconds;
+}
+
+/// Answers how many seconds it took until the file was closed.
+double stop(obs_manage* engine)
+{
+    QElapsedTimer clock;
+    clock.start();
+    engine->stop_record();
+    if (!support::wait_until([engine] { return !engine->is_recording(); }))
+        qFatal("the recording does not stop");
+    return double(clock.elapsed()) / 1000;
+}
+
+double cores_of_libobs_alone(int seconds)
+{
+    const auto ignore = [](void*, video_data*) {};
+    obs_add_raw_video_callback(nullptr, ignore, nullptr);
+    const double cores = cores_used_for(seconds);
+    obs_remove_raw_video_callback(ignore, nullptr);
+    return cores;
+}
+
+/// Encodes these steps of the page, each a view into one converted sheet, so that nothing but x264 is measured.
+double cpu_seconds_of_x264_alone(const std::vector<int>& steps)
+{
+    using namespace deskmedia;
+    const QImage sheet = scrolling_page::sheet();
+    const FramePtr converted(av_frame_alloc());
+    converted->format = AV_PIX_FMT_YUV420P;
+    converted->width = sheet.width();
+    converted->height = sheet.height();
+    av_frame_get_buffer(converted.get(), 0);
+    const ScalerPtr scaler(sws_getContext(sheet.width(), sheet.height(), AV_PIX_FMT_RGB32, sheet.width(),
+                                          sheet.height(), AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const uint8_t* planes[4] = {sheet.constBits()};
+    const int strides[4] = {sheet.bytesPerLine()};
+    sws_scale(scaler.get(), planes, strides, 0, sheet.height(), converted->data, converted->linesize);
+
+    VideoEncoder::Settings settings;
+    settings.codec = avcodec_find_encoder_by_name("libx264");
+    settings.width = scrolling_page::screen_size.width();
+    settings.height = scrolling_page::screen_size.height();
+    settings.frame_rate = {frames_per_second, 1};
+    settings.options = x264_options_1080p;
+    VideoEncoder encoder;
+    if (encoder.open(settings) < 0)
+        qFatal("x264 does not open");
+
+    const PacketSink discard = [](AVPacket*) { return 0; };
+    return cpu_seconds_of([&] {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const FramePtr frame(av_frame_clone(converted.get()));
+            frame->crop_top = scrolling_page::offset_of(steps[i]);
+            frame->crop_bottom = sheet.height() - settings.height - frame->crop_top;
+            av_frame_apply_cropping(frame.get(), 0);
+            frame->pts = int64_t(i);
+            encoder.encode(frame.get(), discard);
+        }
+        encoder.drain(discard);
+    });
+}
+
+/// Prints figures, and remembers whether all of them met their targets.
+struct report {
+    bool passed = true;
+
+    static void figure(const char* name, double value) { printf("%-28s %8.2f\n", name, value); }
+    void at_most(const char* name, double value, double limit) { judge(name, value, "at most", limit, value <= limit); }
+    void at_least(const char* name, double value, double limit)
+    {
+        judge(name, value, "at least", limit, value >= limit);
+    }
+
+    void judge(const char* name, double value, const char* relation, double limit, bool met)
+    {
+        printf("%-28s %8.2f   %s %g%s\n", name, value, relation, limit, met ? "" : "   MISSED");
+        passed = passed && met;
+    }
+};
+
+bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath("bench.mp4");
+    engine->set_speaker_device("default", false);
+    engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
+    support::run_events_for(1000);
+
+    if (!engine->start_record(quality_1080p, audio_kbps, path))
+        qFatal("the recording does not start");
+    double cores = cores_used_for(seconds);
+    double stop_seconds = 0;
+    cores += cpu_seconds_of([&] { stop_seconds = stop(engine); }) / seconds;
+    const double peak_mb = double(usage().ru_maxrss) / 1024;
+
+    const double libobs_cores = cores_of_libobs_alone(seconds);
+    engine->remove_monitor_item();
+
+    if (!engine->start_audio_record(folder.filePath("bench.mp3"), 48000, audio_kbps))
+        qFatal("the audio recording does not start");
+    const double audio_cores = cores_used_for(seconds / 2);
+    stop(engine);
+    engine->shutdown();
+
+    std::vector<int> steps;
+    const support::media recording = support::read_media(
+        path, [&](const QImage& frame, double) { steps.push_back(scrolling_page::step_shown_in(frame)); });
+    const double x264_cores = cpu_seconds_of_x264_alone(steps) / seconds;
+    const double frames_due = recording.audio_seconds() * frames_per_second;
+
+    report result;
+    result.at_least("seconds recorded", recording.audio_seconds(), seconds - 0.1);
+    result.at_least("level of the tone", recording.rms(), 0.3);
+    report::figure("frames in the file, %", 100 * double(steps.size()) / frames_due);
+    result.at_least("frames kept (distinct), %", 100 * double(std::set(steps.begin(), steps.end()).size()) / frames_due,
+                    99);
+    report::figure("cores, recording", cores);
+    report::figure("cores, libobs alone", libobs_cores);
+    report::figure("cores, x264 alone", x264_cores);
+    result.at_most("recording / floor", cores / (libobs_cores + x264_cores), 1.15);
+    result.at_most("peak memory, MB", peak_mb, 650);
+    result.at_most("stop to closed file, s", stop_seconds, 1);
+    result.at_most("cores, audio only", audio_cores, 0.25);
+    return result.passed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Quelmo");
+    const QString argument = QApplication::arguments().value(1, "20");
+    // The page is another process, so that painting it is not counted.
+    if (argument == page_argument) {
+        scrolling_page page;
+        page.show();
+        return QApplication::exec();
+    }
+    FLAGS_minloglevel = google::GLOG_WARNING;
+    av_log_set_level(AV_LOG_WARNING);
+
+    const int seconds = std::max(2, argument.toInt());
+    const QTemporaryDir folder;
+    support::write_tone(folder.filePath("tone.wav"), 3.0 * seconds + 20);
+    QProcess page;
+    QProcess tone;
+    page.start(QApplication::applicationFilePath(), {page_argument});
+    tone.start("paplay", {"-d", "speaker", folder.filePath("tone.wav")});
+
+    global_settings* settings = global_settings::instance();
+    settings->video_fps = QString("%1fps").arg(frames_per_second);
+    settings->video_format = "MP4";
+    settings->audio_format = "MP3";
+    settings->is_hwrdware = false;
+    obs_manage::instance()->init();
+    const bool passed = measure(obs_manage::instance(), seconds, folder);
+
+    for (QProcess* child : {&page, &tone}) {
+        child->kill();
+        child->waitForFinished();
+    }
+    return passed ? 0 : 1;
+}

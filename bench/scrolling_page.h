@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWidget>
+
+/// A full-screen page of text that scrolls without end. Its top left corner shows the number of the step in black and
+/// white squares, so that a recording tells which steps it caught.
+class scrolling_page : public QWidget
+{
+public:
+    static constexpr QSize screen_size = {1920, 1080};
+
+    scrolling_page();
+
+    /// The page twice, one below the other: every step shows a screenful of it.
+    static QImage sheet();
+
+    /// The first row of the sheet that a step shows.
+    static int offset_of(int step);
+
+    static int step_shown_in(const QImage& frame);
+
+private:
+    void paintEvent(QPaintEvent*) override;
+    void timerEvent(QTimerEvent*) override;
+
+    const QImage m_sheet = sheet();
+    QElapsedTimer m_clock;
+    int m_step = 0;
+};
