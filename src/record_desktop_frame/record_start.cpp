@@ -1,6 +1,8 @@
 #include "record_start.h"
 
+#include "main_frame/record_gmain.h"
 #include "platform/desktop/window_effects.h"
+#include "record_control_bar/record_control_bar.h"
 #include "record_sdk/device_config.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
@@ -113,6 +115,25 @@ QString start_recording(const record_plan& plan)
         report_failure(plan.window);
     }
     return {};
+}
+
+record_control_bar* show_floating_bar(int mode, const QString& path, QObject* context, std::function<void()> on_stopped)
+{
+    auto* bar = new record_control_bar(true, nullptr);
+    bar->set_annotate_enabled(false);
+    bar->set_screenshot_enabled(mode != record_mode_audio);
+    bar->set_record_mode(mode);
+    bar->set_record_path(path);
+    QObject::connect(bar, &record_control_bar::sig_ctrl_operator_type, context, [=](record_control_type type) {
+        if (type != record_control_stopped)
+            return;
+        on_stopped();
+        bar->deleteLater();
+    });
+    bar->place_default();
+    bar->show_and_start();
+    record_gmain::instance()->set_ctrl_bar(bar);
+    return bar;
 }
 
 void restore_desktop()

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
+class record_control_bar;
 
 /// What one kind of recording adds to the start that all kinds share. Every step is optional.
 struct record_plan {
@@ -29,6 +31,11 @@ struct record_plan {
 /// ends the recording. The answer is empty when nothing was started: because a recording is under way (no step has
 /// run), the program is quitting, or the start failed (it is undone and the user has been told).
 [[nodiscard]] QString start_recording(const record_plan& plan);
+
+/// Shows the control bar of a window or audio recording, in a window of its own. Once the recording has stopped it
+/// calls `on_stopped` and deletes itself.
+record_control_bar* show_floating_bar(int mode, const QString& path, QObject* context,
+                                      std::function<void()> on_stopped);
 
 /// Shows the task bar and the desktop's icons again.
 void restore_desktop();

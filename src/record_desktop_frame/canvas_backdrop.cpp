@@ -1,0 +1,57 @@
+#include "canvas_backdrop.h"
+
+#include "image_drawer/YImageDrawer.h"
+#include "platform/desktop/window_effects.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+/// What the window covers, in desktop coordinates.
+QRegion covered_by(const QWidget* window)
+{
+    if (!window->isVisible())
+        return {};
+    return window->mask().isEmpty() ? window->geometry() : window->mask().translated(window->geometry().topLeft());
+}
+
+} // namespace
+
+canvas_backdrop::canvas_backdrop(YImageDrawer* canvas) : QObject(canvas), m_canvas(canvas), m_origin(canvas->pos())
+{
+    canvas->set_backdrop([this](QPainter& painter) { painter.drawPixmap(m_origin, m_picture); });
+}
+
+void canvas_backdrop::refresh()
+{
+    if (platform::can_show_translucency())
+        return;
+    const QRect area = m_canvas->geometry();
+    QScreen* screen = m_canvas->screen();
+    const QPoint corner = area.topLeft() - screen->geometry().topLeft();
+    const QPixmap now = screen->grabWindow(0, corner.x(), corner.y(), area.width(), area.height());
+    const QRegion holes = own_windows();
+
+    if (m_picture.isNull()) {
+        m_picture = now;
+    } else {
+        QPainter painter(&m_picture);
+        painter.setClipRegion((QRegion(area) - covered_by(m_canvas) - holes).translated(-area.topLeft()));
+        painter.drawPixmap(0, 0, now);
+    }
+    m_canvas->set_pass_through(holes.translated(m_origin - area.topLeft()));
+    m_canvas->update();
+}
+
+QRegion canvas_backdrop::own_windows() const
+{
+    QRegion region;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        // The spotlight and the pointer's effects lie over everything, and the user draws through them.
+        if (window != m_canvas && !window->windowFlags().testFlag(Qt::WindowTransparentForInput))
+            region += covered_by(window);
+    }
+    return region;
+}

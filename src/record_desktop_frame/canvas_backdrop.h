@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+
+class YImageDrawer;
+
+/// Without a compositing manager the drawing canvas would be black. This gives it a still picture of the screen
+/// beneath instead, with holes where our own windows lie, so that they are not painted into the recording.
+class canvas_backdrop : public QObject
+{
+public:
+    /// Becomes a child of the canvas, which has just been given its place.
+    explicit canvas_backdrop(YImageDrawer* canvas);
+
+    /// Renews what is not covered at present. Call it before the canvas takes a tool.
+    void refresh();
+
+private:
+    QRegion own_windows() const;
+
+    YImageDrawer* const m_canvas;
+    const QPoint m_origin; ///< The canvas goes on counting desktop coordinates from here when its window is moved.
+    QPixmap m_picture;
+};

@@ -1,0 +1,75 @@
+#include "floating_webcam.h"
+
+#include "camera_formats.h"
+#include "platform/desktop/window_effects.h"
+#include "utils/cwgt_utils.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int corner_gap = 50;
+constexpr int tip_lift = 30;
+constexpr int tip_lifetime_ms = 5 * 60 * 1000;
+constexpr int arrow_x = 16;
+constexpr QSize arrow_size(8, 4);
+constexpr QSize tip_margin(4, 2);
+
+} // namespace
+
+floating_webcam::floating_webcam()
+{
+    m_tip.setWindowFlags(m_tip.windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    platform::exclude_from_capture(&m_tip);
+    retranslate();
+    m_tip_timer.setSingleShot(true);
+    connect(&m_tip_timer, &QTimer::timeout, this, &floating_webcam::hide_tip);
+    connect(&m_preview, &webcam_display::sig_offset, this, &floating_webcam::place_tip);
+    m_camera.set_frame_callback(
+        [this](uchar* rgba, int width, int height) { m_preview.on_frame(rgba, width, height); });
+}
+
+void floating_webcam::open(const QString& camera, bool with_tip)
+{
+    m_camera.close_webcam();
+    const camera_format format = choose_preview_format(formats_of_camera(camera));
+    m_camera.open_webcam(camera, format.resolution, format.fps);
+
+    if (std::exchange(m_first_preview, false)) {
+        const QRect screen = cwgt_utils::get_screen_rect(false);
+        m_preview.move(screen.x() + screen.width() - m_preview.width() - corner_gap,
+                       screen.y() + screen.height() - m_preview.height() - corner_gap);
+    }
+    m_preview.show();
+    if (with_tip) {
+        place_tip();
+        m_tip.show();
+        m_tip_timer.start(tip_lifetime_ms);
+    }
+}
+
+void floating_webcam::close()
+{
+    m_camera.close_webcam();
+    m_preview.hide();
+    hide_tip();
+}
+
+void floating_webcam::hide_tip()
+{
+    m_tip_timer.stop();
+    m_tip.hide();
+}
+
+void floating_webcam::retranslate()
+{
+    m_tip.set_tip_text(
+        QCoreApplication::translate("record_desktop_frame", "You need to move the camera into the selection range."),
+        true, arrow_x, arrow_size.width(), arrow_size.height(), tip_margin.width(), tip_margin.height(), false);
+    place_tip();
+}
+
+void floating_webcam::place_tip()
+{
+    m_tip.move(m_preview.pos() - QPoint(m_tip.width() / 2 - m_preview.width() / 2, tip_lift));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "record_sdk/camera_capture.h"
+#include "ui_common_component/custom_wgt/arrow_tip_wgt.h"
+#include "webcam_display.h"
+
+#include <QTimer>
+
+/// The camera picture that floats over the screen, which is how it gets into a screen recording, and the tip that
+/// asks the user to move it into the area.
+class floating_webcam : public QObject
+{
+    Q_OBJECT
+
+public:
+    floating_webcam();
+
+    /// The first time in the screen's bottom right corner, afterwards where the user left it.
+    void open(const QString& camera, bool with_tip);
+    /// Frees the camera, which streams to one reader only.
+    void close();
+    void hide_tip();
+    void retranslate();
+
+private:
+    void place_tip();
+
+    webcam_display m_preview{true};
+    arrow_tip_wgt m_tip;
+    QTimer m_tip_timer;
+    camera_capture m_camera; ///< Its thread paints into the preview, so it is destroyed first.
+    bool m_first_preview = true;
+};

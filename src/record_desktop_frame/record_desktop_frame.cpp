@@ -1,0 +1,214 @@
+#include "record_desktop_frame.h"
+
+#include "area_geometry.h"
+#include "capture_range_box.h"
+#include "dotted_range_box.h"
+#include "floating_webcam.h"
+#include "main_frame/record_gmain.h"
+#include "record_control_bar/keyboard_capture_widget.h"
+#include "record_sdk/device_config.h"
+#include "record_sdk/obs_manage.h"
+#include "ui_common_component/custom_wgt/select_dev_menu.h"
+#include "ui_common_component/hotkey_edit/hotkey_mng.h"
+#include "ui_record_desktop_frame.h"
+#include "utils/cwgt_utils.h"
+#include "vesk_core/GAnalytics.h"
+
+namespace {
+
+constexpr QPoint size_menu_offset(95, 68);
+
+} // namespace
+
+record_desktop_frame::record_desktop_frame(QWidget* parent)
+    : record_base_frame(parent)
+    , ui(std::make_unique<Ui::record_desktop_frameClass>())
+    , m_frame(std::make_unique<dotted_range_box>())
+    , m_webcam(std::make_unique<floating_webcam>())
+{
+    ui->setupUi(this);
+    m_sound = {ui->mic_box, ui->sound_box};
+    m_frame->set_area(cwgt_utils::get_screen_rect(true));
+    ui->desktop_box->set_selected(true);
+    source_card::select_on_click({ui->desktop_box, ui->webcam_box, ui->sound_box, ui->mic_box});
+
+    connect(ui->btn_back, &QPushButton::clicked, this, [this] {
+        set_idle(true);
+        emit sig_go_home_page();
+    });
+    connect_area_controls();
+    connect_device_cards();
+}
+
+record_desktop_frame::~record_desktop_frame()
+{
+    // A size field that has the focus reports once more as it goes.
+    ui->desktop_box->disconnect();
+    obs_manage* engine = obs_manage::instance();
+    engine->remove_microphone(true);
+    engine->close_camera();
+    engine->remove_monitor_item();
+}
+
+void record_desktop_frame::connect_area_controls()
+{
+    record_desktop_box* card = ui->desktop_box;
+    dotted_range_box* frame = m_frame.get();
+    connect(card, &record_desktop_box::sig_click_record_type, this, &record_desktop_frame::on_click_record_type);
+    connect(card, &record_desktop_box::sig_change_dotted_size, frame, [this](int width, int height) {
+        if (!m_overlays)
+            m_frame->resize_keep_origin(width, height);
+    });
+    connect(card, &record_desktop_box::sig_enable_record_desktop, this, [this](bool open) {
+        set_dotted_visible(open);
+        update_enable_record();
+    });
+    connect(frame, &dotted_range_box::sig_size_or_place_change, card, &record_desktop_box::set_area_size);
+    connect(frame, &dotted_range_box::sig_reset_capture, this, [this] { on_custom_select_area(false, 0, 0); });
+    connect(frame, &dotted_range_box::sig_recording_move, this, &record_desktop_frame::place_keystroke_overlay);
+}
+
+void record_desktop_frame::connect_device_cards()
+{
+    connect(ui->webcam_box, &record_webcam_box::sig_open_webcam, this,
+            [this](bool open, const QString& webcam) { on_open_webcam(open, webcam, true); });
+    connect(device_config::instance(), &device_config::sig_open_webcam, this,
+            [this](bool open, const QString& webcam) { on_open_webcam(open, webcam, false); });
+
+    connect(ui->sound_box, &record_sound_box::sig_speaker_is_open, this, &record_desktop_frame::update_enable_record);
+    connect(ui->mic_box, &record_microphone_box::sig_microphone_is_open, this,
+            &record_desktop_frame::update_enable_record);
+    for (audio_source_card* card : std::initializer_list<audio_source_card*>{ui->sound_box, ui->mic_box})
+        connect(card, &audio_source_card::sig_audio_more_option, this, [this] { m_sound.open_more_options(); });
+}
+
+void record_desktop_frame::set_idle(bool idle)
+{
+    if (idle) {
+        obs_manage::instance()->remove_monitor_item();
+    } else {
+        ui->webcam_box->load_devices();
+        ui->mic_box->load_devices();
+        ui->desktop_box->set_open(true);
+    }
+    ui->sound_box->set_open(!idle);
+    ui->mic_box->set_open(false);
+    ui->webcam_box->set_open(false);
+    ui->desktop_box->watch_global_clicks(!idle);
+    set_dotted_visible(!idle);
+    emit sig_is_enable_record(true);
+}
+
+void record_desktop_frame::bind_hotkeys(bool bind)
+{
+    hotkey_mng::instance()->bind(bind, this, &record_desktop_frame::on_hotkey);
+}
+
+void record_desktop_frame::on_hotkey(const QString& action)
+{
+    if (action == hotkey_action::start_or_stop)
+        start_record();
+    else if (action == hotkey_action::screenshot)
+        record_gmain::instance()->take_screenshot();
+    else if (action == hotkey_action::webcam)
+        toggle_webcam();
+}
+
+void record_desktop_frame::set_dotted_visible(bool visible)
+{
+    m_frame->setVisible(visible);
+}
+
+bool record_desktop_frame::is_dotted_visible() const
+{
+    return m_frame->isVisible();
+}
+
+bool record_desktop_frame::is_desktop_open() const
+{
+    return ui->desktop_box->is_open();
+}
+
+void record_desktop_frame::toggle_webcam()
+{
+    // The control bar's device pop-up switches the preview without the card.
+    ui->webcam_box->set_open(!device_config::instance()->webcam_on);
+}
+
+bool record_desktop_frame::update_enable_record()
+{
+    const bool enabled = is_desktop_open() || ui->webcam_box->is_open() || m_sound.any_open();
+    emit sig_is_enable_record(enabled);
+    return enabled;
+}
+
+void record_desktop_frame::on_click_record_type(bool is_full_record)
+{
+    if (is_full_record) {
+        set_area(cwgt_utils::get_screen_rect(true));
+        return;
+    }
+    if (!m_size_menu) {
+        m_size_menu = new select_dev_menu(this);
+        connect(m_size_menu, &select_dev_menu::sig_custom_select, this, &record_desktop_frame::on_custom_select_area);
+    }
+    m_size_menu->move(ui->desktop_box->mapToGlobal(size_menu_offset));
+    m_size_menu->show();
+}
+
+void record_desktop_frame::on_custom_select_area(bool is_fixed_size, int width, int height)
+{
+    if (is_fixed_size) {
+        set_area(centred_area({width, height}, cwgt_utils::get_screen_rect(true)));
+        GAnalytics::instance()->sendEvent(QStringLiteral("screen_size_custom_fixed_%1_%2").arg(width).arg(height));
+        return;
+    }
+
+    record_gmain::instance()->show_main_frame(false);
+    m_frame->hide();
+    if (!m_picker) {
+        m_picker = std::make_unique<capture_range_box>();
+        connect(m_picker.get(), &capture_range_box::sig_capture_size, this, &record_desktop_frame::on_region_picked);
+    }
+    m_picker->start_select();
+    GAnalytics::instance()->sendEvent("screen_size_custom_select");
+}
+
+void record_desktop_frame::on_region_picked(const QRect& rect, bool is_capture)
+{
+    set_area(is_capture ? rect : m_frame->get_area(true));
+    record_gmain::instance()->show_main_frame(true);
+    m_frame->show();
+}
+
+void record_desktop_frame::set_area(const QRect& area)
+{
+    m_frame->set_area(area);
+    ui->desktop_box->set_area_size(area);
+}
+
+void record_desktop_frame::on_open_webcam(bool open, const QString& webcam, bool is_tip_text)
+{
+    device_config* config = device_config::instance();
+    config->webcam_on = open;
+    config->webcam_id = webcam;
+    update_enable_record();
+    if (open)
+        m_webcam->open(webcam, is_tip_text);
+    else
+        m_webcam->close();
+}
+
+void record_desktop_frame::showEvent(QShowEvent* event)
+{
+    if (is_desktop_open() && record_gmain::instance()->current_kind() == frame_screen)
+        m_frame->show();
+    record_base_frame::showEvent(event);
+}
+
+void record_desktop_frame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_webcam->retranslate();
+    record_base_frame::changeEvent(event);
+}

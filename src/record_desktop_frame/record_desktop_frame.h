@@ -1,0 +1,86 @@
+#pragma once
+
+#include "sound_cards.h"
+#include "ui_common_component/record_base_frame.h"
+
+#include <memory>
+#include <optional>
+
+class capture_range_box;
+class dotted_range_box;
+class floating_webcam;
+class keyboard_capture_widget;
+class screen_overlays;
+class select_dev_menu;
+struct record_plan;
+
+namespace Ui {
+class record_desktop_frameClass;
+}
+
+/// The screen page: four source cards and the dashed frame around the area. It records the screen while the screen
+/// card is on; else the camera alone; else only the sound.
+class record_desktop_frame : public record_base_frame
+{
+    Q_OBJECT
+
+public:
+    explicit record_desktop_frame(QWidget* parent = nullptr);
+    ~record_desktop_frame() override;
+
+    /// An opened page has the screen and system sound on, microphone and webcam off.
+    void set_idle(bool idle) override;
+    void bind_hotkeys(bool bind) override;
+
+    /// Returns after the countdown, and answers whether a recording has started.
+    bool start_record();
+
+    void set_dotted_visible(bool visible);
+    bool is_dotted_visible() const;
+    bool is_desktop_open() const;
+    void toggle_webcam();
+    /// Emits and answers whether any card is on.
+    bool update_enable_record();
+
+signals:
+    void sig_is_enable_record(bool enable_record);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void connect_area_controls();
+    void connect_device_cards();
+    void on_hotkey(const QString& action);
+    void on_click_record_type(bool is_full_record);
+    void on_custom_select_area(bool is_fixed_size, int width, int height);
+    void on_region_picked(const QRect& rect, bool is_capture);
+    void set_area(const QRect& area);
+    void on_open_webcam(bool open, const QString& webcam, bool is_tip_text);
+
+    // record_desktop_frame_recording.cpp
+    record_plan common_plan();
+    bool start_desktop_record();
+    bool prepare_screen_source();
+    void leave_screen_recording();
+    void on_screen_record_stopped();
+    bool start_audio_record();
+    bool start_webcam_record();
+    void start_keystroke_overlay();
+    void place_keystroke_overlay();
+    void return_after_recording();
+    void return_to_page();
+
+    const std::unique_ptr<Ui::record_desktop_frameClass> ui;
+    const std::unique_ptr<dotted_range_box> m_frame;
+    const std::unique_ptr<floating_webcam> m_webcam;
+    sound_cards m_sound{};
+    select_dev_menu* m_size_menu = nullptr;
+    std::unique_ptr<capture_range_box> m_picker;
+
+    // Only during a screen recording
+    screen_overlays* m_overlays = nullptr;
+    std::unique_ptr<keyboard_capture_widget> m_keystrokes;
+    std::optional<QRect> m_stored_area; ///< The chosen area, while the frame is around another screen.
+};

@@ -1,0 +1,209 @@
+// The screen page's three kinds of recording: how each starts, and what follows it.
+
+#include "record_desktop_frame.h"
+
+#include "camera_formats.h"
+#include "dotted_range_box.h"
+#include "floating_webcam.h"
+#include "keystroke_text.h"
+#include "main_frame/record_gmain.h"
+#include "platform/desktop/window_effects.h"
+#include "record_control_bar/keyboard_capture_widget.h"
+#include "record_control_bar/mouse_effects.h"
+#include "record_control_bar/record_types.h"
+#include "record_sdk/obs_manage.h"
+#include "record_start.h"
+#include "screen_overlays.h"
+#include "ui_common_component/GlobalKeyEvent.h"
+#include "ui_record_desktop_frame.h"
+#include "utils/cwgt_utils.h"
+#include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+constexpr int keystroke_margin = 10;
+
+/// A screen other than the primary one, by the engine's number and in device pixels. Null when it has gone.
+QRect other_screen_rect(int index)
+{
+    // The engine lists the others in Qt's order, after the primary one.
+    QList<QScreen*> others = QGuiApplication::screens();
+    others.removeOne(QGuiApplication::primaryScreen());
+    const QScreen* screen = others.value(index - 1);
+    // Qt scales a screen's size but not its origin.
+    return screen ? QRect(screen->geometry().topLeft(), screen->size() * screen->devicePixelRatio()) : QRect();
+}
+
+} // namespace
+
+bool record_desktop_frame::start_record()
+{
+    if (!update_enable_record())
+        return false;
+    if (is_desktop_open())
+        return start_desktop_record();
+    return ui->webcam_box->is_open() ? start_webcam_record() : start_audio_record();
+}
+
+record_plan record_desktop_frame::common_plan()
+{
+    record_plan plan;
+    plan.mic_on = ui->mic_box->is_open();
+    plan.speaker_on = ui->sound_box->is_open();
+    plan.window = window();
+    plan.hide_windows = [this] {
+        bind_hotkeys(false);
+        if (QWidget* field = focusWidget())
+            field->clearFocus(); // a size that is still being typed counts
+        record_gmain::instance()->show_main_frame(false);
+        m_webcam->hide_tip();
+        m_sound.write_device_config();
+        m_frame->set_recording(is_desktop_open());
+    };
+    plan.undo = [this] { return_to_page(); };
+    return plan;
+}
+
+bool record_desktop_frame::start_desktop_record()
+{
+    record_plan plan = common_plan();
+    plan.clear_desktop = true;
+    plan.prepare = [this] { return prepare_screen_source(); };
+    plan.undo = [this] {
+        obs_manage::instance()->remove_monitor_item();
+        leave_screen_recording();
+        return_to_page();
+    };
+    const QString path = start_recording(plan);
+    if (path.isEmpty())
+        return false;
+
+    m_overlays = new screen_overlays(m_frame.get(), path, this);
+    connect(m_overlays, &screen_overlays::sig_stopped, this, &record_desktop_frame::on_screen_record_stopped);
+    start_mouse_effects();
+    start_keystroke_overlay();
+    return true;
+}
+
+bool record_desktop_frame::prepare_screen_source()
+{
+    QRect area = fix_record_rect(m_frame->get_area(true), cwgt_utils::get_screen_rect(true));
+    const int screen = qMax(0, ui->desktop_box->screen_index());
+    if (screen > 0) {
+        // The other screens are recorded whole, and the drawings and the spotlight belong there.
+        area = other_screen_rect(screen);
+        LOG(INFO) << "choose not first desktop index:" << screen << ";resolution:" << area.width() << "x"
+                  << area.height();
+        if (area.isNull())
+            return false;
+        m_stored_area = m_frame->get_area(true);
+        m_frame->set_area(area);
+        m_frame->set_full_screen(true);
+    }
+    // Without exclusion there is no room for it outside the picture.
+    m_frame->setVisible(platform::can_exclude_from_capture() || !m_frame->is_full_screen());
+
+    obs_manage* engine = obs_manage::instance();
+    engine->set_monitor_source(screen, engine->is_wgc_supported() ? engine->capture_method() : 0, area);
+    return engine->is_running() && wait_for_screen_picture();
+}
+
+void record_desktop_frame::leave_screen_recording()
+{
+    m_frame->set_recording(false);
+    if (const auto area = std::exchange(m_stored_area, std::nullopt))
+        m_frame->set_area(*area);
+}
+
+void record_desktop_frame::on_screen_record_stopped()
+{
+    std::exchange(m_overlays, nullptr)->deleteLater();
+    m_keystrokes.reset();
+    ui->webcam_box->set_open(false);
+    m_frame->hide();
+    leave_screen_recording();
+    return_after_recording();
+}
+
+bool record_desktop_frame::start_audio_record()
+{
+    record_plan plan = common_plan();
+    plan.audio_only = true;
+    const QString path = start_recording(plan);
+    if (path.isEmpty())
+        return false;
+    show_floating_bar(record_mode_audio, path, this, [this] { return_after_recording(); });
+    return true;
+}
+
+bool record_desktop_frame::start_webcam_record()
+{
+    obs_manage* engine = obs_manage::instance();
+    record_plan plan = common_plan();
+    plan.mic_on = plan.speaker_on = true;
+    plan.prepare = [this, engine, camera = ui->webcam_box->current_camera()] {
+        on_open_webcam(false, {}, false);
+        const camera_format format = choose_recording_format(formats_of_camera(camera));
+        if (format.resolution.isEmpty() || !engine->open_camera(camera, format.resolution, format.fps))
+            return false;
+        engine->reset_video(format.size().width(), format.size().height(), default_canvas_width, default_canvas_height);
+        return true;
+    };
+    plan.undo = [this, engine] {
+        engine->close_camera();
+        ui->webcam_box->load_devices();
+        ui->webcam_box->set_open(false);
+        return_to_page();
+    };
+    const QString path = start_recording(plan);
+    if (path.isEmpty())
+        return false;
+    // WIRE(recording_webcam): a new one for `path`: set_record_file, show_recording, feed it the engine's camera frames
+    return true;
+}
+
+void record_desktop_frame::start_keystroke_overlay()
+{
+    if (!global_settings::instance()->capture_keyword)
+        return;
+    m_keystrokes = std::make_unique<keyboard_capture_widget>(nullptr);
+    m_keystrokes->set_max_width(m_frame->get_area(false).width() - 2 * keystroke_margin);
+    place_keystroke_overlay();
+
+    GlobalKeyEvent* keys = GlobalKeyEvent::instance();
+    disconnect(keys, &GlobalKeyEvent::keyEvent, nullptr, nullptr);
+    connect(keys, &GlobalKeyEvent::keyEvent, m_keystrokes.get(), [this](QKeyEvent* received) {
+        const std::unique_ptr<QKeyEvent> event(received);
+        if (event->type() == QEvent::KeyPress)
+            m_keystrokes->show_key(key_name_text(event->key()), modifiers_text(event->modifiers()));
+    });
+}
+
+void record_desktop_frame::place_keystroke_overlay()
+{
+    if (m_keystrokes) {
+        m_keystrokes->move(m_frame->get_area(false).bottomLeft() +
+                           QPoint(keystroke_margin, -m_keystrokes->height() - keystroke_margin));
+    }
+}
+
+void record_desktop_frame::return_after_recording()
+{
+    m_sound.reset();
+    if (global_settings::instance()->record_end_open_view)
+        record_gmain::instance()->change_frame(frame_files_after_recording);
+    else
+        return_to_page();
+}
+
+void record_desktop_frame::return_to_page()
+{
+    update_enable_record();
+    set_dotted_visible(is_desktop_open());
+    bind_hotkeys(true);
+    record_gmain::instance()->show_main_frame(true);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class YImageDrawer;
+class canvas_backdrop;
+class dotted_range_box;
+class full_screen_ontop_hint;
+class spotlight_widget;
+
+/// The windows over a running screen recording: drawing canvas, control bar, drawing tool bar and spotlight. While
+/// this exists the frame can be dragged (unless it is the whole screen), and they and the capture follow it.
+class screen_overlays : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// `frame` is in recording mode and outlives this; `path` is the file being recorded.
+    screen_overlays(dotted_range_box* frame, const QString& path, QObject* parent);
+    ~screen_overlays() override;
+
+    /// As if the bar's Stop had been pressed.
+    void stop_record();
+
+signals:
+    /// The recording has ended and its file is registered. The windows are hidden, the screen has left the engine's
+    /// scene, and task bar and icons are back. The receiver calls deleteLater().
+    void sig_stopped();
+
+private:
+    void connect_host();
+    void on_visible_spotlight(bool visible, float ratio);
+    void on_spotlight_size(float ratio);
+    void on_recording_dotted_move(const QRect& rect);
+    void on_recording_dotted_release();
+    void on_stopped();
+
+    dotted_range_box* const m_frame;
+    QPointer<YImageDrawer> m_canvas; ///< Owned; the parent of the next three.
+    canvas_backdrop* m_backdrop = nullptr;
+    full_screen_ontop_hint* m_host = nullptr;
+    spotlight_widget* m_spotlight = nullptr;
+};

@@ -1,0 +1,285 @@
+// The screen page with the real engine, control bar and overlays.
+
+#include "image_drawer/shape_ctrl_panel.h"
+#include "main_frame/record_gmain.h"
+#include "patch.h"
+#include "record_control_bar/keyboard_capture_widget.h"
+#include "record_control_bar/record_control_bar.h"
+#include "record_desktop_frame/dotted_range_box.h"
+#include "record_desktop_frame/record_desktop_box.h"
+#include "record_desktop_frame/record_desktop_frame.h"
+#include "record_desktop_frame/record_microphone_box.h"
+#include "record_desktop_frame/webcam_display.h"
+#include "record_sdk/obs_manage.h"
+#include "tests/support/camera.h"
+#include "tests/support/files.h"
+#include "ui_common_component/GlobalKeyEvent.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "ui_common_component/hotkey_edit/hotkey_mng.h"
+#include "utils/global_settings.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::similar;
+using support::wait_until;
+
+const QRect area(320, 180, 1280, 720);
+
+template <typename Widget>
+Widget* shown()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* found = qobject_cast<Widget*>(widget); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+bool is_plain(const QImage& picture, QColor colour)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!similar(picture.pixelColor(x, y), colour))
+                return false;
+        }
+    }
+    return !picture.isNull();
+}
+
+struct screen_page : testing::Test {
+    void SetUp() override
+    {
+        record_gmain::instance();
+        settings.reset();
+        settings.record_path = folder.path();
+        settings.record_end_open_view = settings.record_is_cutdown = settings.record_is_beep = false;
+        settings.mouse_is_show = false;
+        support::remove_cameras();
+
+        page = std::make_unique<record_desktop_frame>();
+        QObject::connect(page.get(), &record_desktop_frame::sig_is_enable_record, [this](bool on) { can_start = on; });
+        page->set_idle(false);
+        page->bind_hotkeys(true);
+        frame = shown<dotted_range_box>();
+        frame->set_area(area);
+    }
+
+    template <typename Control>
+    Control* control(const char* card, const char* name = nullptr)
+    {
+        return page->findChild<QWidget*>(card)->findChild<Control*>(name);
+    }
+
+    void click_switch(const char* card) { control<QPushButton>(card, "btn_open")->click(); }
+    void switch_screen_off() { page->findChild<record_desktop_box*>()->set_open(false); }
+    static void press_start_key() { emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop); }
+
+    /// Lets the recording run for a moment, stops it by its hot key and reads the newest file of that sub-folder.
+    support::media finish(const QString& kind = "video")
+    {
+        support::run_events_for(1500);
+        press_start_key();
+        EXPECT_TRUE(wait_until([&] { return !settings.is_recording; }));
+        const QDir files(folder.filePath(kind));
+        return support::read_media(files.filePath(files.entryList(QDir::Files, QDir::Time).value(0)));
+    }
+
+    void play_tone(const QString& sink)
+    {
+        support::write_tone(folder.filePath("tone.wav"), 40);
+        player.start("paplay", {"-d", sink, folder.filePath("tone.wav")});
+    }
+
+    void TearDown() override
+    {
+        player.kill();
+        player.waitForFinished();
+        record_gmain::instance()->finish_recording();
+    }
+
+    global_settings& settings = *global_settings::instance();
+    QTemporaryDir folder;
+    QProcess player;
+    bool can_start = false;
+    std::unique_ptr<record_desktop_frame> page;
+    dotted_range_box* frame = nullptr;
+};
+
+TEST_F(screen_page, with_every_card_off_the_start_key_does_nothing_and_stays_bound)
+{
+    EXPECT_EQ(control<QComboBox>("webcam_box")->currentText(), "Without Webcam");
+    switch_screen_off();
+    click_switch("sound_box");
+    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::webcam);
+    EXPECT_FALSE(can_start);
+    press_start_key();
+    EXPECT_FALSE(settings.is_recording);
+
+    click_switch("sound_box");
+    press_start_key();
+    EXPECT_TRUE(obs_manage::instance()->is_recording());
+}
+
+TEST_F(screen_page, typed_sizes_are_kept_between_100_and_the_screen)
+{
+    auto* width = control<QLineEdit>("desktop_box", "edit_width");
+    for (const auto& [typed, expected] : {std::pair("50", 100), {"5000", 1920}, {"", 100}, {"777", 777}}) {
+        width->setText(typed);
+        emit width->returnPressed();
+        EXPECT_EQ(width->text(), QString::number(expected));
+        EXPECT_EQ(frame->get_area(true).width(), expected);
+    }
+}
+
+TEST_F(screen_page, records_the_area_and_the_sound_without_the_frame_again_and_again)
+{
+    const patch picture({200, 100, 1500, 900}, Qt::blue);
+    play_tone("speaker");
+    for (int round = 0; round < 2; ++round) {
+        press_start_key();
+        ASSERT_TRUE(settings.is_recording);
+        const support::media file = finish();
+        EXPECT_EQ(file.size, area.size());
+        EXPECT_TRUE(is_plain(file.first_frame, Qt::blue));
+        EXPECT_TRUE(is_plain(file.last_frame, Qt::blue));
+        EXPECT_GT(file.rms(), 0.05);
+        EXPECT_TRUE(page->is_dotted_visible());
+        EXPECT_EQ(frame->get_area(true), area);
+    }
+}
+
+TEST_F(screen_page, dragging_a_corner_moves_the_captured_picture)
+{
+    const patch before({60, 60, 600, 600}, Qt::blue);
+    const patch after({960, 300, 480, 390}, Qt::green);
+    frame->set_area({150, 150, 400, 300});
+    ASSERT_TRUE(page->start_record());
+    ASSERT_TRUE(wait_for_colour({147, 150}, QColor(0xFF7D38)));
+
+    support::xdotool({"mousemove", "150", "150", "mousedown", "1", "mousemove", "990", "330"});
+    ASSERT_TRUE(wait_until([&] { return frame->get_area(true) == QRect(990, 330, 400, 300); }));
+    EXPECT_FALSE(shown<record_control_bar>());
+    support::xdotool({"mouseup", "1"});
+    ASSERT_TRUE(wait_until([] { return shown<record_control_bar>(); }));
+
+    const support::media file = finish();
+    EXPECT_EQ(file.size, QSize(400, 300));
+    EXPECT_TRUE(is_plain(file.first_frame, Qt::blue));
+    EXPECT_TRUE(is_plain(file.last_frame, Qt::green));
+}
+
+TEST_F(screen_page, drawing_keeps_the_picture_beneath_without_a_compositor)
+{
+    const patch picture({200, 100, 1500, 900}, Qt::blue);
+    ASSERT_TRUE(page->start_record());
+    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::drawing);
+    ASSERT_TRUE(wait_until([] { return shown<shape_ctrl_panel>(); }));
+    emit shown<shape_ctrl_panel>()->sig_darw_shape_option(option_line, Qt::red, 8);
+    support::run_events_for(500);
+    support::drag({500, 400}, {900, 400});
+    ASSERT_TRUE(wait_for_colour({700, 400}, Qt::red));
+
+    const QImage last = finish().last_frame;
+    EXPECT_TRUE(is_plain(last.copy(0, 300, 1280, 420), Qt::blue));
+    EXPECT_FALSE(similar(last.pixelColor(QPoint(700, 400) - area.topLeft()), Qt::blue));
+}
+
+TEST_F(screen_page, a_failed_start_is_undone_and_reported)
+{
+    settings.video_format = "nonsense/format";
+    press_start_key();
+    EXPECT_FALSE(settings.is_recording);
+    EXPECT_FALSE(shown<record_control_bar>());
+    EXPECT_TRUE(frame->findChild<QLabel*>("lab_display")->isVisible());
+    ASSERT_TRUE(shown<custom_question_dialog>());
+    shown<custom_question_dialog>()->close();
+
+    settings.video_format = "mp4";
+    press_start_key();
+    EXPECT_TRUE(obs_manage::instance()->is_recording());
+}
+
+TEST_F(screen_page, the_microphone_alone_gives_an_audio_file)
+{
+    switch_screen_off();
+    click_switch("sound_box");
+    click_switch("mic_box");
+    play_tone("micfeed");
+    ASSERT_TRUE(page->start_record());
+    const auto* bar = shown<record_control_bar>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->y() + bar->height(), 1080 - 200);
+    EXPECT_FALSE(bar->findChild<QWidget*>("btn_screen_shot")->isEnabled());
+
+    const support::media file = finish("audio");
+    EXPECT_EQ(file.audio_codec.left(3), "mp3");
+    EXPECT_EQ(file.video_codec, "");
+    EXPECT_GT(file.rms(), 0.05);
+    EXPECT_FALSE(page->findChild<record_microphone_box*>()->is_open());
+}
+
+TEST_F(screen_page, a_low_volume_outlasts_a_change_of_device)
+{
+    click_switch("mic_box");
+    control<QSlider>("mic_box")->setValue(800);
+    const float quiet = obs_manage::instance()->get_microphone_volume();
+    ASSERT_LT(quiet, 0.1);
+
+    auto* list = control<QComboBox>("mic_box");
+    list->setCurrentIndex(1);
+    EXPECT_FLOAT_EQ(obs_manage::instance()->get_microphone_volume(), quiet);
+}
+
+TEST_F(screen_page, the_floating_webcam_gets_into_the_recording)
+{
+    support::declare_camera("Red", "color=c=red", "640x480@30 1280x720@30 1920x1080@30");
+    page->set_idle(false);
+    click_switch("webcam_box");
+    const auto* preview = shown<webcam_display>();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->geometry().bottomRight(), QPoint(1919 - 50, 1079 - 50));
+    ASSERT_TRUE(wait_for_colour(preview->geometry().center(), Qt::red));
+
+    support::drag(preview->geometry().center(), {700, 400});
+    ASSERT_TRUE(wait_for_colour({700, 400}, Qt::red));
+    ASSERT_TRUE(page->start_record());
+    EXPECT_TRUE(similar(finish().last_frame.pixelColor(QPoint(700, 400) - area.topLeft()), Qt::red));
+    EXPECT_FALSE(preview->isVisible());
+}
+
+TEST_F(screen_page, a_camera_that_has_gone_fails_the_start)
+{
+    support::declare_camera();
+    page->set_idle(false);
+    click_switch("webcam_box");
+    switch_screen_off();
+    support::remove_cameras();
+
+    EXPECT_FALSE(page->start_record());
+    EXPECT_FALSE(settings.is_recording);
+    ASSERT_TRUE(shown<custom_question_dialog>());
+    shown<custom_question_dialog>()->close();
+}
+
+TEST_F(screen_page, typed_keys_show_in_the_areas_corner)
+{
+    ASSERT_TRUE(GlobalKeyEvent::installHook());
+    settings.capture_keyword = true;
+    ASSERT_TRUE(page->start_record());
+    support::xdotool({"key", "ctrl+shift+s"});
+    ASSERT_TRUE(wait_until([] {
+        const auto* overlay = shown<keyboard_capture_widget>();
+        const QString text = overlay ? overlay->findChild<QLabel*>()->text() : QString();
+        return text.contains("ctrl + shift") && text.contains('S');
+    }));
+    EXPECT_EQ(shown<keyboard_capture_widget>()->x(), area.x() + 10);
+}
+
+} // namespace
