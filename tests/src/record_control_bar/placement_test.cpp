@@ -1,0 +1,93 @@
+#include "bar_fixture.h"
+#include "record_control_bar/bar_geometry.h"
+#include "record_control_bar/output_device_setting.h"
+#include "tests/support/x11_tools.h"
+
+namespace {
+
+using support::wait_until;
+
+TEST(bar_geometry, a_dragged_bar_stays_on_a_screen_that_does_not_start_at_the_origin)
+{
+    const QRect screen(1000, 200, 1920, 1080);
+    const QSize bar(570, 70);
+    const std::pair<QPoint, QPoint> cases[] = {
+        {{1500, 600}, {1500, 600}}, {{900, 0}, {1000, 210}}, {{2900, 1270}, {2350, 1210}}};
+    for (const auto& [wanted, allowed] : cases)
+        EXPECT_EQ(bar_geometry::dragged_position({wanted, bar}, screen), allowed);
+
+    EXPECT_EQ(bar_geometry::default_position(bar, screen), QPoint(1675, 1010));
+    EXPECT_TRUE(bar_geometry::is_near_edge({{2350 - 15, 600}, bar}, screen));
+    EXPECT_FALSE(bar_geometry::is_near_edge({{2350 - 30, 600}, bar}, screen));
+}
+
+TEST(bar_geometry, pop_ups_stack_under_the_bar_or_above_it_when_there_is_no_room)
+{
+    const auto place = [](int bar_y, bool device_open) {
+        return bar_geometry::place_popups({600, bar_y, 570, 70}, {493, 68}, device_open, {284, 84}, true,
+                                          {0, 0, 1920, 1080});
+    };
+    EXPECT_EQ(place(500, false).spotlight, QPoint(1169 - 7 - 284, 569 - 10));
+    EXPECT_EQ(place(500, true).spotlight, QPoint(1169 - 7 - 284, 569 + 68 - 15));
+    EXPECT_EQ(place(500, true).device, QPoint(1169 - 7 - 493, 569 - 10));
+    EXPECT_EQ(place(1000, true).device.y(), 1010 - 68);
+    EXPECT_EQ(place(1000, true).spotlight.y(), 1010 - 68 + 5 - 84);
+}
+
+using bar_placement = bar_fixture;
+
+constexpr QPoint grip(235, 35); // on the time
+
+TEST_F(bar_placement, only_the_left_button_drags_and_the_pop_up_follows)
+{
+    record_control_bar bar(true);
+    bar.place_at({300, 300});
+    bar.show_and_start();
+    button(bar, "btn_setting")->click();
+
+    support::click_at(bar.pos() + grip, 3);
+    support::xdotool({"mousemove", "900", "700"});
+    support::run_events_for(300);
+    EXPECT_EQ(bar.pos(), QPoint(300, 300));
+
+    support::drag(bar.pos() + grip, QPoint(700, 500) + grip);
+    ASSERT_TRUE(wait_until([&] { return bar.pos() == QPoint(700, 500) && shown<output_device_setting>(); }));
+    EXPECT_TRUE(wait_until([] { return shown<output_device_setting>()->pos() == QPoint(769, 559); }));
+}
+
+TEST_F(bar_placement, it_docks_at_the_edge_and_comes_out_under_the_pointer)
+{
+    record_control_bar bar(true);
+    bar.place_at({300, 300});
+    bar.show_and_start();
+    const QRect docked(1830, 300, 100, 70);
+
+    support::drag(bar.pos() + grip, QPoint(1340, 300) + grip);
+    ASSERT_TRUE(wait_until([&] { return bar.geometry() == docked; }));
+    support::xdotool({"mousemove", "1880", "335"});
+    ASSERT_TRUE(wait_until([&] { return bar.geometry() == QRect(1330, 300, 570, 70); }));
+    support::click_at({1330 + 143, 335}); // Minimize
+    EXPECT_TRUE(wait_until([&] { return bar.geometry() == docked; }));
+}
+
+TEST_F(bar_placement, an_embedded_bar_neither_moves_nor_docks)
+{
+    QWidget window(nullptr, Qt::BypassWindowManagerHint);
+    window.setGeometry(1300, 300, 620, 200);
+    auto* bar = new record_control_bar(false, &window);
+    bar->set_record_mode(record_mode_webcam);
+    bar->set_movable(false);
+    bar->move(50, 100);
+    QVector<record_control_type> reports;
+    QObject::connect(bar, &record_control_bar::sig_ctrl_operator_type, [&](auto type) { reports << type; });
+    window.show();
+    bar->show_and_start();
+
+    support::drag(bar->mapToGlobal(grip), bar->mapToGlobal(grip) - QPoint(0, 60));
+    button(*bar, "btn_min")->click();
+    support::run_events_for(bar_geometry::dock_ms + 200);
+    EXPECT_EQ(bar->geometry(), QRect(50, 100, 570, 70));
+    EXPECT_EQ(reports, QVector{record_control_minimize});
+}
+
+} // namespace

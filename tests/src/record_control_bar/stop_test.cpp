@@ -1,0 +1,159 @@
+#include "bar_fixture.h"
+#include "record_sdk/obs_manage.h"
+#include "tests/support/bus_service.h"
+#include "tests/support/files.h"
+#include "tests/support/media_reader.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "utils/flac_repair.h"
+#include "utils/json_utils.h"
+#include "utils/record_db.h"
+
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+namespace {
+
+using support::wait_until;
+
+class bar_stop : public bar_fixture
+{
+protected:
+    /// Starts an audio recording and hands it to a new bar.
+    void record(const QString& name)
+    {
+        path = folder.filePath(name);
+        engine.set_speaker_device("default", false);
+        ASSERT_TRUE(engine.start_audio_record(path, 48000, 128));
+        show_bar();
+    }
+
+    void show_bar()
+    {
+        settings.is_recording = true;
+        bar = std::make_unique<record_control_bar>(true);
+        bar->set_record_mode(record_mode_audio);
+        bar->set_record_path(path);
+        QObject::connect(bar.get(), &record_control_bar::sig_ctrl_operator_type, [this] { ++reports; });
+        bar->show_and_start();
+        record_gmain::instance()->set_ctrl_bar(bar.get());
+    }
+
+    QString clock() const { return bar->findChild<QLabel*>("lab_time")->text(); }
+
+    /// The library's rows for the recording.
+    QVector<QJsonObject> rows() const
+    {
+        QStringList paths;
+        QStringList extends;
+        record_db::instance()->get_all_media(paths, extends);
+        QVector<QJsonObject> found;
+        for (int i = 0; i < paths.size(); ++i) {
+            if (paths[i] == path)
+                found << QJsonDocument::fromJson(extends[i].toUtf8()).object();
+        }
+        return found;
+    }
+
+    obs_manage& engine = *obs_manage::instance();
+    QTemporaryDir folder;
+    QString path;
+    std::unique_ptr<record_control_bar> bar;
+    int reports = 0;
+};
+
+TEST_F(bar_stop, a_flac_recording_is_registered_once_and_spares_a_file_with_the_temporary_name)
+{
+    support::write_file(folder.filePath("talk_tmp.flac"), "mine");
+    record("talk.flac");
+    ASSERT_TRUE(wait_until([&] { return clock() >= "00:00:03"; }));
+
+    QTimer::singleShot(0, bar.get(), [this] { bar->on_stop_record(false); }); // arrives during the wait
+    bar->on_stop_record(false);
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(settings.is_recording);
+    support::run_events_for(50);
+    record_gmain::instance()->finish_recording();
+
+    EXPECT_EQ(reports, 1);
+    ASSERT_EQ(rows().size(), 1);
+    const support::media file = support::read_media(path);
+    EXPECT_GT(file.duration, 2);
+    EXPECT_EQ(rows()[0]["duration"].toInt(), int(file.duration));
+    EXPECT_EQ(rows()[0]["type"].toInt(), 1);
+    EXPECT_FALSE(rows()[0].contains("cover"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(support::read_file(folder.filePath("talk_tmp.flac")), "mine");
+}
+
+TEST_F(bar_stop, the_flac_repair_replaces_a_sound_file_and_keeps_one_that_it_cannot_read)
+{
+    path = folder.filePath("a.b.FLAC");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=frequency=440:duration=2"}, path));
+    EXPECT_TRUE(repair_flac(path));
+    EXPECT_NEAR(support::read_media(path).audio_seconds(), 2, 0.05);
+
+    support::write_file(path, "no sound");
+    EXPECT_FALSE(repair_flac(path));
+    EXPECT_EQ(support::read_file(path), "no sound");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(bar_stop, a_quit_registers_the_file_and_reports_nothing)
+{
+    record("talk.mp3");
+    ASSERT_TRUE(wait_until([&] { return clock() >= "00:00:02"; }));
+    record_gmain::instance()->finish_recording();
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_GE(rows()[0]["duration"].toInt(), 1);
+    EXPECT_EQ(reports, 0);
+
+    bar.reset();
+    record_gmain::instance()->finish_recording(); // the controller has let go of the deleted bar
+}
+
+TEST_F(bar_stop, a_missing_file_gets_no_row)
+{
+    path = folder.filePath("never.mp3");
+    show_bar();
+    bar->on_stop_record(false);
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(bar_stop, auto_stop_waits_out_a_pause_and_then_runs_its_end_action)
+{
+    const support::bus_service logind("org.freedesktop.login1");
+    settings.is_auto_stop = settings.record_time_condition = settings.record_is_one_time = true;
+    settings.record_duration = 2;
+    settings.record_end_dothing = end_action_sleep;
+    record("talk.mp3");
+
+    bar->on_pause_record();
+    support::run_events_for(3500);
+    EXPECT_EQ(clock(), "00:00:00");
+    bar->on_pause_record();
+
+    ASSERT_TRUE(wait_until([&] { return logind.calls().contains("Suspend(false)"); }));
+    EXPECT_EQ(clock(), "00:00:03");
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(settings.is_auto_stop);
+}
+
+TEST_F(bar_stop, a_full_disk_ends_the_recording_keeps_the_file_and_tells_the_user)
+{
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit limited{400'000, unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const auto lift_limit = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &unlimited); });
+
+    record("full.wav");
+    ASSERT_TRUE(wait_until([] { return shown<custom_question_dialog>(); }));
+    shown<custom_question_dialog>()->close();
+    EXPECT_EQ(reports, 1);
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_GE(rows()[0]["duration"].toInt(), 1);
+}
+
+} // namespace
