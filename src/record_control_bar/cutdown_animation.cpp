@@ -25,7 +25,7 @@ cutdown_animation::cutdown_animation(QWidget* parent) : QWidget(parent)
     setWindowIcon(QIcon(":/image/logo.png"));
     setWindowTitle(tr("Quelmo"));
     setFixedSize(window_size);
-    platform::mask_to_body(this, [] { return QRegion(dial, QRegion::Ellipse); });
+    platform::mask_to_body(this, [] { return QRegion(dial.adjusted(1, 1, -2, -2), QRegion::Ellipse); });
     timer.callOnTimeout(this, &cutdown_animation::on_tick);
 }
 

@@ -59,7 +59,6 @@ public:
     /// Docks the bar at the right edge of the primary screen, where only Pause and Stop remain.
     void slide_to_edge(int ms);
 
-public slots:
     void on_click_bar_min();
     void on_pause_record();
     /// Ends the recording and returns once its file is registered; while that is under way it returns at once.

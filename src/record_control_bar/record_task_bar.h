@@ -17,7 +17,6 @@ public:
     explicit record_task_bar(QWidget* parent = nullptr);
     ~record_task_bar() override;
 
-public slots:
     void on_click_ok();
     void on_click_cancel();
 

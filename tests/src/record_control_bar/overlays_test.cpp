@@ -128,10 +128,14 @@ TEST_F(overlays, keys_run_together_shortcuts_stand_alone_and_the_box_goes_away)
     box.set_max_width(400);
     const auto* field = box.findChild<QLineEdit*>();
     const std::array<QString, 3> steps[] = {
-        {"H", "", "H"},           {"E", "", "HE"},
-        {"Y", "", "HEY"},         {"ctrl", "ctrl", "ctrl"},
-        {"C", "ctrl", "ctrl + C"}, {"shift", "ctrl + shift", "ctrl + shift"},
-        {"V", "", "V"},           {" space ", "", "V space "},
+        {"H", "", "H"},
+        {"E", "", "HE"},
+        {"Y", "", "HEY"},
+        {"ctrl", "ctrl", "ctrl"},
+        {"C", "ctrl", "ctrl + C"},
+        {"shift", "ctrl + shift", "ctrl + shift"},
+        {"V", "", "V"},
+        {" space ", "", "V space "},
     };
     for (const auto& [key, modifiers, text] : steps) {
         box.show_key(key, modifiers);

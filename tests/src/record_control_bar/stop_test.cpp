@@ -8,6 +8,7 @@
 #include "utils/json_utils.h"
 #include "utils/record_db.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -23,6 +24,7 @@ protected:
     void record(const QString& name)
     {
         path = folder.filePath(name);
+        settings.audio_format = QFileInfo(name).suffix().toUpper();
         engine.set_speaker_device("default", false);
         ASSERT_TRUE(engine.start_audio_record(path, 48000, 128));
         show_bar();
@@ -78,6 +80,7 @@ TEST_F(bar_stop, a_flac_recording_is_registered_once_and_spares_a_file_with_the_
     EXPECT_EQ(reports, 1);
     ASSERT_EQ(rows().size(), 1);
     const support::media file = support::read_media(path);
+    EXPECT_EQ(file.audio_codec, "flac");
     EXPECT_GT(file.duration, 2);
     EXPECT_EQ(rows()[0]["duration"].toInt(), int(file.duration));
     EXPECT_EQ(rows()[0]["type"].toInt(), 1);
@@ -142,13 +145,13 @@ TEST_F(bar_stop, auto_stop_waits_out_a_pause_and_then_runs_its_end_action)
 
 TEST_F(bar_stop, a_full_disk_ends_the_recording_keeps_the_file_and_tells_the_user)
 {
+    record("full.wav");
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
     const rlimit limited{400'000, unlimited.rlim_max};
     setrlimit(RLIMIT_FSIZE, &limited);
     const auto lift_limit = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &unlimited); });
 
-    record("full.wav");
     ASSERT_TRUE(wait_until([] { return shown<custom_question_dialog>(); }));
     shown<custom_question_dialog>()->close();
     EXPECT_EQ(reports, 1);
