@@ -73,6 +73,8 @@ void record_gmain::shut_down()
     platform::set_taskbar_visible(true);
     platform::set_desktop_icons_visible(true);
 
+    // While the services that its pages use are still there.
+    delete m_main_frame;
     m_tray.reset();
     uninstall_mouse_hook();
     GlobalKeyEvent::removeHook();

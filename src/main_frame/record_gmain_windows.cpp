@@ -2,6 +2,7 @@
 
 #include "main_frame/record_gmain.h"
 
+#include "main_window/record_main_frame.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 
@@ -43,12 +44,12 @@ void set_window_shown(QWidget* window, bool show)
 
 record_main_frame* record_gmain::main_frame() const
 {
-    return nullptr; // WIRE(record_main_frame): static_cast<record_main_frame*>(m_main_frame.data())
+    return static_cast<record_main_frame*>(m_main_frame.data());
 }
 
 QWidget* record_gmain::main_widget() const
 {
-    return nullptr; // WIRE(record_main_frame): m_main_frame ? main_frame()->main_widget() : nullptr
+    return m_main_frame ? main_frame()->main_widget() : nullptr;
 }
 
 record_file_manage* record_gmain::get_file_manage() const
@@ -73,11 +74,16 @@ void record_gmain::change_frame(int kind)
         open_main_page(kind);
 }
 
-void record_gmain::open_main_page([[maybe_unused]] int kind)
+void record_gmain::open_main_page(int kind)
 {
     hide_window(m_file_manage);
     hide_window(m_webcam_frame);
-    // WIRE(record_main_frame): create m_main_frame if there is none; change_page(kind), setFocus(), show()
+    if (!m_main_frame) {
+        m_main_frame = new record_main_frame;
+        center_window(m_main_frame);
+    }
+    main_frame()->change_page(kind);
+    m_main_frame->setFocus();
 }
 
 void record_gmain::open_webcam_frame()
@@ -96,7 +102,8 @@ void record_gmain::open_file_manage(int kind)
     hide_window(m_main_frame);
     hide_window(m_webcam_frame);
     if (kind == frame_files) {
-        // WIRE(record_main_frame): if (m_main_frame) main_frame()->set_desktop_idle(m_current_kind);
+        if (m_main_frame)
+            main_frame()->set_desktop_idle(m_current_kind);
         delete m_file_manage;
     } else {
         LOG(INFO) << "change record file mngframe";
@@ -158,24 +165,27 @@ void record_gmain::on_tray_show()
     }
 }
 
-void record_gmain::show_dotted_box([[maybe_unused]] bool show)
+void record_gmain::show_dotted_box(bool show)
 {
-    // WIRE(record_main_frame): if (m_main_frame) main_frame()->show_dotted_box(show);
+    if (m_main_frame)
+        main_frame()->show_dotted_box(show);
 }
 
 bool record_gmain::is_dotted_box_visible() const
 {
-    return false; // WIRE(record_main_frame): m_main_frame && main_frame()->is_dotted_box_visible()
+    return m_main_frame && main_frame()->is_dotted_box_visible();
 }
 
 void record_gmain::toggle_webcam()
 {
-    // WIRE(record_main_frame): if (m_main_frame) main_frame()->toggle_webcam();
+    if (m_main_frame)
+        main_frame()->toggle_webcam();
 }
 
 void record_gmain::update_record_path()
 {
-    // WIRE(record_main_frame): if (m_main_frame) main_frame()->update_record_path();
+    if (m_main_frame)
+        main_frame()->update_record_path();
 }
 
 void record_gmain::add_media_item([[maybe_unused]] const QJsonObject& row, int /*unused*/)

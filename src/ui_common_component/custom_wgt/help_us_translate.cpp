@@ -18,10 +18,15 @@ help_us_translate::help_us_translate(QWidget* parent) : card_dialog(drag_height,
     connect(form.btn_send, &QPushButton::clicked, this, &help_us_translate::send);
 }
 
+QUrl help_us_translate::mail()
+{
+    const auto text = QStringLiteral("mailto:%2?subject=Help to translate %1&body=I would like to translate %1 in "
+                                     "{ REPLACE THIS WITH LANGUAGE YOU WANT TO TRANLATE }");
+    return QUrl(text.arg("Quelmo", platform::deployment::value("support_email")));
+}
+
 void help_us_translate::send()
 {
-    const auto mail = QStringLiteral("mailto:%2?subject=Help to translate %1&body=I would like to translate %1 in "
-                                     "{ REPLACE THIS WITH LANGUAGE YOU WANT TO TRANLATE }");
-    QDesktopServices::openUrl(QUrl(mail.arg("Quelmo", platform::deployment::value("support_email"))));
+    QDesktopServices::openUrl(mail());
     accept();
 }
