@@ -13,6 +13,8 @@ extern "C" {
 namespace deskmedia {
 namespace {
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 constexpr int64_t ns_per_second = 1'000'000'000;
 
 /// The bounds of the queue: about two seconds of 1080p, and about two minutes of sound.
@@ -25,6 +27,16 @@ constexpr std::chrono::seconds max_delivery_delay(3);
 int64_t samples_in(uint64_t ns, uint32_t rate)
 {
     return av_rescale(int64_t(ns), rate, ns_per_second);
+}
+
+/// Waits for libobs to begin a new frame. When it lags, it fills the time until then with repeats of an old picture,
+/// so a recording that ended right now would lack the last thing on the screen.
+uint64_t just_before_next_capture(Deadline deadline)
+{
+    const uint64_t now = os_gettime_ns();
+    while (obs_get_video_frame_time() <= now && std::chrono::steady_clock::now() < deadline)
+        os_sleep_ms(1);
+    return std::max(now + 1, obs_get_video_frame_time()) - 1;
 }
 
 FramePtr copy_picture(const video_data& picture, int width, int height)
@@ -93,10 +105,12 @@ void Intake::set_paused(bool paused)
 
 void Intake::finish()
 {
+    const Deadline deadline = std::chrono::steady_clock::now() + max_delivery_delay;
+    const uint64_t end = m_format.width ? just_before_next_capture(deadline) : os_gettime_ns();
     {
         std::unique_lock lock(m_mutex);
-        m_timeline.stop(os_gettime_ns());
-        m_changed.wait_for(lock, max_delivery_delay, [this] { return m_closed || has_everything(); });
+        m_timeline.stop(end);
+        m_changed.wait_until(lock, deadline, [this] { return m_closed || has_everything(); });
     }
     close();
 }

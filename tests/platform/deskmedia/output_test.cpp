@@ -54,8 +54,6 @@ QJsonObject settings_for(const format& format)
             {key::muxer_settings, "movflags=faststart"},
             {key::video_encoder, format.video_encoder},
             {key::video_settings, "profile=high bf=0 crf=20 no_such_option=1"},
-            {key::scale_width, 320},
-            {key::scale_height, 240},
             {key::audio_encoder, format.audio_encoder},
             {key::audio_bitrate, 128},
             {key::audio_out_sample_rate, format.video_encoder.isEmpty() ? 44100 : 0},
@@ -171,7 +169,7 @@ TEST_F(output, every_format_holds_picture_and_sound_to_the_last_frame)
         ASSERT_EQ(!recording.video_codec.isEmpty(), has_video);
         if (!has_video)
             continue;
-        EXPECT_EQ(recording.size, QSize(320, 240));
+        EXPECT_EQ(recording.size, canvas);
         EXPECT_NEAR(recording.frame_times.back(), recording.audio_seconds(), 0.2);
         EXPECT_TRUE(similar(recording.first_frame.pixelColor(100, 100), Qt::blue));
         EXPECT_TRUE(similar(recording.last_frame.pixelColor(100, 100), Qt::green));
@@ -225,13 +223,13 @@ TEST_F(output, flash_and_beep_stay_together_across_pauses)
     EXPECT_GE(double(recording.frame_times.size()), 0.99 * 30 * recording.audio_seconds() - 1);
 }
 
-TEST_F(output, a_recording_that_is_stopped_at_once_plays)
+TEST_F(output, a_scaled_recording_that_is_stopped_at_once_plays)
 {
-    recorder file(folder.filePath("short.mp4"));
+    recorder file(folder.filePath("short.mp4"), {{key::scale_width, 320}, {key::scale_height, 241}});
     ASSERT_TRUE(file.start());
     set_paused(file.output, true);
     const media recording = file.finish();
-    EXPECT_FALSE(recording.frame_times.empty());
+    EXPECT_EQ(recording.size, QSize(320, 240));
     EXPECT_FALSE(recording.samples.empty());
 }
 
