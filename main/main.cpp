@@ -1,6 +1,7 @@
 #include "main/single_application.h"
 #include "main_frame/record_gmain.h"
 #include "platform/base/quit_signals.h"
+#include "platform/desktop/windows.h"
 #include "platform/webview/QCefContext.h"
 #include "ui_common_component/global_filter.h"
 #include "utils/global_settings.h"
@@ -18,7 +19,10 @@ void prepare_qt()
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // A chosen 150% is meant; the 104% of a server that guesses 100 dpi would only blur everything.
+    using rounding = Qt::HighDpiScaleFactorRoundingPolicy;
+    QApplication::setHighDpiScaleFactorRoundingPolicy(platform::desktop_sets_scale() ? rounding::PassThrough
+                                                                                     : rounding::RoundPreferFloor);
     QCefContext::prepare();
 }
 

@@ -27,6 +27,10 @@ struct window_info {
 /// Whether the desktop is a Wayland one, where other programs can be neither captured nor listened to.
 bool is_wayland_session();
 
+/// Whether the user's desktop sets a scale. Where it doesn't, the resolution that the X server reports is a guess.
+/// Works before the application object exists.
+bool desktop_sets_scale();
+
 /// The application windows, top-most first; panels and the desktop itself are left out.
 QVector<window_info> list_windows();
 

@@ -26,6 +26,12 @@ bool is_wayland_session()
     return type == "wayland" || (type != "x11" && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
 }
 
+bool desktop_sets_scale()
+{
+    connection x;
+    return x.property(x.root(), "RESOURCE_MANAGER").contains("Xft.dpi:");
+}
+
 QVector<window_info> list_windows()
 {
     connection& x = connection::gui();
