@@ -22,7 +22,7 @@ public:
     {
         setGeometry({place.topLeft() / devicePixelRatioF(), place.size() / devicePixelRatioF()});
         show();
-        (void)wait_for_colour(place.topLeft() + place.bottomRight() / 8, colour);
+        (void)wait_for_colour(place.bottomRight() - QPoint(20, 20), colour);
     }
 
     int presses = 0;
