@@ -32,7 +32,7 @@ void canvas_backdrop::refresh()
     QScreen* screen = m_canvas->screen();
     const QPoint corner = area.topLeft() - screen->geometry().topLeft();
     const QPixmap now = screen->grabWindow(0, corner.x(), corner.y(), area.width(), area.height());
-    const QRegion holes = own_windows();
+    const QRegion holes = floating_windows();
 
     if (m_picture.isNull()) {
         m_picture = now;
@@ -45,12 +45,14 @@ void canvas_backdrop::refresh()
     m_canvas->update();
 }
 
-QRegion canvas_backdrop::own_windows() const
+QRegion canvas_backdrop::floating_windows() const
 {
     QRegion region;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowFlags flags = window->windowFlags();
+        const bool floats = flags.testFlag(Qt::WindowStaysOnTopHint) || window->windowType() == Qt::ToolTip;
         // The spotlight and the pointer's effects lie over everything, and the user draws through them.
-        if (window != m_canvas && !window->windowFlags().testFlag(Qt::WindowTransparentForInput))
+        if (floats && window != m_canvas && !flags.testFlag(Qt::WindowTransparentForInput))
             region += covered_by(window);
     }
     return region;

@@ -6,7 +6,7 @@
 class YImageDrawer;
 
 /// Without a compositing manager the drawing canvas would be black. This gives it a still picture of the screen
-/// beneath instead, with holes where our own windows lie, so that they are not painted into the recording.
+/// beneath instead, with holes where our floating windows lie, so that they are not painted into the recording.
 class canvas_backdrop : public QObject
 {
 public:
@@ -17,7 +17,7 @@ public:
     void refresh();
 
 private:
-    QRegion own_windows() const;
+    QRegion floating_windows() const;
 
     YImageDrawer* const m_canvas;
     const QPoint m_origin; ///< The canvas goes on counting desktop coordinates from here when its window is moved.

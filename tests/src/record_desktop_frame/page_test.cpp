@@ -162,6 +162,7 @@ TEST_F(screen_page, dragging_a_corner_moves_the_captured_picture)
     frame->set_area({150, 150, 400, 300});
     ASSERT_TRUE(page->start_record());
     ASSERT_TRUE(wait_for_colour({147, 150}, QColor(0xFF7D38)));
+    support::run_events_for(1000);
 
     support::xdotool({"mousemove", "150", "150", "mousedown", "1", "mousemove", "990", "330"});
     ASSERT_TRUE(wait_until([&] { return frame->get_area(true) == QRect(990, 330, 400, 300); }));
