@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+class QScreen;
 class QWidget;
 
 /// The windows on the desktop. GUI thread only; rectangles are in device pixels, in desktop coordinates. A window may
@@ -30,6 +31,9 @@ bool is_wayland_session();
 /// Whether the user's desktop sets a scale. Where it doesn't, the resolution that the X server reports is a guess.
 /// Works before the application object exists.
 bool desktop_sets_scale();
+
+/// Exactly; scaling QScreen::geometry() back can be a pixel out.
+QRect screen_rect(const QScreen* screen);
 
 /// The application windows, top-most first; panels and the desktop itself are left out.
 QVector<window_info> list_windows();

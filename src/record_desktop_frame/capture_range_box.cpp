@@ -77,7 +77,7 @@ void capture_range_box::highlight_window()
 {
     const QRect window = window_rect_at(m_cursor);
     if (!window.isNull())
-        m_selection = {cwgt_utils::to_logical_point(window.topLeft() - m_screen.topLeft()),
+        m_selection = {cwgt_utils::to_logical_point(window.topLeft()) - m_screen.topLeft(),
                        window.size() / devicePixelRatioF()};
 }
 
@@ -106,8 +106,8 @@ void capture_range_box::mouseReleaseEvent(QMouseEvent* event)
         finish(window);
         return;
     }
-    const QRect area = cwgt_utils::to_physical_rect(picked_area(*m_press, event->pos()));
-    finish(kept_inside(area.translated(m_screen.topLeft()), m_screen) & m_screen);
+    const QRect area = cwgt_utils::to_physical_rect(picked_area(*m_press, event->pos()).translated(m_screen.topLeft()));
+    finish(kept_inside(area, m_screen) & m_screen);
 }
 
 void capture_range_box::keyPressEvent(QKeyEvent* event)

@@ -8,6 +8,7 @@
 #include "keystroke_text.h"
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "record_control_bar/keyboard_capture_widget.h"
 #include "record_control_bar/mouse_effects.h"
 #include "record_control_bar/record_types.h"
@@ -34,8 +35,7 @@ QRect other_screen_rect(int index)
     QList<QScreen*> others = QGuiApplication::screens();
     others.removeOne(QGuiApplication::primaryScreen());
     const QScreen* screen = others.value(index - 1);
-    // Qt scales a screen's size but not its origin.
-    return screen ? QRect(screen->geometry().topLeft(), screen->size() * screen->devicePixelRatio()) : QRect();
+    return screen ? platform::screen_rect(screen) : QRect();
 }
 
 } // namespace

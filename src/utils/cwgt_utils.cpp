@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cmath>
+
 namespace {
 
 qreal pixel_ratio()
@@ -19,6 +21,18 @@ qreal pixel_ratio()
 QPoint primary_origin()
 {
     return QGuiApplication::primaryScreen()->geometry().topLeft();
+}
+
+/// A ratio that comes from the screen's millimetres can be 0.9999999, which must not cost a pixel.
+int truncated(qreal value)
+{
+    constexpr qreal slack = 0.001;
+    return int(value + std::copysign(slack, value));
+}
+
+QPoint scaled(QPoint point, qreal factor)
+{
+    return {truncated(point.x() * factor), truncated(point.y() * factor)};
 }
 
 } // namespace
@@ -50,25 +64,22 @@ QPoint control_bar_position(const QRect& area, const QRect& screen)
 
 QRect cwgt_utils::get_screen_rect(bool physical)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return physical ? to_physical_rect(screen) : screen;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return physical ? platform::screen_rect(screen) : screen->geometry();
 }
 
 QRect cwgt_utils::to_physical_rect(const QRect& logical)
 {
+    if (logical == get_screen_rect(false))
+        return get_screen_rect(true);
     const qreal ratio = pixel_ratio();
-    const QPoint origin = primary_origin();
-    const QPoint offset = logical.topLeft() - origin;
-    return {origin + QPoint(int(offset.x() * ratio), int(offset.y() * ratio)),
-            QSize(int(logical.width() * ratio), int(logical.height() * ratio))};
+    return {primary_origin() + scaled(logical.topLeft() - primary_origin(), ratio),
+            QSize(truncated(logical.width() * ratio), truncated(logical.height() * ratio))};
 }
 
 QPoint cwgt_utils::to_logical_point(const QPoint& physical)
 {
-    const qreal ratio = pixel_ratio();
-    const QPoint origin = primary_origin();
-    const QPoint offset = physical - origin;
-    return origin + QPoint(int(offset.x() / ratio), int(offset.y() / ratio));
+    return primary_origin() + scaled(physical - primary_origin(), 1 / pixel_ratio());
 }
 
 taskbar_edge cwgt_utils::get_taskbar_edge()

@@ -2,7 +2,10 @@
 
 #include "platform/desktop/x11/connection.h"
 
+#include <QScreen>
 #include <QWidget>
+
+#include <xcb/randr.h>
 
 namespace platform {
 namespace {
@@ -30,6 +33,25 @@ bool desktop_sets_scale()
 {
     connection x;
     return x.property(x.root(), "RESOURCE_MANAGER").contains("Xft.dpi:");
+}
+
+QRect screen_rect(const QScreen* screen)
+{
+    // Qt scales a screen's size, rounding it, but not its origin.
+    const qreal ratio = screen->devicePixelRatio();
+    const QRect estimate(screen->geometry().topLeft(), screen->size() * ratio);
+    connection& x = connection::gui();
+    if (!x.has_extension(xcb_randr_id))
+        return estimate;
+    const auto monitors = x.reply(xcb_randr_get_monitors_reply, xcb_randr_get_monitors(x, x.root(), true));
+    if (!monitors)
+        return estimate;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+        const QRect monitor(it.data->x, it.data->y, it.data->width, it.data->height);
+        if (monitor.topLeft() == estimate.topLeft() && monitor.size() / ratio == screen->size())
+            return monitor;
+    }
+    return estimate;
 }
 
 QVector<window_info> list_windows()

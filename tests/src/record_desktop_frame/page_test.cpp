@@ -277,7 +277,7 @@ TEST_F(screen_page, typed_keys_show_in_the_areas_corner)
     support::xdotool({"key", "ctrl+shift+s"});
     ASSERT_TRUE(wait_until([] {
         const auto* overlay = shown<keyboard_capture_widget>();
-        const QString text = overlay ? overlay->findChild<QLabel*>()->text() : QString();
+        const QString text = overlay ? overlay->findChild<QLineEdit*>()->text() : QString();
         return text.contains("ctrl + shift") && text.contains('S');
     }));
     EXPECT_EQ(shown<keyboard_capture_widget>()->x(), area.x() + 10);
