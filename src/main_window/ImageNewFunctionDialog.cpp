@@ -12,12 +12,14 @@
 #include <QNetworkReply>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 namespace {
 
 constexpr int frame_radius = 12;
 constexpr int shadow_reach = 12;
 constexpr QColor shadow_color(38, 78, 119, 127);
+constexpr QColor placeholder_color(0x9C, 0x9C, 0x9C);
 constexpr int option_height = 30;
 constexpr int option_spacing = 8;
 constexpr int longest_description = 1000;
@@ -25,6 +27,15 @@ constexpr int answer_timeout_ms = 30000;
 constexpr int thanks_ms = 2000;
 constexpr int error_ms = 3000;
 constexpr auto email_pattern = R"([A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})";
+
+/// Under a style sheet, a placeholder would look like typed text.
+void dim_placeholder(QWidget* field)
+{
+    field->ensurePolished();
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::PlaceholderText, placeholder_color);
+    field->setPalette(palette);
+}
 
 /// A row whose widgets, inserted before its last item, keep to the left.
 QHBoxLayout* add_row(QVBoxLayout* rows)
@@ -49,6 +60,8 @@ ImageNewFunctionDialog::ImageNewFunctionDialog(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     platform::mask_to_body(this, ui->frame, frame_radius);
     ui->lineEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(email_pattern), this));
+    dim_placeholder(ui->textEdit);
+    dim_placeholder(ui->lineEdit);
     network->setTransferTimeout(answer_timeout_ms);
     group_options();
     update_submit_enabled();
@@ -171,10 +184,10 @@ void ImageNewFunctionDialog::onRequestFinished(QNetworkReply* reply)
 void ImageNewFunctionDialog::report_and_close(bool delivered)
 {
     if (delivered)
-        AutoCloseFloatTip::success(this, tr("Thanks for your feedback."), true, thanks_ms);
+        AutoCloseFloatTip::success(this, tr("Thanks for your feedback."), false, thanks_ms);
     else
-        AutoCloseFloatTip::error(this, tr("Network error, please check your network connection"), true, error_ms);
-    accept();
+        AutoCloseFloatTip::error(this, tr("Network error, please check your network connection"), false, error_ms);
+    QTimer::singleShot(delivered ? thanks_ms : error_ms, this, &QDialog::accept);
 }
 
 void ImageNewFunctionDialog::showEvent(QShowEvent* event)

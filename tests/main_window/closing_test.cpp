@@ -1,0 +1,17 @@
+#include "tests/support/quelmo_app.h"
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+#include "utils/global_settings.h"
+
+#include <gtest/gtest.h>
+
+TEST(closing, a_remembered_exit_quits_without_a_question)
+{
+    support::quelmo_app app;
+    app.seed_settings({{"click_close_state", close_action_exit}, {"is_close_tip", false}});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(support::wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+
+    support::xdotool({"windowactivate", "--sync", app.windows("^Quelmo$").first(), "key", "--window", "0", "alt+F4"});
+    EXPECT_EQ(app.wait_for_exit(), 0);
+}

@@ -1,0 +1,227 @@
+#include "main_frame/record_gmain.h"
+#include "main_window/product_info.h"
+#include "main_window/record_main_frame.h"
+#include "main_window/record_titlebar.h"
+#include "platform/base/folders.h"
+#include "platform/desktop/UGlobalHotkeys.h"
+#include "record_control_bar/custom_event.h"
+#include "scripted_user.h"
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+#include "utils/global_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+using support::wait_until;
+
+namespace {
+
+class main_window : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings->reset();
+        controller->change_language(language_english);
+        controller->change_frame(frame_home);
+        controller->show_main_frame(true);
+        window = controller->main_frame();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 30000));
+        support::run_events_for(50); // its deferred start
+    }
+
+    void TearDown() override
+    {
+        controller->change_frame(frame_home);
+        window->hide();
+    }
+
+    template <typename Widget = QWidget>
+    Widget* child(const char* name) const
+    {
+        return window->findChild<Widget*>(name);
+    }
+
+    void click(const char* name) const { QTest::mouseClick(child(name), Qt::LeftButton); }
+
+    QMenu* open_menu() const
+    {
+        click("title_menu");
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    static void choose(QMenu* menu, const QString& text)
+    {
+        for (QAction* entry : menu->findChildren<QAction*>()) {
+            if (entry->text() == text)
+                entry->trigger();
+        }
+        menu->close();
+    }
+
+    static bool is_taking_screenshot()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](QWidget* other) { return other->inherits("capture_screen") && other->isVisible(); });
+    }
+
+    record_gmain* controller = record_gmain::instance();
+    global_settings* settings = global_settings::instance();
+    record_main_frame* window = nullptr;
+};
+
+TEST_F(main_window, the_dashed_frame_comes_and_goes_with_the_screen_page)
+{
+    click("btn_screen");
+    EXPECT_TRUE(child("btn_start_record")->isVisible());
+    EXPECT_TRUE(window->is_dotted_box_visible());
+
+    click("btn_min");
+    EXPECT_FALSE(window->is_dotted_box_visible());
+    ASSERT_TRUE(wait_until([&] { return !window->isActiveWindow(); }));
+    controller->on_tray_show();
+    EXPECT_TRUE(wait_until([&] { return window->is_dotted_box_visible(); }));
+
+    click("btn_home");
+    EXPECT_TRUE(child("btn_screen")->isVisible());
+    EXPECT_FALSE(window->is_dotted_box_visible());
+}
+
+TEST_F(main_window, follows_a_drag_of_its_title_bar)
+{
+    const QPoint before = window->pos();
+    const QPoint grip = window->mapToGlobal({400, 40});
+    support::drag(grip, grip + QPoint(-120, 70));
+    EXPECT_TRUE(wait_until([&] { return window->pos() == before + QPoint(-120, 70); }));
+}
+
+TEST_F(main_window, close_requests_ask_once_and_without_a_tray_never_hide_it)
+{
+    scripted_user user;
+    window->close();
+    click("btn_close");
+    ASSERT_TRUE(wait_until([&] { return !user.read.isEmpty(); }));
+    support::run_events_for(300);
+    EXPECT_EQ(user.read.size(), 1);
+    EXPECT_TRUE(window->isVisible() && !window->isMinimized());
+
+    user.answer = &QDialog::accept;
+    window->close();
+    EXPECT_TRUE(wait_until([&] { return window->isMinimized(); }));
+    EXPECT_EQ(settings->click_close_state, close_action_tray);
+    ASSERT_TRUE(wait_until([&] { return !QApplication::activeWindow(); }));
+}
+
+TEST_F(main_window, auto_stop_is_saved_at_once_and_a_reload_saves_nothing)
+{
+    ASSERT_FALSE(child("edit_record_time")->isEnabled());
+    child<QCheckBox>("check_auto_stop")->click();
+    child<QTimeEdit>("edit_record_time")->setTime({1, 30});
+    global_settings stored;
+    stored.load();
+    EXPECT_TRUE(stored.is_auto_stop);
+    EXPECT_EQ(stored.record_duration, 5400);
+
+    // As the control bar's pop-up leaves them.
+    settings->record_time_condition = false;
+    settings->record_size = 50;
+    settings->record_is_one_time = false;
+    settings->record_end_dothing = end_action_sleep;
+    custom_event stopped(custom_event::auto_stop_changed);
+    QCoreApplication::sendEvent(window, &stopped);
+    EXPECT_EQ(child<QComboBox>("box_condition")->currentText(), "File size");
+    EXPECT_EQ(child<QSpinBox>("spinBox")->value(), 50);
+    EXPECT_TRUE(child<QRadioButton>("radio_always")->isChecked());
+    EXPECT_EQ(child<QComboBox>("box_end_doing")->currentText(), "Sleep");
+    stored.load();
+    EXPECT_TRUE(stored.record_time_condition);
+
+    settings->is_auto_stop = false;
+    QCoreApplication::sendEvent(window, &stopped);
+    EXPECT_FALSE(child<QCheckBox>("check_auto_stop")->isChecked());
+    EXPECT_FALSE(child("spinBox")->isEnabled());
+}
+
+TEST_F(main_window, hot_keys_that_are_taken_are_named_in_one_question)
+{
+    UGlobalHotkeys other;
+    ASSERT_TRUE(other.registerHotkey("F10", 1) && other.registerHotkey("F11", 2));
+    settings->hotkey_start_or_stop_record = "F10";
+    settings->hotkey_spotlight = "F11";
+
+    scripted_user user;
+    const record_main_frame starting;
+    ASSERT_TRUE(wait_until([&] { return !user.read.isEmpty(); }));
+    ASSERT_EQ(user.read.size(), 1);
+    EXPECT_TRUE(user.read.first().contains(QRegularExpression("registered by other applications:.*F10.*F11",
+                                                              QRegularExpression::DotMatchesEverythingOption)));
+}
+
+TEST_F(main_window, the_screenshot_key_works_on_the_home_page_but_not_behind_a_dialog)
+{
+    scripted_user user;
+    user.answer = [](QDialog* about) {
+        support::xdotool({"key", "ctrl+q"});
+        support::run_events_for(1000);
+        about->reject();
+    };
+    choose(open_menu(), "About Us");
+    ASSERT_TRUE(wait_until([&] { return !user.read.isEmpty(); }));
+    EXPECT_TRUE(user.read.first().contains("1.7.1") && user.read.first().contains("2026/02/26"));
+    EXPECT_FALSE(is_taking_screenshot());
+
+    support::xdotool({"key", "ctrl+q"});
+    ASSERT_TRUE(wait_until(is_taking_screenshot));
+    EXPECT_TRUE(wait_until([] {
+        support::xdotool({"key", "Escape"});
+        return !is_taking_screenshot();
+    }));
+}
+
+TEST_F(main_window, the_language_menu_switches_and_marks_the_language)
+{
+    choose(open_menu(), "Deutsch");
+    EXPECT_EQ(settings->language, language_german);
+    EXPECT_TRUE(wait_until([&] { return child("btn_screen_shot")->width() == 240; }));
+
+    QMenu* menu = open_menu();
+    QStringList marked;
+    for (const QAction* entry : menu->findChildren<QAction*>()) {
+        if (!entry->icon().isNull())
+            marked.append(entry->text());
+    }
+    EXPECT_EQ(marked, QStringList{"Deutsch"});
+    choose(menu, "English");
+    EXPECT_TRUE(wait_until([&] { return child("btn_screen_shot")->width() == 222; }));
+    EXPECT_TRUE(wait_until([&] { return !child<QMenu>("option_menu"); }));
+}
+
+TEST_F(main_window, the_title_bar_shows_the_time_to_the_next_task)
+{
+    auto* bar = child<record_titlebar>("wgt_title");
+    bar->set_task_countdown(3725);
+    EXPECT_TRUE(texts_of(bar).contains("01 : 02 : 05"));
+    bar->set_task_countdown(0);
+    EXPECT_FALSE(texts_of(bar).contains(" : "));
+}
+
+TEST(product_info, only_the_first_run_of_a_newer_version_is_an_upgrade)
+{
+    const std::pair<const char*, bool> cases[] = {{"", true}, {"1.7.0", true}, {"1.10.0", false}};
+    for (const auto& [last, upgraded] : cases) {
+        QSettings(platform::data_folder() + "/config.ini", QSettings::IniFormat).setValue("last_run_version", last);
+        EXPECT_EQ(product_info::note_version_run(), upgraded) << last;
+        EXPECT_FALSE(product_info::note_version_run());
+    }
+}
+
+} // namespace
