@@ -6,6 +6,7 @@ namespace {
 
 constexpr int handle_side = 12;
 constexpr int dash_width = 2;
+constexpr QMargins half_line(1, 1, 1, 1);
 constexpr int dash_length = 12;
 
 int handle_centre(int low, int high, bool at_low, bool at_high)
@@ -71,9 +72,14 @@ QRect picked_area(QPoint begin, QPoint end)
     return rect_from_points(begin, end);
 }
 
+QRegion solid_outline(const QRect& area)
+{
+    return QRegion(area + half_line) - (area - half_line);
+}
+
 QRegion dashed_outline(const QRect& area)
 {
-    const QRect outer = area.adjusted(-1, -1, 1, 1);
+    const QRect outer = area + half_line;
     QRegion columns;
     for (int x = outer.left(); x <= outer.right(); x += 2 * dash_length)
         columns += QRect(x, outer.top(), dash_length, outer.height()) & outer;

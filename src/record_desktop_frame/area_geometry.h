@@ -23,5 +23,6 @@ QRect resized_at_origin(const QRect& area, QSize size, const QRect& screen);
 /// What a drag picks. A side that is too short is extended from `begin` to the right or downwards.
 QRect picked_area(QPoint begin, QPoint end);
 
-/// The dashes along the area's sides.
+/// The line along the area's sides, and the dashes on it.
+QRegion solid_outline(const QRect& area);
 QRegion dashed_outline(const QRect& area);

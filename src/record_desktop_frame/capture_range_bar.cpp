@@ -31,7 +31,7 @@ capture_range_bar::capture_range_bar(QWidget* parent)
     for (const QSize preset : presets)
         ui->com_fixed->addItem(size_text(preset), preset);
     ui->com_fixed->setCurrentIndex(-1);
-    ui->lab_display->installEventFilter(this);
+    ui->lab_display->setAttribute(Qt::WA_TransparentForMouseEvents); // it lies over the list's own text
 
     connect(ui->com_fixed, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         ui->lab_display->setText(text);
@@ -58,14 +58,6 @@ void capture_range_bar::set_size_text(int width, int height)
 QRegion capture_range_bar::body_region() const
 {
     return platform::rounded_region(rect() - layout()->contentsMargins(), body_radius);
-}
-
-bool capture_range_bar::eventFilter(QObject* watched, QEvent* event)
-{
-    // The label lies over the list's own text.
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        ui->com_fixed->showPopup();
-    return base_wgt::eventFilter(watched, event);
 }
 
 void capture_range_bar::changeEvent(QEvent* event)

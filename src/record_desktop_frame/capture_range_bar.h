@@ -28,7 +28,6 @@ signals:
     void sig_set_dotted_size(int w, int h);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Presses end here; the frame must not take them for its own.
     void mousePressEvent(QMouseEvent*) override {}

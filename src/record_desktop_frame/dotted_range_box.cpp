@@ -142,6 +142,14 @@ void dotted_range_box::show_confirm_buttons(bool visible)
     refresh();
 }
 
+void dotted_range_box::setVisible(bool visible)
+{
+    // Some compositing managers miss a change of shape while a window is hidden, so each showing gets a new window.
+    if (visible && !isVisible())
+        destroy();
+    QWidget::setVisible(visible);
+}
+
 void dotted_range_box::mousePressEvent(QMouseEvent* event)
 {
     if (m_locked || event->button() != Qt::LeftButton || (m_recording && m_full_screen))
@@ -256,9 +264,10 @@ void dotted_range_box::place_children()
 
 QRegion dotted_range_box::shape() const
 {
-    // With translucency the round parts have soft edges, which need their whole squares.
+    // With translucency the round parts have soft edges, which need their whole squares; and a shape of few parts
+    // lets the capture take the frame out without touching the rest of the picture.
     const QRegion::RegionType round = m_translucent ? QRegion::Rectangle : QRegion::Ellipse;
-    QRegion region = dashed_outline(outline());
+    QRegion region = m_translucent ? solid_outline(outline()) : dashed_outline(outline());
     for (const Qt::Edges handle : shown_handles())
         region += QRegion(area_handle_rect(outline(), handle), round);
     if (has_grip())

@@ -38,6 +38,8 @@ public:
     /// Shows Close and Save under the area; they emit sig_click_ok.
     void show_confirm_buttons(bool visible);
 
+    void setVisible(bool visible) override;
+
 signals:
     /// The user changed the size; in device pixels. A preset gives its size at (0, 0).
     void sig_size_or_place_change(QRect rect);

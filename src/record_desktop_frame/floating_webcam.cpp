@@ -1,10 +1,12 @@
 #include "floating_webcam.h"
 
+#include "area_geometry.h"
 #include "camera_formats.h"
 #include "platform/desktop/window_effects.h"
 #include "utils/cwgt_utils.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 
 namespace {
 
@@ -71,5 +73,6 @@ void floating_webcam::retranslate()
 
 void floating_webcam::place_tip()
 {
-    m_tip.move(m_preview.pos() - QPoint(m_tip.width() / 2 - m_preview.width() / 2, tip_lift));
+    const QPoint above = m_preview.pos() - QPoint(m_tip.width() / 2 - m_preview.width() / 2, tip_lift);
+    m_tip.move(kept_inside({above, m_tip.size()}, m_preview.screen()->virtualGeometry()).topLeft());
 }

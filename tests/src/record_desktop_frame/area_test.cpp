@@ -40,6 +40,27 @@ TEST_F(area_frame, hides_nothing_and_takes_no_click_inside)
     EXPECT_TRUE(wait_until([&] { return beneath.presses == 1; }));
 }
 
+TEST_F(area_frame, shows_an_area_that_was_set_while_it_was_hidden)
+{
+    frame.hide();
+    ASSERT_TRUE(wait_for_colour({320, 180}, Qt::blue));
+    frame.set_area({500, 400, 600, 300});
+    frame.show();
+    EXPECT_TRUE(wait_for_colour({500, 400}, accent));
+}
+
+TEST_F(area_frame, a_click_on_the_size_opens_the_presets)
+{
+    const auto* size = frame.findChild<QLabel*>("lab_display");
+    support::click_at(size->mapToGlobal(size->rect().center()));
+    ASSERT_TRUE(wait_until([] { return QApplication::activePopupWidget(); }));
+    support::run_events_for(600); // the list ignores releases for a double-click's time
+    const QWidget* list = QApplication::activePopupWidget();
+    ASSERT_TRUE(list);
+    support::click_at(list->geometry().center());
+    EXPECT_TRUE(wait_until([&] { return frame.get_area(true) == QRect(533, 300, 854, 480); }));
+}
+
 TEST_F(area_frame, resizes_to_no_less_than_100_and_moves_within_the_desktop)
 {
     ASSERT_TRUE(drag_gives({1599, 899}, {10, 500}, {320, 180, 100, 320}));
