@@ -1,0 +1,222 @@
+#include "record_file_manage/record_file_list.h"
+
+#include "record_file_manage/custom_delegate.h"
+#include "record_file_manage/listwidget_item.h"
+#include "record_file_manage/record_file_item.h"
+#include "record_file_manage/sort_list_widget.h"
+#include "ui_record_file_list.h"
+#include "utils/media_row.h"
+#include "utils/qss_settings.h"
+
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+namespace {
+
+constexpr QSize cell_size(254, 70);
+constexpr int rows_per_page = 8;
+constexpr int play_next_after_ms = 1000;
+
+} // namespace
+
+record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(std::make_unique<Ui::record_file_list>())
+{
+    ui->setupUi(this);
+    set_up_tabs();
+    ui->btn_del->setToolTips(tr("Delete"));
+    ui->all_list_wgt->setItemDelegate(new custom_delegate(cell_size, this));
+    QScrollBar* scroll_bar = ui->all_list_wgt->verticalScrollBar();
+    qss_settings::set_scroll_bar_qss(scroll_bar, "white", "#D9D9D9", "#D9D9D9", "#D9D9D9", 6, 3, 6);
+
+    connect(scroll_bar, &QScrollBar::valueChanged, this, &record_file_list::on_scrolled);
+    connect(ui->btn_seach, &QPushButton::clicked, this, &record_file_list::search);
+    connect(ui->lineEdit, &QLineEdit::textChanged, this, &record_file_list::search);
+    connect(ui->lineEdit, &QLineEdit::returnPressed, this, &record_file_list::search);
+    connect(ui->btn_del, &QPushButton::clicked, this, &record_file_list::on_delete_diff_all_media);
+    connect(ui->btn_sort, &QPushButton::clicked, this, &record_file_list::on_click_sort);
+
+    m_play_next_timer.setSingleShot(true);
+    m_play_next_timer.setInterval(play_next_after_ms);
+    connect(&m_play_next_timer, &QTimer::timeout, this, [this] {
+        if (m_next_row)
+            emit sig_play_media(m_next_row->get_record_path(), true);
+    });
+    // What the user picks in that second wins.
+    connect(this, &record_file_list::sig_play_media, &m_play_next_timer, &QTimer::stop);
+
+    switch_tab(all_tab);
+}
+
+record_file_list::~record_file_list()
+{
+    m_rearranging = true;
+}
+
+void record_file_list::set_up_tabs()
+{
+    const auto set_up = [this](StdButton* button, const QString& tip, int tab) {
+        button->setToolTips(tip);
+        connect(button, &QPushButton::clicked, this, [this, tab] { switch_tab(tab); });
+    };
+    set_up(ui->btn_all, tr("All"), all_tab);
+    set_up(ui->btn_video, tr("Video"), media_video);
+    set_up(ui->btn_music, tr("Audio"), media_audio);
+    set_up(ui->btn_picture, tr("Picture"), media_picture);
+}
+
+QLabel* record_file_list::count_label(int tab) const
+{
+    QLabel* const labels[] = {ui->lab_all, ui->lab_video, ui->lab_music, ui->lab_picture};
+    return labels[tab - all_tab];
+}
+
+void record_file_list::update_counts()
+{
+    m_entries = read_media_entries();
+    for (int tab = all_tab; tab <= media_picture; ++tab)
+        count_label(tab)->setNum(fill_kind_list(tab).size());
+}
+
+QVector<media_entry> record_file_list::fill_kind_list(int tab) const
+{
+    QVector<media_entry> entries;
+    std::copy_if(m_entries.begin(), m_entries.end(), std::back_inserter(entries),
+                 [tab](const media_entry& entry) { return tab == all_tab || entry.type == tab; });
+    return entries;
+}
+
+void record_file_list::switch_tab(int tab)
+{
+    m_current_tab = tab;
+    remove_all_rows();
+    ui->lineEdit->clear();
+    update_counts();
+    load_page();
+}
+
+/// Goes by what is shown, not by a page number: deleted and added files shift the pages.
+void record_file_list::load_page()
+{
+    QSet<QString> shown;
+    for (const record_file_item* row : rows())
+        shown.insert(row->get_record_path());
+
+    int added = 0;
+    for (const media_entry& entry : fill_kind_list(m_current_tab)) {
+        if (shown.contains(entry.path))
+            continue;
+        add_row(entry.to_item(), false, true);
+        if (++added == rows_per_page)
+            break;
+    }
+}
+
+void record_file_list::on_scrolled(int value)
+{
+    if (!m_rearranging && value == ui->all_list_wgt->verticalScrollBar()->maximum())
+        load_page();
+}
+
+void record_file_list::add_row(const QJsonObject& item, bool selected, bool append)
+{
+    auto* row = new record_file_item(this);
+    row->set_media_item(item, selected);
+    auto* list_item = new listwidget_item;
+    list_item->set_file(row->get_record_path());
+    ui->all_list_wgt->insertItem(append ? ui->all_list_wgt->count() : 0, list_item);
+    ui->all_list_wgt->setItemWidget(list_item, row);
+
+    connect(row, &record_file_item::sig_popup_menu, this, [this, row] { on_popup_menu(row); });
+    connect(row, &record_file_item::dclicked, this, [this, row] { on_dclick_item_widget(row); });
+    connect(row, &record_file_item::sigclicked, this, [this, row](const QString& path) {
+        select_row(row);
+        emit sig_play_media(path, true);
+    });
+    connect(row, &record_file_item::sig_raname, this, [this, row](bool finish) {
+        if (listwidget_item* renamed = item_of(row))
+            renamed->set_file(row->get_record_path());
+        m_entries = read_media_entries();
+        emit sig_rename_media(row->get_record_path(), finish);
+    });
+}
+
+void record_file_list::play_first_media()
+{
+    if (!m_entries.isEmpty())
+        emit sig_play_media(m_entries.first().path, true);
+}
+
+void record_file_list::on_add_picture(const QString& path)
+{
+    const QJsonObject item = register_media(path, media_picture);
+    if (m_current_tab == all_tab || m_current_tab == media_picture)
+        add_row(item, false, false);
+    update_counts();
+}
+
+void record_file_list::search()
+{
+    const QScopedValueRollback rearranging(m_rearranging, true);
+    const QString text = ui->lineEdit->text();
+    int matches = 0;
+    for (int i = 0; i < ui->all_list_wgt->count(); ++i) {
+        QListWidgetItem* item = ui->all_list_wgt->item(i);
+        const bool match = item->data(listwidget_item::path_role).toString().contains(text, Qt::CaseInsensitive);
+        item->setHidden(!match);
+        matches += match;
+    }
+    ui->all_list_wgt->doItemsLayout();
+
+    if (text.isEmpty())
+        update_counts();
+    else
+        count_label(m_current_tab)->setNum(matches);
+}
+
+void record_file_list::on_click_sort()
+{
+    if (!m_sort_menu) {
+        m_sort_menu = new sort_list_widget(this);
+        connect(m_sort_menu, &sort_list_widget::sig_check_action, this, &record_file_list::sort_listwidget);
+    }
+    m_sort_menu->popup(QCursor::pos());
+}
+
+void record_file_list::sort_listwidget(sort_type sort, bool desc)
+{
+    global_define::instance()->file_sort_type = sort;
+    ui->all_list_wgt->sortItems(desc ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+QList<record_file_item*> record_file_list::rows() const
+{
+    QList<record_file_item*> rows;
+    for (int i = 0; i < ui->all_list_wgt->count(); ++i)
+        rows.append(static_cast<record_file_item*>(ui->all_list_wgt->itemWidget(ui->all_list_wgt->item(i))));
+    return rows;
+}
+
+/// Null for a row that has been removed, and only awaits its deletion.
+listwidget_item* record_file_list::item_of(const record_file_item* row) const
+{
+    for (int i = 0; i < ui->all_list_wgt->count(); ++i) {
+        QListWidgetItem* item = ui->all_list_wgt->item(i);
+        if (ui->all_list_wgt->itemWidget(item) == row)
+            return static_cast<listwidget_item*>(item);
+    }
+    return nullptr;
+}
+
+void record_file_list::select_row(const record_file_item* row)
+{
+    for (record_file_item* each : rows())
+        each->set_selected(each == row);
+}
+
+void record_file_list::remove_all_rows()
+{
+    const QScopedValueRollback rearranging(m_rearranging, true);
+    ui->all_list_wgt->setFocus(); // ends a rename while its row is still there
+    ui->all_list_wgt->clear();
+    ui->all_list_wgt->scrollToTop();
+}

@@ -1,0 +1,28 @@
+#include "record_file_manage/widget_helpers.h"
+
+#include "ui_common_component/custom_wgt/mask_wgt.h"
+
+#include <QStyle>
+
+QString clock_text(qint64 seconds)
+{
+    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+void set_style_flag(QWidget* widget, const char* name, bool on)
+{
+    widget->setProperty(name, on);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+void show_over_mask(QDialog* dialog)
+{
+    QWidget* window = dialog->parentWidget()->window();
+    auto* mask = new mask_wgt({window->objectName()}, window);
+    QObject::connect(dialog, &QObject::destroyed, mask, &QObject::deleteLater);
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->setModal(true);
+    dialog->show();
+}
