@@ -7,6 +7,7 @@
 #include "platform/base/crash_dump.h"
 #include "platform/desktop/shell.h"
 #include "record_control_bar/record_control_bar.h"
+#include "record_file_manage/vlc_player.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
@@ -78,7 +79,8 @@ void record_gmain::shut_down()
     m_tray.reset();
     uninstall_mouse_hook();
     GlobalKeyEvent::removeHook();
-    // WIRE(vlc_player): vlc_player::release_libvlc();
+    delete m_file_manage; // with its players
+    vlc_player::release_libvlc();
     m_translator.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/desktop/fonts.h"
 #include "platform/desktop/windows.h"
 #include "record_control_bar/countdown.h"
+#include "record_file_manage/vlc_player.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_common_component/mouse_history.h"
@@ -72,7 +73,7 @@ void record_gmain::init()
     init_database();
     global_settings::instance()->load();
     obs_manage::instance()->init();
-    // WIRE(vlc_player): vlc_player::init_libvlc();
+    vlc_player::init_libvlc();
     init_download_engine();
     clipboard::instance()->start_watch();
     init_input_hooks();

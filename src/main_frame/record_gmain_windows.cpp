@@ -3,6 +3,7 @@
 #include "main_frame/record_gmain.h"
 
 #include "main_window/record_main_frame.h"
+#include "record_file_manage/record_file_manage.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 
@@ -54,7 +55,7 @@ QWidget* record_gmain::main_widget() const
 
 record_file_manage* record_gmain::get_file_manage() const
 {
-    return nullptr; // WIRE(record_file_manage): static_cast<record_file_manage*>(m_file_manage.data())
+    return static_cast<record_file_manage*>(m_file_manage.data());
 }
 
 void record_gmain::change_frame(int kind)
@@ -111,7 +112,9 @@ void record_gmain::open_file_manage(int kind)
         if (m_file_manage)
             m_file_manage->deleteLater();
     }
-    // WIRE(record_file_manage): m_file_manage = a new one; set_hotkey_enabled(true), center_window()
+    m_file_manage = new record_file_manage;
+    get_file_manage()->set_hotkey_enabled(true);
+    center_window(m_file_manage);
 }
 
 int record_gmain::get_visible_frame() const
@@ -138,7 +141,7 @@ void record_gmain::show_file_manage(bool show)
     if (!m_file_manage)
         return;
     m_file_manage->setVisible(show);
-    // WIRE(record_file_manage): get_file_manage()->stop_player();
+    get_file_manage()->stop_player();
 }
 
 void record_gmain::center_window(QWidget* window)
@@ -159,7 +162,7 @@ void record_gmain::on_tray_show()
     if (is_shown(m_file_manage)) {
         bring_to_front(m_file_manage);
     } else if (m_file_manage && m_crop_editor_open) {
-        // WIRE(record_file_manage): get_file_manage()->set_window_visible(true);
+        get_file_manage()->set_window_visible(true);
     } else {
         bring_to_front(m_current_kind == frame_webcam ? m_webcam_frame : m_main_frame);
     }
@@ -188,7 +191,8 @@ void record_gmain::update_record_path()
         main_frame()->update_record_path();
 }
 
-void record_gmain::add_media_item([[maybe_unused]] const QJsonObject& row, int /*unused*/)
+void record_gmain::add_media_item(const QJsonObject& row, int /*unused*/)
 {
-    // WIRE(record_file_manage): if (m_file_manage) get_file_manage()->add_media_item(row, 0);
+    if (m_file_manage)
+        get_file_manage()->add_media_item(row, 0);
 }

@@ -53,7 +53,7 @@ void video_display::set_frame(const uchar* pixels, int width, int height, bool r
     QMutexLocker lock(&frame_mutex);
     source_size = {width, height};
     const QSize fitted = fit_frame(source_size, area).size();
-    const QImage::Format format = rgba ? QImage::Format_RGBA8888 : QImage::Format_ARGB32;
+    const QImage::Format format = rgba ? QImage::Format_RGBA8888 : QImage::Format_RGB32;
     if (frame_image.size() != fitted || frame_image.format() != format)
         frame_image = QImage(fitted, format);
     if (!frame_image.isNull()) {
