@@ -5,6 +5,7 @@
 #include "main_window/product_info.h"
 #include "record_control_bar/custom_event.h"
 #include "record_sdk/obs_manage.h"
+#include "record_setting/record_setting.h"
 #include "ui_common_component/custom_wgt/quit_msgbox.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/cwgt_utils.h"
@@ -169,7 +170,10 @@ void record_main_frame::on_click_setting()
 {
     const mask_wgt mask = dim_body();
     const QSignalBlocker no_hotkeys(hotkey_mng::instance());
-    // WIRE(record_setting): record_setting dialog(this); dialog.show_setting(); center_on_window(dialog); exec()
+    record_setting dialog(this);
+    dialog.show_setting();
+    center_on_window(dialog);
+    dialog.exec();
 }
 
 void record_main_frame::on_close_clicked()

@@ -31,7 +31,7 @@ void store_hotkey(const QString& action, const QString& key)
 hotkey_mng::hotkey_mng()
 {
     // This object outlives the application; its grabs must not.
-    qAddPostRoutine([] { instance()->hotkey_map.clear(); });
+    qAddPostRoutine([] { instance()->release_all(); });
 }
 
 hotkey_mng::~hotkey_mng() = default;
@@ -71,6 +71,11 @@ bool hotkey_mng::register_hotkey(const QString& key_event, QString hotkey)
     }
     store_hotkey(key_event, hotkey);
     return true;
+}
+
+void hotkey_mng::release_all()
+{
+    hotkey_map.clear();
 }
 
 bool hotkey_mng::contains(const QString& action) const

@@ -39,6 +39,9 @@ public:
 
     /// Whether a registration was ever tried for the action.
     bool contains(const QString& action) const;
+    /// Lets go of every combination; the settings keep theirs.
+    void release_all();
+
     /// Drops all presses for a while. A call during a suspension does not extend it.
     void suspend_for(int seconds);
     QString action_of(const UGlobalHotkeys* hotkeys) const;
