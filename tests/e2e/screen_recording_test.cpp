@@ -1,8 +1,9 @@
 // The main road through the real program: Screen, start, stop, and there is a file.
 
+#include "platform/desktop/windows.h"
 #include "tests/support/media_reader.h"
-#include "tests/support/other_program.h"
 #include "tests/support/quelmo_app.h"
+#include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ bool frame_is_shown()
 
 TEST(screen_recording, the_whole_screen_is_recorded_without_our_windows_and_registered)
 {
-    const support::other_program picture("picture", "1900x1000+0+30", "blue");
+    ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "blue"}), 0);
     support::quelmo_app app;
     app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
     ASSERT_TRUE(app.start());
@@ -48,7 +49,7 @@ TEST(screen_recording, the_whole_screen_is_recorded_without_our_windows_and_regi
     const QPoint on_control_bar(1600, 1000);
     EXPECT_TRUE(support::similar(file.first_frame.pixelColor(window.center()), Qt::blue));
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(on_control_bar), Qt::blue));
-    EXPECT_FALSE(support::similar(file.last_frame.pixelColor(0, 0), accent, 80));
+    EXPECT_TRUE(support::similar(file.last_frame.pixelColor(0, 0), Qt::blue));
 }
 
 } // namespace

@@ -166,9 +166,12 @@ void ScreenGrabber::sample_bare_desktop(const Canvas& canvas, const Rect& place,
     if (m_desktop_sampled)
         return;
 
-    std::vector<Rect> covered = area;
-    for (const WindowStack::Window& window : windows)
-        covered.push_back(window.rect.grown(m_composited ? shadow_margin : 0));
+    // Only a compositing manager shows a window where it no longer is. Ours may span the desktop and be cut to a line.
+    std::vector<Rect> covered = m_composited ? area : std::vector<Rect>();
+    for (const WindowStack::Window& window : windows) {
+        for (const Rect& part : window.marked ? m_stack.shape_of(window) : std::vector{window.rect})
+            covered.push_back(part.grown(m_composited ? shadow_margin : 0));
+    }
     const XRegion bare = m_x.make_region({place});
     xcb_xfixes_subtract_region(m_x, bare, m_x.make_region(covered), bare);
     const auto parts = m_x.reply(xcb_xfixes_fetch_region_reply, xcb_xfixes_fetch_region(m_x, bare));
