@@ -1,6 +1,7 @@
 #include "record_control_bar/bar_popup.h"
 
 #include "platform/desktop/window_effects.h"
+#include "record_control_bar/overlay_window.h"
 #include "ui_common_component/custom_wgt/frameless.h"
 
 #include <QPainter>
@@ -13,13 +14,12 @@ constexpr int shadow_alpha = 38;
 } // namespace
 
 bar_popup::bar_popup(int pointer_x, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent)
     , pointer({{pointer_x - pointer_half_width, pointer_height},
                {pointer_x, 0},
                {pointer_x + pointer_half_width, pointer_height}})
 {
-    // The keyboard stays with the program that is being recorded until the pop-up is clicked.
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    make_overlay_window(this);
     platform::exclude_from_capture(this);
 }
 

@@ -35,8 +35,6 @@ void full_screen_ontop_hint::create_control_bar(const QString& path)
     connect(control_bar, &record_control_bar::sig_ctrl_operator_type, this, &self::sig_record_ctrl_operator_type);
     connect(control_bar, &record_control_bar::sig_visible_spotlight, this, &self::sig_visible_spotlight);
     connect(control_bar, &record_control_bar::sig_spotlight_size, this, &self::sig_spotlight_size);
-    // Queued, so that the bar ends up above the dimming that the same signal brings.
-    connect(control_bar, &record_control_bar::sig_visible_spotlight, this, &QWidget::raise, Qt::QueuedConnection);
 
     control_bar->set_record_mode(record_mode_screen);
     control_bar->set_record_path(path);

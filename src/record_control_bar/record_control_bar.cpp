@@ -191,6 +191,10 @@ void record_control_bar::on_click_spotlight()
     if (visible)
         GAnalytics::instance()->sendEvent("recording_spotlight");
     emit sig_visible_spotlight(visible, spotlight_popup->ratio());
+
+    // The controls stay clear of the dimming.
+    for (QWidget* control : std::initializer_list<QWidget*>{window(), device_popup.get(), spotlight_popup.get()})
+        control->raise();
 }
 
 void record_control_bar::on_click_setting()

@@ -13,6 +13,7 @@ spotlight_settting::spotlight_settting(QWidget* parent)
 {
     ui->setupUi(this);
     set_panel(ui->widget);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
     ui->lineEdit->installEventFilter(this);
     connect(ui->slider, &QSlider::valueChanged, this, &spotlight_settting::on_slider_changed);
     connect(ui->lineEdit, &QLineEdit::returnPressed, this, &spotlight_settting::take_typed_size);
@@ -31,7 +32,10 @@ float spotlight_settting::ratio() const
 
 bool spotlight_settting::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut)
+    // The keyboard stays with the program that is being recorded until the field is clicked.
+    if (event->type() == QEvent::MouseButtonPress)
+        activateWindow();
+    else if (event->type() == QEvent::FocusOut)
         take_typed_size();
     return bar_popup::eventFilter(watched, event);
 }
