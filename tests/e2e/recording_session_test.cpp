@@ -1,0 +1,299 @@
+// The real program records the screen, driven by mouse and hot keys, and the files are decoded.
+
+#include "platform/desktop/windows.h"
+#include "tests/support/files.h"
+#include "tests/support/media_reader.h"
+#include "tests/support/quelmo_app.h"
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+#include "utils/cwgt_utils.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::click_at;
+using support::run_events_for;
+using support::similar;
+using support::wait_until;
+using support::xdotool;
+
+const QColor wallpaper_colour("#20A060");
+const QColor accent("#FF7D38");
+const QColor stop_red("#F64848");
+const QColor pen_red("#F14B48");
+constexpr double tone_hz = 440;
+
+// Places in the main window
+constexpr QPoint title_bar(400, 40);
+constexpr QPoint screen_tile(248, 155);
+constexpr QPoint record_button(840, 448);
+// in the control bar
+constexpr QPoint stop_button(95, 35);
+constexpr QPoint auto_stop_button(379, 35);
+constexpr QPoint annotate_button(427, 35);
+constexpr QPoint setting_button(523, 35);
+// in the device pop-up
+constexpr QPoint speaker_button(110, 34);
+// in the drawing tool bar
+constexpr QPoint cursor_tool(20, 29);
+constexpr QPoint pen_tool(20, 66);
+constexpr QPoint white_board_tool(20, 362);
+constexpr QPoint undo_tool(20, 416);
+
+bool screen_shows(QPoint point, QColor colour)
+{
+    return wait_until([&] { return similar(support::grab_screen().pixelColor(point), colour, 40); });
+}
+
+void point_at(QPoint point)
+{
+    xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+}
+
+/// The bounds of what is not wallpaper in a picture; null when there is nothing else.
+QRect foreign_part(const QImage& picture)
+{
+    constexpr int step = 4;
+    QRect found;
+    for (int y = 0; y < picture.height(); y += step) {
+        for (int x = 0; x < picture.width(); x += step) {
+            if (!similar(picture.pixelColor(x, y), wallpaper_colour))
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+/// A plain green desktop that counts the clicks that reach it, with a tone as the system sound.
+class recording_session : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wallpaper.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
+        wallpaper.setStyleSheet(QString("background: %1; border: none; outline: none;").arg(wallpaper_colour.name()));
+        wallpaper.setGeometry(screen);
+        QObject::connect(&wallpaper, &QPushButton::pressed, [this] { ++clicks; });
+        wallpaper.show();
+        ASSERT_TRUE(screen_shows(screen.center(), wallpaper_colour));
+
+        support::write_tone(folder.filePath("tone.wav"), 150, tone_hz);
+        tone.start("paplay", {"-d", "speaker", folder.filePath("tone.wav")});
+    }
+
+    void TearDown() override
+    {
+        tone.kill();
+        tone.waitForFinished();
+    }
+
+    /// Starts the program and goes to its screen recording page.
+    void open_page(QJsonObject settings = {})
+    {
+        settings.insert("record_end_open_view", false);
+        settings.insert("record_is_cutdown", settings["record_is_cutdown"].toBool());
+        app.seed_settings(settings);
+        ASSERT_TRUE(app.start());
+        main_window = window_rect("Quelmo").topLeft();
+        ASSERT_TRUE(screen_shows(main_window + title_bar, Qt::white));
+        click_at(main_window + screen_tile);
+        ASSERT_TRUE(page_is_shown());
+    }
+
+    /// Waits for the window with that title. Null when it does not come.
+    QRect window_rect(const QString& title)
+    {
+        QStringList found;
+        if (!wait_until([&] { return !(found = app.windows('^' + title + '$')).isEmpty(); }))
+            return {};
+        return platform::window_client_rect(found[0].toUInt());
+    }
+
+    bool page_is_shown() const { return screen_shows(main_window + record_button, accent); }
+
+    /// Waits until the bar's Stop button and the hot keys work.
+    bool bar_is_ready() const { return screen_shows(bar + stop_button, stop_red); }
+
+    /// Waits until that many recordings have been registered.
+    bool recordings_end(int count)
+    {
+        return wait_until([&] { return app.output().count("on stop record end") == count; }, 90000);
+    }
+
+    bool click_gets_through(QPoint point)
+    {
+        const int before = clicks;
+        click_at(point);
+        return wait_until([&] { return clicks > before; });
+    }
+
+    QPoint main_window;
+    const QRect screen = cwgt_utils::get_screen_rect(false);
+    const QPoint bar = cwgt_utils::get_ctrl_bar_pos(screen.adjusted(4, 4, -4, -4));
+    QPushButton wallpaper;
+    int clicks = 0;
+    QTemporaryDir folder;
+    QProcess tone;
+    support::quelmo_app app;
+};
+
+TEST_F(recording_session, a_paused_recording_has_the_tone_and_none_of_our_controls)
+{
+    ASSERT_NO_FATAL_FAILURE(open_page({{"record_is_cutdown", true}, {"mouse_is_show", false}}));
+    click_at(main_window + record_button);
+    ASSERT_TRUE(screen_shows(screen.center() + QPoint(-115, 0), QColor("#24282C"))) << "no countdown";
+    ASSERT_TRUE(screen_shows(bar + QPoint(20, 35), Qt::white)) << "no control bar";
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(bar_is_ready());
+
+    click_at(bar + setting_button);
+    ASSERT_FALSE(window_rect("output_device_setting").isNull());
+    click_at(bar + annotate_button);
+    ASSERT_FALSE(window_rect("shape_ctrl_panel").isNull());
+    EXPECT_TRUE(click_gets_through({200, 200}));
+    click_at(bar + auto_stop_button);
+    ASSERT_FALSE(window_rect("record_task_bar").isNull());
+
+    xdotool({"key", "F8"});
+    const qint64 before_pause = clock.elapsed();
+    run_events_for(5000);
+    xdotool({"key", "F8"});
+    clock.restart();
+    run_events_for(2000);
+    xdotool({"key", "F7"});
+    const double recorded_seconds = double(before_pause + clock.elapsed()) / 1000;
+    ASSERT_TRUE(recordings_end(1));
+    EXPECT_TRUE(page_is_shown());
+    ASSERT_EQ(app.quit(), 0);
+
+    const QMap<QString, QJsonObject> library = app.stored_media();
+    ASSERT_EQ(library.size(), 1);
+    QRect foreign;
+    const support::media file =
+        support::read_media(library.firstKey(), [&](const QImage& frame, double) { foreign |= foreign_part(frame); });
+    EXPECT_EQ(file.decode_errors, 0);
+    EXPECT_EQ(file.size, screen.size());
+    EXPECT_NEAR(file.duration, recorded_seconds, 2.5);
+    EXPECT_TRUE(foreign.isNull()) << "seen at " << foreign.x() << ", " << foreign.y();
+    EXPECT_GT(file.tone(tone_hz, 1, 1.2), 0.1);
+
+    const QJsonObject row = library.first();
+    EXPECT_EQ(row["type"].toInt(-1), 0);
+    EXPECT_EQ(row["duration"].toInt(), int(file.duration));
+    EXPECT_TRUE(row["cover"].toString().endsWith(QFileInfo(library.firstKey()).completeBaseName() + ".mp4.png"));
+    EXPECT_FALSE(QImage(row["cover"].toString()).isNull());
+}
+
+TEST_F(recording_session, the_speaker_button_works_in_a_second_recording_which_a_quit_ends)
+{
+    ASSERT_NO_FATAL_FAILURE(open_page());
+    xdotool({"key", "F7"});
+    ASSERT_TRUE(bar_is_ready());
+    click_at(bar + stop_button);
+    ASSERT_TRUE(recordings_end(1));
+    ASSERT_TRUE(page_is_shown());
+
+    point_at({10, 10});
+    xdotool({"key", "F7"});
+    ASSERT_TRUE(bar_is_ready());
+    click_at(bar + setting_button);
+    const QPoint speaker = window_rect("output_device_setting").topLeft() + speaker_button;
+    for (int click = 0; click < 2; ++click) {
+        click_at(speaker);
+        run_events_for(2500);
+    }
+    ASSERT_EQ(app.quit(), 0);
+
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 2);
+    const support::media file = support::read_media(files.last());
+    QString heard; // a letter for each quarter of a second
+    for (double time = 0; time + 0.25 < file.audio_seconds(); time += 0.25)
+        heard += file.rms(time, time + 0.25) > 0.02 ? 'T' : '.';
+    EXPECT_TRUE(heard.contains(QRegularExpression(R"(TT\.{5,}TT)"))) << heard.toStdString();
+}
+
+TEST_F(recording_session, auto_stop_for_one_time_quits_the_program_and_is_used_up)
+{
+    ASSERT_NO_FATAL_FAILURE(open_page({{"is_auto_stop", true},
+                                       {"record_duration", 5},
+                                       {"record_is_one_time", true},
+                                       {"record_end_dothing", 1}}));
+    xdotool({"key", "F7"});
+    ASSERT_EQ(app.wait_for_exit(), 0);
+
+    ASSERT_EQ(app.stored_media().size(), 1);
+    const support::media file = support::read_media(app.stored_media().firstKey());
+    EXPECT_EQ(file.decode_errors, 0);
+    EXPECT_GT(file.duration, 5.5);
+    EXPECT_FALSE(app.stored_settings()["is_auto_stop"].toBool(true));
+}
+
+TEST_F(recording_session, keys_spotlight_and_drawings_are_in_the_file)
+{
+    ASSERT_NO_FATAL_FAILURE(open_page({{"capture_keyword", true}}));
+    xdotool({"key", "F7"});
+    ASSERT_TRUE(bar_is_ready());
+    constexpr int linger_ms = 1200; // long enough for a few frames on a busy machine
+
+    const QPoint key_box(26, screen.bottom() - 45);
+    xdotool({"type", "--delay", "300", "qzjxv"});
+    ASSERT_TRUE(screen_shows(key_box, wallpaper_colour));
+
+    xdotool({"key", "F9"});
+    point_at({400, 300});
+    run_events_for(linger_ms);
+    xdotool({"key", "F9"});
+
+    xdotool({"key", "F4"});
+    const QPoint tools = window_rect("shape_ctrl_panel").topLeft();
+    const QPoint stroke(300, 200);
+    const QPoint undone_stroke(300, 250);
+    click_at(tools + pen_tool);
+    run_events_for(linger_ms);
+    for (const QPoint middle : {stroke, undone_stroke}) {
+        support::drag(middle - QPoint(100, 0), middle + QPoint(100, 0));
+        ASSERT_TRUE(screen_shows(middle, pen_red));
+    }
+    click_at(tools + cursor_tool);
+    click_at(tools + undo_tool);
+    ASSERT_TRUE(screen_shows(undone_stroke, wallpaper_colour));
+    EXPECT_TRUE(click_gets_through({600, 400}));
+
+    click_at(tools + white_board_tool);
+    ASSERT_TRUE(screen_shows(stroke, Qt::white));
+    run_events_for(linger_ms);
+    click_at(tools + white_board_tool);
+    ASSERT_TRUE(screen_shows(stroke, pen_red));
+    run_events_for(linger_ms);
+    click_at(bar + stop_button);
+    ASSERT_TRUE(recordings_end(1));
+    ASSERT_EQ(app.quit(), 0);
+    EXPECT_FALSE(app.output().contains("qzj", Qt::CaseInsensitive));
+
+    QSet<QString> seen;
+    ASSERT_EQ(app.stored_media().size(), 1);
+    support::read_media(app.stored_media().firstKey(), [&](const QImage& frame, double) {
+        const auto is_dark = [&](QPoint point) { // over several rows, because the dimming may be striped
+            const QImage spot = frame.copy({point, QSize(1, 8)});
+            return spot.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0).green() < 100;
+        };
+        if (is_dark(key_box) && !is_dark({900, 300}))
+            seen << "keys";
+        if (is_dark({900, 300}) && !is_dark({300, 300}))
+            seen << "spotlight";
+        if (similar(frame.pixelColor(stroke), Qt::white))
+            seen << "white board";
+        if (frame.pixelColor(stroke).red() > 130 && similar(frame.pixelColor(600, 300), wallpaper_colour))
+            seen << "stroke";
+    });
+    for (const char* overlay : {"keys", "spotlight", "white board", "stroke"})
+        EXPECT_TRUE(seen.contains(overlay)) << overlay;
+}
+
+} // namespace
