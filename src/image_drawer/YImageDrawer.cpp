@@ -254,6 +254,7 @@ bool YImageDrawer::eventFilter(QObject*, QEvent* event)
     case QEvent::MouseButtonDblClick:
         if (const auto* press = static_cast<QMouseEvent*>(event); press->button() == Qt::LeftButton)
             begin_gesture(press->pos());
+        take_keyboard();
         raise_owned_windows();
         break;
     case QEvent::MouseMove:
@@ -335,11 +336,18 @@ bool YImageDrawer::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// No window manager hands the keyboard to a canvas that bypasses it.
+void YImageDrawer::take_keyboard()
+{
+    if (windowFlags().testFlag(Qt::BypassWindowManagerHint))
+        activateWindow();
+}
+
 // A window manager keeps them above the canvas only if the canvas was on the screen when they appeared.
 void YImageDrawer::raise_owned_windows()
 {
     for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->isWindow() && child->isVisible())
+        if (child->isWindow() && child->isVisible() && !child->windowFlags().testFlag(Qt::WindowTransparentForInput))
             child->raise();
     }
 }

@@ -76,6 +76,7 @@ private:
     bool has_flag(const char* flag) const;
 
     void update_window_shape();
+    void take_keyboard();
     void raise_owned_windows();
 
     QGraphicsScene* const scene;

@@ -87,7 +87,7 @@ void record_control_bar::connect_buttons()
     connect(ui->btn_min, &QPushButton::clicked, this, &self::on_click_bar_min);
     connect(ui->btn_screen_shot, &QPushButton::clicked, this, &self::on_screenshot);
     connect(ui->btn_task, &QPushButton::clicked, this, &self::on_click_auto_stop_task);
-    connect(ui->btn_pen, &QPushButton::clicked, this, &self::sig_is_show_white_board);
+    connect(ui->btn_pen, &QPushButton::clicked, this, &self::on_click_annotate);
     connect(ui->btn_spotlight, &QPushButton::clicked, this, &self::on_click_spotlight);
     connect(ui->btn_setting, &QPushButton::clicked, this, &self::on_click_setting);
 }
@@ -191,8 +191,18 @@ void record_control_bar::on_click_spotlight()
     if (visible)
         GAnalytics::instance()->sendEvent("recording_spotlight");
     emit sig_visible_spotlight(visible, spotlight_popup->ratio());
+    raise_controls();
+}
 
-    // The controls stay clear of the dimming.
+void record_control_bar::on_click_annotate(bool checked)
+{
+    emit sig_is_show_white_board(checked);
+    raise_controls();
+}
+
+/// Above the dimming or the canvas that has just been shown.
+void record_control_bar::raise_controls()
+{
     for (QWidget* control : std::initializer_list<QWidget*>{window(), device_popup.get(), spotlight_popup.get()})
         control->raise();
 }
@@ -209,6 +219,7 @@ void record_control_bar::on_click_auto_stop_task()
     auto_stop_popup = new record_task_bar(this);
     auto_stop_popup->move(cwgt_utils::get_screen_rect(false).center() - auto_stop_popup->rect().center());
     auto_stop_popup->show();
+    auto_stop_popup->activateWindow();
     GAnalytics::instance()->sendEvent("recording_automatic_stop");
 }
 

@@ -94,6 +94,8 @@ private:
     void connect_buttons();
     void set_tool_tips();
     void show_pause_state();
+    void on_click_annotate(bool checked);
+    void raise_controls();
     void on_timer();
     void connect_hotkeys(bool on);
     void on_hotkey(const QString& action);

@@ -1,6 +1,7 @@
 #include "record_control_bar/record_task_bar.h"
 
 #include "platform/desktop/window_effects.h"
+#include "record_control_bar/overlay_window.h"
 #include "ui_record_task_bar.h"
 #include "utils/global_settings.h"
 
@@ -15,7 +16,9 @@ enum condition_page { page_time = 0, page_size = 1 };
 record_task_bar::record_task_bar(QWidget* parent) : base_wgt(parent), ui(std::make_unique<Ui::record_task_barClass>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // It is modal, so it must never end up beneath a full-screen program.
+    make_overlay_window(this);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
     platform::exclude_from_capture(this);
     setWindowModality(Qt::ApplicationModal);
     set_shadow_effect(ui->main_wgt, corner_radius);

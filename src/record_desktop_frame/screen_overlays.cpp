@@ -22,6 +22,8 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, Q
     , m_canvas(new YImageDrawer(nullptr, true))
 {
     const QRect canvas_rect = frame->get_area(false) - canvas_inset;
+    // A window manager would put the drawings beneath a full-screen program, such as a slide show.
+    m_canvas->setWindowFlag(Qt::BypassWindowManagerHint);
     m_canvas->init_canvas(canvas_rect);
     m_canvas->hide();
     m_backdrop = new canvas_backdrop(m_canvas);

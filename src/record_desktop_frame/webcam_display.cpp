@@ -8,7 +8,9 @@ webcam_display::webcam_display(bool top_level, QWidget* parent)
 {
     ui->setupUi(this);
     if (top_level) {
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+        // A window manager would put it beneath a full-screen program.
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                       Qt::BypassWindowManagerHint);
         setAttribute(Qt::WA_ShowWithoutActivating);
     }
     set_draggable(true);

@@ -220,10 +220,8 @@ TEST_F(recording_session, the_speaker_button_works_in_a_second_recording_which_a
 
 TEST_F(recording_session, auto_stop_for_one_time_quits_the_program_and_is_used_up)
 {
-    ASSERT_NO_FATAL_FAILURE(open_page({{"is_auto_stop", true},
-                                       {"record_duration", 5},
-                                       {"record_is_one_time", true},
-                                       {"record_end_dothing", 1}}));
+    ASSERT_NO_FATAL_FAILURE(open_page(
+        {{"is_auto_stop", true}, {"record_duration", 5}, {"record_is_one_time", true}, {"record_end_dothing", 1}}));
     xdotool({"key", "F7"});
     ASSERT_EQ(app.wait_for_exit(), 0);
 
