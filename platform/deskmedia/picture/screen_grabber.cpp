@@ -3,6 +3,7 @@
 #include <util/base.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace deskmedia {
 namespace {
@@ -117,11 +118,16 @@ void ScreenGrabber::add_trace(const Rect& rect)
     if (known == m_traces.end())
         m_traces.push_back({rect, Clock::now()});
     else
-        known->seen = Clock::now();
+        *known = {rect, Clock::now()};
 }
 
 std::vector<Rect> ScreenGrabber::area_to_repaint(const Windows& windows, const Rect& place)
 {
+    // A still screen is not read, so a window of the previous frame may have stood there until just now.
+    for (Trace& trace : m_traces) {
+        if (std::exchange(trace.fresh, false))
+            trace.seen = Clock::now();
+    }
     for (const WindowStack::Window& window : windows) {
         if (!window.marked)
             continue;

@@ -18,6 +18,7 @@ private:
     struct Trace {
         Rect rect;
         Clock::time_point seen;
+        bool fresh = true; ///< Seen since the previous frame began.
     };
     using Windows = std::vector<WindowStack::Window>;
 
