@@ -23,6 +23,10 @@ void exclude_from_capture(QWindow* window);
 /// Whether a compositing manager runs. Without one, what a window leaves transparent is black.
 bool can_show_translucency();
 
+/// Makes a translucent window start out clear. Otherwise it holds a copy of the screen beneath it until its first
+/// paint, which would carry excluded windows into a recording. Call it once, before the first show.
+void start_out_clear(QWidget* window);
+
 QRegion rounded_region(const QRect& rect, int radius);
 
 /// Paints the blurred rim of a rounded `shape`, from `overlap` pixels inside its edge to `reach` pixels outside.

@@ -62,6 +62,7 @@ YImageDrawer::YImageDrawer(QWidget* parent, bool on_top)
     setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    platform::start_out_clear(this);
     // Items change shape with every step of a drag, which an index would have to follow.
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     draw_view->setCursor(QPixmap(":/image/wihte_board/icon_cusor.png"));

@@ -1,5 +1,7 @@
 #include "record_control_bar/overlay_window.h"
 
+#include "platform/desktop/window_effects.h"
+
 #include <QWidget>
 
 void make_overlay_window(QWidget* window)
@@ -8,6 +10,7 @@ void make_overlay_window(QWidget* window)
                            Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint);
     window->setAttribute(Qt::WA_TranslucentBackground);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
+    platform::start_out_clear(window);
 }
 
 void make_click_through_window(QWidget* window)

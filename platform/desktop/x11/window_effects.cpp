@@ -90,6 +90,17 @@ bool can_show_translucency()
     return answer && answer->owner != XCB_NONE;
 }
 
+void start_out_clear(QWidget* window)
+{
+    new widget_follower(window, "clear_background", {QEvent::Show}, [window](widget_follower&) {
+        // Without a compositing manager, clear is black.
+        if (!window->isWindow() || !can_show_translucency())
+            return;
+        const uint32_t clear = 0;
+        xcb_change_window_attributes(connection::gui(), window->winId(), XCB_CW_BACK_PIXEL, &clear);
+    });
+}
+
 void set_input_region(QWidget* window, const QRegion& region)
 {
     // Some window managers shape their frame only when the shape changes under them, so say it again once exposed.
