@@ -15,17 +15,6 @@ constexpr int room_for_suffix = 36;
 constexpr int music_icon_side = 28;
 constexpr int kind_icon_side = 22;
 
-/// The picture fitted into the middle of a black canvas.
-QPixmap letterboxed(const QImage& picture, const QSize& size, qreal pixel_ratio)
-{
-    QPixmap canvas(size * pixel_ratio);
-    canvas.fill(Qt::black);
-    const QImage fitted = picture.scaled(canvas.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPainter(&canvas).drawImage((canvas.width() - fitted.width()) / 2, (canvas.height() - fitted.height()) / 2, fitted);
-    canvas.setDevicePixelRatio(pixel_ratio);
-    return canvas;
-}
-
 bool ends_editing(const QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) // but not for the field's own context menu

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/shell.h"
 #include "record_file_manage/listwidget_item.h"
+#include "record_file_manage/record_crop/audio_extraction_frame.h"
 #include "record_file_manage/record_file_item.h"
 #include "record_file_manage/widget_helpers.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
@@ -12,6 +13,7 @@
 #include "utils/file_utils.h"
 #include "utils/glog_wrapper.h"
 #include "utils/record_db.h"
+#include "vesk_core/GAnalytics.h"
 
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -91,9 +93,16 @@ void record_file_list::on_del_item(record_file_item* row)
     move_on_after_delete();
 }
 
-void record_file_list::on_extraction_audio([[maybe_unused]] const QString& path)
+void record_file_list::on_extraction_audio(const QString& path)
 {
-    // WIRE(audio_extraction_frame): show it for the path over the dimmed window; start the extraction when accepted
+    auto* dialog = new audio_extraction_frame(window());
+    dialog->set_media_file(path);
+    dialog->move(window()->geometry().center() - dialog->rect().center());
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        GAnalytics::instance()->sendEvent("click_audio_extraction");
+        dialog->start_extraction(window());
+    });
+    show_over_mask(dialog);
 }
 
 void record_file_list::on_delete_diff_all_media()

@@ -1,9 +1,11 @@
 #include "record_file_manage/record_file_manage.h"
 
 #include "main_frame/record_gmain.h"
-#include "record_file_manage/widget_helpers.h"
+#include "record_file_manage/record_crop/record_crop.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_record_file_manage.h"
+#include "utils/cwgt_utils.h"
+#include "vesk_core/GAnalytics.h"
 
 namespace {
 constexpr int back_delay_ms = 200;
@@ -15,12 +17,10 @@ record_file_manage::record_file_manage(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(":/image/logo.png"));
-    ui->wgt_back->installEventFilter(this);
-    ui->btn_close->setToolTips(tr("Close"));
-    ui->btn_min->setToolTips(tr("Minimize"));
 
-    connect(ui->btn_min, &QPushButton::clicked, this, &QWidget::showMinimized);
-    connect(ui->btn_close, &QPushButton::clicked, this, &record_file_manage::leave);
+    connect(ui->titlebar, &library_title_bar::sig_close, this, &record_file_manage::leave);
+    connect(ui->titlebar, &library_title_bar::sig_back, this,
+            [this] { QTimer::singleShot(back_delay_ms, this, &record_file_manage::leave); });
     connect(ui->file_list, &record_file_list::sig_play_media, this, &record_file_manage::on_play_request);
     connect(ui->file_list, &record_file_list::sig_clear_playlist, ui->player, &record_mdk_player::on_clear_playlist);
     connect(ui->file_list, &record_file_list::sig_delete_media, ui->player, &record_mdk_player::on_delete_media);
@@ -34,7 +34,6 @@ record_file_manage::record_file_manage(QWidget* parent)
 
 record_file_manage::~record_file_manage()
 {
-    ui->wgt_back->removeEventFilter(this);
     delete m_editor;
 }
 
@@ -68,10 +67,27 @@ void record_file_manage::set_window_visible(bool visible)
     m_editor->activateWindow();
 }
 
-void record_file_manage::on_crop([[maybe_unused]] const QString& filename)
+void record_file_manage::on_crop(const QString& filename)
 {
     ui->player->set_pause(true);
-    // WIRE(record_crop): unless the name is empty, hide and show a new m_editor centred; come back on its sig_close
+    if (filename.isEmpty())
+        return;
+
+    hide();
+    delete m_editor;
+    m_editor = new record_crop(filename);
+    connect(m_editor, &record_crop::sig_close, this, [this] {
+        show();
+        m_editor->hide();
+        m_editor->deleteLater();
+    });
+    record_gmain* controller = record_gmain::instance();
+    controller->set_crop_editor_open(true);
+    connect(m_editor, &QObject::destroyed, controller, [controller] { controller->set_crop_editor_open(false); });
+
+    m_editor->move(cwgt_utils::get_screen_rect(false).center() - m_editor->rect().center());
+    m_editor->show();
+    GAnalytics::instance()->sendEvent("click_files_edit");
 }
 
 void record_file_manage::on_play_request(const QString& path, bool is_pause)
@@ -88,41 +104,7 @@ void record_file_manage::leave()
     controller->change_frame(controller->current_kind());
 }
 
-/// Watches the Back area.
-bool record_file_manage::eventFilter(QObject* /*watched*/, QEvent* event)
-{
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        for (QLabel* label : {ui->lab_icon_back, ui->lab_back})
-            set_style_flag(label, "hovered", event->type() == QEvent::Enter);
-    } else if (event->type() == QEvent::MouseButtonPress &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        QTimer::singleShot(back_delay_ms, this, &record_file_manage::leave);
-    }
-    return false;
-}
-
-void record_file_manage::mousePressEvent(QMouseEvent* event)
-{
-    m_drag.press(this, event);
-}
-
-void record_file_manage::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_drag.release();
-}
-
-void record_file_manage::mouseMoveEvent(QMouseEvent* event)
-{
-    m_drag.follow(this, event);
-}
-
 void record_file_manage::closeEvent(QCloseEvent*)
 {
     leave();
-}
-
-void record_file_manage::showEvent(QShowEvent*)
-{
-    ui->wgt_back->adjustSize(); // to the translated text
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/desktop/window_drag.h"
-
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class QJsonObject;
+class record_crop;
 
 namespace Ui {
 class record_file_manageClass;
@@ -35,18 +34,12 @@ public slots:
     void on_crop(const QString& filename);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void on_play_request(const QString& path, bool is_pause);
     void leave();
 
     std::unique_ptr<Ui::record_file_manageClass> ui;
-    platform::window_drag m_drag;
-    QPointer<QWidget> m_editor; ///< Owned, though it is a window without a parent.
+    QPointer<record_crop> m_editor; ///< Owned, though it is a window without a parent.
 };

@@ -2,11 +2,22 @@
 
 #include "ui_common_component/custom_wgt/mask_wgt.h"
 
+#include <QPainter>
 #include <QStyle>
 
 QString clock_text(qint64 seconds)
 {
     return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+QPixmap letterboxed(const QImage& picture, const QSize& size, qreal pixel_ratio)
+{
+    QPixmap canvas(size * pixel_ratio);
+    canvas.fill(Qt::black);
+    const QImage fitted = picture.scaled(canvas.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter(&canvas).drawImage((canvas.width() - fitted.width()) / 2, (canvas.height() - fitted.height()) / 2, fitted);
+    canvas.setDevicePixelRatio(pixel_ratio);
+    return canvas;
 }
 
 void set_style_flag(QWidget* widget, const char* name, bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 class QDialog;
@@ -7,6 +8,9 @@ class QWidget;
 
 /// "01:02:05". The hours are not capped.
 QString clock_text(qint64 seconds);
+
+/// The picture fitted into the middle of a black canvas.
+QPixmap letterboxed(const QImage& picture, const QSize& size, qreal pixel_ratio);
 
 /// Sets a property that the widget's style sheet selects by, and applies the sheet anew.
 void set_style_flag(QWidget* widget, const char* name, bool on);

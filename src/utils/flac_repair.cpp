@@ -13,7 +13,7 @@ namespace {
 constexpr int repair_timeout_ms = 15 * 60 * 1000;
 }
 
-bool repair_flac(const QString& path)
+bool repair_flac(const QString& path, std::function<bool()> is_cancelled)
 {
     const QFileInfo file(path);
     if (file.suffix().toLower() != "flac" || !file.isFile())
@@ -22,6 +22,7 @@ bool repair_flac(const QString& path)
     const QString temporary = file_utils::unused_path(file.absolutePath() + '/' + file.baseName() + "_tmp.flac");
     platform::program_options options;
     options.timeout_ms = repair_timeout_ms;
+    options.is_cancelled = std::move(is_cancelled);
     const platform::program_result result =
         platform::run_program(transcode_program(), {"-i", file.absoluteFilePath(), "-c:a", "flac", temporary}, options);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+
+#include <optional>
+
+/// How one new file is made from another.
+struct export_plan {
+    QString source;
+    QString output;
+    /// What the transcoder is given between the input and the output. Without any, the file is copied.
+    QStringList options;
+    /// How long the output will be, for the percentage; 0 when that is not known.
+    int seconds = 0;
+};
+
+/// Keeps the whole seconds from `start` to `end`, unless the source is a picture. An empty `crop` keeps all pixels.
+export_plan plan_edit(const QString& source, const QString& output, int start, int end, const QRect& crop);
+
+/// Encodes the sound as the output's suffix says, which is one of extraction_formats().
+export_plan plan_extraction(const QString& source, const QString& output, int seconds);
+
+/// The suffixes, in the order of the extraction dialog's list.
+QStringList extraction_formats();
+
+/// The one of them that stays closest to a source's audio codec.
+QString format_for_codec(const QString& codec);
+
+/// Whether a typed name can stand for a file in the folder that it is meant for.
+bool is_usable_name(const QString& name);
+
+/// The percentage that a piece of the transcoder's standard error tells, if any.
+std::optional<int> parse_progress(const QByteArray& text, int total_seconds);
