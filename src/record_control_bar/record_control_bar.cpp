@@ -9,6 +9,7 @@
 #include "record_control_bar/overlay_window.h"
 #include "record_control_bar/record_task_bar.h"
 #include "record_control_bar/spotlight_settting.h"
+#include "record_sdk/device_config.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_common_component/mouse_history.h"
@@ -65,6 +66,8 @@ record_control_bar::record_control_bar(bool top_level, QWidget* parent)
     connect(spotlight_popup.get(), &spotlight_settting::sig_spotlight_size, this,
             &record_control_bar::sig_spotlight_size);
     connect(mouse_history::instance(), &mouse_history::sig_mouse_pos, this, &record_control_bar::on_hook_mouse_event);
+    connect(device_config::instance(), &device_config::sig_open_webcam, this, &record_control_bar::raise_controls,
+            Qt::QueuedConnection);
     connect(&slide, &QPropertyAnimation::finished, this, &record_control_bar::on_slide_finished);
     elapsed_timer.setTimerType(Qt::PreciseTimer);
     elapsed_timer.callOnTimeout(this, &record_control_bar::on_timer);
@@ -137,7 +140,7 @@ void record_control_bar::set_annotate_checked(bool checked)
 void record_control_bar::close_annotate()
 {
     ui->btn_pen->setChecked(false);
-    emit sig_is_show_white_board(false);
+    on_click_annotate(false);
 }
 
 void record_control_bar::show_and_start()
@@ -197,10 +200,11 @@ void record_control_bar::on_click_spotlight()
 void record_control_bar::on_click_annotate(bool checked)
 {
     emit sig_is_show_white_board(checked);
+    update(); // Hiding the canvas, our ancestor, drops the repaints that were pending.
     raise_controls();
 }
 
-/// Above the dimming or the canvas that has just been shown.
+/// Above the dimming, canvas or webcam preview that has just been shown.
 void record_control_bar::raise_controls()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{window(), device_popup.get(), spotlight_popup.get()})
@@ -261,6 +265,7 @@ void record_control_bar::on_hotkey(const QString& action)
         ui->btn_spotlight->click();
     } else if (action == hotkey_action::webcam && record_mode == record_mode_screen) {
         record_gmain::instance()->toggle_webcam();
+        raise_controls();
     }
 }
 

@@ -49,6 +49,11 @@ bool screen_shows(QPoint point, QColor colour)
     return wait_until([&] { return similar(support::grab_screen().pixelColor(point), colour, 40); });
 }
 
+bool is_grey(const QRect& part)
+{
+    return support::grab_screen().copy(part).allGray();
+}
+
 void point_at(QPoint point)
 {
     xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
@@ -270,6 +275,9 @@ TEST_F(recording_session, keys_spotlight_and_drawings_are_in_the_file)
     click_at(tools + white_board_tool);
     ASSERT_TRUE(screen_shows(stroke, pen_red));
     run_events_for(linger_ms);
+
+    xdotool({"key", "F4"});
+    EXPECT_TRUE(wait_until([&] { return is_grey({bar + annotate_button - QPoint(10, 10), QSize(20, 20)}); }));
     click_at(bar + stop_button);
     ASSERT_TRUE(recordings_end(1));
     ASSERT_EQ(app.quit(), 0);
