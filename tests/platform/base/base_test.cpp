@@ -3,6 +3,7 @@
 #include "tests/support/files.h"
 #include "tests/support/wait.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -48,4 +49,19 @@ TEST(run_program, kills_a_child_that_overruns_or_is_cancelled)
     options.timeout_ms = -1;
     options.is_cancelled = [] { return true; };
     EXPECT_EQ(run_program("/bin/sleep", {"600"}, options).how, ending::cancelled);
+}
+
+TEST(run_program, a_bound_child_ends_when_the_program_dies)
+{
+    const QString pid_file = QDir::home().filePath("child.pid");
+    program_options options;
+    options.ends_with_program = true;
+    options.on_started = [&](qint64 pid) {
+        support::write_file(pid_file, QByteArray::number(pid));
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(run_program("/bin/sleep", {"600"}, options), testing::ExitedWithCode(0), "");
+
+    const QString command_line = "/proc/" + support::read_file(pid_file) + "/cmdline";
+    EXPECT_TRUE(support::wait_until([&] { return support::read_file(command_line).isEmpty(); }));
 }
