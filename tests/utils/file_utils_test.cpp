@@ -1,5 +1,6 @@
 #include "platform/base/folders.h"
 #include "tests/support/files.h"
+#include "tests/support/media_reader.h"
 #include "tests/utils/database_fixture.h"
 #include "utils/event_wait.h"
 #include "utils/global_settings.h"
@@ -73,6 +74,23 @@ TEST_F(file_utils_test, sizes_and_types)
         {"clip.MP3", media_audio}, {"photo.JPG", media_picture}, {"photo.jpeg", media_video}, {"a.png/b", media_video}};
     for (const auto& [path, type] : types)
         EXPECT_EQ(file_utils::get_media_type(path), type) << path.toStdString();
+}
+
+TEST_F(file_utils_test, a_video_gets_its_duration_and_a_fresh_cover_whatever_its_name)
+{
+    file_utils::check_record_dirs();
+    for (const char* name : {R"(a "b" #1.mp4)", "-100%d.mp4"}) {
+        const QString path = folder.filePath(name);
+        const QString cover = settings.record_path + "/cover/" + name + ".png";
+        ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "color=red:size=160x120:duration=3.5"}, path));
+        support::write_file(cover, "an earlier cover");
+
+        const QJsonObject facts = describe_media(path, media_video);
+        EXPECT_EQ(facts["duration"], 3) << name;
+        EXPECT_EQ(facts["size"], file_utils::format_file_size(QFileInfo(path).size()));
+        EXPECT_EQ(facts["cover"], cover);
+        EXPECT_TRUE(support::similar(QImage(cover).pixelColor(80, 60), Qt::red)) << name;
+    }
 }
 
 TEST_F(file_utils_test, a_file_that_is_no_media_is_registered_without_facts)
