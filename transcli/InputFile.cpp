@@ -57,7 +57,7 @@ void describe_raw_input(OptionsContext& o, const AVInputFormat* format)
 void force_decoders(const OptionsContext& o, AVFormatContext& context)
 {
     const auto force = [&](const char* letter, AVMediaType type, const AVCodec*& codec, AVCodecID& id) {
-        if (const auto name = o.codec_names.match_type(letter)) {
+        if (const auto name = o.codec_names.match_per_type_opt(letter)) {
             codec = find_codec_or_die(*name, type, Coding::decoder);
             id = codec->id;
         }

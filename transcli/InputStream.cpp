@@ -11,7 +11,7 @@ namespace {
 template <class T>
 std::optional<T> value_for(const InputStream& ist, const PerStream<T>& option)
 {
-    return option.match(ist.file.ctx.get(), ist.st);
+    return option.match_per_stream_opt(ist.file.ctx.get(), ist.st);
 }
 
 void apply_discard(const OptionsContext& o, InputStream& ist)
@@ -94,7 +94,7 @@ void apply_subtitle_options(const OptionsContext& o, InputStream& ist)
 
 const AVCodec* choose_decoder(const OptionsContext& o, AVFormatContext* demuxer, AVStream* stream)
 {
-    const auto name = o.codec_names.match(demuxer, stream);
+    const auto name = o.codec_names.match_per_stream_opt(demuxer, stream);
     if (!name)
         return avcodec_find_decoder(stream->codecpar->codec_id);
     const AVCodec* decoder = find_codec_or_die(*name, stream->codecpar->codec_type, Coding::decoder);

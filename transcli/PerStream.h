@@ -22,7 +22,7 @@ public:
     void append(std::string specifier, T value) { m_entries.push_back({std::move(specifier), std::move(value)}); }
 
     /// The last value whose specifier selects the stream. An invalid specifier ends the run.
-    std::optional<T> match(AVFormatContext* context, AVStream* stream) const
+    std::optional<T> match_per_stream_opt(AVFormatContext* context, AVStream* stream) const
     {
         const SpecifierOpt* last = nullptr;
         int matches = 0;
@@ -38,7 +38,7 @@ public:
     }
 
     /// The last value whose specifier is exactly this one, such as "v".
-    std::optional<T> match_type(const std::string& specifier) const
+    std::optional<T> match_per_type_opt(const std::string& specifier) const
     {
         for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
             if (entry->specifier == specifier)

@@ -78,9 +78,11 @@ void send_frame_to_filters(InputStream& ist, AVFrame& frame)
 
 void send_filter_eof(InputStream& ist)
 {
+    // At a forced frame rate the graphs count time in frames.
+    const int64_t end = ist.framerate.num ? ist.cfr_next_pts : ist.to_ticks(ist.pts);
     for (InputFilter* input : ist.filters) {
         if (!input->eof)
-            ifilter_send_eof(*input, ist.to_ticks(ist.pts));
+            ifilter_send_eof(*input, end);
     }
 }
 

@@ -155,9 +155,9 @@ void opt_target(const OptionCall& call)
 void opt_preset(const OptionCall& call)
 {
     const std::string type = call.key.substr(0, 1);
-    const std::vector<std::string> paths = type == "f"
-                                               ? std::vector<std::string>{call.value}
-                                               : ffpreset_paths(call.value, call.file->codec_names.match_type(type));
+    const std::vector<std::string> paths =
+        type == "f" ? std::vector<std::string>{call.value}
+                    : ffpreset_paths(call.value, call.file->codec_names.match_per_type_opt(type));
     for (const std::string& path : paths) {
         std::ifstream file(path);
         if (!file)

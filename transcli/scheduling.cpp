@@ -18,6 +18,14 @@ bool is_full(const OutputFile& file)
     return file.ctx->pb && uint64_t(avio_tell(file.ctx->pb)) >= file.limit_filesize;
 }
 
+int64_t position_of(const OutputStream& ost)
+{
+    // What an encoder holds back is written in the end, and would take its stream seconds past the shortest one.
+    if (ost.file.shortest && ost.filter && ost.initialized)
+        return av_rescale_q(ost.sync_opts, ost.enc_ctx->time_base, microseconds);
+    return rescale_timestamp(ost.last_mux_dts, ost.st->time_base, microseconds);
+}
+
 /// Null when no stream wants data, or when the one that should come next cannot get any just now.
 OutputStream* choose_output(const Run& run)
 {
@@ -35,7 +43,7 @@ OutputStream* choose_output(const Run& run)
         // Its file cannot be written before it has had a frame.
         if (!ost->initialized && !ost->inputs_done)
             return ost->unavailable ? nullptr : ost;
-        const int64_t position = rescale_timestamp(ost->last_mux_dts, ost->st->time_base, microseconds);
+        const int64_t position = position_of(*ost);
         if (!chosen || position < earliest) {
             chosen = ost;
             earliest = position;

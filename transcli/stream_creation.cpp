@@ -19,7 +19,7 @@ constexpr int largest_aspect_term = 255;
 template <class T>
 std::optional<T> value_for(const OutputStream& ost, const PerStream<T>& option)
 {
-    return option.match(ost.file.ctx.get(), ost.st);
+    return option.match_per_stream_opt(ost.file.ctx.get(), ost.st);
 }
 
 void choose_encoder(const OptionsContext& o, OutputStream& ost)
@@ -91,7 +91,7 @@ void apply_muxing_options(const OptionsContext& o, OutputStream& ost)
         ost.enc_timebase = parse_time_base(*text, INT_MIN);
 
     ost.max_frames = value_for(ost, o.max_frames).value_or(unlimited);
-    if (ost.type() != AVMEDIA_TYPE_VIDEO && o.max_frames.match_type("")) {
+    if (ost.type() != AVMEDIA_TYPE_VIDEO && o.max_frames.match_per_type_opt("")) {
         av_log(nullptr, AV_LOG_WARNING,
                "Applying unspecific -frames to non video streams, maybe you meant -vframes ?\n");
     }

@@ -92,7 +92,7 @@ bool can_convert_subtitles(AVCodecID from, AVCodecID to)
 
 void select_subtitle(const OptionsContext& o, OutputFile& file)
 {
-    const bool codec_given = o.codec_names.match_type("s").has_value();
+    const bool codec_given = o.codec_names.match_per_type_opt("s").has_value();
     const AVCodec* encoder = avcodec_find_encoder(file.ctx->oformat->subtitle_codec);
     for (InputStream* ist : candidates(o, AVMEDIA_TYPE_SUBTITLE)) {
         if (codec_given || (encoder && can_convert_subtitles(ist->st->codecpar->codec_id, encoder->id))) {

@@ -110,6 +110,8 @@ QJsonObject describe_stream(const AVStream& stream)
     put_count(object, "nb_frames", stream.nb_frames);
     put_seconds(object, "start_time", stream.start_time, stream.time_base);
     put_seconds(object, "duration", stream.duration, stream.time_base);
+    object["disposition"] = QJsonObject{{"default", stream.disposition & AV_DISPOSITION_DEFAULT ? 1 : 0},
+                                        {"attached_pic", stream.disposition & AV_DISPOSITION_ATTACHED_PIC ? 1 : 0}};
     put_tags(object, stream.metadata);
     return object;
 }
@@ -120,7 +122,6 @@ QJsonObject describe_format(const AVFormatContext& media)
     put_name(object, "filename", media.url);
     put_name(object, "format_name", media.iformat->name);
     put_seconds(object, "start_time", media.start_time, av_get_time_base_q());
-    put_seconds(object, "start", media.start_time, av_get_time_base_q()); // the name that MediaProbe reads
     put_seconds(object, "duration", media.duration, av_get_time_base_q());
     put_count(object, "size", media.pb ? avio_size(media.pb) : 0);
     put_count(object, "bit_rate", media.bit_rate);

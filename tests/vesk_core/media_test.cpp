@@ -1,5 +1,6 @@
 #include "tests/support/files.h"
 #include "tests/support/wait.h"
+#include "vesk_core/MediaCheck.h"
 #include "vesk_core/MediaProbe.h"
 #include "vesk_core/file_types.h"
 
@@ -81,7 +82,29 @@ TEST_F(media_files, a_text_or_a_missing_file_is_no_supported_video)
     EXPECT_FALSE(is_supported_video_file(missing));
 }
 
-// WIRE(vesk_transcode): test MediaCheck (valid clip, text, missing) and MediaProbe on a 5.1 clip with a cover picture
+TEST_F(media_files, the_check_tells_media_from_text)
+{
+    const QString tone = folder.filePath("tone.wav");
+    write_tone(tone, 1);
+    MediaCheck check;
+    ASSERT_TRUE(check.run(text, limit_ms));
+    EXPECT_FALSE(check.isValidMedia());
+    ASSERT_TRUE(check.run(tone, limit_ms));
+    EXPECT_TRUE(check.isValidMedia());
+}
+
+TEST_F(media_files, a_surround_clip_with_a_cover_has_the_size_of_its_video)
+{
+    const QString clip = folder.filePath("surround.mp4");
+    ASSERT_TRUE(make_media({"-filter_complex", "testsrc=d=1:s=320x240;sine=d=1;color=s=64x64:d=1:r=1", "-ac", "6",
+                            "-c:v:0", "mpeg4", "-c:v:1", "png", "-disposition:v:1", "attached_pic"},
+                           clip));
+    MediaProbe probe;
+    ASSERT_TRUE(probe.run(clip, limit_ms));
+    EXPECT_EQ(probe.audioChannels(), 6);
+    EXPECT_EQ(probe.videoWidth(), 320);
+    EXPECT_TRUE(is_supported_video_file(clip));
+}
 
 TEST(media_report, a_cover_does_not_replace_video_and_sizes_have_64_bits)
 {
