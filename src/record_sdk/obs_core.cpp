@@ -40,7 +40,9 @@ int apply_video(QSize output, QSize base, int fps)
     video.base_height = static_cast<uint32_t>(base.height());
     video.output_width = static_cast<uint32_t>(output.width());
     video.output_height = static_cast<uint32_t>(output.height());
-    video.output_format = VIDEO_FORMAT_I420;
+    // libobs reads a plane back askew unless its rows are a multiple of four bytes. I420's colour rows are half as long
+    // as the picture is wide; NV12's are as long. (libobs itself cuts the width to a multiple of four.)
+    video.output_format = video.output_width % 8 < 4 ? VIDEO_FORMAT_I420 : VIDEO_FORMAT_NV12;
     video.gpu_conversion = true;
     video.colorspace = VIDEO_CS_709;
     video.range = VIDEO_RANGE_PARTIAL;

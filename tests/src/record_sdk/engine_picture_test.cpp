@@ -66,6 +66,18 @@ protected:
 
 } // namespace
 
+TEST_F(engine_picture, colours_stay_in_place_at_any_width)
+{
+    const auto red = show_patch({0, 0, 800, 300}, Qt::red);
+    const auto blue = show_patch({200, 200, 60, 60}, Qt::blue);
+    for (const int width : {700, 702, 706}) {
+        engine.set_monitor_source(0, 0, {0, 0, width, 300});
+        const QImage picture = record_video(QString("%1.mp4").arg(width)).last_frame;
+        EXPECT_TRUE(shows(picture, {230, 230}, Qt::blue)) << width;
+        EXPECT_TRUE(shows(picture, {460, 230}, Qt::red)) << width;
+    }
+}
+
 TEST_F(engine_picture, records_a_region_from_its_first_frame_and_follows_a_move)
 {
     const auto red = show_patch({100, 50, 40, 40}, Qt::red);
