@@ -10,6 +10,7 @@
 #include "record_sdk/obs_manage.h"
 #include "record_task_config.h"
 #include "record_task_item.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "utils/cwgt_utils.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int ms_per_second = 1000;
+constexpr int question_height = 200;
 
 /// Whether some device of the list has the id.
 bool has_device(const char* source_id, const QString& device_id, bool* any)
@@ -140,7 +142,18 @@ bool record_task_logic::setup_monitor_capture()
     const QRect area = m_frame->get_area(true);
     LOG(INFO) << "scheduled task area: " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     engine->set_monitor_source(0, 0, area);
-    return engine->is_running() && wait_for_screen_picture();
+    if (!engine->is_running())
+        return false;
+    // Nobody may be there to answer; whoever is can wait longer, or record what the capture gives.
+    while (!wait_for_screen_picture()) {
+        custom_question_dialog question(tr("Failed to get desktop screenor minimized to continue recording?"));
+        question.set_ok_text(tr("OK"));
+        question.set_cancel_text(tr("Cancel"));
+        question.setFixedHeight(question_height);
+        if (question.exec() != QDialog::Accepted)
+            break;
+    }
+    return true;
 }
 
 void record_task_logic::apply_task_audio() const
