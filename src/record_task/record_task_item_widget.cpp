@@ -134,12 +134,11 @@ void record_task_item_widget::toggle_switch()
     task_item->is_open = !task_item->is_open;
     if (!record_task_config::instance()->update_task(task_item)) {
         task_item->is_open = !task_item->is_open;
-        auto* message = new custom_question_dialog(
+        custom_question_dialog message(
             QCoreApplication::translate("record_task_setting", "The task could not be saved. Please try again."),
             window());
-        message->setAttribute(Qt::WA_DeleteOnClose);
-        message->set_single_button_text(QCoreApplication::translate("record_task_setting", "OK"));
-        message->show();
+        message.set_single_button_text(QCoreApplication::translate("record_task_setting", "OK"));
+        message.exec();
         return;
     }
     show_switch();
