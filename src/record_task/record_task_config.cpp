@@ -6,6 +6,7 @@
 #include "utils/json_utils.h"
 #include "utils/record_db.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 #include <QTimer>
@@ -39,6 +40,13 @@ record_task_config* record_task_config::instance()
 {
     static record_task_config store;
     return &store;
+}
+
+record_task_config::record_task_config()
+{
+    // The store outlives the application, and its timer must not.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { delete timer; });
 }
 
 QRect parse_area_text(const QString& text)

@@ -53,7 +53,7 @@ signals:
     void sig_visible_title_cutdown(bool visible);
 
 private:
-    record_task_config() = default;
+    record_task_config();
     void on_timer();
 
     QPointer<QTimer> timer;

@@ -46,6 +46,15 @@ record_task_logic* record_task_logic::instance()
     return &runner;
 }
 
+record_task_logic::record_task_logic()
+{
+    // The runner outlives the application, and its windows must not: a task may be running when the program quits.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        delete m_overlays;
+        m_frame.reset();
+    });
+}
+
 record_task_logic::~record_task_logic() = default;
 
 bool record_task_logic::is_running() const

@@ -31,7 +31,7 @@ signals:
     void sig_start_record_task();
 
 private:
-    record_task_logic() = default;
+    record_task_logic();
     ~record_task_logic() override;
 
     void hide_program_windows();

@@ -108,3 +108,32 @@ TEST(scheduled_task, tasks_record_their_area_and_sound_by_themselves_and_the_las
 }
 
 } // namespace
+
+namespace {
+
+TEST(scheduled_task, quitting_during_a_task_keeps_its_recording)
+{
+    support::quelmo_app app;
+    app.seed_settings({{"record_end_open_view", false}, {"mouse_is_show", false}});
+    record_task_item task;
+    task.start_time = format_task_time(QDateTime::currentDateTime().addSecs(12));
+    task.duration = 60;
+    task.is_open = true;
+    app.with_database([&](record_db& database) {
+        database.create_task_table();
+        ASSERT_TRUE(database.insert_task(task.task_id, record_task_config::task_to_json(&task)));
+    });
+
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.wait_for_output("scheduled task started"));
+    QThread::msleep(2000);
+    EXPECT_EQ(app.quit(), 0);
+
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 1);
+    const support::media file = support::read_media(files[0]);
+    EXPECT_TRUE(file.opened);
+    EXPECT_GT(file.duration, 1);
+}
+
+} // namespace
