@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int task_seconds = 3;
+/// Time enough for the program's start-up on a busy machine: it loads tasks at start-up and makes up no missed start.
+constexpr int start_lead_seconds = 20;
 constexpr double tone_amplitude = 0.5;
 
 /// The task's length and a second more.
@@ -42,7 +44,7 @@ TEST(scheduled_task, tasks_record_their_area_and_sound_by_themselves_and_the_las
 
     // Weekly, today among its days.
     record_task_item region;
-    const QDateTime region_start = now.addSecs(15);
+    const QDateTime region_start = now.addSecs(start_lead_seconds);
     region.start_time = format_task_time(region_start);
     region.repeat_date[region_start.date().dayOfWeek() - 1] = true;
     region.duration = task_seconds;
@@ -52,7 +54,7 @@ TEST(scheduled_task, tasks_record_their_area_and_sound_by_themselves_and_the_las
     region.is_open = true;
 
     record_task_item full;
-    full.start_time = format_task_time(now.addSecs(27));
+    full.start_time = format_task_time(region_start.addSecs(12));
     full.duration = task_seconds;
     full.task_area_options = task_area_full;
     full.end_dothing = task_end_quit;
@@ -116,7 +118,7 @@ TEST(scheduled_task, quitting_during_a_task_keeps_its_recording)
     support::quelmo_app app;
     app.seed_settings({{"record_end_open_view", false}, {"mouse_is_show", false}});
     record_task_item task;
-    task.start_time = format_task_time(QDateTime::currentDateTime().addSecs(12));
+    task.start_time = format_task_time(QDateTime::currentDateTime().addSecs(start_lead_seconds));
     task.duration = 60;
     task.is_open = true;
     app.with_database([&](record_db& database) {
