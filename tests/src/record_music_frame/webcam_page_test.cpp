@@ -2,12 +2,16 @@
 
 #include "main_frame/record_gmain.h"
 #include "record_control_bar/record_control_bar.h"
+#include "record_desktop_frame/record_desktop_box.h"
+#include "record_desktop_frame/record_desktop_frame.h"
 #include "record_desktop_frame/webcam_display.h"
 #include "record_file_manage/record_file_manage.h"
+#include "record_music_frame/audio_advanced_options.h"
 #include "record_music_frame/record_webcam_frame.h"
 #include "record_music_frame/recording_webcam.h"
 #include "record_sdk/obs_manage.h"
 #include "tests/support/camera.h"
+#include "tests/support/files.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/shown.h"
 #include "tests/support/wait.h"
@@ -17,6 +21,7 @@
 #include "utils/global_settings.h"
 
 #include <QComboBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +38,7 @@ using support::wait_until;
 struct webcam_page : testing::Test {
     void SetUp() override
     {
+        record_gmain::instance(); // its start-up loads the settings
         settings.reset();
         settings.record_path = folder.path();
         settings.record_end_open_view = settings.record_is_cutdown = settings.record_is_beep = false;
@@ -135,6 +141,71 @@ TEST_F(webcam_page, records_the_camera_at_the_chosen_size_from_a_floating_window
         obs_manage::instance()->set_camera_frame_callback({});
         EXPECT_EQ(frames_after_stop, 0) << "the camera is released";
     }
+}
+
+TEST_F(webcam_page, the_screen_page_records_the_camera_alone_in_the_same_floating_window)
+{
+    support::declare_camera("Red", "color=c=red", "640x480@30");
+    record_desktop_frame page;
+    page.set_idle(false);
+    page.findChild<record_desktop_box*>()->set_open(false);
+    page.findChild<QWidget*>("webcam_box")->findChild<QPushButton*>("btn_open")->click();
+    ASSERT_TRUE(page.start_record());
+
+    auto* floating = shown<recording_webcam>();
+    ASSERT_TRUE(floating);
+    ASSERT_TRUE(wait_until([&] { return similar(preview_of(floating).pixelColor(257, 144), Qt::red); }));
+    support::run_events_for(1000);
+    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+    ASSERT_TRUE(wait_until([&] { return !settings.is_recording; }));
+    EXPECT_TRUE(wait_until([] { return !shown<recording_webcam>(); }));
+
+    const QDir files(folder.filePath("video"));
+    const support::media file = support::read_media(files.filePath(files.entryList(QDir::Files).value(0)));
+    EXPECT_EQ(file.size, QSize(640, 480));
+    EXPECT_TRUE(similar(file.last_frame.pixelColor(320, 240), Qt::red));
+}
+
+TEST_F(webcam_page, a_cancelled_options_dialog_brings_back_the_devices_of_the_last_ok)
+{
+    support::write_tone(folder.filePath("tone.wav"), 60);
+    QProcess player;
+    player.start("paplay", {"-d", "micfeed", folder.filePath("tone.wav")});
+    auto* page = open_page();
+    ASSERT_TRUE(page);
+    const auto choose_more_options = [&] {
+        QComboBox* mic = list(page, "com_mic");
+        mic->setCurrentIndex(mic->findData("More Options"));
+        return shown<audio_advanced_options>();
+    };
+
+    auto* dialog = choose_more_options();
+    ASSERT_TRUE(dialog);
+    QComboBox* choice = dialog->findChild<QComboBox*>("com_microphone");
+    choice->setCurrentIndex(choice->count() - 1); // "Without Sound"
+    dialog->findChild<QPushButton*>("btn_ok")->click();
+    EXPECT_EQ(list(page, "com_mic")->currentText(), "Without Microphone");
+    ASSERT_TRUE(wait_until([] { return !shown<audio_advanced_options>(); }));
+
+    dialog = choose_more_options();
+    ASSERT_TRUE(dialog);
+    choice = dialog->findChild<QComboBox*>("com_microphone");
+    choice->setCurrentIndex(0);
+    dialog->findChild<QPushButton*>("btn_cancel")->click();
+    EXPECT_EQ(list(page, "com_mic")->currentText(), "Without Microphone");
+
+    page->findChild<QPushButton*>("btn_start")->click();
+    ASSERT_TRUE(settings.is_recording);
+    support::run_events_for(2000);
+    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+    ASSERT_TRUE(wait_until([&] { return !settings.is_recording; }));
+    player.kill();
+    player.waitForFinished();
+
+    const QDir files(folder.filePath("video"));
+    const support::media file = support::read_media(files.filePath(files.entryList(QDir::Files).value(0)));
+    EXPECT_GT(file.audio_seconds(), 1);
+    EXPECT_LT(file.rms(), 0.01);
 }
 
 } // namespace
