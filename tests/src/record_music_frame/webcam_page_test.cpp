@@ -1,6 +1,7 @@
 // The webcam window and the floating window of its recording, with the real engine and a declared camera.
 
 #include "main_frame/record_gmain.h"
+#include "main_window/record_main_frame.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_desktop_frame/record_desktop_box.h"
 #include "record_desktop_frame/record_desktop_frame.h"
@@ -83,6 +84,15 @@ TEST_F(webcam_page, opens_the_camera_at_its_widest_size_up_to_1920_with_a_moving
         return !similar(first.pixelColor(first.rect().center()), QColor(0x5C5C5C), 4);
     }));
     ASSERT_TRUE(wait_until([&] { return preview_of(window) != first; }));
+
+    window->close(); // as the window manager asks: the back button
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(record_gmain::instance()->main_frame()->isVisible());
+    std::atomic<int> frames{0};
+    obs_manage::instance()->set_camera_frame_callback([&](uchar*, int, int) { ++frames; });
+    support::run_events_for(300);
+    obs_manage::instance()->set_camera_frame_callback({});
+    EXPECT_EQ(frames, 0) << "the camera is closed";
 }
 
 TEST_F(webcam_page, records_the_camera_at_the_chosen_size_from_a_floating_window)
