@@ -210,6 +210,15 @@ TEST_F(audio_page, a_microphone_that_is_off_stays_out_of_the_file_whatever_the_o
     }
 }
 
+TEST_F(audio_page, the_start_key_records_even_with_both_cards_off)
+{
+    click_switch("wgt_speaker");
+    ASSERT_FALSE(start->isEnabled());
+    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+    EXPECT_TRUE(obs_manage::instance()->is_recording());
+    ASSERT_TRUE(shown<record_control_bar>());
+}
+
 TEST_F(audio_page, a_failed_start_shows_the_page_again)
 {
     settings.audio_format = "nonsense/format";

@@ -124,6 +124,8 @@ TEST_F(webcam_page, records_the_camera_at_the_chosen_size_from_a_floating_window
             floating->findChild<QPushButton*>("btn_min")->click();
             ASSERT_TRUE(wait_until([&] { return floating->isMinimized(); }));
             EXPECT_TRUE(obs_manage::instance()->is_recording());
+            record_gmain::instance()->on_tray_show();
+            EXPECT_TRUE(wait_until([&] { return !floating->isMinimized() && floating->isVisible(); }));
         }
         support::run_events_for(1500);
         emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
