@@ -184,8 +184,10 @@ TEST_F(audio_page, more_options_shows_levels_tests_the_speaker_and_saves_the_swi
     EXPECT_TRUE(dialog->isVisible());
     dialog->findChild<QCheckBox*>("check_noise")->setChecked(true);
     dialog->findChild<QPushButton*>("btn_ok")->click();
-    EXPECT_TRUE(settings.is_open_ans);
-    EXPECT_FALSE(settings.is_open_agc);
+    const QJsonObject stored =
+        QJsonDocument::fromJson(record_db::instance()->get_setting("admin").value_or("").toUtf8()).object();
+    EXPECT_TRUE(stored["is_open_ans"].toBool());
+    EXPECT_FALSE(stored["is_open_agc"].toBool(true));
     ASSERT_TRUE(wait_until([] { return !shown<audio_advanced_options>(); }));
 }
 
