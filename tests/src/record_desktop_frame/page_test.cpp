@@ -13,6 +13,7 @@
 #include "record_sdk/obs_manage.h"
 #include "tests/support/camera.h"
 #include "tests/support/files.h"
+#include "tests/support/shown.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
@@ -27,20 +28,11 @@
 
 namespace {
 
+using support::shown;
 using support::similar;
 using support::wait_until;
 
 const QRect area(320, 180, 1280, 720);
-
-template <typename Widget>
-Widget* shown()
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* found = qobject_cast<Widget*>(widget); found && found->isVisible())
-            return found;
-    }
-    return nullptr;
-}
 
 bool is_plain(const QImage& picture, QColor colour)
 {
