@@ -35,6 +35,7 @@ TEST(life_cycle, first_start_sets_up_the_home_and_a_restart_keeps_it)
 
     const QString id = client_id(app);
     EXPECT_TRUE(id.size() == 38 && id.startsWith('{'));
+    EXPECT_EQ(support::read_file(app.data_folder() + "/config.ini"), "");
     EXPECT_TRUE(QFile::exists(app.data_folder() + "/config.ini"));
     const QByteArray log = support::read_file(app.data_folder() + "/logs/log/Quelmo.INFO");
     EXPECT_TRUE(log.contains("glog init suc !!!"));
