@@ -1,10 +1,13 @@
 #include "source_popup_menu.h"
 
+#include "platform/desktop/window_effects.h"
 #include "ui_source_popup_menu.h"
 
 #include <QMouseEvent>
 
 namespace {
+
+constexpr int corner_radius = 6;
 
 constexpr char hover_style[] = "QLabel{color: #FF7D38;font-family: Poppins;font-size: 14px;font-weight: 400;}";
 constexpr char plain_style[] = "QLabel{color: #101417;font-family: Poppins;font-size: 14px;font-weight: 400;}";
@@ -23,6 +26,7 @@ source_popup_menu::source_popup_menu(QWidget* parent)
     for (QWidget* row :
          {ui->wgt_up, ui->wgt_down, ui->wgt_top, ui->wgt_botton, ui->wgt_full_screen, ui->wgt_scale_screen})
         row->installEventFilter(this);
+    platform::mask_to_body(this, ui->main_wgt, corner_radius);
 }
 
 source_popup_menu::~source_popup_menu() = default;
