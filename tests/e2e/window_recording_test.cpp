@@ -22,6 +22,7 @@ const QColor accent("#FF7D38");
 constexpr QPoint window_tile(450, 150);
 constexpr QPoint select_window_button(330, 251);
 constexpr QPoint record_button(840, 448);
+constexpr QPoint question_cancel(427, 325); ///< of the question over the hidden main window
 // in the chooser
 constexpr QSize chooser_size(1212, 690);
 constexpr QPoint multiple_tab(1101, 84);
@@ -146,7 +147,7 @@ TEST_F(window_recording, a_canvas_of_windows_is_recorded_as_arranged)
 
     click_at(chooser + chooser_record);
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
-    support::run_events_for(2000);
+    support::run_events_for(3000);
     xdotool({"key", "F7"});
     ASSERT_TRUE(recording_ends());
     EXPECT_EQ(app.quit(), 0);
@@ -160,6 +161,35 @@ TEST_F(window_recording, a_canvas_of_windows_is_recorded_as_arranged)
     EXPECT_TRUE(similar(frame.pixelColor(550, 300), Qt::red)) << "red is on top where they overlap";
     EXPECT_TRUE(similar(frame.pixelColor(800, 400), Qt::blue));
     EXPECT_TRUE(similar(frame.pixelColor(1200, 650), Qt::black));
+}
+
+TEST_F(window_recording, a_chosen_window_that_closed_is_not_asked_for_again)
+{
+    auto red = std::make_unique<support::other_program>("RedWin", "640x480+100+100", "red");
+    const QPoint chooser = open_chooser();
+    ASSERT_FALSE(chooser.isNull()) << "no chooser";
+    click_at(chooser + first_tile);
+    ASSERT_TRUE(screen_shows(chooser + canvas_origin + QPoint(408, 326), Qt::red));
+    red.reset();
+
+    click_at(chooser + chooser_record);
+    ASSERT_TRUE(app.wait_for_output("capture window is close"));
+    support::run_events_for(500);
+    click_at(main_window + question_cancel);
+    ASSERT_TRUE(screen_shows(main_window + record_button, accent)) << "the main window did not come back";
+    EXPECT_TRUE(QDir(app.record_folder() + "/video").isEmpty());
+
+    // The main Start button records the screen, without asking about the window again.
+    click_at(main_window + record_button);
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(3000); // the hot keys are suspended for the first 2 s
+    xdotool({"key", "F7"});
+    ASSERT_TRUE(recording_ends());
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(app.output().count("capture window is close"), 1);
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(support::read_media(files[0]).size, QSize(1920, 1080));
 }
 
 } // namespace
