@@ -7,6 +7,7 @@
 #include <obs.h>
 
 #include <QHBoxLayout>
+#include <QPointer>
 
 namespace {
 
@@ -16,7 +17,10 @@ const QColor preview_background(241, 244, 248, 255);
 
 obs_display_widget* obs_display_widget::instance(QWidget* parent)
 {
-    static obs_display_widget* const widget = new obs_display_widget(parent);
+    // Made anew only after its parent has taken the first one with it.
+    static QPointer<obs_display_widget> widget;
+    if (!widget)
+        widget = new obs_display_widget(parent);
     return widget;
 }
 

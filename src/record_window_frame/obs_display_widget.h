@@ -14,7 +14,7 @@ class obs_display_widget : public QWidget
     Q_OBJECT
 
 public:
-    /// Made with `parent` at the first call; later calls ignore the argument.
+    /// Made with `parent` at the first call; later calls ignore the argument while that widget lives.
     static obs_display_widget* instance(QWidget* parent = nullptr);
 
     /// Item editing on the preview, and the overlay that shows it.
