@@ -56,7 +56,8 @@ record_window_frame::record_window_frame(QWidget* parent)
 
     connect(ui->window_box, &base_wgt::clicked, this, &record_window_frame::on_popup_window_list);
     for (audio_source_card* card : std::initializer_list<audio_source_card*>{ui->sound_box, ui->mic_box})
-        connect(card, &audio_source_card::sig_audio_more_option, this, [this] { m_sound.open_more_options(); });
+        connect(card, &audio_source_card::sig_audio_more_option, this,
+                [this] { m_sound.open_more_options(this, [this] { update_record_enable(); }); });
     connect(ui->sound_box, &record_sound_box::sig_speaker_is_open, this, &record_window_frame::update_record_enable);
     connect(ui->mic_box, &record_microphone_box::sig_microphone_is_open, this,
             &record_window_frame::update_record_enable);
