@@ -151,7 +151,11 @@ void AccountDialog::addFocusRule(QLineEdit* field)
 
 void AccountDialog::appendStyleSheet(QWidget* widget, const QString& rules)
 {
-    widget->setStyleSheet(widget->styleSheet() + rules);
+    // Bare declarations of a form's sheet do not mix with rules: they become the rule of the widget itself.
+    QString sheet = widget->styleSheet();
+    if (!sheet.trimmed().isEmpty() && !sheet.contains('{'))
+        sheet = QString("#%1 { %2 }").arg(widget->objectName(), sheet);
+    widget->setStyleSheet(sheet + rules);
 }
 
 void AccountDialog::showEvent(QShowEvent* event)

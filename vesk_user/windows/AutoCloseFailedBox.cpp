@@ -17,6 +17,7 @@ AutoCloseFailedBox::~AutoCloseFailedBox() = default;
 void AutoCloseFailedBox::showFailed(const QString& text, const QRect& rect, QWidget* parent, bool modal)
 {
     auto* box = new AutoCloseFailedBox(parent);
+    box->ensurePolished(); // The label takes its font from the style sheet.
     box->ui->msgText->setText(text);
     const int width = format_text_width(text, box->ui->msgText->font()) + auto_close_box::chrome_width;
     box->move(rect.left() + (rect.width() - width) / 2, rect.top() + (rect.height() - box->height()) / 2);

@@ -18,6 +18,7 @@ void AutoCloseMessageBox::showMessage(const QString& text, const QRect& rect, QW
                                       bool alignLeft, bool modal)
 {
     auto* box = new AutoCloseMessageBox(parent, msec);
+    box->ensurePolished(); // The label takes its font from the style sheet.
     const QFont font = box->ui->msgText->font();
     const QString shown = elideWidth != 0 ? format_middle_elide_text(text, font, elideWidth) : text;
     box->ui->msgText->setText(shown);
