@@ -268,6 +268,24 @@ TEST_F(account, signs_in_again_at_restart)
     EXPECT_TRUE(output.contains("signed_in 1")) << output.toStdString();
 }
 
+TEST_F(account, reads_a_token_stored_in_the_clear_and_stores_it_enciphered)
+{
+    run({});
+    with_database([](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        query.prepare("INSERT INTO config (param, value) VALUES ('account_token', ?)");
+        query.addBindValue("tk-earlier");
+        ASSERT_TRUE(query.exec());
+    });
+
+    EXPECT_TRUE(run({"start", "until", "ok"}).contains("signed_in 1"));
+    EXPECT_EQ(server->requests("/quelmo/getUserInfo").value(0).headers.value("token"), "tk-earlier");
+    EXPECT_FALSE(stored("account_token").isEmpty());
+    EXPECT_FALSE(stored("account_token").contains("tk-earlier"));
+    EXPECT_TRUE(run({"start", "until", "ok"}).contains("signed_in 1"));
+    EXPECT_EQ(server->requests("/quelmo/getUserInfo").value(1).headers.value("token"), "tk-earlier");
+}
+
 TEST_F(account, a_refusal_at_restart_signs_out)
 {
     run({"remember", "on"});
