@@ -80,6 +80,10 @@ protected:
     void loginImm();
 
 private:
+    void sendLogin(const QString& email, const QString& pwd);
+    /// Runs `step` after `ms` unless pending work was dropped in between.
+    template <typename Step>
+    void later(int ms, Step step);
     void loginRetry();
     void processResponse(const QString& text);
     void updateData(QJsonObject object);

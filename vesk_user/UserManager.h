@@ -3,6 +3,7 @@
 #include "vesk_user/User.h"
 
 #include <QPoint>
+#include <QPointer>
 
 class QWidget;
 
@@ -41,5 +42,5 @@ private:
 
     static QPoint centerPoint(QWidget* parent, QWidget* child);
 
-    QWidget* m_parent = nullptr;
+    QPointer<QWidget> m_parent;
 };
