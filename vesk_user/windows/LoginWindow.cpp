@@ -218,7 +218,7 @@ void LoginWindow::onBeginNetworkLogin(const QString& email, const QString& pwd)
                                                        {"product", api.api_arg_product},
                                                        {"platform", api.api_arg_platform},
                                                        {"encryption_key", user_settings::client_key()}});
-    qDebug().noquote() << "[URL] login_url:" << api.login_url << "[ARG]" << account_forms::loggable(body);
+    qDebug().noquote() << "[URL] login_url: [ARG]" << api.login_url << account_forms::loggable(body);
 
     QNetworkRequest request{QUrl(api.login_url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
