@@ -82,11 +82,23 @@ QString stored_setting(const QString& key)
 
 const QString network_error = "Network error. Please try again.";
 
+/// Everything the library writes to the debug output while a test runs.
+QStringList debug_output;
+QtMessageHandler earlier_handler = nullptr;
+
+void keep_message(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    debug_output << message;
+    earlier_handler(type, context, message);
+}
+
 class account_windows : public testing::Test
 {
 protected:
     account_windows()
     {
+        debug_output.clear();
+        earlier_handler = qInstallMessageHandler(keep_message);
         const QJsonObject api{{"login_url", server.url("/quelmo/login")},
                               {"register_url", server.url("/quelmo/register")},
                               {"check_email_url", server.url("/quelmo/checkEmail")},
@@ -141,6 +153,7 @@ protected:
 
     ~account_windows() override
     {
+        qInstallMessageHandler(earlier_handler);
         if (manager->isLogin())
             manager->logout();
     }
@@ -270,6 +283,12 @@ TEST_F(account_windows, sign_in_checks_its_fields_and_shows_the_service_message)
     EXPECT_EQ(body.value("product").toInt(), 2);
     EXPECT_EQ(body.value("platform").toInt(), 1);
     EXPECT_EQ(server.requests("/quelmo/getUserInfo").last().headers.value("token"), "tok-ann@example.com");
+
+    // No secret reaches the debug output: not the password, the token, nor the client key.
+    const QString output = debug_output.join('\n');
+    EXPECT_TRUE(output.contains("[Login]"));
+    for (const QString& secret : {QString("secret1"), QString("tok-ann"), body.value("encryption_key").toString()})
+        EXPECT_FALSE(output.contains(secret)) << secret.toStdString();
 }
 
 TEST_F(account_windows, failed_sign_ins_are_tried_seven_times_a_second_apart)
