@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "ui_StdMessageBox.h"
 #include "vesk_user/ApiConfig.h"
 
+#include <QTimer>
+
 namespace {
 
 // Taller than the box: a press anywhere outside the buttons moves it.

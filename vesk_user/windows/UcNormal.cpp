@@ -2,6 +2,8 @@
 
 #include "ui_UcNormal.h"
 
+#include <QDebug>
+
 UcNormal::UcNormal(QWidget* parent) : AccountPopup(parent), ui(std::make_unique<Ui::UcNormal>())
 {
     ui->setupUi(m_mainFrame);

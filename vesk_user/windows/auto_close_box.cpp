@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <QVariant>
 
 namespace auto_close_box {
 
