@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <limits>
+
 namespace {
 
 QString text(const QJsonObject& document, const char* key)
@@ -19,6 +21,8 @@ int number(const QJsonObject& document, const char* key)
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return 0;
     const int whole = static_cast<int>(number);
     return whole == number ? whole : 0;
 }
