@@ -394,6 +394,15 @@ TEST_F(account_windows, sign_up_posts_the_typed_password_which_then_signs_in)
         EXPECT_EQ(text_of(window, "signupPwdLabel"), "Please enter your password.");
         EXPECT_EQ(text_of(window, "signupNameLabel"), "Please enter your name.");
 
+        // Judged as they would be sent: blanks make neither a password nor a name.
+        type_into(window, "signupEmailEdit", "first.last@example.com");
+        type_into(window, "signupPwdEdit", "      ");
+        type_into(window, "signupNameEdit", " \"\" ");
+        press(window, "signupBtn");
+        EXPECT_EQ(text_of(window, "signupPwdLabel"), "Please enter your password.");
+        EXPECT_EQ(text_of(window, "signupNameLabel"), "Please enter your name.");
+        EXPECT_TRUE(server.requests("/quelmo/register").isEmpty());
+
         type_into(window, "signupEmailEdit", "first.last@example.com");
         type_into(window, "signupPwdEdit", password);
         type_into(window, "signupNameEdit", "First");
@@ -418,13 +427,24 @@ TEST_F(account_windows, sign_up_posts_the_typed_password_which_then_signs_in)
 
 TEST_F(account_windows, forgotten_password_mails_and_returns_to_sign_in)
 {
-    server.route("/quelmo/password/email", http_response(R"({"code":200,"msg":"sent"})"));
+    // The first mail goes out at the third attempt; after that the service fails for good.
+    std::atomic<int> mails = 0;
+    server.route("/quelmo/password/email", [&](const http_request&) {
+        return ++mails == 3 ? http_response(R"({"code":200,"msg":"sent"})") : http_response("busy", 503);
+    });
     bool back = false;
     when_shown("LoginWindow", [&](QWidget* window) {
         auto* forget = child<QLabel>(window, "loginForgetBtn");
         QTest::mouseClick(forget, Qt::LeftButton);
     });
     when_shown("ForgetpwdWindow", [&](QWidget* window) {
+        press(window, "sendMailBtn");
+        EXPECT_EQ(text_of(window, "forgetEmailLabel"), "Please enter your email.");
+        type_into(window, "forgetEmailEdit", "   ");
+        press(window, "sendMailBtn");
+        EXPECT_EQ(text_of(window, "forgetEmailLabel"), "Please enter your email.") << "blanks are no address";
+        EXPECT_EQ(mails, 0);
+
         type_into(window, "forgetEmailEdit", "  ann@example.com ");
         press(window, "sendMailBtn");
         QElapsedTimer shown;
@@ -434,6 +454,12 @@ TEST_F(account_windows, forgotten_password_mails_and_returns_to_sign_in)
         EXPECT_TRUE(wait_until([&] { return !window_of("AutoCloseMessageBox"); }, 5000));
         EXPECT_GE(shown.elapsed(), 2000);
         EXPECT_TRUE(window->isVisible());
+
+        // A new submit has all seven attempts again, whatever the last one needed.
+        press(window, "sendMailBtn");
+        EXPECT_TRUE(wait_until([&] { return text_of(window, "forgetEmailLabel") == network_error; }, 20000));
+        EXPECT_EQ(mails, 3 + 7);
+
         when_shown("LoginWindow", [&](QWidget* login) {
             back = true;
             press(login, "closeBtn");
