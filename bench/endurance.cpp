@@ -104,15 +104,13 @@ public:
         return screen_shows(main_window + record_button, accent);
     }
 
-    /// Records for that long by hot key, and waits until the file is in the library.
-    bool record(int seconds, const std::function<void()>& before_stop = {})
+    /// Records by hot key while `recording` runs, and waits until the file is in the library.
+    bool record(const std::function<void()>& recording)
     {
         support::xdotool({"key", "F7"});
         if (!screen_shows(bar + stop_button, stop_red))
             return false;
-        support::run_events_for(seconds * 1000);
-        if (before_stop)
-            before_stop();
+        recording();
         support::xdotool({"key", "F7"});
         ++recordings;
         return wait_until([&] { return app.output().count("on stop record end") == recordings; }, 120000);
@@ -182,7 +180,7 @@ bool run_many(endurance& bench, int count, int seconds)
     std::printf("%d recordings of %d s\n", count, seconds);
     std::vector<sample> samples;
     for (int i = 1; i <= count; ++i) {
-        if (!bench.record(seconds)) {
+        if (!bench.record([seconds] { support::run_events_for(seconds * 1000); })) {
             std::printf("recording %d did not complete\n", i);
             return false;
         }
@@ -207,18 +205,24 @@ bool run_many(endurance& bench, int count, int seconds)
 bool run_long(endurance& bench, int minutes)
 {
     std::printf("one recording of %d min\n", minutes);
-    const sample before = sample_of(bench.app.process_id());
-    print("before", before);
-    sample during;
-    if (!bench.record(minutes * 60, [&] {
-            during = sample_of(bench.app.process_id());
-            bench.flash_and_beep();
-        })) {
+    // A running recording holds its buffers and threads: judge the end of it against its first minute.
+    constexpr int early_seconds = 60;
+    sample early;
+    sample late;
+    const bool recorded = bench.record([&] {
+        support::run_events_for(early_seconds * 1000);
+        early = sample_of(bench.app.process_id());
+        support::run_events_for(std::max(0, minutes * 60 - early_seconds) * 1000);
+        late = sample_of(bench.app.process_id());
+        bench.flash_and_beep();
+    });
+    if (!recorded) {
         std::printf("the long recording did not complete\n");
         return false;
     }
-    print("at its end", during);
-    print("after", sample_of(bench.app.process_id()));
+    print("after its first minute", early);
+    print("at its end", late);
+    print("after it", sample_of(bench.app.process_id()));
 
     std::vector<double> flashes;
     bool was_white = false;
@@ -237,7 +241,7 @@ bool run_long(endurance& bench, int minutes)
         offsets.push_back(flashes[i] - beeps[i]);
     const double offset = support::median(offsets);
     std::printf("picture minus sound at the end: %+.0f ms\n", offset * 1000);
-    return std::abs(offset) <= sync_limit_s && stays_level(before, during);
+    return std::abs(offset) <= sync_limit_s && stays_level(early, late);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "vesk_user/UserManager.h"
 
 #include "vesk_user/ApiConfig.h"
+#include "vesk_user/popup_geometry.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -21,23 +22,10 @@
 
 namespace {
 
-/// The pop-up opens below and to the left of the pointer.
-constexpr QPoint popup_offset(-160, 20);
 constexpr char need_mask[] = "needMask";
 
-/// Where a pop-up of `width` opens for the pointer at `cursor`: moved left so that it ends at the right edge of the
-/// screen's available area.
-[[maybe_unused]] QPoint popup_position(QPoint cursor, int width, const QRect& available)
-{
-    QPoint position = cursor + popup_offset;
-    const int excess = position.x() + width - 1 - (available.x() + available.width());
-    if (excess > 0)
-        position.rx() -= excess;
-    return position;
-}
-
 #ifdef VESK_USER_WINDOWS
-/// Runs a modal account window centred over `parent`, dimming the main window behind it when `masked`.
+/// Runs a modal account window at `position`, dimming the main window behind it when `masked`.
 template <typename Window>
 void run_modal(Window& window, QPoint position, bool masked)
 {
@@ -166,8 +154,7 @@ void UserManager::showUserDetailsDlg()
     const QScreen* screen = QGuiApplication::screenAt(cursor);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
-    popup->move(available.isNull() ? cursor + popup_offset : popup_position(cursor, popup->width(), available));
+    popup->move(popup_position(cursor, popup->width(), screen ? screen->availableGeometry() : QRect()));
     popup->show();
 }
 

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -92,6 +93,15 @@ int main(int argc, char** argv)
     });
     QObject::connect(user, &User::sUserChangePwd, [] { say("notice reset"); });
     QObject::connect(user, &User::sUserResetPwd, [] { say("notice password"); });
+    // A user who dismisses every window that the library opens, without pressing any of its buttons.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            say(QString("window %1").arg(window->metaObject()->className()));
+            window->hide();
+        }
+    });
+    dismiss.start(100);
     user->setConfig(service_document(base), "{}");
     wait(0); // The stored account is applied at the first turn of the event loop.
 
