@@ -1,7 +1,9 @@
 #include "record_file_manage/record_crop/audio_extraction_frame.h"
 #include "record_file_manage/record_crop/crop_geometry.h"
+#include "record_file_manage/record_crop/crop_progress_bar.h"
 #include "record_file_manage/record_crop/export_job.h"
 #include "record_file_manage/record_crop/record_crop.h"
+#include "record_file_manage/record_crop/thumbnail_walker.h"
 #include "record_file_manage/vlc_player.h"
 #include "record_file_manage/widget_helpers.h"
 #include "tests/support/files.h"
@@ -145,6 +147,33 @@ TEST_F(editor, opens_paused_on_a_picture_of_the_clip)
         auto* crop = window.findChild<QPushButton*>("btn_crop");
         ASSERT_TRUE(wait_until([&] { return crop->isEnabled(); }, 20000)) << "attempt " << attempt;
         EXPECT_EQ(window.findChild<QLabel*>("lab_play_time")->text(), "00:00:00/00:00:03");
+    }
+}
+
+TEST_F(editor, the_timeline_gets_a_picture_from_each_part_of_the_clip)
+{
+    // Its player, too, may be told to pause before its first picture.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QVector<QImage> pictures(crop_progress_bar::cell_count, QImage());
+        int delivered = 0;
+        thumbnail_walker walker(folder().filePath("large.mp4"), crop_progress_bar::cell_count, nullptr);
+        QObject::connect(&walker, &thumbnail_walker::sig_thumbnail, [&](int index, const QImage& picture) {
+            pictures[index] = picture;
+            ++delivered;
+        });
+        ASSERT_TRUE(wait_until([&] { return delivered == crop_progress_bar::cell_count; }, 60000))
+            << "attempt " << attempt;
+        QSet<QByteArray> distinct;
+        for (const QImage& picture : pictures) {
+            ASSERT_FALSE(picture.isNull());
+            const QImage small = picture.scaled(16, 9).convertToFormat(QImage::Format_RGB32);
+            const QByteArray pixels(reinterpret_cast<const char*>(small.constBits()), int(small.sizeInBytes()));
+            const bool lit = std::any_of(small.constBits(), small.constBits() + small.sizeInBytes(),
+                                         [](uchar value) { return value > 40; });
+            EXPECT_TRUE(lit) << "a black picture, attempt " << attempt;
+            distinct.insert(pixels);
+        }
+        EXPECT_GE(distinct.size(), crop_progress_bar::cell_count / 2) << "attempt " << attempt;
     }
 }
 
