@@ -5,6 +5,8 @@
 
 #include "main_frame/record_gmain.h"
 #include "record_desktop_frame/record_desktop_frame.h"
+#include "record_music_frame/record_music_frame.h"
+#include "record_window_frame/record_window_frame.h"
 
 template <typename Page>
 Page* record_main_frame::add_recording_page(const char* name)
@@ -20,8 +22,8 @@ Page* record_main_frame::add_recording_page(const char* name)
 void record_main_frame::init_recording_pages()
 {
     record_desktop = add_recording_page<record_desktop_frame>("record_desktop");
-    // WIRE(record_window_frame): record_window = add_recording_page<record_window_frame>("record_window");
-    // WIRE(record_music_frame): record_music = add_recording_page<record_music_frame>("record_music");
+    record_window = add_recording_page<record_window_frame>("record_window");
+    record_music = add_recording_page<record_music_frame>("record_music");
 }
 
 void record_main_frame::change_page(int kind)
@@ -34,10 +36,10 @@ void record_main_frame::change_page(int kind)
         show_recording_page(record_desktop);
         break;
     case frame_window:
-        // WIRE(record_window_frame): show_recording_page(record_window);
+        show_recording_page(record_window);
         break;
     case frame_audio:
-        // WIRE(record_music_frame): show_recording_page(record_music);
+        show_recording_page(record_music);
         break;
     case frame_streaming:
         ui->stack_wgt->setCurrentWidget(ui->download_page);
@@ -51,7 +53,7 @@ void record_main_frame::show_home_page()
     ui->stack_wgt->setCurrentWidget(ui->home_page);
     ui->btn_home->setChecked(true);
     record_desktop->set_idle(true);
-    // WIRE(record_window_frame): record_window->set_idle(true);
+    record_window->set_idle(true);
     bind_hotkeys(true);
 }
 
@@ -72,12 +74,16 @@ void record_main_frame::on_go_home_page()
 void record_main_frame::on_click_start_record()
 {
     const QWidget* page = ui->record_stack->currentWidget();
-    // WIRE(record_window_frame): if page is record_window: start_record() and return; it asks about tasks itself
+    if (page == record_window) {
+        record_window->start_record(); // it asks about scheduled tasks itself
+        return;
+    }
     if (record_gmain::instance()->check_task_conflict(ui->main_frame))
         return;
     if (page == record_desktop)
         record_desktop->start_record();
-    // WIRE(record_music_frame): if (page == record_music) record_music->start_record();
+    if (page == record_music)
+        record_music->start_record();
 }
 
 void record_main_frame::set_desktop_idle(int kind)
