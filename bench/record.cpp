@@ -6,6 +6,7 @@
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
 #include "utils/global_settings.h"
 
 #include <glog/logging.h>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -136,6 +138,8 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
     if (!engine->start_record(quality_1080p, audio_kbps, path))
         qFatal("the recording does not start");
     double cores = cores_used_for(seconds);
+    // The picture on the screen as the stop is given must still be in the file.
+    const int step_at_stop = scrolling_page::step_shown_in(support::grab_screen());
     double stop_seconds = 0;
     cores += cpu_seconds_of([&] { stop_seconds = stop(engine); }) / seconds;
     const double peak_mb = double(usage().ru_maxrss) / 1024;
@@ -161,6 +165,8 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
     report::figure("frames in the file, %", 100 * double(steps.size()) / frames_due);
     result.at_least("frames kept (distinct), %", 100 * double(std::set(steps.begin(), steps.end()).size()) / frames_due,
                     99);
+    const int last_step = steps.empty() ? 0 : *std::max_element(steps.begin(), steps.end());
+    result.at_least("last frame past the stop, steps", last_step - step_at_stop, 0);
     report::figure("cores, recording", cores);
     report::figure("cores, libobs alone", libobs_cores);
     report::figure("cores, x264 alone", x264_cores);
