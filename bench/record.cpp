@@ -150,9 +150,14 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
     engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
     support::run_events_for(1000);
 
+    const uint32_t lagged_before = obs_get_lagged_frames();
+    const uint32_t rendered_before = obs_get_total_frames();
     if (!engine->start_record(quality_1080p, audio_kbps, path))
         qFatal("the recording does not start");
     double cores = cores_used_for(seconds);
+    // libobs repeats the last picture for a frame that its rendering missed.
+    const double lagged_percent =
+        100.0 * (obs_get_lagged_frames() - lagged_before) / std::max(1U, obs_get_total_frames() - rendered_before);
     // The picture on the screen as the stop is given must still be in the file.
     const int step_at_stop = scrolling_page::step_shown_in(support::grab_screen());
     double stop_seconds = 0;
@@ -181,6 +186,7 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
     report::figure("frames in the file, %", 100 * double(steps.size()) / frames_due);
     result.at_least("frames kept (distinct), %", 100 * double(std::set(steps.begin(), steps.end()).size()) / frames_due,
                     99);
+    report::figure("render lagged, %", lagged_percent);
     report::figure("distinct, libobs alone, %", 100.0 * double(rendered.steps.size()) / (seconds * frames_per_second));
     const int last_step = steps.empty() ? 0 : *std::max_element(steps.begin(), steps.end());
     result.at_least("last frame past the stop, steps", last_step - step_at_stop, 0);
