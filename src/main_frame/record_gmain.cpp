@@ -8,6 +8,8 @@
 #include "platform/desktop/shell.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_file_manage/vlc_player.h"
+#include "record_task/record_task_config.h"
+#include "record_task/record_task_item.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
@@ -33,8 +35,10 @@ record_gmain* controller = nullptr;
 /// The scheduled task that starts next, if any.
 std::optional<task_start> next_task_start()
 {
-    // WIRE(record_task_config): for next_task(), return task_start{its start text, is_repeat(), is_repeat_today()}
-    return std::nullopt;
+    const record_task_item* task = record_task_config::instance()->next_task();
+    if (!task)
+        return std::nullopt;
+    return task_start{task->start_time, task->is_repeat(), task->is_repeat_today()};
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "record_control_bar/countdown.h"
 #include "record_file_manage/vlc_player.h"
 #include "record_sdk/obs_manage.h"
+#include "record_task/record_task_config.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_common_component/mouse_history.h"
 #include "utils/clipboard.h"
@@ -78,7 +79,7 @@ void record_gmain::init()
     clipboard::instance()->start_watch();
     init_input_hooks();
     file_utils::set_countdown_display(show_countdown);
-    // WIRE(record_task_config): record_task_config::instance()->load_tasks();
+    record_task_config::instance()->load_tasks();
     log_environment();
 
     if (platform::is_wayland_session()) {

@@ -4,6 +4,7 @@
 
 #include "main_window/record_main_frame.h"
 #include "record_file_manage/record_file_manage.h"
+#include "record_music_frame/record_webcam_frame.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 
@@ -95,7 +96,11 @@ void record_gmain::open_webcam_frame()
         m_webcam_frame->hide();
         m_webcam_frame->deleteLater();
     }
-    // WIRE(record_webcam_frame): m_webcam_frame = a new one; set_idle(false), bind_hotkeys(true), center_window()
+    auto* webcam = new record_webcam_frame;
+    m_webcam_frame = webcam;
+    webcam->set_idle();
+    webcam->bind_hotkeys(true);
+    center_window(webcam);
 }
 
 void record_gmain::open_file_manage(int kind)
@@ -154,8 +159,8 @@ void record_gmain::center_window(QWidget* window)
 void record_gmain::on_tray_show()
 {
     if (global_settings::instance()->is_recording) {
-        // WIRE(record_webcam_frame): if m_current_kind is frame_webcam and m_webcam_frame is set,
-        // raise_recording_window()
+        if (m_current_kind == frame_webcam && m_webcam_frame)
+            static_cast<record_webcam_frame*>(m_webcam_frame.data())->raise_recording_window();
         return;
     }
 

@@ -14,6 +14,7 @@ class record_base_frame;
 class record_desktop_frame;
 class record_music_frame;
 class record_task_item;
+class record_task_setting;
 class record_window_frame;
 
 namespace Ui {
@@ -132,7 +133,7 @@ private:
     record_window_frame* record_window = nullptr;
     record_music_frame* record_music = nullptr;
     QPointer<QEventLoop> task_loop; ///< Runs while the task edit dialog is open.
-    QPointer<QWidget> task_setting_dialog;
+    QPointer<record_task_setting> task_setting_dialog;
     QPointer<QDialog> task_list_dialog;
     QWidget* account_mask = nullptr;
     CefViewWidget* product_view = nullptr;

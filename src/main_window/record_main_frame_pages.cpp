@@ -5,6 +5,7 @@
 
 #include "main_frame/record_gmain.h"
 #include "record_desktop_frame/record_desktop_frame.h"
+#include "record_music_frame/record_music_frame.h"
 
 template <typename Page>
 Page* record_main_frame::add_recording_page(const char* name)
@@ -21,7 +22,7 @@ void record_main_frame::init_recording_pages()
 {
     record_desktop = add_recording_page<record_desktop_frame>("record_desktop");
     // WIRE(record_window_frame): record_window = add_recording_page<record_window_frame>("record_window");
-    // WIRE(record_music_frame): record_music = add_recording_page<record_music_frame>("record_music");
+    record_music = add_recording_page<record_music_frame>("record_music");
 }
 
 void record_main_frame::change_page(int kind)
@@ -37,7 +38,7 @@ void record_main_frame::change_page(int kind)
         // WIRE(record_window_frame): show_recording_page(record_window);
         break;
     case frame_audio:
-        // WIRE(record_music_frame): show_recording_page(record_music);
+        show_recording_page(record_music);
         break;
     case frame_streaming:
         ui->stack_wgt->setCurrentWidget(ui->download_page);
@@ -77,7 +78,8 @@ void record_main_frame::on_click_start_record()
         return;
     if (page == record_desktop)
         record_desktop->start_record();
-    // WIRE(record_music_frame): if (page == record_music) record_music->start_record();
+    if (page == record_music)
+        record_music->start_record();
 }
 
 void record_main_frame::set_desktop_idle(int kind)

@@ -4,6 +4,12 @@
 #include "ui_record_main_frame.h"
 
 #include "main_frame/record_gmain.h"
+#include "record_desktop_frame/record_desktop_frame.h"
+#include "record_task/record_task_config.h"
+#include "record_task/record_task_item.h"
+#include "record_task/record_task_list.h"
+#include "record_task/record_task_logic.h"
+#include "record_task/record_task_setting.h"
 #include "utils/global_settings.h"
 #include "vesk_core/GAnalytics.h"
 
@@ -23,8 +29,11 @@ void record_main_frame::connect_task_scheduler()
 {
     ui->wgt_task->installEventFilter(this);
     connect(ui->btn_task_setting, &QPushButton::clicked, this, &record_main_frame::open_task_scheduler);
-    // WIRE(record_task_config): start_timer(); sig_record_task_cutdown -> on_task_countdown;
-    // sig_visible_title_cutdown -> ui->wgt_title->set_task_countdown(0)
+    record_task_config* store = record_task_config::instance();
+    connect(store, &record_task_config::sig_record_task_cutdown, this, &record_main_frame::on_task_countdown);
+    connect(store, &record_task_config::sig_visible_title_cutdown, this,
+            [this] { ui->wgt_title->set_task_countdown(0); });
+    store->start_timer();
 }
 
 /// The whole row acts as one button.
@@ -55,22 +64,54 @@ void record_main_frame::open_task_scheduler()
 /// Goes back and forth between the list and the edit dialog, until the list is closed or a task starts.
 void record_main_frame::on_click_record_task()
 {
-    // WIRE(record_task_list): loop: exec the list as task_list_dialog; if accepted, show a record_task_setting as
-    // task_setting_dialog and run task_loop; go round again only when its clicked(true) ended the loop
+    for (bool again = true; again;) {
+        again = false;
+        auto* list = new record_task_list(this);
+        task_list_dialog = list;
+        list->update_list();
+        const bool accepted = list->exec() == QDialog::Accepted;
+        list->hide();
+        list->deleteLater();
+        if (!accepted)
+            return;
+
+        record_task_item* task = list->is_edit() ? list->edit_task() : record_task_config::instance()->create_task();
+        auto* editor = new record_task_setting(this);
+        task_setting_dialog = editor;
+        editor->set_task(task);
+        QEventLoop loop;
+        task_loop = &loop;
+        connect(editor, &record_task_setting::clicked, &loop, [&loop, &again](bool yes) {
+            again = yes;
+            loop.quit();
+        });
+        editor->show();
+        loop.exec();
+        editor->hide();
+        editor->deleteLater();
+    }
 }
 
-void record_main_frame::on_task_countdown(qlonglong seconds, [[maybe_unused]] record_task_item* task)
+void record_main_frame::on_task_countdown(qlonglong seconds, record_task_item* task)
 {
     ui->wgt_title->set_task_countdown(seconds);
     if (seconds != 0)
         return;
 
-    // WIRE(record_task_config): stop_timer();
+    record_task_config* store = record_task_config::instance();
+    store->stop_timer();
     close_task_dialogs();
     if (global_settings::instance()->is_recording)
+        return; // its stop starts the scheduler again
+    record_desktop->set_idle(false);
+    if (!record_task_logic::instance()->start_task(task))
         return;
-    // WIRE(record_task_logic): record_desktop->set_idle(false); start_task(task); store a one-shot task as done and
-    // closed; delay_following_tasks(its end)
+    if (!task->is_repeat()) {
+        task->is_open = false;
+        task->task_state = task_started;
+        store->update_task(task);
+    }
+    store->delay_following_tasks(task->planned_end(), QDate::currentDate());
 }
 
 /// The scheduler goes on ticking in the event loops of these dialogs.
@@ -81,7 +122,7 @@ void record_main_frame::close_task_dialogs()
         task_list_dialog->reject();
     if (task_setting_dialog) {
         task_setting_dialog->hide();
-        // WIRE(record_task_setting): give the member its real type; set_area_widgets_visible(false);
+        task_setting_dialog->set_area_widgets_visible(false);
     }
     if (task_loop)
         task_loop->quit();

@@ -8,6 +8,7 @@
 #include "record_control_bar/record_task_bar.h"
 #include "record_control_bar/recording_end.h"
 #include "record_sdk/obs_manage.h"
+#include "record_task/record_task_config.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/mouse_history.h"
 #include "utils/global_settings.h"
@@ -75,7 +76,7 @@ void record_control_bar::on_stop_record(bool click)
     close_recording(QString(record_file), record_mode == record_mode_audio ? media_audio : media_video, click);
     record_gmain::instance()->update_record_path();
     global_settings::instance()->is_recording = false;
-    // WIRE(record_task_config): record_task_config::instance()->start_timer();
+    record_task_config::instance()->start_timer();
     LOG(INFO) << "------------------- on stop record end---------------------";
 
     if (alive) {

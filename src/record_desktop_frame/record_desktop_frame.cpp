@@ -79,7 +79,8 @@ void record_desktop_frame::connect_device_cards()
     connect(ui->mic_box, &record_microphone_box::sig_microphone_is_open, this,
             &record_desktop_frame::update_enable_record);
     for (audio_source_card* card : std::initializer_list<audio_source_card*>{ui->sound_box, ui->mic_box})
-        connect(card, &audio_source_card::sig_audio_more_option, this, [this] { m_sound.open_more_options(); });
+        connect(card, &audio_source_card::sig_audio_more_option, this,
+                [this] { m_sound.open_more_options(this, [this] { update_enable_record(); }); });
 }
 
 void record_desktop_frame::set_idle(bool idle)

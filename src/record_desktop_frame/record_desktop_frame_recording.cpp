@@ -12,6 +12,7 @@
 #include "record_control_bar/keyboard_capture_widget.h"
 #include "record_control_bar/mouse_effects.h"
 #include "record_control_bar/record_types.h"
+#include "record_music_frame/recording_webcam.h"
 #include "record_sdk/obs_manage.h"
 #include "record_start.h"
 #include "screen_overlays.h"
@@ -162,7 +163,12 @@ bool record_desktop_frame::start_webcam_record()
     const QString path = start_recording(plan);
     if (path.isEmpty())
         return false;
-    // WIRE(recording_webcam): a new one for `path`: set_record_file, show_recording, feed it the engine's camera frames
+    auto* window = new recording_webcam;
+    window->set_record_file(path);
+    // The window clears this before it goes.
+    engine->set_camera_frame_callback(
+        [window](uchar* rgba, int width, int height) { window->show_frame(rgba, width, height); });
+    window->show_recording();
     return true;
 }
 

@@ -4,6 +4,10 @@
 #include "record_sound_box.h"
 #include "record_start.h"
 
+#include "main_frame/record_gmain.h"
+#include "record_music_frame/audio_advanced_options.h"
+#include "ui_common_component/custom_wgt/mask_wgt.h"
+
 bool sound_cards::any_open() const
 {
     return microphone->is_open() || speaker->is_open();
@@ -20,7 +24,42 @@ void sound_cards::write_device_config() const
     ::write_device_config(microphone->is_open(), microphone->volume(), speaker->is_open(), speaker->volume());
 }
 
-void sound_cards::open_more_options() const
+void sound_cards::open_more_options(QWidget* opener, std::function<void()> done) const
 {
-    // WIRE(audio_advanced_options): mask the main widget, show the dialog filled from the cards, set_device on OK
+    auto* mask = new mask_wgt({"record_main_frame"}, record_gmain::instance()->main_widget());
+    auto* dialog = new audio_advanced_options(opener->window());
+    QString mic_id;
+    QString speaker_id;
+    float mic_volume = 0;
+    float speaker_volume = 0;
+    microphone->get_device(mic_id, mic_volume);
+    speaker->get_device(speaker_id, speaker_volume);
+
+    QObject::connect(dialog, &audio_advanced_options::sig_clicked_ok, opener, [=, cards = *this](bool ok) {
+        if (ok) {
+            QString chosen_mic;
+            QString chosen_speaker;
+            float chosen_mic_volume = 0;
+            float chosen_speaker_volume = 0;
+            dialog->get_audio_devices(&chosen_mic, &chosen_speaker, &chosen_mic_volume, &chosen_speaker_volume);
+            cards.speaker->set_device(chosen_speaker, chosen_speaker_volume);
+            cards.microphone->set_device(chosen_mic, chosen_mic_volume);
+            // "Without Sound" in the dialog switches the card off.
+            if (chosen_speaker.isEmpty())
+                cards.speaker->set_open(false);
+            if (chosen_mic.isEmpty())
+                cards.microphone->set_open(false);
+        }
+        // The dialog opened its devices whatever the switches said.
+        for (audio_source_card* card : std::initializer_list<audio_source_card*>{cards.speaker, cards.microphone}) {
+            if (!card->is_open())
+                card->set_open(false);
+        }
+        if (done)
+            done();
+        mask->deleteLater();
+        dialog->deleteLater();
+    });
+    dialog->set_audio_devices(mic_id, speaker_id, mic_volume, speaker_volume);
+    dialog->show();
 }

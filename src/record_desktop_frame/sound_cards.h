@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+class QWidget;
 class record_microphone_box;
 class record_sound_box;
 
@@ -13,6 +16,7 @@ struct sound_cards {
     void reset() const;
     /// Copies the cards' switches and volumes into device_config.
     void write_device_config() const;
-    /// Opens the advanced audio options over the dimmed main window; OK gives their choice to the cards.
-    void open_more_options() const;
+    /// Opens the advanced audio options over the dimmed main window; OK gives their choice to the cards. However it
+    /// ends, a card that is off takes its device out of the engine again, and then `done` runs.
+    void open_more_options(QWidget* opener, std::function<void()> done = {}) const;
 };

@@ -29,6 +29,7 @@ public:
     /// Quits as the end of the login does, and answers wait_for_exit().
     int quit();
     bool is_running() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 process_id() const { return m_process.processId(); }
 
     /// Standard output and error since the last start; the log's lines are among them.
     QString output();

@@ -117,7 +117,10 @@ TEST(base_dialog, the_mask_layer_covers_the_content_with_or_without_margins)
         show_and_wait(dialog);
         dialog.setMaskLayer(true);
         const QPoint corner = margins ? QPoint(20, 20) : QPoint();
-        const QWidget* cover = dialog.childAt(corner);
+        // Probe the middle: without a compositor the window is masked to its rounded body, and childAt() honours
+        // the mask, so the corner pixel itself belongs to no widget.
+        const QWidget* cover = dialog.childAt(corner + QPoint(150, 100));
+        ASSERT_NE(cover, nullptr);
         EXPECT_NE(cover->objectName(), "baseMainFrame");
         EXPECT_EQ(cover->geometry(), QRect(corner, QSize(300, 200)));
     }

@@ -4,6 +4,7 @@
 #include "record_file_manage/record_crop/crop_export_options.h"
 #include "record_file_manage/record_crop/thumbnail_walker.h"
 #include "record_file_manage/widget_helpers.h"
+#include "record_task/record_task_logic.h"
 #include "ui_record_crop.h"
 #include "vesk_core/MediaProbe.h"
 
@@ -52,7 +53,8 @@ record_crop::~record_crop() = default;
 
 void record_crop::connect_controls()
 {
-    // WIRE(record_task_logic): connect sig_start_record_task of its instance() to hide_for_task
+    connect(record_task_logic::instance(), &record_task_logic::sig_start_record_task, this,
+            &record_crop::hide_for_task);
     connect(ui->titlebar, &library_title_bar::sig_back, this, &record_crop::close_editor);
     connect(ui->titlebar, &library_title_bar::sig_close, this, &record_crop::close_editor);
     connect(ui->btn_cancel, &QPushButton::clicked, this, &record_crop::close_editor);

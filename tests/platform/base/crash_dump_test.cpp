@@ -15,7 +15,8 @@ namespace {
 
 using testing::KilledBySignal;
 
-void fault()
+// The undefined-behaviour sanitizer would report the fault itself and exit, instead of letting the signal come.
+__attribute__((no_sanitize("undefined"))) void fault()
 {
     volatile int* volatile nowhere = nullptr;
     *nowhere = 1;

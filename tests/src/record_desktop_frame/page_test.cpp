@@ -13,6 +13,7 @@
 #include "record_sdk/obs_manage.h"
 #include "tests/support/camera.h"
 #include "tests/support/files.h"
+#include "tests/support/shown.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
@@ -27,20 +28,11 @@
 
 namespace {
 
+using support::shown;
 using support::similar;
 using support::wait_until;
 
 const QRect area(320, 180, 1280, 720);
-
-template <typename Widget>
-Widget* shown()
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* found = qobject_cast<Widget*>(widget); found && found->isVisible())
-            return found;
-    }
-    return nullptr;
-}
 
 bool is_plain(const QImage& picture, QColor colour)
 {
@@ -142,7 +134,7 @@ TEST_F(screen_page, records_the_area_and_the_sound_without_the_frame_again_and_a
 {
     const patch picture({200, 100, 1500, 900}, Qt::blue);
     play_tone("speaker");
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         press_start_key();
         ASSERT_TRUE(settings.is_recording);
         const support::media file = finish();
@@ -152,6 +144,7 @@ TEST_F(screen_page, records_the_area_and_the_sound_without_the_frame_again_and_a
         EXPECT_GT(file.rms(), 0.05);
         EXPECT_TRUE(page->is_dotted_visible());
         EXPECT_EQ(frame->get_area(true), area);
+        EXPECT_EQ(frame->findChild<QLabel*>("lab_display")->text(), "1280 x 720");
     }
 }
 

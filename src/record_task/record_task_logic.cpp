@@ -1,0 +1,245 @@
+#include "record_task_logic.h"
+
+#include "main_frame/record_gmain.h"
+#include "platform/desktop/window_effects.h"
+#include "record_desktop_frame/dotted_range_box.h"
+#include "record_desktop_frame/record_start.h"
+#include "record_desktop_frame/screen_overlays.h"
+#include "record_sdk/device_config.h"
+#include "record_sdk/engine_types.h"
+#include "record_sdk/obs_manage.h"
+#include "record_task_config.h"
+#include "record_task_item.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "utils/cwgt_utils.h"
+#include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+constexpr int ms_per_second = 1000;
+constexpr int question_height = 200;
+
+/// Whether some device of the list has the id.
+bool has_device(const char* source_id, const QString& device_id, bool* any)
+{
+    QMap<QString, QString> devices;
+    obs_manage::instance()->get_audio_devices(source_id, &devices);
+    *any = !devices.isEmpty();
+    return !device_id.isEmpty() && std::find(devices.cbegin(), devices.cend(), device_id) != devices.cend();
+}
+
+} // namespace
+
+QRect task_capture_area(const QRect& stored, const QRect& screen)
+{
+    const QRect area = stored.translated(screen.topLeft()) & screen;
+    return area.isEmpty() ? screen : area;
+}
+
+record_task_logic* record_task_logic::instance()
+{
+    static record_task_logic runner;
+    return &runner;
+}
+
+record_task_logic::record_task_logic()
+{
+    // The runner outlives the application, and its windows must not: a task may be running when the program quits.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        delete m_overlays;
+        m_frame.reset();
+    });
+}
+
+record_task_logic::~record_task_logic() = default;
+
+bool record_task_logic::is_running() const
+{
+    return m_overlays != nullptr;
+}
+
+bool record_task_logic::start_task(record_task_item* task)
+{
+    global_settings* settings = global_settings::instance();
+    if (settings->is_recording || is_running())
+        return false;
+    m_task = task;
+    // Before anything handles events, so that no hot key starts a second recording meanwhile.
+    settings->is_task_recording = true;
+    m_box_was_visible = record_gmain::instance()->is_dotted_box_visible();
+
+    record_plan plan;
+    plan.countdown = false;
+    plan.clear_desktop = true;
+    plan.mic_on = !task->microphone_id.isEmpty();
+    plan.speaker_on = !task->spaker_id.isEmpty();
+    plan.hide_windows = [this] {
+        emit sig_start_record_task();
+        hide_program_windows();
+        update_device_flags();
+        const QRect screen = cwgt_utils::get_screen_rect(true);
+        show_frame(
+            fix_record_rect(task_capture_area(m_task->task_area_rect, screen), screen, area_fix::edges_and_size));
+    };
+    plan.prepare = [this] {
+        apply_task_audio();
+        return setup_monitor_capture();
+    };
+    plan.undo = [this] { take_back(); };
+    const QString path = start_recording(plan);
+    if (path.isEmpty()) {
+        // A failure was taken back by the plan; this is for the program quitting meanwhile.
+        settings->is_task_recording = false;
+        m_frame.reset();
+        return false;
+    }
+
+    m_overlays = new screen_overlays(m_frame.get(), path, this);
+    connect(m_overlays, &screen_overlays::sig_stopped, this, &record_task_logic::on_task_stopped);
+    start_duration_timer();
+    LOG(INFO) << "scheduled task started: " << task->task_name << " -> " << path;
+    return true;
+}
+
+void record_task_logic::hide_program_windows()
+{
+    record_gmain* controller = record_gmain::instance();
+    controller->show_dotted_box(false);
+    controller->show_main_frame(false);
+    controller->show_webcam_frame(false);
+    controller->show_file_manage(false);
+    // Open dialogs and the editor too; but the tray icon lives in a window of its own that must stay.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->inherits("QSystemTrayIconSys"))
+            window->hide();
+    }
+}
+
+void record_task_logic::update_device_flags() const
+{
+    device_config* config = device_config::instance();
+    bool any = false;
+    config->mic_on = has_device(microphone_source_id, m_task->microphone_id, &any);
+    config->has_mic = any;
+    if (!any)
+        config->mic_volume = 0;
+    config->speaker_on = has_device(speaker_source_id, m_task->spaker_id, &any);
+    config->has_speaker = any;
+    if (!any)
+        config->speaker_volume = 0;
+    QList<camera_entry> cameras;
+    obs_manage::instance()->get_cameras(&cameras);
+    config->has_webcam = !cameras.isEmpty();
+}
+
+void record_task_logic::show_frame(const QRect& area)
+{
+    m_frame = std::make_unique<dotted_range_box>();
+    m_frame->set_area(area);
+    m_frame->set_recording(true);
+    // Without exclusion from capture the frame keeps outside the area, for which a whole screen leaves no room.
+    m_frame->setVisible(platform::can_exclude_from_capture() || !m_frame->is_full_screen());
+}
+
+bool record_task_logic::setup_monitor_capture()
+{
+    obs_manage* engine = obs_manage::instance();
+    const QRect area = m_frame->get_area(true);
+    LOG(INFO) << "scheduled task area: " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    engine->set_monitor_source(0, 0, area);
+    if (!engine->is_running())
+        return false;
+    // Nobody may be there to answer; whoever is can wait longer, or record what the capture gives.
+    while (!wait_for_screen_picture()) {
+        custom_question_dialog question(tr("Failed to get desktop screenor minimized to continue recording?"));
+        question.set_ok_text(tr("OK"));
+        question.set_cancel_text(tr("Cancel"));
+        question.setFixedHeight(question_height);
+        if (question.exec() != QDialog::Accepted)
+            break;
+    }
+    return true;
+}
+
+void record_task_logic::apply_task_audio() const
+{
+    obs_manage* engine = obs_manage::instance();
+    engine->remove_microphone(true);
+    engine->set_speaker_volume(0, true);
+    if (!m_task->microphone_id.isEmpty()) {
+        engine->set_microphone_device(m_task->microphone_id, true);
+        engine->set_microphone_volume(full_volume, true);
+    }
+    if (!m_task->spaker_id.isEmpty()) {
+        engine->set_speaker_device(m_task->spaker_id, true);
+        engine->set_speaker_volume(full_volume, true);
+    }
+}
+
+void record_task_logic::start_duration_timer()
+{
+    m_duration_timer = new QTimer(this);
+    m_duration_timer->setSingleShot(true);
+    m_duration_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_duration_timer, &QTimer::timeout, this, [this] {
+        std::exchange(m_duration_timer, nullptr)->deleteLater();
+        if (m_overlays)
+            m_overlays->stop_record();
+    });
+    // One second more, as the clock runs: a pause does not lengthen the task.
+    const qint64 length = m_task ? m_task->length_seconds() : 0;
+    m_duration_timer->start(
+        int(qBound<qint64>(0, length, INT_MAX / ms_per_second - 1) * ms_per_second + ms_per_second));
+}
+
+/// After a failed start: nothing was recorded, and the program comes back as it was.
+void record_task_logic::take_back()
+{
+    obs_manage* engine = obs_manage::instance();
+    engine->remove_monitor_item();
+    engine->remove_microphone(true);
+    engine->set_speaker_volume(0, true);
+    m_frame.reset();
+    global_settings::instance()->is_task_recording = false;
+    record_gmain* controller = record_gmain::instance();
+    controller->show_dotted_box(m_box_was_visible);
+    controller->change_frame(frame_home);
+    record_task_config::instance()->start_timer();
+}
+
+void record_task_logic::on_task_stopped()
+{
+    if (m_duration_timer) {
+        m_duration_timer->stop();
+        std::exchange(m_duration_timer, nullptr)->deleteLater();
+    }
+    std::exchange(m_overlays, nullptr)->deleteLater();
+    m_frame->hide();
+    m_frame.release()->deleteLater(); // the stop sequence may still be on its stack
+
+    obs_manage* engine = obs_manage::instance();
+    engine->remove_microphone(true);
+    engine->set_speaker_volume(0, true);
+    device_config* config = device_config::instance();
+    emit config->sig_open_webcam(false, config->webcam_id);
+
+    const bool quit = m_task && m_task->end_dothing == task_end_quit;
+    global_settings* settings = global_settings::instance();
+    settings->is_task_recording = false;
+    if (quit) {
+        LOG(INFO) << "scheduled task ends the program";
+        QCoreApplication::quit();
+        return;
+    }
+    record_gmain* controller = record_gmain::instance();
+    if (settings->record_end_open_view) {
+        controller->change_frame(frame_files_after_recording);
+    } else {
+        controller->show_dotted_box(m_box_was_visible);
+        controller->change_frame(frame_home);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <memory>
+
+class QTimer;
+class dotted_range_box;
+class record_task_item;
+class screen_overlays;
+
+/// Records one scheduled task without the user: hides the program, frames and captures the task's area with its
+/// sound devices, puts the control bar up, stops after the task's length, and then applies its end action. GUI
+/// thread only; one task at a time.
+class record_task_logic : public QObject
+{
+    Q_OBJECT
+
+public:
+    static record_task_logic* instance();
+
+    /// Answers whether the recording runs. A failed start has been taken back and reported, and the scheduler runs
+    /// again.
+    bool start_task(record_task_item* task);
+    bool is_running() const;
+
+signals:
+    /// Just before the program's windows hide for a task.
+    void sig_start_record_task();
+
+private:
+    record_task_logic();
+    ~record_task_logic() override;
+
+    void hide_program_windows();
+    void update_device_flags() const;
+    void show_frame(const QRect& area);
+    bool setup_monitor_capture();
+    void apply_task_audio() const;
+    void start_duration_timer();
+    void take_back();
+    void on_task_stopped();
+
+    std::unique_ptr<dotted_range_box> m_frame;
+    QPointer<screen_overlays> m_overlays;
+    QPointer<QTimer> m_duration_timer;
+    QPointer<record_task_item> m_task;
+    bool m_box_was_visible = false;
+};
+
+/// The area that a task records, in desktop device pixels: its stored area on the primary screen `screen`, cut to
+/// that screen; the whole screen when nothing of it is left.
+QRect task_capture_area(const QRect& stored, const QRect& screen);

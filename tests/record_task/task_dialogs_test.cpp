@@ -1,0 +1,76 @@
+// What the task dialogs do when the database refuses a change: they say so and leave everything as it was.
+
+#include "main_frame/record_gmain.h"
+#include "record_task/record_task_config.h"
+#include "record_task/record_task_item.h"
+#include "record_task/record_task_item_widget.h"
+#include "record_task/record_task_setting.h"
+#include "utils/record_db.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class refused_writes : public testing::Test
+{
+protected:
+    refused_writes()
+    {
+        record_gmain::instance();
+        record_db::instance()->close();
+        // Answers every message, and counts them.
+        closer.callOnTimeout([this] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                for (const QLabel* label : modal->findChildren<QLabel*>())
+                    messages.append(label->text());
+                modal->reject();
+            }
+        });
+        closer.start(20);
+    }
+
+    ~refused_writes() override { store->tasks.clear(); }
+
+    record_task_config* store = record_task_config::instance();
+    QTimer closer;
+    QStringList messages; ///< The texts of the messages shown.
+};
+
+TEST_F(refused_writes, a_new_task_stays_out_of_the_store_and_the_dialog_stays_open)
+{
+    record_task_item* task = store->create_task();
+    const task_data before = *task;
+    record_task_setting dialog(nullptr);
+    dialog.set_task(task);
+    dialog.show();
+    QSignalSpy finished(&dialog, &record_task_setting::clicked);
+    dialog.findChild<QLineEdit*>("edit_task")->setText("Morning");
+
+    dialog.on_click_ok();
+    EXPECT_TRUE(messages.join('|').contains("could not be saved")) << messages.join('|').toStdString();
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_FALSE(store->contains(task));
+    EXPECT_EQ(task->task_name, before.task_name);
+    EXPECT_FALSE(task->is_open);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("edit_task")->text(), "Morning") << "the entries are kept";
+}
+
+TEST_F(refused_writes, the_switch_of_a_row_flips_back)
+{
+    record_task_item* task = store->create_task();
+    task->is_open = true;
+    store->add_task(task);
+    record_task_item_widget row(nullptr);
+    row.set_task(task);
+    row.show();
+    row.findChild<QPushButton*>("btn_state")->click();
+    EXPECT_TRUE(messages.join('|').contains("could not be saved")) << messages.join('|').toStdString();
+    EXPECT_TRUE(task->is_open);
+}
+
+} // namespace

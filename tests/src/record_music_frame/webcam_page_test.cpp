@@ -1,0 +1,223 @@
+// The webcam window and the floating window of its recording, with the real engine and a declared camera.
+
+#include "main_frame/record_gmain.h"
+#include "main_window/record_main_frame.h"
+#include "record_control_bar/record_control_bar.h"
+#include "record_desktop_frame/record_desktop_box.h"
+#include "record_desktop_frame/record_desktop_frame.h"
+#include "record_desktop_frame/webcam_display.h"
+#include "record_file_manage/record_file_manage.h"
+#include "record_music_frame/audio_advanced_options.h"
+#include "record_music_frame/record_webcam_frame.h"
+#include "record_music_frame/recording_webcam.h"
+#include "record_sdk/obs_manage.h"
+#include "tests/support/camera.h"
+#include "tests/support/files.h"
+#include "tests/support/media_reader.h"
+#include "tests/support/shown.h"
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+#include "ui_common_component/hotkey_edit/hotkey_mng.h"
+#include "utils/file_utils.h"
+#include "utils/global_settings.h"
+
+#include <QComboBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+using support::shown;
+using support::similar;
+using support::wait_until;
+
+struct webcam_page : testing::Test {
+    void SetUp() override
+    {
+        record_gmain::instance(); // its start-up loads the settings
+        settings.reset();
+        settings.record_path = folder.path();
+        settings.record_end_open_view = settings.record_is_cutdown = settings.record_is_beep = false;
+        support::remove_cameras();
+    }
+
+    void TearDown() override { record_gmain::instance()->finish_recording(); }
+
+    record_webcam_frame* open_page()
+    {
+        record_gmain::instance()->change_frame(frame_webcam);
+        return shown<record_webcam_frame>();
+    }
+
+    static QComboBox* list(QWidget* page, const char* name) { return page->findChild<QComboBox*>(name); }
+
+    static QImage preview_of(QWidget* window)
+    {
+        QWidget* display = window->findChild<webcam_display*>();
+        return display->grab().toImage();
+    }
+
+    global_settings& settings = *global_settings::instance();
+    QTemporaryDir folder;
+};
+
+TEST_F(webcam_page, opens_the_camera_at_its_widest_size_up_to_1920_with_a_moving_preview)
+{
+    const record_webcam_frame* page = open_page();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(list(page->window(), "com_webcam")->currentText(), "Without Webcam");
+    EXPECT_EQ(list(page->window(), "com_resolution")->currentText(), "Without Resolution");
+
+    support::declare_camera("Test Camera", "testsrc2", "2560x1440@30 1280x720@30 1920x1080@30");
+    auto* window = open_page();
+    ASSERT_TRUE(window && window != page);
+    EXPECT_EQ(list(window, "com_webcam")->currentText(), "Test Camera");
+    EXPECT_EQ(list(window, "com_resolution")->currentText(), "1920x1080");
+    QImage first;
+    ASSERT_TRUE(wait_until([&] {
+        first = preview_of(window);
+        return !similar(first.pixelColor(first.rect().center()), QColor(0x5C5C5C), 4);
+    }));
+    ASSERT_TRUE(wait_until([&] { return preview_of(window) != first; }));
+
+    window->close(); // as the window manager asks: the back button
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(record_gmain::instance()->main_frame()->isVisible());
+    std::atomic<int> frames{0};
+    obs_manage::instance()->set_camera_frame_callback([&](uchar*, int, int) { ++frames; });
+    support::run_events_for(300);
+    obs_manage::instance()->set_camera_frame_callback({});
+    EXPECT_EQ(frames, 0) << "the camera is closed";
+}
+
+TEST_F(webcam_page, records_the_camera_at_the_chosen_size_from_a_floating_window)
+{
+    support::declare_camera("Red", "color=c=red", "1280x720@30 1920x1080@30");
+    for (const bool open_files : {false, true}) {
+        settings.record_end_open_view = open_files;
+        auto* page = open_page();
+        ASSERT_TRUE(page);
+        list(page, "com_resolution")->setCurrentText("1280x720");
+        page->findChild<QPushButton*>("btn_start")->click();
+        ASSERT_TRUE(settings.is_recording);
+        EXPECT_FALSE(page->isVisible());
+
+        auto* floating = shown<recording_webcam>();
+        ASSERT_TRUE(floating);
+        EXPECT_EQ(floating->size(), QSize(570, 383));
+        ASSERT_TRUE(wait_until([&] { return similar(preview_of(floating).pixelColor(257, 144), Qt::red); }));
+        if (!open_files) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(floating));
+            support::run_events_for(300); // placed by the window manager
+            const auto* bar = floating->findChild<record_control_bar*>();
+            const QPoint bar_offset = bar->mapToGlobal(QPoint()) - floating->pos();
+            const QPoint before = floating->pos();
+            support::drag(floating->mapToGlobal({280, 150}), floating->mapToGlobal({80, 50}));
+            ASSERT_TRUE(wait_until([&] { return floating->pos() == before + QPoint(-200, -100); }));
+            EXPECT_EQ(bar->mapToGlobal(QPoint()) - floating->pos(), bar_offset);
+
+            floating->findChild<QPushButton*>("btn_min")->click();
+            ASSERT_TRUE(wait_until([&] { return floating->isMinimized(); }));
+            EXPECT_TRUE(obs_manage::instance()->is_recording());
+            record_gmain::instance()->on_tray_show();
+            EXPECT_TRUE(wait_until([&] { return !floating->isMinimized() && floating->isVisible(); }));
+        }
+        support::run_events_for(1500);
+        emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+        ASSERT_TRUE(wait_until([&] { return !settings.is_recording; }));
+
+        const QDir files(folder.filePath("video"));
+        const QString path = files.filePath(files.entryList(QDir::Files, QDir::Time).value(0));
+        const support::media file = support::read_media(path);
+        EXPECT_EQ(file.size, QSize(1280, 720));
+        EXPECT_TRUE(similar(file.last_frame.pixelColor(640, 360), Qt::red));
+        EXPECT_TRUE(QFile::exists(file_utils::cover_path(path)));
+        EXPECT_TRUE(wait_until([] { return !shown<recording_webcam>(); }));
+
+        if (!open_files) {
+            auto* next = shown<record_webcam_frame>();
+            ASSERT_TRUE(next);
+            EXPECT_NE(next, page);
+            continue;
+        }
+        EXPECT_FALSE(shown<record_webcam_frame>());
+        EXPECT_TRUE(record_gmain::instance()->get_file_manage()->isVisible());
+        std::atomic<int> frames_after_stop{0};
+        obs_manage::instance()->set_camera_frame_callback([&](uchar*, int, int) { ++frames_after_stop; });
+        support::run_events_for(500);
+        obs_manage::instance()->set_camera_frame_callback({});
+        EXPECT_EQ(frames_after_stop, 0) << "the camera is released";
+    }
+}
+
+TEST_F(webcam_page, the_screen_page_records_the_camera_alone_in_the_same_floating_window)
+{
+    support::declare_camera("Red", "color=c=red", "640x480@30");
+    record_desktop_frame page;
+    page.set_idle(false);
+    page.findChild<record_desktop_box*>()->set_open(false);
+    page.findChild<QWidget*>("webcam_box")->findChild<QPushButton*>("btn_open")->click();
+    ASSERT_TRUE(page.start_record());
+
+    auto* floating = shown<recording_webcam>();
+    ASSERT_TRUE(floating);
+    ASSERT_TRUE(wait_until([&] { return similar(preview_of(floating).pixelColor(257, 144), Qt::red); }));
+    support::run_events_for(1000);
+    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+    ASSERT_TRUE(wait_until([&] { return !settings.is_recording; }));
+    EXPECT_TRUE(wait_until([] { return !shown<recording_webcam>(); }));
+
+    const QDir files(folder.filePath("video"));
+    const support::media file = support::read_media(files.filePath(files.entryList(QDir::Files).value(0)));
+    EXPECT_EQ(file.size, QSize(640, 480));
+    EXPECT_TRUE(similar(file.last_frame.pixelColor(320, 240), Qt::red));
+}
+
+TEST_F(webcam_page, a_cancelled_options_dialog_brings_back_the_devices_of_the_last_ok)
+{
+    support::write_tone(folder.filePath("tone.wav"), 60);
+    QProcess player;
+    player.start("paplay", {"-d", "micfeed", folder.filePath("tone.wav")});
+    auto* page = open_page();
+    ASSERT_TRUE(page);
+    const auto choose_more_options = [&] {
+        QComboBox* mic = list(page, "com_mic");
+        mic->setCurrentIndex(mic->findData("More Options"));
+        return shown<audio_advanced_options>();
+    };
+
+    auto* dialog = choose_more_options();
+    ASSERT_TRUE(dialog);
+    QComboBox* choice = dialog->findChild<QComboBox*>("com_microphone");
+    choice->setCurrentIndex(choice->count() - 1); // "Without Sound"
+    dialog->findChild<QPushButton*>("btn_ok")->click();
+    EXPECT_EQ(list(page, "com_mic")->currentText(), "Without Microphone");
+    ASSERT_TRUE(wait_until([] { return !shown<audio_advanced_options>(); }));
+
+    dialog = choose_more_options();
+    ASSERT_TRUE(dialog);
+    choice = dialog->findChild<QComboBox*>("com_microphone");
+    choice->setCurrentIndex(0);
+    dialog->findChild<QPushButton*>("btn_cancel")->click();
+    EXPECT_EQ(list(page, "com_mic")->currentText(), "Without Microphone");
+
+    page->findChild<QPushButton*>("btn_start")->click();
+    ASSERT_TRUE(settings.is_recording);
+    support::run_events_for(2000);
+    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+    ASSERT_TRUE(wait_until([&] { return !settings.is_recording; }));
+    player.kill();
+    player.waitForFinished();
+
+    const QDir files(folder.filePath("video"));
+    const support::media file = support::read_media(files.filePath(files.entryList(QDir::Files).value(0)));
+    EXPECT_GT(file.audio_seconds(), 1);
+    EXPECT_LT(file.rms(), 0.01);
+}
+
+} // namespace
