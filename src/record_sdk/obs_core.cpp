@@ -115,3 +115,21 @@ void obs_core::request_raw_video(QSize size)
                                       static_cast<uint32_t>(size.height()), VIDEO_RANGE_PARTIAL, VIDEO_CS_709};
     obs_add_raw_video_callback(&conversion, ignore_frame, nullptr);
 }
+
+quiet_canvas::quiet_canvas()
+{
+    constexpr QSize quiet_size(64, 36);
+    obs_video_info video{};
+    if (!obs_get_video_info(&video) || video.fps_den == 0)
+        return;
+    m_output = QSize(static_cast<int>(video.output_width), static_cast<int>(video.output_height));
+    m_base = QSize(static_cast<int>(video.base_width), static_cast<int>(video.base_height));
+    m_fps = static_cast<int>(video.fps_num / video.fps_den);
+    m_shrunk = apply_video(quiet_size, quiet_size, m_fps) == OBS_VIDEO_SUCCESS;
+}
+
+quiet_canvas::~quiet_canvas()
+{
+    if (m_shrunk && apply_video(m_output, m_base, m_fps) != OBS_VIDEO_SUCCESS)
+        LOG(INFO) << "the canvas could not get its size back";
+}

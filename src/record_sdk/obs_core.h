@@ -25,3 +25,19 @@ private:
 
     bool m_raw_video_requested = false;
 };
+
+/// While only sound is recorded nobody takes libobs's picture, which it renders all the same: keeps it as small as it
+/// goes meanwhile, and gives the canvas its size back at the end.
+class quiet_canvas
+{
+public:
+    quiet_canvas();
+    ~quiet_canvas();
+    Q_DISABLE_COPY_MOVE(quiet_canvas)
+
+private:
+    QSize m_output;
+    QSize m_base;
+    int m_fps = 0;
+    bool m_shrunk = false;
+};

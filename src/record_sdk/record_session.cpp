@@ -26,6 +26,7 @@ bool record_session::start_video(int quality, int audio_bitrate_kbps, const QStr
 bool record_session::start_audio(const QString& path, int sample_rate, int audio_bitrate_kbps)
 {
     finish();
+    m_quiet_canvas.emplace();
     if (lower_suffix(path) != raw_audio_suffix) {
         create_handle();
         return conclude_start(m_record_handle->start_audio_output(audio_bitrate_kbps, path), path);
@@ -53,6 +54,7 @@ bool record_session::conclude_start(bool started, const QString& path)
     if (!started) {
         m_record_handle.reset();
         m_raw_audio.reset();
+        m_quiet_canvas.reset();
         return false;
     }
     m_record_path = path;
@@ -84,6 +86,7 @@ void record_session::finish()
         LOG(INFO) << "obs manage delete m_record_handle";
     }
     m_raw_audio.reset();
+    m_quiet_canvas.reset();
     m_keep_awake.reset();
 
     // A receiver may start the next recording.
