@@ -45,18 +45,20 @@ std::vector<WindowStack::Window> WindowStack::visible_windows()
 
 bool WindowStack::is_marked(xcb_window_t top_level)
 {
-    const auto [entry, is_new] = m_marks.emplace(top_level, false);
-    bool& marked = entry->second;
-    if (!is_new)
-        return marked;
+    if (const auto known = m_marks.find(top_level); known != m_marks.end())
+        return known->second;
     std::vector<xcb_window_t> level = {top_level};
     for (int depth = 0; depth <= max_frame_depth && !level.empty(); ++depth) {
-        marked = any_has(level, platform::x11::capture_mark);
-        if (marked || any_has(level, "WM_STATE")) // The program's own window has been reached.
-            break;
+        const bool marked = any_has(level, platform::x11::capture_mark);
+        if (marked || any_has(level, "WM_STATE")) { // The program's own window has been reached.
+            m_marks.emplace(top_level, marked);
+            return marked;
+        }
         level = children_of(level);
     }
-    return marked;
+    // A window manager's frame that does not hold its program's window yet: ask again next time, or the window that
+    // is put into it would go unrecognised until the answers expire.
+    return false;
 }
 
 std::vector<Rect> WindowStack::shape_of(const Window& window) const
