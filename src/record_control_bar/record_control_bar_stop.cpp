@@ -73,7 +73,7 @@ void record_control_bar::on_stop_record(bool click)
     // Events are handled from here on, and the bar's window may be deleted by one of them.
     const QPointer<record_control_bar> alive = this;
     const qint64 seconds = elapsed_seconds;
-    close_recording(QString(record_file), record_mode == record_mode_audio ? media_audio : media_video, click);
+    close_recording(QString(record_file), recorded_type(), click);
     record_gmain::instance()->update_record_path();
     global_settings::instance()->is_recording = false;
     record_task_config::instance()->start_timer();
