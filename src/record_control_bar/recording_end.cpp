@@ -68,12 +68,21 @@ bool stop_engine(bool quitting)
     return true;
 }
 
-void register_recording(const QString& path, media_type type)
+/// False when the recording left nothing that plays: no file, or an empty one, which is removed.
+bool register_recording(const QString& path, media_type type)
 {
-    if (file_utils::file_exists(path))
-        register_media(path, type);
-    else
+    const QFileInfo file(path);
+    if (!file.exists()) {
         LOG(INFO) << "the recording left no file:" << path;
+        return false;
+    }
+    if (file.size() == 0) {
+        LOG(INFO) << "the recording left an empty file:" << path;
+        QFile::remove(path);
+        return false;
+    }
+    register_media(path, type);
+    return true;
 }
 
 } // namespace
@@ -96,21 +105,22 @@ void register_interrupted_recording()
     LOG(INFO) << "the last run ended during a recording:" << path;
     // The file itself plays; a copy that was being made of it did not get finished.
     QFile::remove(path + unfinished_copy_suffix);
-    if (QFileInfo(path).size() > 0 && !is_registered(path)) {
+    if (!is_registered(path)) {
         repair_flac(path);
         register_recording(path, type);
     }
     forget_begun_recording();
 }
 
-void close_recording(const QString& path, media_type type, bool quitting)
+bool close_recording(const QString& path, media_type type, bool quitting)
 {
     if (stop_engine(quitting))
         repair_flac(path);
     else
         LOG(INFO) << "gave up waiting for the recording to be closed:" << path;
-    register_recording(path, type);
+    const bool kept = register_recording(path, type);
     forget_begun_recording();
+    return kept;
 }
 
 QString duration_event(qint64 seconds)

@@ -10,8 +10,8 @@ void note_recording_begun(const QString& path, media_type type);
 void register_interrupted_recording();
 
 /// Stops the engine, waits until the file is closed, repairs it if it is FLAC and enters it into the library.
-/// Events are handled during the wait unless the program is quitting.
-void close_recording(const QString& path, media_type type, bool quitting);
+/// Events are handled during the wait unless the program is quitting. False when nothing was recorded.
+bool close_recording(const QString& path, media_type type, bool quitting);
 
 /// The analytics event for a recording of that length.
 QString duration_event(qint64 seconds);

@@ -1,4 +1,4 @@
-// The real program ends in the middle of a recording, and what was recorded is in the library at the next start.
+// Recordings cut short: the real program is killed or crashes, or the disk is full.
 
 #include "platform/base/folders.h"
 #include "platform/desktop/windows.h"
@@ -10,10 +10,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -48,7 +51,7 @@ QString program_with_quiet_reporter(const QTemporaryDir& folder)
     return folder.filePath("Quelmo");
 }
 
-class interrupted_recording : public testing::TestWithParam<interruption>
+class recording_fixture : public testing::Test
 {
 protected:
     /// Starts the program at `program`, opens a page and starts recording with the start key.
@@ -85,6 +88,10 @@ protected:
     support::quelmo_app app;
 };
 
+class interrupted_recording : public recording_fixture, public testing::WithParamInterface<interruption>
+{
+};
+
 TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
 {
     const QTemporaryDir folder;
@@ -96,6 +103,8 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
     EXPECT_EQ(app.wait_for_exit(), -1);
     EXPECT_TRUE(app.stored_media().isEmpty());
     const double seconds = support::read_media(path).audio_seconds();
+    // What a kill leaves while the index-first copy of a closing MP4 is being written
+    support::write_file(path + ".part", "unfinished");
 
     ASSERT_TRUE(app.start());
     EXPECT_EQ(app.quit(), 0);
@@ -105,9 +114,10 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
     EXPECT_EQ(file.decode_errors, 0);
     EXPECT_GE(file.audio_seconds(), seconds - 0.1) << "the next start changed the file";
     EXPECT_EQ(library.first()["duration"].toInt(), int(file.duration));
-    if (GetParam().tile == screen_tile)
+    if (GetParam().tile == screen_tile) {
         EXPECT_GE(file.frame_times.size(), 20U);
-    EXPECT_TRUE(QDir(app.record_folder() + '/' + GetParam().folder).entryList({"*.part"}).isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(path + ".part"));
 
     // It is entered once.
     ASSERT_TRUE(app.start());
@@ -119,5 +129,58 @@ INSTANTIATE_TEST_SUITE_P(, interrupted_recording,
                          testing::Values(interruption{"killed_screen", SIGKILL, screen_tile, "video"},
                                          interruption{"crashed_sound", SIGSEGV, audio_tile, "audio"}),
                          [](const auto& info) { return info.param.name; });
+
+/// A small file system in the place of a folder, seen by this thread and the programs that it starts. False where
+/// that is not allowed.
+bool mount_small_disk(const QString& folder, int kilobytes)
+{
+    QDir().mkpath(folder);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+/// Writes a file that takes up all the room that is left.
+void fill(const QString& path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
+TEST_F(recording_fixture, a_full_disk_ends_the_recording_keeps_what_was_written_and_says_so)
+{
+    const QString folder = app.record_folder() + "/video";
+    if (!mount_small_disk(folder, 48))
+        GTEST_SKIP() << "no right to mount a file system here";
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    const QString filler = folder + "/filler";
+    fill(filler);
+
+    ASSERT_NO_FATAL_FAILURE(start_recording(screen_tile));
+    ASSERT_TRUE(app.wait_for_output("the recording had to stop and left nothing"));
+    EXPECT_TRUE(app.stored_media().isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"filler"});
+
+    QFile::remove(filler);
+    // The start key rests for a moment after each start.
+    ASSERT_TRUE(wait_until([&] {
+        support::xdotool({"key", "F7"});
+        return wait_until([&] { return app.output().count("start video record") == 2; }, 3000);
+    }));
+    ASSERT_TRUE(app.wait_for_output("the recording had to stop and is kept"));
+    EXPECT_TRUE(app.is_running());
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 1);
+    const support::media file = support::read_media(files[0]);
+    EXPECT_EQ(file.decode_errors, 0);
+    EXPECT_GE(file.frame_times.size(), 10U);
+    EXPECT_GT(file.audio_seconds(), 0.5);
+    EXPECT_EQ(app.quit(), 0);
+}
 
 } // namespace
