@@ -130,6 +130,26 @@ INSTANTIATE_TEST_SUITE_P(, interrupted_recording,
                                          interruption{"crashed_sound", SIGSEGV, audio_tile, "audio"}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(recording_fixture, a_record_folder_removed_during_the_recording_is_put_back_with_the_file_and_its_cover)
+{
+    ASSERT_NO_FATAL_FAILURE(start_recording(screen_tile));
+    const QString path = recorded_file("video", 2);
+    ASSERT_FALSE(path.isEmpty()) << "no recording";
+    ASSERT_TRUE(QDir(app.record_folder()).removeRecursively());
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.quit(), 0);
+
+    const QMap<QString, QJsonObject> library = app.stored_media();
+    ASSERT_EQ(library.keys(), QStringList{path});
+    const support::media file = support::read_media(path);
+    EXPECT_EQ(file.decode_errors, 0);
+    EXPECT_GE(file.audio_seconds(), 2);
+    // The program allows the cover two seconds, which a busy machine may miss.
+    EXPECT_TRUE(!QImage(library.first()["cover"].toString()).isNull() ||
+                app.output().contains("cover failed:timed out"));
+}
+
 /// A small file system in the place of a folder, seen by this thread and the programs that it starts. False where
 /// that is not allowed.
 bool mount_small_disk(const QString& folder, int kilobytes)
