@@ -51,7 +51,7 @@ QString program_with_quiet_reporter(const QTemporaryDir& folder)
     return folder.filePath("Quelmo");
 }
 
-class recording_fixture : public testing::Test
+class recording_cut_short : public testing::Test
 {
 protected:
     /// Starts the program at `program`, opens a page and starts recording with the start key.
@@ -88,7 +88,7 @@ protected:
     support::quelmo_app app;
 };
 
-class interrupted_recording : public recording_fixture, public testing::WithParamInterface<interruption>
+class interrupted_recording : public recording_cut_short, public testing::WithParamInterface<interruption>
 {
 };
 
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(, interrupted_recording,
                                          interruption{"crashed_sound", SIGSEGV, audio_tile, "audio"}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(recording_fixture, a_record_folder_removed_during_the_recording_is_put_back_with_the_file_and_its_cover)
+TEST_F(recording_cut_short, a_record_folder_removed_during_the_recording_is_put_back_with_the_file_and_its_cover)
 {
     ASSERT_NO_FATAL_FAILURE(start_recording(screen_tile));
     const QString path = recorded_file("video", 2);
@@ -172,7 +172,7 @@ void fill(const QString& path)
     }
 }
 
-TEST_F(recording_fixture, a_full_disk_ends_the_recording_keeps_what_was_written_and_says_so)
+TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_written_and_says_so)
 {
     const QString folder = app.record_folder() + "/video";
     if (!mount_small_disk(folder, 48))
