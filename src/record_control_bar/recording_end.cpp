@@ -105,10 +105,9 @@ void register_interrupted_recording()
     LOG(INFO) << "the last run ended during a recording:" << path;
     // The file itself plays; a copy that was being made of it did not get finished.
     QFile::remove(path + unfinished_copy_suffix);
-    if (!is_registered(path)) {
-        repair_flac(path);
+    // A FLAC file is not repaired here: that would hold up the start for as long as the recording is long.
+    if (!is_registered(path))
         register_recording(path, type);
-    }
     forget_begun_recording();
 }
 
