@@ -11,6 +11,7 @@
 #include "platform/desktop/fonts.h"
 #include "platform/desktop/windows.h"
 #include "record_control_bar/countdown.h"
+#include "record_control_bar/recording_end.h"
 #include "record_file_manage/vlc_player.h"
 #include "record_sdk/obs_manage.h"
 #include "record_task/record_task_config.h"
@@ -73,6 +74,7 @@ void record_gmain::init()
     init_glog();
     init_database();
     global_settings::instance()->load();
+    register_interrupted_recording();
     obs_manage::instance()->init();
     vlc_player::init_libvlc();
     init_download_engine();

@@ -8,6 +8,7 @@
 #include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/overlay_window.h"
 #include "record_control_bar/record_task_bar.h"
+#include "record_control_bar/recording_end.h"
 #include "record_control_bar/spotlight_settting.h"
 #include "record_sdk/device_config.h"
 #include "record_sdk/obs_manage.h"
@@ -146,6 +147,7 @@ void record_control_bar::close_annotate()
 void record_control_bar::show_and_start()
 {
     state = run_state::recording;
+    note_recording_begun(record_file, recorded_type());
     show();
     start_timer(true);
 }

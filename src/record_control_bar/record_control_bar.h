@@ -2,6 +2,7 @@
 
 #include "record_control_bar/record_types.h"
 #include "ui_common_component/custom_wgt/base_wgt.h"
+#include "utils/file_utils.h"
 
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -103,6 +104,8 @@ private:
     // record_control_bar_stop.cpp
     void watch_engine();
     void wind_down();
+    /// What the library calls the file being recorded.
+    media_type recorded_type() const { return record_mode == record_mode_audio ? media_audio : media_video; }
     void check_auto_stop();
 
     // record_control_bar_placement.cpp

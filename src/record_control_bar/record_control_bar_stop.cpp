@@ -33,11 +33,13 @@ void reset_one_time_auto_stop()
     }
 }
 
-void show_failure(const QString& reason)
+void show_failure(const QString& reason, bool kept)
 {
-    auto* notice = new custom_question_dialog(
-        record_control_bar::tr("The recording had to stop: %1\nWhat was recorded until then has been kept.")
-            .arg(reason));
+    const QString text =
+        kept ? record_control_bar::tr("The recording had to stop: %1\nWhat was recorded until then has been kept.")
+             : record_control_bar::tr("The recording had to stop: %1\nNothing could be recorded.");
+    LOG(INFO) << (kept ? "the recording had to stop and is kept" : "the recording had to stop and left nothing");
+    auto* notice = new custom_question_dialog(text.arg(reason));
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setWindowFlag(Qt::WindowStaysOnTopHint);
     notice->set_single_button_text(record_gmain::tr("OK"));
@@ -73,7 +75,7 @@ void record_control_bar::on_stop_record(bool click)
     // Events are handled from here on, and the bar's window may be deleted by one of them.
     const QPointer<record_control_bar> alive = this;
     const qint64 seconds = elapsed_seconds;
-    close_recording(QString(record_file), record_mode == record_mode_audio ? media_audio : media_video, click);
+    const bool kept = close_recording(QString(record_file), recorded_type(), click);
     record_gmain::instance()->update_record_path();
     global_settings::instance()->is_recording = false;
     record_task_config::instance()->start_timer();
@@ -85,7 +87,7 @@ void record_control_bar::on_stop_record(bool click)
             const QString reason = std::exchange(failure, {});
             emit sig_ctrl_operator_type(record_control_stopped);
             if (!reason.isEmpty())
-                show_failure(reason);
+                show_failure(reason, kept);
         }
     }
     send_duration_event(seconds);

@@ -1,17 +1,47 @@
 #include "record_control_bar/recording_end.h"
 
+#include "platform/base/folders.h"
 #include "platform/desktop/power.h"
 #include "record_sdk/obs_manage.h"
 #include "utils/flac_repair.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 #include "utils/media_row.h"
+#include "utils/record_db.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTimer>
 
 namespace {
+
+constexpr char begun_path_key[] = "recording/unfinished_path";
+constexpr char begun_type_key[] = "recording/unfinished_type";
+
+/// The index-first copy that closing an MP4 writes beside it.
+constexpr char unfinished_copy_suffix[] = ".part";
+
+QString state_file()
+{
+    return platform::data_folder() + "/config.ini";
+}
+
+void forget_begun_recording()
+{
+    QSettings state(state_file(), QSettings::IniFormat);
+    state.remove(begun_path_key);
+    state.remove(begun_type_key);
+}
+
+bool is_registered(const QString& path)
+{
+    QStringList paths;
+    QStringList extends;
+    record_db::instance()->get_all_media(paths, extends);
+    return paths.contains(path);
+}
 
 // Closing an MP4 copies the whole file, which takes minutes for a long recording on a slow disk.
 constexpr std::chrono::minutes closing_limit(30);
@@ -38,23 +68,58 @@ bool stop_engine(bool quitting)
     return true;
 }
 
-void register_recording(const QString& path, media_type type)
+/// False when the recording left nothing that plays: no file, or an empty one, which is removed.
+bool register_recording(const QString& path, media_type type)
 {
-    if (file_utils::file_exists(path))
-        register_media(path, type);
-    else
+    const QFileInfo file(path);
+    if (!file.exists()) {
         LOG(INFO) << "the recording left no file:" << path;
+        return false;
+    }
+    if (file.size() == 0) {
+        LOG(INFO) << "the recording left an empty file:" << path;
+        QFile::remove(path);
+        return false;
+    }
+    register_media(path, type);
+    return true;
 }
 
 } // namespace
 
-void close_recording(const QString& path, media_type type, bool quitting)
+void note_recording_begun(const QString& path, media_type type)
+{
+    QSettings state(state_file(), QSettings::IniFormat);
+    state.setValue(begun_path_key, path);
+    state.setValue(begun_type_key, int(type));
+    state.sync();
+}
+
+void register_interrupted_recording()
+{
+    const QSettings state(state_file(), QSettings::IniFormat);
+    const QString path = state.value(begun_path_key).toString();
+    const auto type = media_type(state.value(begun_type_key, media_video).toInt());
+    if (path.isEmpty())
+        return;
+    LOG(INFO) << "the last run ended during a recording:" << path;
+    // The file itself plays; a copy that was being made of it did not get finished.
+    QFile::remove(path + unfinished_copy_suffix);
+    // A FLAC file is not repaired here: that would hold up the start for as long as the recording is long.
+    if (!is_registered(path))
+        register_recording(path, type);
+    forget_begun_recording();
+}
+
+bool close_recording(const QString& path, media_type type, bool quitting)
 {
     if (stop_engine(quitting))
         repair_flac(path);
     else
         LOG(INFO) << "gave up waiting for the recording to be closed:" << path;
-    register_recording(path, type);
+    const bool kept = register_recording(path, type);
+    forget_begun_recording();
+    return kept;
 }
 
 QString duration_event(qint64 seconds)

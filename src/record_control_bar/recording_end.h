@@ -2,9 +2,16 @@
 
 #include "utils/file_utils.h"
 
+/// Remembers the file of a recording that has begun, so that a start after a crash can enter it into the library.
+void note_recording_begun(const QString& path, media_type type);
+
+/// Enters the recording that the last run began and never closed into the library: the process was killed or crashed.
+/// The file stays as the engine last wrote it.
+void register_interrupted_recording();
+
 /// Stops the engine, waits until the file is closed, repairs it if it is FLAC and enters it into the library.
-/// Events are handled during the wait unless the program is quitting.
-void close_recording(const QString& path, media_type type, bool quitting);
+/// Events are handled during the wait unless the program is quitting. False when nothing was recorded.
+bool close_recording(const QString& path, media_type type, bool quitting);
 
 /// The analytics event for a recording of that length.
 QString duration_event(qint64 seconds);

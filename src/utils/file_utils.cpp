@@ -196,6 +196,8 @@ void file_utils::get_video_cover(const QString& media, const QString& cover)
     const QStringList arguments{
         "-y",      "-i", QFileInfo(media).absoluteFilePath(), "-vf", "select='eq(n,0)'", "-vframes", "1",
         "-update", "1",  QFileInfo(cover).absoluteFilePath()};
+    // The record folder may have been removed during the recording.
+    QDir().mkpath(QFileInfo(cover).absolutePath());
     platform::program_options options;
     options.timeout_ms = cover_timeout_ms;
     const platform::program_result result = platform::run_program(transcode_program(), arguments, options);

@@ -1,0 +1,206 @@
+// Recordings cut short: the real program is killed or crashes, or the disk is full.
+
+#include "platform/base/folders.h"
+#include "platform/desktop/windows.h"
+#include "tests/support/files.h"
+#include "tests/support/media_reader.h"
+#include "tests/support/quelmo_app.h"
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
+
+namespace {
+
+using support::wait_until;
+
+// Places in the main window
+constexpr QPoint screen_tile(248, 155);
+constexpr QPoint audio_tile(656, 155);
+constexpr QPoint record_button(840, 448);
+const QColor accent("#FF7D38");
+
+struct interruption {
+    const char* name;
+    int signal;
+    QPoint tile;
+    const char* folder;
+};
+
+void PrintTo(const interruption& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+/// A copy of the program whose crash reporter only notes that it ran.
+QString program_with_quiet_reporter(const QTemporaryDir& folder)
+{
+    for (const QFileInfo& library : QDir(platform::program_folder()).entryInfoList({"*.so*"}))
+        QFile::link(library.filePath(), folder.filePath(library.fileName()));
+    QFile::copy(platform::program_folder() + "/Quelmo", folder.filePath("Quelmo"));
+    support::write_file(folder.filePath("crashsend"), "#!/bin/sh\necho ran >> \"$0.runs\"\n");
+    QFile::setPermissions(folder.filePath("crashsend"), QFile::ReadOwner | QFile::ExeOwner);
+    return folder.filePath("Quelmo");
+}
+
+class recording_cut_short : public testing::Test
+{
+protected:
+    /// Starts the program at `program`, opens a page and starts recording with the start key.
+    void start_recording(QPoint tile, const QString& program = {})
+    {
+        app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}});
+        ASSERT_TRUE(app.start(program));
+        QStringList found;
+        ASSERT_TRUE(wait_until([&] { return !(found = app.windows("^Quelmo$")).isEmpty(); }));
+        const QPoint window = platform::window_client_rect(found[0].toUInt()).topLeft();
+        ASSERT_TRUE(wait_until([&] {
+            support::click_at(window + tile);
+            return wait_until(
+                [&] { return support::similar(support::grab_screen().pixelColor(window + record_button), accent, 40); },
+                3000);
+        }));
+        support::xdotool({"key", "F7"});
+    }
+
+    /// Waits until the file in that record folder holds some seconds of sound, and answers its path.
+    QString recorded_file(const char* folder, double seconds)
+    {
+        QString path;
+        const bool recorded = wait_until(
+            [&] {
+                const QFileInfoList files = QDir(app.record_folder() + '/' + folder).entryInfoList(QDir::Files);
+                path = files.isEmpty() ? QString() : files[0].filePath();
+                return !path.isEmpty() && support::read_media(path).audio_seconds() >= seconds;
+            },
+            60000);
+        return recorded ? path : QString();
+    }
+
+    support::quelmo_app app;
+};
+
+class interrupted_recording : public recording_cut_short, public testing::WithParamInterface<interruption>
+{
+};
+
+TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
+{
+    const QTemporaryDir folder;
+    const QString program = GetParam().signal == SIGSEGV ? program_with_quiet_reporter(folder) : QString();
+    ASSERT_NO_FATAL_FAILURE(start_recording(GetParam().tile, program));
+    const QString path = recorded_file(GetParam().folder, 3);
+    ASSERT_FALSE(path.isEmpty()) << "no recording";
+    app.send_signal(GetParam().signal);
+    EXPECT_EQ(app.wait_for_exit(), -1);
+    EXPECT_TRUE(app.stored_media().isEmpty());
+    const double seconds = support::read_media(path).audio_seconds();
+    // What a kill leaves while the index-first copy of a closing MP4 is being written
+    support::write_file(path + ".part", "unfinished");
+
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.quit(), 0);
+    const QMap<QString, QJsonObject> library = app.stored_media();
+    ASSERT_EQ(library.keys(), QStringList{path});
+    const support::media file = support::read_media(path);
+    EXPECT_EQ(file.decode_errors, 0);
+    EXPECT_GE(file.audio_seconds(), seconds - 0.1) << "the next start changed the file";
+    EXPECT_EQ(library.first()["duration"].toInt(), int(file.duration));
+    if (GetParam().tile == screen_tile) {
+        EXPECT_GE(file.frame_times.size(), 20U);
+    }
+    EXPECT_FALSE(QFile::exists(path + ".part"));
+
+    // It is entered once.
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(app.stored_media().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, interrupted_recording,
+                         testing::Values(interruption{"killed_screen", SIGKILL, screen_tile, "video"},
+                                         interruption{"crashed_sound", SIGSEGV, audio_tile, "audio"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(recording_cut_short, a_record_folder_removed_during_the_recording_is_put_back_with_the_file_and_its_cover)
+{
+    ASSERT_NO_FATAL_FAILURE(start_recording(screen_tile));
+    const QString path = recorded_file("video", 2);
+    ASSERT_FALSE(path.isEmpty()) << "no recording";
+    ASSERT_TRUE(QDir(app.record_folder()).removeRecursively());
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.quit(), 0);
+
+    const QMap<QString, QJsonObject> library = app.stored_media();
+    ASSERT_EQ(library.keys(), QStringList{path});
+    const support::media file = support::read_media(path);
+    EXPECT_EQ(file.decode_errors, 0);
+    EXPECT_GE(file.audio_seconds(), 2);
+    // The program allows the cover two seconds, which a busy machine may miss.
+    EXPECT_TRUE(!QImage(library.first()["cover"].toString()).isNull() ||
+                app.output().contains("cover failed:timed out"));
+}
+
+/// A small file system in the place of a folder, seen by this thread and the programs that it starts. False where
+/// that is not allowed.
+bool mount_small_disk(const QString& folder, int kilobytes)
+{
+    QDir().mkpath(folder);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+/// Writes a file that takes up all the room that is left.
+void fill(const QString& path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+}
+
+TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_written_and_says_so)
+{
+    const QString folder = app.record_folder() + "/video";
+    if (!mount_small_disk(folder, 48))
+        GTEST_SKIP() << "no right to mount a file system here";
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    const QString filler = folder + "/filler";
+    fill(filler);
+
+    ASSERT_NO_FATAL_FAILURE(start_recording(screen_tile));
+    ASSERT_TRUE(app.wait_for_output("the recording had to stop and left nothing"));
+    EXPECT_TRUE(app.stored_media().isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"filler"});
+
+    QFile::remove(filler);
+    // The start key rests for a moment after each start.
+    ASSERT_TRUE(wait_until([&] {
+        support::xdotool({"key", "F7"});
+        return wait_until([&] { return app.output().count("start video record") == 2; }, 3000);
+    }));
+    ASSERT_TRUE(app.wait_for_output("the recording had to stop and is kept"));
+    EXPECT_TRUE(app.is_running());
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 1);
+    const support::media file = support::read_media(files[0]);
+    EXPECT_EQ(file.decode_errors, 0);
+    EXPECT_GE(file.frame_times.size(), 10U);
+    EXPECT_GT(file.audio_seconds(), 0.5);
+    EXPECT_EQ(app.quit(), 0);
+}
+
+} // namespace
