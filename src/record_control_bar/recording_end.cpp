@@ -23,9 +23,10 @@ constexpr char begun_type_key[] = "recording/unfinished_type";
 /// The index-first copy that closing an MP4 writes beside it.
 constexpr char unfinished_copy_suffix[] = ".part";
 
+/// The recording that has begun and is not yet in the library. Not "config.ini", which stays empty.
 QString state_file()
 {
-    return platform::data_folder() + "/config.ini";
+    return platform::data_folder() + "/recording.ini";
 }
 
 void forget_begun_recording()
