@@ -28,8 +28,8 @@ def marks(text):
         "ampersands": text.count("&&"),
         "tags": re.findall(r"</?[a-zA-Z][^>]*>", text),
         "line feeds": text.count("\n"),
-        "leading blanks": re.match(r"\s*", text).group(),
-        "trailing blanks": re.search(r"\s*$", text).group(),
+        "leading blanks": re.match(r"[ \t\n]*", text).group(),
+        "trailing blanks": re.search(r"[ \t\n]*$", text).group(),
     }
 
 
