@@ -1105,11 +1105,11 @@ Ce qui a été enregistré jusque-là est conservé.</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Plein</translation>
+        <translation>Entier</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personnalisé</translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Select screen</source>

@@ -1105,11 +1105,11 @@ Das bis dahin Aufgenommene wurde gespeichert.</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Voll</translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Eigene</translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Select screen</source>

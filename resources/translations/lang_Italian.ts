@@ -1109,7 +1109,7 @@ Quanto registrato finora è stato conservato.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizzato</translation>
+        <translation>Area</translation>
     </message>
     <message>
         <source>Select screen</source>

@@ -1109,7 +1109,7 @@ Lo grabado hasta entonces se ha conservado.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizado</translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Select screen</source>
