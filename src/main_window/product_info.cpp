@@ -16,6 +16,7 @@ namespace product_info {
 namespace {
 
 constexpr int notice_ms = 3000;
+constexpr char last_run_file[] = "version.ini";
 constexpr char last_run_version_key[] = "last_run_version";
 
 void say_not_available(QWidget* window)
@@ -71,7 +72,8 @@ void offer_translation(QWidget* window)
 
 bool note_version_run()
 {
-    QSettings config(platform::data_folder() + "/config.ini", QSettings::IniFormat);
+    // "config.ini" stays empty: it only marks the data folder.
+    QSettings config(platform::data_folder() + "/" + last_run_file, QSettings::IniFormat);
     const auto last = QVersionNumber::fromString(config.value(last_run_version_key).toString());
     if (QVersionNumber::fromString(version()) <= last)
         return false;

@@ -4,14 +4,20 @@
 #include "ui_record_main_frame.h"
 
 #include "main_window/account_config.h"
+#include "vesk_user/UserManager.h"
 
 #include <QApplication>
 
 void record_main_frame::load_user_config()
 {
-    // WIRE(UserManager): connect showMask -> show_account_mask, sUserInfoUpdate -> on_user_info_update, ui->wgt_title's
-    // sig_login -> showLoginDlg({}) and sig_show_user -> showUserDetailsDlg(); then
-    // setConfig(account_config::service_document(), account_config::style_document()); setParentDlg(this); tryLogin()
+    UserManager* account = UserManager::Instance();
+    connect(account, &UserManager::showMask, this, &record_main_frame::show_account_mask);
+    connect(account, &User::sUserInfoUpdate, this, &record_main_frame::on_user_info_update);
+    connect(ui->wgt_title, &record_titlebar::sig_login, account, [account] { account->showLoginDlg({}); });
+    connect(ui->wgt_title, &record_titlebar::sig_show_user, account, &UserManager::showUserDetailsDlg);
+    account->setConfig(account_config::service_document(), account_config::style_document());
+    account->setParentDlg(this);
+    account->tryLogin();
 }
 
 void record_main_frame::show_account_mask(bool show)

@@ -6,6 +6,7 @@
 #include "main_frame/record_gmain.h"
 #include "record_desktop_frame/record_desktop_frame.h"
 #include "record_music_frame/record_music_frame.h"
+#include "record_window_frame/record_window_frame.h"
 
 template <typename Page>
 Page* record_main_frame::add_recording_page(const char* name)
@@ -21,7 +22,7 @@ Page* record_main_frame::add_recording_page(const char* name)
 void record_main_frame::init_recording_pages()
 {
     record_desktop = add_recording_page<record_desktop_frame>("record_desktop");
-    // WIRE(record_window_frame): record_window = add_recording_page<record_window_frame>("record_window");
+    record_window = add_recording_page<record_window_frame>("record_window");
     record_music = add_recording_page<record_music_frame>("record_music");
 }
 
@@ -35,7 +36,7 @@ void record_main_frame::change_page(int kind)
         show_recording_page(record_desktop);
         break;
     case frame_window:
-        // WIRE(record_window_frame): show_recording_page(record_window);
+        show_recording_page(record_window);
         break;
     case frame_audio:
         show_recording_page(record_music);
@@ -52,7 +53,7 @@ void record_main_frame::show_home_page()
     ui->stack_wgt->setCurrentWidget(ui->home_page);
     ui->btn_home->setChecked(true);
     record_desktop->set_idle(true);
-    // WIRE(record_window_frame): record_window->set_idle(true);
+    record_window->set_idle(true);
     bind_hotkeys(true);
 }
 
@@ -73,7 +74,10 @@ void record_main_frame::on_go_home_page()
 void record_main_frame::on_click_start_record()
 {
     const QWidget* page = ui->record_stack->currentWidget();
-    // WIRE(record_window_frame): if page is record_window: start_record() and return; it asks about tasks itself
+    if (page == record_window) {
+        record_window->start_record(); // it asks about scheduled tasks itself
+        return;
+    }
     if (record_gmain::instance()->check_task_conflict(ui->main_frame))
         return;
     if (page == record_desktop)

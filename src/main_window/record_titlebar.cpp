@@ -4,6 +4,7 @@
 #include "main_window/product_info.h"
 #include "platform/desktop/window_effects.h"
 #include "ui_common_component/custom_wgt/styled_background.h"
+#include "vesk_user/UserManager.h"
 
 #include <QTime>
 
@@ -53,7 +54,7 @@ void record_titlebar::set_task_countdown(qint64 seconds)
 
 void record_titlebar::update_login_state()
 {
-    // WIRE(UserManager): show_signed_in(UserManager::Instance()->isLogin());
+    show_signed_in(UserManager::Instance()->isLogin());
 }
 
 void record_titlebar::show_signed_in(bool signed_in)

@@ -97,7 +97,6 @@ void record_file_list::on_extraction_audio(const QString& path)
 {
     auto* dialog = new audio_extraction_frame(window());
     dialog->set_media_file(path);
-    dialog->move(window()->geometry().center() - dialog->rect().center());
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         GAnalytics::instance()->sendEvent("click_audio_extraction");
         dialog->start_extraction(window());

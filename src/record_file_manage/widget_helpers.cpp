@@ -35,5 +35,9 @@ void show_over_mask(QDialog* dialog)
     QObject::connect(dialog, &QObject::destroyed, mask, &QObject::deleteLater);
     QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->setModal(true);
+    // A frameless dialog with a parent is a child of the window: it goes in its middle, above the mask.
+    if (!dialog->isWindow())
+        dialog->move(dialog->parentWidget()->rect().center() - dialog->rect().center());
     dialog->show();
+    dialog->raise();
 }

@@ -1,9 +1,13 @@
 // The real program from its start to its end: first start, second start, quit and crash.
 
 #include "platform/base/folders.h"
+#include "platform/desktop/windows.h"
 #include "tests/support/files.h"
+#include "tests/support/media_reader.h"
+#include "tests/support/other_program.h"
 #include "tests/support/quelmo_app.h"
 #include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
 
 #include <QDir>
 #include <QSettings>
@@ -35,6 +39,7 @@ TEST(life_cycle, first_start_sets_up_the_home_and_a_restart_keeps_it)
 
     const QString id = client_id(app);
     EXPECT_TRUE(id.size() == 38 && id.startsWith('{'));
+    EXPECT_EQ(support::read_file(app.data_folder() + "/config.ini"), "");
     EXPECT_TRUE(QFile::exists(app.data_folder() + "/config.ini"));
     const QByteArray log = support::read_file(app.data_folder() + "/logs/log/Quelmo.INFO");
     EXPECT_TRUE(log.contains("glog init suc !!!"));
@@ -86,11 +91,28 @@ TEST(life_cycle, a_crash_leaves_one_dump_and_starts_the_reporter_once)
     support::write_file(folder.filePath("crashsend"), "#!/bin/sh\necho ran $# >> \"$0.runs\"\n");
     QFile::setPermissions(folder.filePath("crashsend"), QFile::ReadOwner | QFile::ExeOwner);
 
+    // A recording that hides the task bar.
+    const support::other_program dock("dock", "800x40+0+0");
+    QProcess::execute("xprop", {"-id", QString::number(dock.id), "-f", "_NET_WM_WINDOW_TYPE", "32a", "-set",
+                                "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK"});
     quelmo_app app;
+    app.seed_settings({{"record_is_taskbar", true}, {"record_is_cutdown", false}, {"record_end_open_view", false}});
     ASSERT_TRUE(app.start(folder.filePath("Quelmo")));
+    QStringList windows;
+    ASSERT_TRUE(support::wait_until([&] { return !(windows = app.windows("^Quelmo$")).isEmpty(); }));
+    const QPoint main_window = platform::window_client_rect(windows[0].toUInt()).topLeft();
+    const QPoint screen_tile(248, 155);
+    const QPoint record_button(840, 448);
+    support::click_at(main_window + screen_tile);
+    ASSERT_TRUE(support::wait_until(
+        [&] { return support::similar(support::grab_screen().pixelColor(main_window + record_button), "#FF7D38"); }));
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(support::wait_until([&] { return !platform::is_window_visible(dock.id); }));
+
     app.send_signal(SIGSEGV);
     EXPECT_EQ(app.wait_for_exit(), -1);
     EXPECT_FALSE(app.is_running());
+    EXPECT_TRUE(support::wait_until([&] { return platform::is_window_visible(dock.id); }));
 
     EXPECT_EQ(support::read_file(folder.filePath("crashsend.runs")), "ran 0\n");
     EXPECT_TRUE(app.output().contains("Succeed to write minidump, dump path: " + app.data_folder()));

@@ -12,6 +12,12 @@ TEST(closing, a_remembered_exit_quits_without_a_question)
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(support::wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
 
-    support::xdotool({"windowactivate", "--sync", app.windows("^Quelmo$").first(), "key", "--window", "0", "alt+F4"});
+    // The window manager closes the active window, and activation is asynchronous.
+    const QString window = app.windows("^Quelmo$").first();
+    ASSERT_TRUE(support::wait_until([&] {
+        support::xdotool({"windowactivate", window});
+        return support::xdotool({"getactivewindow"}).trimmed() == window;
+    }));
+    support::xdotool({"key", "--window", "0", "alt+F4"});
     EXPECT_EQ(app.wait_for_exit(), 0);
 }

@@ -218,7 +218,7 @@ TEST(product_info, only_the_first_run_of_a_newer_version_is_an_upgrade)
 {
     const std::pair<const char*, bool> cases[] = {{"", true}, {"1.7.0", true}, {"1.10.0", false}};
     for (const auto& [last, upgraded] : cases) {
-        QSettings(platform::data_folder() + "/config.ini", QSettings::IniFormat).setValue("last_run_version", last);
+        QSettings(platform::data_folder() + "/version.ini", QSettings::IniFormat).setValue("last_run_version", last);
         EXPECT_EQ(product_info::note_version_run(), upgraded) << last;
         EXPECT_FALSE(product_info::note_version_run());
     }

@@ -82,7 +82,7 @@ TEST_F(media_files, a_text_or_a_missing_file_is_no_supported_video)
     EXPECT_FALSE(is_supported_video_file(missing));
 }
 
-TEST_F(media_files, the_check_tells_media_from_text)
+TEST_F(media_files, the_check_tells_media_from_text_and_from_nothing)
 {
     const QString tone = folder.filePath("tone.wav");
     write_tone(tone, 1);
@@ -91,19 +91,29 @@ TEST_F(media_files, the_check_tells_media_from_text)
     EXPECT_FALSE(check.isValidMedia());
     ASSERT_TRUE(check.run(tone, limit_ms));
     EXPECT_TRUE(check.isValidMedia());
+    check.run(missing, limit_ms);
+    EXPECT_FALSE(check.isValidMedia());
 }
 
 TEST_F(media_files, a_surround_clip_with_a_cover_has_the_size_of_its_video)
 {
     const QString clip = folder.filePath("surround.mp4");
-    ASSERT_TRUE(make_media({"-filter_complex", "testsrc=d=1:s=320x240;sine=d=1;color=s=64x64:d=1:r=1", "-ac", "6",
-                            "-c:v:0", "mpeg4", "-c:v:1", "png", "-disposition:v:1", "attached_pic"},
+    ASSERT_TRUE(make_media({"-filter_complex", "testsrc=d=2:s=320x240;sine=d=2:r=48000;color=s=64x64:d=2:r=1", "-ac",
+                            "6", "-c:v:0", "mpeg4", "-c:v:1", "png", "-disposition:v:1", "attached_pic"},
                            clip));
     MediaProbe probe;
     ASSERT_TRUE(probe.run(clip, limit_ms));
-    EXPECT_EQ(probe.audioChannels(), 6);
+    EXPECT_FALSE(probe.run(text, limit_ms));
     EXPECT_EQ(probe.videoWidth(), 320);
+    EXPECT_EQ(probe.videoHeight(), 240);
+    EXPECT_EQ(probe.audioChannels(), 6);
+    EXPECT_EQ(probe.audioSampleRate(), 48000);
+    EXPECT_NEAR(probe.mediaDuration(), 2, 0.1);
     EXPECT_TRUE(is_supported_video_file(clip));
+
+    MediaCheck check;
+    ASSERT_TRUE(check.run(clip, limit_ms));
+    EXPECT_TRUE(check.isValidMedia());
 }
 
 TEST(media_report, a_cover_does_not_replace_video_and_sizes_have_64_bits)

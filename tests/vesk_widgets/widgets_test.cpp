@@ -120,7 +120,14 @@ TEST_F(widgets, a_toast_is_centred_and_ends_at_a_left_click)
     show_and_wait(*window);
     AutoCloseFloatTip::error(window.get(), "It failed.", false, never_ms);
     EXPECT_EQ(toast()->geometry(), QRect((600 - toast()->width()) / 2, 179, toast()->width(), 42));
-    EXPECT_EQ(window->grab().toImage().pixelColor(toast()->pos() + QPoint(8, 8)).name(), "#fef0f0");
+    const QImage picture = window->grab(toast()->geometry()).toImage();
+    EXPECT_EQ(picture.pixelColor(8, 8).name(), "#fef0f0");
+    bool has_text_colour = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            has_text_colour = has_text_colour || picture.pixelColor(x, y) == QColor("#F85959");
+    }
+    EXPECT_TRUE(has_text_colour);
 
     QTest::mousePress(toast(), Qt::RightButton);
     EXPECT_TRUE(toast()->isVisible());

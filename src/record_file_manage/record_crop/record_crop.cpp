@@ -139,8 +139,8 @@ void record_crop::on_playing()
     set_pause(true);
     if (m_duration_ms == 0)
         set_duration(m_player.get_length());
-    if (ui->progress_bar->left_value() > 0)
-        m_player.set_seek(fraction_at(start_seconds()));
+    // Also at the start: the pause can come before the first picture, and a seek shows one while paused.
+    m_player.set_seek(fraction_at(start_seconds()));
     ui->progress_bar->set_play_pos(ui->progress_bar->left_value(), true, true);
     show_play_time(fraction_at(start_seconds()));
 }

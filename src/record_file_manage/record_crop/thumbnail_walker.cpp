@@ -2,6 +2,7 @@
 
 // libvlc does not say when a seek has brought its frame, and repeats the old one meanwhile. So a changed picture is
 // the sign, and where the video stands still, the passing of some time.
+// A player paused before its first picture shows none after a seek either, so the pause waits for that picture.
 
 namespace {
 constexpr int patience_ms = 1500;
@@ -19,6 +20,8 @@ thumbnail_walker::thumbnail_walker(const QString& path, int count, QObject* pare
     m_thumb_player.set_frame_callback([this](const unsigned char* data, int width, int height) {
         QMetaObject::invokeMethod(this, [this, hash = qHashBits(data, size_t(width) * height * bytes_per_pixel)] {
             m_frame_hash = hash;
+            if (!std::exchange(m_pause_asked, true))
+                m_thumb_player.set_pause(true);
             take_if_new();
         });
     });
@@ -29,9 +32,7 @@ thumbnail_walker::~thumbnail_walker() = default;
 
 void thumbnail_walker::on_thumb_player_event(vlc_event event)
 {
-    if (event == vlc_event::playing) {
-        m_thumb_player.set_pause(true);
-    } else if (event == vlc_event::paused || event == vlc_event::end_reached) {
+    if (event == vlc_event::paused || event == vlc_event::end_reached) {
         m_paused = true;
         m_patience.start();
         take_if_new();

@@ -23,6 +23,7 @@ private:
 
     const int m_count;
     int m_thumb_index = 0;
+    bool m_pause_asked = false;
     bool m_paused = false;
     uint m_frame_hash = 0; ///< Of the latest frame.
     uint m_taken_hash = 0;

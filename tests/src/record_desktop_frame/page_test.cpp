@@ -134,7 +134,7 @@ TEST_F(screen_page, records_the_area_and_the_sound_without_the_frame_again_and_a
 {
     const patch picture({200, 100, 1500, 900}, Qt::blue);
     play_tone("speaker");
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         press_start_key();
         ASSERT_TRUE(settings.is_recording);
         const support::media file = finish();
@@ -144,6 +144,7 @@ TEST_F(screen_page, records_the_area_and_the_sound_without_the_frame_again_and_a
         EXPECT_GT(file.rms(), 0.05);
         EXPECT_TRUE(page->is_dotted_visible());
         EXPECT_EQ(frame->get_area(true), area);
+        EXPECT_EQ(frame->findChild<QLabel*>("lab_display")->text(), "1280 x 720");
     }
 }
 

@@ -1,0 +1,198 @@
+#include "record_file_manage/record_crop/audio_extraction_frame.h"
+#include "record_file_manage/record_crop/crop_geometry.h"
+#include "record_file_manage/record_crop/crop_progress_bar.h"
+#include "record_file_manage/record_crop/export_job.h"
+#include "record_file_manage/record_crop/record_crop.h"
+#include "record_file_manage/record_crop/thumbnail_walker.h"
+#include "record_file_manage/vlc_player.h"
+#include "record_file_manage/widget_helpers.h"
+#include "tests/support/files.h"
+#include "tests/support/media_reader.h"
+#include "tests/support/wait.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::wait_until;
+
+/// 2 s of red, then 4 s of blue, at 320x240 with a tone; 3 s of 1080p; and a 64x48 PNG.
+class editor : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        vlc_player::init_libvlc();
+        ASSERT_TRUE(support::make_media({"-filter_complex",
+                                         "color=c=red:d=2:s=320x240:r=25[a];color=c=blue:d=4:s=320x240:r=25[b];"
+                                         "[a][b]concat=n=2:v=1:a=0;sine=d=6",
+                                         "-pix_fmt", "yuv420p"},
+                                        clip()));
+        // Large enough that its first picture takes a while to decode.
+        ASSERT_TRUE(support::make_media({"-filter_complex", "testsrc2=d=3:s=1920x1080:r=25;sine=d=3", "-pix_fmt",
+                                         "yuv420p", "-preset", "ultrafast"},
+                                        folder().filePath("large.mp4")));
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        ASSERT_TRUE(picture.save(folder().filePath("still.png")));
+    }
+
+    static QTemporaryDir& folder()
+    {
+        static QTemporaryDir folder;
+        return folder;
+    }
+    static QString clip() { return folder().filePath("clip.mp4"); }
+    static QString output(const QString& name) { return folder().filePath(name); }
+
+    /// Runs a job to its end and answers its result.
+    static bool run(const export_plan& plan, const std::function<void(export_job&)>& meanwhile = {})
+    {
+        export_job job(plan);
+        QSignalSpy finished(&job, &export_job::sig_finished);
+        job.start();
+        if (meanwhile)
+            meanwhile(job);
+        EXPECT_TRUE(!finished.isEmpty() || finished.wait(60000));
+        return !finished.isEmpty() && finished.first().first().toBool();
+    }
+};
+
+TEST_F(editor, trims_and_crops_a_clip)
+{
+    ASSERT_TRUE(run(plan_edit(clip(), output("trimmed.mp4"), 3, 5, {})));
+    const support::media trimmed = support::read_media(output("trimmed.mp4"));
+    EXPECT_NEAR(trimmed.duration, 2, 0.2);
+    EXPECT_TRUE(support::similar(trimmed.first_frame.pixelColor(160, 120), Qt::blue));
+    EXPECT_NEAR(trimmed.audio_seconds(), 2, 0.2);
+
+    ASSERT_TRUE(run(plan_edit(clip(), output("square.mp4"), 0, 6, QRect(40, 0, 240, 240))));
+    EXPECT_EQ(support::read_media(output("square.mp4")).size, QSize(240, 240));
+}
+
+TEST_F(editor, crops_a_picture_and_copies_it_byte_for_byte_without_a_crop)
+{
+    ASSERT_TRUE(run(plan_edit(folder().filePath("still.png"), output("still_edit.png"), 0, 1, {})));
+    EXPECT_EQ(support::read_file(output("still_edit.png")), support::read_file(folder().filePath("still.png")));
+    ASSERT_TRUE(run(plan_edit(folder().filePath("still.png"), output("still_crop.png"), 0, 1, QRect(8, 8, 32, 24))));
+    EXPECT_EQ(QImage(output("still_crop.png")).size(), QSize(32, 24));
+}
+
+TEST_F(editor, extracts_the_sound_in_each_format)
+{
+    const std::pair<const char*, const char*> formats[] = {
+        {"mp3", "mp3"}, {"aac", "aac"}, {"wav", "pcm_s16le"}, {"opus", "opus"}};
+    for (const auto& [suffix, codec] : formats) {
+        const QString path = output(QString("sound.") + suffix);
+        ASSERT_TRUE(run(plan_extraction(clip(), path, 6))) << suffix;
+        const support::media sound = support::read_media(path);
+        EXPECT_EQ(sound.audio_codec, codec);
+        EXPECT_TRUE(sound.video_codec.isEmpty()) << suffix;
+        EXPECT_NEAR(sound.audio_seconds(), 6, 0.2) << suffix;
+    }
+}
+
+TEST_F(editor, a_failed_or_stopped_job_leaves_no_file_and_touches_none_that_was_there)
+{
+    EXPECT_FALSE(run(plan_edit(output("missing.mp4"), output("from_missing.mp4"), 0, 2, {})));
+    EXPECT_FALSE(QFile::exists(output("from_missing.mp4")));
+    EXPECT_FALSE(run(plan_extraction(clip(), "/proc/no_folder/sound.mp3", 6)));
+
+    support::write_file(output("taken.mp4"), "mine");
+    EXPECT_FALSE(run(plan_edit(clip(), output("taken.mp4"), 0, 2, {})));
+    EXPECT_EQ(support::read_file(output("taken.mp4")), "mine");
+
+    // A long re-encode, stopped at its first percentage.
+    const export_plan slow{clip(), output("stopped.mp4"), {"-vf", "loop=loop=100:size=150,scale=1920:1080"}, 600};
+    EXPECT_FALSE(run(slow, [](export_job& job) {
+        QSignalSpy progress(&job, &export_job::sig_progress);
+        EXPECT_TRUE(progress.wait(30000));
+        job.stop();
+    }));
+    EXPECT_FALSE(QFile::exists(output("stopped.mp4")));
+}
+
+TEST(crop_geometry, keeps_the_rectangle_in_the_picture_and_the_video)
+{
+    const QSize area(400, 300);
+    // Moving and resizing past the edges stops at them.
+    EXPECT_EQ(dragged_rect({0, 0, 200, 150}, DragMode::Move, {-50, -50}, area), QRect(0, 0, 200, 150));
+    EXPECT_EQ(dragged_rect({100, 100, 200, 150}, DragMode::Move, {500, 500}, area), QRect(200, 150, 200, 150));
+    EXPECT_EQ(dragged_rect({0, 0, 400, 300}, DragMode::Top, {0, -40}, area), QRect(0, 0, 400, 300));
+    EXPECT_GE(dragged_rect({0, 0, 400, 300}, DragMode::Right, {-1000, 0}, area).width(), 100);
+
+    // Mapped to the video: inside it, even sides of at least 2.
+    const QSize video(1920, 1080);
+    EXPECT_EQ(to_video_pixels(preset_rect(aspect_preset::square, {960, 540}), {960, 540}, video),
+              QRect(420, 0, 1080, 1080));
+    EXPECT_EQ(to_video_pixels({-10, -10, 980, 560}, {960, 540}, video), QRect(0, 0, 1920, 1080));
+    const QRect sliver = to_video_pixels({959, 539, 1, 1}, {960, 540}, {101, 75});
+    EXPECT_TRUE(QRect(0, 0, 101, 75).contains(sliver));
+    EXPECT_EQ(sliver.width() % 2, 0);
+    EXPECT_GE(sliver.height(), 2);
+    EXPECT_TRUE(to_video_pixels({0, 0, 10, 10}, {}, video).isEmpty());
+}
+
+TEST_F(editor, opens_paused_on_a_picture_of_the_clip)
+{
+    // The preview pauses at its first playing event, which may come before its first picture.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        record_crop window(folder().filePath("large.mp4"));
+        window.show();
+        auto* crop = window.findChild<QPushButton*>("btn_crop");
+        ASSERT_TRUE(wait_until([&] { return crop->isEnabled(); }, 20000)) << "attempt " << attempt;
+        EXPECT_EQ(window.findChild<QLabel*>("lab_play_time")->text(), "00:00:00/00:00:03");
+    }
+}
+
+TEST_F(editor, the_timeline_gets_a_picture_from_each_part_of_the_clip)
+{
+    // Its player, too, may be told to pause before its first picture.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QVector<QImage> pictures(crop_progress_bar::cell_count, QImage());
+        int delivered = 0;
+        thumbnail_walker walker(folder().filePath("large.mp4"), crop_progress_bar::cell_count, nullptr);
+        QObject::connect(&walker, &thumbnail_walker::sig_thumbnail, [&](int index, const QImage& picture) {
+            pictures[index] = picture;
+            ++delivered;
+        });
+        ASSERT_TRUE(wait_until([&] { return delivered == crop_progress_bar::cell_count; }, 60000))
+            << "attempt " << attempt;
+        QSet<QByteArray> distinct;
+        for (const QImage& picture : pictures) {
+            ASSERT_FALSE(picture.isNull());
+            const QImage small = picture.scaled(16, 9).convertToFormat(QImage::Format_RGB32);
+            const QByteArray pixels(reinterpret_cast<const char*>(small.constBits()), int(small.sizeInBytes()));
+            const bool lit = std::any_of(small.constBits(), small.constBits() + small.sizeInBytes(),
+                                         [](uchar value) { return value > 40; });
+            EXPECT_TRUE(lit) << "a black picture, attempt " << attempt;
+            distinct.insert(pixels);
+        }
+        EXPECT_GE(distinct.size(), crop_progress_bar::cell_count / 2) << "attempt " << attempt;
+    }
+}
+
+TEST_F(editor, the_extraction_dialog_opens_in_the_middle_of_its_window_above_the_dimming)
+{
+    QWidget window;
+    window.setObjectName("library");
+    window.setGeometry(100, 80, 1200, 700);
+    window.show();
+    ASSERT_TRUE(wait_until([&] { return window.isVisible(); }));
+
+    auto* dialog = new audio_extraction_frame(&window);
+    dialog->set_media_file(clip());
+    show_over_mask(dialog);
+    support::run_events_for(300);
+    QWidget* shown = QApplication::widgetAt(window.mapToGlobal(window.rect().center()));
+    EXPECT_TRUE(shown && (shown == dialog || dialog->isAncestorOf(shown)));
+    EXPECT_TRUE(window.rect().contains(dialog->geometry()));
+    dialog->reject();
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The window chooser keeps the engine's scene to the windows whose tiles are checked, also when windows close.
+
+#include "record_sdk/obs_manage.h"
+#include "record_window_frame/WindowTableItemwidget.h"
+#include "record_window_frame/WindowTablewidget.h"
+#include "record_window_frame/window_preview_main_frame.h"
+#include "tests/support/other_program.h"
+#include "tests/support/wait.h"
+#include "utils/global_settings.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::wait_until;
+
+void press(QWidget* tile)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(20, 20), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tile, &event);
+}
+
+/// The grid's tiles in grid order, once the removed ones have gone.
+QList<WindowTableItemwidget*> tiles_of(WindowTablewidget* grid)
+{
+    support::run_events_for(100);
+    QList<WindowTableItemwidget*> tiles = grid->findChildren<WindowTableItemwidget*>();
+    std::sort(tiles.begin(), tiles.end(),
+              [](auto* a, auto* b) { return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x()); });
+    return tiles;
+}
+
+QStringList source_windows(bool single)
+{
+    const obs_manage* engine = obs_manage::instance();
+    return (single ? engine->single_window_sources() : engine->multi_window_sources()).keys();
+}
+
+QString window_text(platform::window_id id)
+{
+    return QString::asprintf("0x%x", id);
+}
+
+class window_chooser : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        global_settings::instance()->video_fps = "24fps";
+        engine.init();
+        ASSERT_TRUE(engine.is_running());
+        chooser.prepare_open();
+        chooser.show();
+        ASSERT_TRUE(wait_until([&] { return single->count() == 2; }));
+    }
+
+    void TearDown() override { engine.shutdown(); }
+
+    void refresh() { chooser.findChild<QPushButton*>("btn_refresh")->click(); }
+
+    support::other_program first{"AWindow", "300x200+100+100", "red"};
+    support::other_program second{"BWindow", "300x200+500+100", "blue"};
+    obs_manage& engine = *obs_manage::instance();
+    window_preview_main_frame chooser;
+    WindowTablewidget* const single = chooser.findChild<WindowTablewidget*>("single_widget");
+    WindowTablewidget* const multiple = chooser.findChild<WindowTablewidget*>("multiple_widget");
+};
+
+TEST_F(window_chooser, a_closed_window_leaves_the_scene_with_its_tile)
+{
+    chooser.findChild<QPushButton*>("button_multiple")->click();
+    ASSERT_EQ(multiple->count(), 2);
+    for (WindowTableItemwidget* tile : tiles_of(multiple))
+        press(tile);
+    EXPECT_EQ(source_windows(false), QStringList({window_text(first.id), window_text(second.id)}));
+
+    first.end();
+    ASSERT_TRUE(wait_until([&] { return !platform::window_exists(first.id); }));
+    refresh();
+    EXPECT_EQ(multiple->count(), 1);
+    EXPECT_EQ(source_windows(false), QStringList({window_text(second.id)})) << "the closed window stays recorded";
+    ASSERT_EQ(multiple->checked_items().size(), 1);
+    EXPECT_EQ(multiple->checked_items()[0]->hwnd, WId(second.id));
+
+    // Unchecking the last window takes it out.
+    press(tiles_of(multiple).value(0));
+    EXPECT_TRUE(source_windows(false).isEmpty());
+}
+
+TEST_F(window_chooser, one_tile_is_checked_on_the_single_page)
+{
+    const QList<WindowTableItemwidget*> tiles = tiles_of(single);
+    ASSERT_EQ(tiles.size(), 2);
+    press(tiles[0]);
+    press(tiles[1]);
+    EXPECT_EQ(single->checked_items().size(), 1);
+    EXPECT_EQ(source_windows(true), QStringList({window_text(second.id)}));
+    EXPECT_TRUE(source_windows(false).isEmpty());
+
+    second.end();
+    ASSERT_TRUE(wait_until([&] { return !platform::window_exists(second.id); }));
+    refresh();
+    EXPECT_TRUE(single->checked_items().isEmpty());
+    EXPECT_TRUE(source_windows(true).isEmpty()) << "the closed window stays recorded";
+}
+
+} // namespace
