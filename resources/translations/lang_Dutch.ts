@@ -915,7 +915,7 @@ u hoeft verder niets te doen.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Boven</translation>
+        <translation>Altijd bovenop</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2206,11 +2206,11 @@ op “Venster kiezen” om het vast te zetten.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Boven</translation>
+        <translation>Helemaal naar voren</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Onder</translation>
+        <translation>Helemaal naar achteren</translation>
     </message>
     <message>
         <source>Full screen</source>

@@ -915,7 +915,7 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Haut</translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1569,7 +1569,7 @@ de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Démarrer</translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Auto open the program on computer startup</source>
@@ -2198,19 +2198,19 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation>Premier plan</translation>
+        <translation>Avancer</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation>Arrière-plan</translation>
+        <translation>Reculer</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Haut</translation>
+        <translation>Premier plan</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Bas</translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Full screen</source>

@@ -915,7 +915,7 @@ Sie müssen nichts weiter tun.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Oben</translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2206,11 +2206,11 @@ auf „Fenster wählen“, um es festzulegen.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Oben</translation>
+        <translation>Ganz nach vorne</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Unten</translation>
+        <translation>Ganz nach hinten</translation>
     </message>
     <message>
         <source>Full screen</source>

@@ -915,7 +915,7 @@ non devi fare altro.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>In alto</translation>
+        <translation>Sempre in primo piano</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1569,7 +1569,7 @@ della registrazione</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Avvia</translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>Auto open the program on computer startup</source>
@@ -2198,19 +2198,19 @@ su «Scegli finestra» per selezionarla.</translation>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation>Porta in primo piano</translation>
+        <translation>Porta avanti</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation>Porta sullo sfondo</translation>
+        <translation>Porta indietro</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>In alto</translation>
+        <translation>Porta in primo piano</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>In basso</translation>
+        <translation>Porta in fondo</translation>
     </message>
     <message>
         <source>Full screen</source>

@@ -915,7 +915,7 @@ nie musisz nic więcej robić.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Na wierzchu</translation>
+        <translation>Zawsze na wierzchu</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2198,15 +2198,15 @@ on &quot;Select Window&quot; to lock your desired window.</source>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation>Na wierzch</translation>
+        <translation>Przesuń do przodu</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation>Na spód</translation>
+        <translation>Przesuń do tyłu</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Na wierzchu</translation>
+        <translation>Na wierzch</translation>
     </message>
     <message>
         <source>Bottom</source>

@@ -915,7 +915,7 @@ no tiene que hacer nada más.</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Arriba</translation>
+        <translation>Siempre visible</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1455,7 +1455,7 @@ Lo grabado hasta entonces se ha conservado.</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Grabando</translation>
+        <translation>Grabación</translation>
     </message>
     <message>
         <source>Hotkeys</source>
@@ -1569,7 +1569,7 @@ la grabación</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Iniciar</translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Auto open the program on computer startup</source>
@@ -2198,19 +2198,19 @@ en «Elegir ventana» para fijarla.</translation>
     </message>
     <message>
         <source>Bring to front</source>
-        <translation>Traer al frente</translation>
+        <translation>Traer adelante</translation>
     </message>
     <message>
         <source>Send to back</source>
-        <translation>Enviar al fondo</translation>
+        <translation>Enviar atrás</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Arriba</translation>
+        <translation>Traer al frente</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Abajo</translation>
+        <translation>Enviar al fondo</translation>
     </message>
     <message>
         <source>Full screen</source>
