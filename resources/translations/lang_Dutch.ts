@@ -1019,7 +1019,7 @@ u hoeft verder niets te doen.</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Instelling</translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Start</source>
@@ -2012,7 +2012,7 @@ automatisch openen</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Instelling</translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>

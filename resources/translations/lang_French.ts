@@ -1019,7 +1019,7 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Paramètre</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Start</source>
@@ -2012,7 +2012,7 @@ de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Paramètre</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>

@@ -1011,7 +1011,7 @@ Sie müssen nichts weiter tun.</translation>
     </message>
     <message>
         <source>Annotate</source>
-        <translation>Markieren</translation>
+        <translation>Beschriften</translation>
     </message>
     <message>
         <source>Spotlight</source>
@@ -1019,7 +1019,7 @@ Sie müssen nichts weiter tun.</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Einstellung</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Start</source>
@@ -2012,7 +2012,7 @@ automatisch öffnen</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Einstellung</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>

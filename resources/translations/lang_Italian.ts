@@ -1019,7 +1019,7 @@ non devi fare altro.</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Impostazione</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Start</source>
@@ -2012,7 +2012,7 @@ della registrazione</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Impostazione</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>

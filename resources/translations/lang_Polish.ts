@@ -1019,7 +1019,7 @@ nie musisz nic więcej robić.</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Ustawienie</translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Start</source>
@@ -2012,7 +2012,7 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Ustawienie</translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>

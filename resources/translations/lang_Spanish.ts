@@ -1019,7 +1019,7 @@ no tiene que hacer nada más.</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Ajuste</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Start</source>
@@ -2012,7 +2012,7 @@ la grabación</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Ajuste</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Help &amp; Support</source>
