@@ -1541,7 +1541,7 @@ de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Start/Stop recording:</source>
-        <translation>Démarrer/arrêter l&apos;enregistrement&#xa0;:</translation>
+        <translation>Début/fin d&apos;enregistrement&#xa0;:</translation>
     </message>
     <message>
         <source>Hotkey is registered</source>
@@ -1549,7 +1549,7 @@ de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Pause/Resume recording:</source>
-        <translation>Suspendre/reprendre l&apos;enregistrement&#xa0;:</translation>
+        <translation>Pause/reprise&#xa0;:</translation>
     </message>
     <message>
         <source>Screen capture:</source>

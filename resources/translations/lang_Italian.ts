@@ -640,7 +640,7 @@
     </message>
     <message>
         <source>Pause/Resume recording</source>
-        <translation>Sospendi/riprendi registrazione</translation>
+        <translation>Pausa/ripresa registrazione</translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1549,7 @@ della registrazione</translation>
     </message>
     <message>
         <source>Pause/Resume recording:</source>
-        <translation>Sospendi/riprendi registrazione:</translation>
+        <translation>Pausa/ripresa registrazione:</translation>
     </message>
     <message>
         <source>Screen capture:</source>

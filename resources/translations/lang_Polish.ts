@@ -1541,7 +1541,7 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>Start/Stop recording:</source>
-        <translation>Rozpocznij/zatrzymaj nagrywanie:</translation>
+        <translation>Start/stop nagrywania:</translation>
     </message>
     <message>
         <source>Hotkey is registered</source>
@@ -1549,7 +1549,7 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>Pause/Resume recording:</source>
-        <translation>Wstrzymaj/wznów nagrywanie:</translation>
+        <translation>Pauza/wznowienie nagrywania:</translation>
     </message>
     <message>
         <source>Screen capture:</source>
