@@ -1780,7 +1780,7 @@ automatisch openen</translation>
     </message>
     <message>
         <source>click &quot;</source>
-        <translation>klik op “</translation>
+        <translation>Klik op “</translation>
     </message>
     <message>
         <source>+</source>

@@ -1780,7 +1780,7 @@ de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>click &quot;</source>
-        <translation>cliquez sur «&#xa0;</translation>
+        <translation>Cliquez sur «&#xa0;</translation>
     </message>
     <message>
         <source>+</source>

@@ -1780,7 +1780,7 @@ automatisch öffnen</translation>
     </message>
     <message>
         <source>click &quot;</source>
-        <translation>klicken Sie auf „</translation>
+        <translation>Klicken Sie auf „</translation>
     </message>
     <message>
         <source>+</source>

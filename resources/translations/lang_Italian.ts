@@ -1780,7 +1780,7 @@ della registrazione</translation>
     </message>
     <message>
         <source>click &quot;</source>
-        <translation>fai clic su «</translation>
+        <translation>Fai clic su «</translation>
     </message>
     <message>
         <source>+</source>

@@ -1780,7 +1780,7 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>click &quot;</source>
-        <translation>kliknij „</translation>
+        <translation>Kliknij „</translation>
     </message>
     <message>
         <source>+</source>

@@ -1780,7 +1780,7 @@ la grabación</translation>
     </message>
     <message>
         <source>click &quot;</source>
-        <translation>haga clic en «</translation>
+        <translation>Haga clic en «</translation>
     </message>
     <message>
         <source>+</source>
