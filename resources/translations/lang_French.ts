@@ -1067,7 +1067,7 @@ Ce qui a été enregistré jusque-là est conservé.</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Plein</translation>
+        <translation>Entier</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1953,7 +1953,7 @@ de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Plein</translation>
+        <translation>Entier</translation>
     </message>
     <message>
         <source>Custom</source>

@@ -1067,7 +1067,7 @@ Das bis dahin Aufgenommene wurde gespeichert.</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Voll</translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1953,7 +1953,7 @@ automatisch öffnen</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Voll</translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Custom</source>
