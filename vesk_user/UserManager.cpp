@@ -11,20 +11,17 @@
 #include <QTimer>
 #include <QWidget>
 
-#ifdef VESK_USER_WINDOWS
 #include "vesk_user/windows/ChangeDefaultPasswordWindow.h"
 #include "vesk_user/windows/ChangePasswordWindow.h"
 #include "vesk_user/windows/ForgetpwdWindow.h"
 #include "vesk_user/windows/LoginWindow.h"
 #include "vesk_user/windows/SignupWindow.h"
 #include "vesk_user/windows/UcPro.h"
-#endif
 
 namespace {
 
 constexpr char need_mask[] = "needMask";
 
-#ifdef VESK_USER_WINDOWS
 /// Runs a modal account window at `position`, dimming the main window behind it when `masked`.
 template <typename Window>
 void run_modal(Window& window, QPoint position, bool masked)
@@ -37,7 +34,6 @@ void run_modal(Window& window, QPoint position, bool masked)
 
 /// Only one default-password window at a time; the account state may ask again while it is open.
 bool default_password_window_open = false;
-#endif
 
 } // namespace
 
@@ -97,8 +93,6 @@ bool UserManager::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-#ifdef VESK_USER_WINDOWS
-
 void UserManager::showLoginDlg(const QString& email)
 {
     if (isLogin())
@@ -157,15 +151,3 @@ void UserManager::showUserDetailsDlg()
     popup->move(popup_position(cursor, popup->width(), screen ? screen->availableGeometry() : QRect()));
     popup->show();
 }
-
-#else
-
-// Without the account windows nothing opens.
-void UserManager::showLoginDlg(const QString&) {}
-void UserManager::showForgetPwdDialog() {}
-void UserManager::showSignupDialog() {}
-void UserManager::onShowChangePwdDlg() {}
-void UserManager::onChangeDefaultPwdDlg() {}
-void UserManager::showUserDetailsDlg() {}
-
-#endif

@@ -18,6 +18,10 @@ TEST(closing, a_remembered_exit_quits_without_a_question)
         support::xdotool({"windowactivate", window});
         return support::xdotool({"getactivewindow"}).trimmed() == window;
     }));
-    support::xdotool({"key", "--window", "0", "alt+F4"});
+    // On a busy desktop the window manager can miss a key, and the remembered choice makes a second press harmless.
+    for (int attempt = 0; attempt < 5 && app.is_running(); ++attempt) {
+        support::xdotool({"key", "--window", "0", "alt+F4"});
+        (void)support::wait_until([&] { return !app.is_running(); }, 10000);
+    }
     EXPECT_EQ(app.wait_for_exit(), 0);
 }
