@@ -1297,7 +1297,7 @@ Wat tot dan was opgenomen, is bewaard.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation>Bestanden</translation>
+        <translation>Opnamen</translation>
     </message>
     <message>
         <source>Product</source>
@@ -1345,7 +1345,7 @@ Wat tot dan was opgenomen, is bewaard.</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation>Gepland</translation>
+        <translation>Binnenkort</translation>
     </message>
     <message>
         <source>Hotkey is registered by other applications:</source>

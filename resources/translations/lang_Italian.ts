@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Teleprompter</source>
-        <translation>Gobbo elettronico</translation>
+        <translation>Teleprompter</translation>
     </message>
     <message>
         <source>AI Subtitles</source>
@@ -1337,7 +1337,7 @@ Quanto registrato finora è stato conservato.</translation>
     </message>
     <message>
         <source>Teleprompter</source>
-        <translation>Gobbo elettronico</translation>
+        <translation>Teleprompter</translation>
     </message>
     <message>
         <source>AI Subtitles</source>
@@ -1345,7 +1345,7 @@ Quanto registrato finora è stato conservato.</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation>In programma</translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Hotkey is registered by other applications:</source>

@@ -1345,7 +1345,7 @@ To, co nagrano do tej chwili, zostało zachowane.</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation>Nadchodzące</translation>
+        <translation>Wkrótce</translation>
     </message>
     <message>
         <source>Hotkey is registered by other applications:</source>

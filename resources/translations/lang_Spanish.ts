@@ -1345,7 +1345,7 @@ Lo grabado hasta entonces se ha conservado.</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation>Próximas</translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Hotkey is registered by other applications:</source>
