@@ -1297,7 +1297,7 @@ Wat tot dan was opgenomen, is bewaard.</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation>Opnamen</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Product</source>
