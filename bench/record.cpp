@@ -6,6 +6,7 @@
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
 #include "utils/global_settings.h"
 
 #include <glog/logging.h>
@@ -15,7 +16,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <set>
 
 #include <sys/resource.h>
@@ -59,12 +62,26 @@ double stop(obs_manage* engine)
     return double(clock.elapsed()) / 1000;
 }
 
-double cores_of_libobs_alone(int seconds)
+/// The steps of the page in the frames that libobs renders.
+struct rendered_steps {
+    std::mutex mutex;
+    std::set<int> steps;
+};
+
+/// Also notes the step that each frame shows, which costs next to nothing: what the page and the screen source
+/// deliver on this machine, without any output.
+double cores_of_libobs_alone(int seconds, rendered_steps& rendered)
 {
-    const auto ignore = [](void*, video_data*) {};
-    obs_add_raw_video_callback(nullptr, ignore, nullptr);
+    const auto note_step = [](void* param, video_data* frame) {
+        auto* seen = static_cast<rendered_steps*>(param);
+        const QImage corner(frame->data[0], scrolling_page::screen_size.width(), scrolling_page::number_height,
+                            int(frame->linesize[0]), QImage::Format_Grayscale8);
+        const std::lock_guard lock(seen->mutex);
+        seen->steps.insert(scrolling_page::step_shown_in(corner));
+    };
+    obs_add_raw_video_callback(nullptr, note_step, &rendered);
     const double cores = cores_used_for(seconds);
-    obs_remove_raw_video_callback(ignore, nullptr);
+    obs_remove_raw_video_callback(note_step, &rendered);
     return cores;
 }
 
@@ -133,14 +150,22 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
     engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
     support::run_events_for(1000);
 
+    const uint32_t lagged_before = obs_get_lagged_frames();
+    const uint32_t rendered_before = obs_get_total_frames();
     if (!engine->start_record(quality_1080p, audio_kbps, path))
         qFatal("the recording does not start");
     double cores = cores_used_for(seconds);
+    // libobs repeats the last picture for a frame that its rendering missed.
+    const double lagged_percent =
+        100.0 * (obs_get_lagged_frames() - lagged_before) / std::max(1U, obs_get_total_frames() - rendered_before);
+    // The picture on the screen as the stop is given must still be in the file.
+    const int step_at_stop = scrolling_page::step_shown_in(support::grab_screen());
     double stop_seconds = 0;
     cores += cpu_seconds_of([&] { stop_seconds = stop(engine); }) / seconds;
     const double peak_mb = double(usage().ru_maxrss) / 1024;
 
-    const double libobs_cores = cores_of_libobs_alone(seconds);
+    rendered_steps rendered;
+    const double libobs_cores = cores_of_libobs_alone(seconds, rendered);
     engine->remove_monitor_item();
 
     if (!engine->start_audio_record(folder.filePath("bench.mp3"), 48000, audio_kbps))
@@ -161,6 +186,10 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
     report::figure("frames in the file, %", 100 * double(steps.size()) / frames_due);
     result.at_least("frames kept (distinct), %", 100 * double(std::set(steps.begin(), steps.end()).size()) / frames_due,
                     99);
+    report::figure("render lagged, %", lagged_percent);
+    report::figure("distinct, libobs alone, %", 100.0 * double(rendered.steps.size()) / (seconds * frames_per_second));
+    const int last_step = steps.empty() ? 0 : *std::max_element(steps.begin(), steps.end());
+    result.at_least("last frame past the stop, steps", last_step - step_at_stop, 0);
     report::figure("cores, recording", cores);
     report::figure("cores, libobs alone", libobs_cores);
     report::figure("cores, x264 alone", x264_cores);

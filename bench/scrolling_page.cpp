@@ -11,7 +11,7 @@ constexpr int steps_per_second = 90;
 constexpr int pixels_per_step = 2;
 constexpr int line_height = 24;
 constexpr int number_bits = 20;
-constexpr int square_size = 32;
+constexpr int square_size = scrolling_page::number_height;
 
 QRect square_of(int bit)
 {

@@ -10,6 +10,8 @@ class scrolling_page : public QWidget
 {
 public:
     static constexpr QSize screen_size = {1920, 1080};
+    /// The rows at the top that show the step's number.
+    static constexpr int number_height = 32;
 
     scrolling_page();
 

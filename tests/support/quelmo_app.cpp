@@ -34,6 +34,8 @@ quelmo_app::quelmo_app()
     environment.insert("HOME", m_home.path());
     environment.remove("XDG_CONFIG_HOME");
     environment.remove("XDG_DATA_HOME");
+    // Named, since Mesa would otherwise keep its shader cache in the account's real home.
+    environment.insert("XDG_CACHE_HOME", m_home.filePath(".cache"));
     environment.insert("QT_LOGGING_RULES", "default.debug=true");
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
