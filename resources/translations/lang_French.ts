@@ -1,4 +1,2273 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>DownloadGuidePanel</name>
+    <message>
+        <source>Record  streaming videos</source>
+        <translation>Enregistrer des vidéos en streaming</translation>
+    </message>
+    <message>
+        <source>Step 1: Access any streaming site and copy a video link.</source>
+        <translation>Étape 1&#xa0;: ouvrez un site de streaming et copiez le lien d&apos;une vidéo.</translation>
+    </message>
+    <message>
+        <source>Step 2: Paste the URL in the search box and click &quot;&lt;span style=&quot;color:#ff7d38;&quot;&gt;REC.&lt;/span&gt;&quot;</source>
+        <translation>Étape 2&#xa0;: collez l&apos;URL dans le champ de recherche et cliquez sur «&#xa0;&lt;span style=&quot;color:#ff7d38;&quot;&gt;REC.&lt;/span&gt;&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>J&apos;y vais</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedListItemWidget</name>
+    <message>
+        <source>File Size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Résolution</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Ouvrir l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Open Link in Browse</source>
+        <translation>Ouvrir le lien dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Ouvrir l&apos;emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWd</name>
+    <message>
+        <source>Video (%1)</source>
+        <translation>Vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>Audio (%1)</source>
+        <translation>Audio (%1)</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>rechercher</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;%1&quot;</source>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The file has been deleted!</source>
+        <translation>Le fichier a été supprimé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Also delete the downloaded file</source>
+        <translation>Supprimer aussi le fichier téléchargé</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadedWdClass</name>
+    <message>
+        <source>search</source>
+        <translation>rechercher</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingListItemWidget</name>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
+        <translation>&lt;u&gt;Signaler&lt;/u&gt; &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En file d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Converting music</source>
+        <translation>Conversion de la musique</translation>
+    </message>
+    <message>
+        <source>Mergeing video</source>
+        <translation>Fusion de la vidéo</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>End Download</source>
+        <translation>Arrêter le téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingMenu</name>
+    <message>
+        <source>End Download</source>
+        <translation>Arrêter le téléchargement</translation>
+    </message>
+    <message>
+        <source>Open Link in Browser</source>
+        <translation>Ouvrir le lien dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Clear All Tasks</source>
+        <translation>Supprimer toutes les tâches</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWd</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Waiting in queue</source>
+        <translation>En file d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Converting music ...</source>
+        <translation>Conversion de la musique…</translation>
+    </message>
+    <message>
+        <source>Merging video ...</source>
+        <translation>Fusion de la vidéo…</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Voulez-vous vraiment supprimer la liste&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingWdClass</name>
+    <message>
+        <source>File location:</source>
+        <translation>Emplacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Tout démarrer</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Tout suspendre</translation>
+    </message>
+</context>
+<context>
+    <name>ImageNewFunctionDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Help us decide what comes next</source>
+        <translation>Aidez-nous à choisir la suite</translation>
+    </message>
+    <message>
+        <source>What features do you desire the most?</source>
+        <translation>Quelles fonctions souhaitez-vous le plus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Describe the features you would like, or give us feedback (optional).</source>
+        <translation>Décrivez les fonctions souhaitées ou donnez-nous votre avis (facultatif).</translation>
+    </message>
+    <message>
+        <source>Share your email for quick contact (optional).</source>
+        <translation>Votre e-mail pour une réponse rapide (facultatif).</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Multi-Screen</source>
+        <translation>Multi-écran</translation>
+    </message>
+    <message>
+        <source>Device Recording</source>
+        <translation>Enregistrement d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Green-Screen</source>
+        <translation>Fond vert</translation>
+    </message>
+    <message>
+        <source>Teleprompter</source>
+        <translation>Téléprompteur</translation>
+    </message>
+    <message>
+        <source>AI Subtitles</source>
+        <translation>Sous-titres IA</translation>
+    </message>
+    <message>
+        <source>Thanks for your feedback.</source>
+        <translation>Merci pour votre avis.</translation>
+    </message>
+    <message>
+        <source>Network error, please check your network connection</source>
+        <translation>Erreur réseau, vérifiez votre connexion</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>MaskWidget</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Best</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>The URL you pasted is for a playlist, our app can&apos;t download playlists. Try another app.</source>
+        <translation>L&apos;URL collée est celle d&apos;une playlist, que notre app ne peut pas télécharger. Essayez une autre app.</translation>
+    </message>
+    <message>
+        <source>Download App</source>
+        <translation>Télécharger l&apos;app</translation>
+    </message>
+    <message>
+        <source>The link you paste requires login to download. (APP does not support downloading, if you need to download this video, please download other APP)</source>
+        <translation>Ce lien exige une connexion pour télécharger. (L&apos;app ne peut pas le télécharger&#xa0;; pour cette vidéo, utilisez une autre app.)</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This video is in a playlist. Only download it by Quelmo or try another app to get the entire playlist.</source>
+        <translation>Cette vidéo fait partie d&apos;une playlist. Quelmo ne télécharge que cette vidéo&#xa0;; pour toute la playlist, essayez une autre app.</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Due to various unsupported scenarios in the links, downloading is not feasible.</source>
+        <translation>Ce lien n&apos;est pas pris en charge&#xa0;: le téléchargement est impossible.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportAnIssue</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Report an issue</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>If the download fails, please report the issue to us. </source>
+        <translation>Si le téléchargement échoue, signalez-nous le problème. </translation>
+    </message>
+    <message>
+        <source>The report will be sent to the support team</source>
+        <translation>Le rapport sera envoyé à l&apos;équipe d&apos;assistance</translation>
+    </message>
+    <message>
+        <source>Describe the issue in detail (max. 1,000 characters)</source>
+        <translation>Décrivez le problème en détail (1 000 caractères max.)</translation>
+    </message>
+    <message>
+        <source>Write down your question (Not required)</source>
+        <translation>Votre question (facultatif)</translation>
+    </message>
+    <message>
+        <source>Please leave your contact email address</source>
+        <translation>Veuillez laisser votre adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Enter your Email (Required)</source>
+        <translation>Votre e-mail (obligatoire)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Email can&apos;t be empty.</source>
+        <translation>L&apos;e-mail ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erreur réseau. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Voulez-vous vraiment supprimer l&apos;élément sélectionné&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Supprimer aussi le fichier converti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTableItemwidget</name>
+    <message>
+        <source>window_table_itemwidget</source>
+        <translation>window_table_itemwidget</translation>
+    </message>
+    <message>
+        <source>Window Name</source>
+        <translation>Nom de la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTablewidget</name>
+    <message>
+        <source>WindowTablewidget</source>
+        <translation>WindowTablewidget</translation>
+    </message>
+</context>
+<context>
+    <name>audio_advanced_options</name>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+</context>
+<context>
+    <name>audio_advanced_optionsClass</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>System Sound</source>
+        <translation>Son du système</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>Sound Quality</source>
+        <translation>Qualité du son</translation>
+    </message>
+    <message>
+        <source>Noise reduction</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Sound enhancement</source>
+        <translation>Amélioration du son</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>audio_extraction_frame</name>
+    <message>
+        <source>The filename already exists!</source>
+        <translation>Ce nom de fichier existe déjà&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>audio_extraction_frameClass</name>
+    <message>
+        <source>Audio Extraction</source>
+        <translation>Extraction de l&apos;audio</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Extraire</translation>
+    </message>
+</context>
+<context>
+    <name>capture_range_bar</name>
+    <message>
+        <source>Select region</source>
+        <translation>Choisir une zone</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>capture_screen</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Click, hold and drag to capture a region.</source>
+        <translation>Cliquez, maintenez et faites glisser pour choisir une zone.</translation>
+    </message>
+</context>
+<context>
+    <name>capturescreen_messageboxClass</name>
+    <message>
+        <source>Screenshot copied to clipboard.</source>
+        <translation>Capture copiée dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>choose_empty_tip_widgetClass</name>
+    <message>
+        <source>choose_empty_tip_widget</source>
+        <translation>choose_empty_tip_widget</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1. Choose to record one or multiple windows.</source>
+        <translation>1. Choisissez une ou plusieurs fenêtres à enregistrer.</translation>
+    </message>
+    <message>
+        <source>2. Adjust the selected window‘s proportion by dragging 
+   dashed lines in the preview.</source>
+        <translation>2. Ajustez la taille de la fenêtre choisie en faisant glisser 
+   les pointillés de l&apos;aperçu.</translation>
+    </message>
+</context>
+<context>
+    <name>crop_export_options</name>
+    <message>
+        <source>choose dir</source>
+        <translation>choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>crop_export_optionsClass</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Options d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Enregistrer dans</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>crop_wait_widgetClass</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>custom_question_dialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+</context>
+<context>
+    <name>cutdown_animation</name>
+    <message>
+        <source>Quelmo</source>
+        <translation>Quelmo</translation>
+    </message>
+</context>
+<context>
+    <name>cutdown_tip_widget</name>
+    <message>
+        <source>Quelmo</source>
+        <translation>Quelmo</translation>
+    </message>
+</context>
+<context>
+    <name>cutdown_tip_widgetClass</name>
+    <message>
+        <source>Start/Stop recording</source>
+        <translation>Démarrer/arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Pause/Resume recording</source>
+        <translation>Suspendre/reprendre l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>dotted_range_box</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>download_frame</name>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>Voulez-vous vraiment vider la liste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>choose dir</source>
+        <translation>choisir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>download_frameClass</name>
+    <message>
+        <source>guid</source>
+        <translation>guid</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>Record streaming videos via URLs</source>
+        <translation>Enregistrer des vidéos en streaming par URL</translation>
+    </message>
+    <message>
+        <source>Paste the video link here. (1 URL per line. Wrap text by pressing Enter.)</source>
+        <translation>Collez le lien de la vidéo ici. (1 URL par ligne, nouvelle ligne avec Entrée.)</translation>
+    </message>
+    <message>
+        <source>Invalid URL, you need to copy URL like:</source>
+        <translation>URL non valide, copiez une URL comme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>File location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Supported Sites</source>
+        <translation>Sites pris en charge</translation>
+    </message>
+    <message>
+        <source>View All &gt;</source>
+        <translation>Tout voir &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>download_guidClass</name>
+    <message>
+        <source>Why is URL recording a step ahead?</source>
+        <translation>Pourquoi l&apos;enregistrement par URL est-il meilleur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Capture high-definition video directly</source>
+        <translation>Capturer directement la vidéo en HD</translation>
+    </message>
+    <message>
+        <source>Perform concurrent batch recording tasks</source>
+        <translation>Effectuer plusieurs enregistrements à la fois</translation>
+    </message>
+    <message>
+        <source>Faster than standard recording methods</source>
+        <translation>Plus rapide que les méthodes d&apos;enregistrement classiques</translation>
+    </message>
+    <message>
+        <source>How to record streaming videos via URLs?</source>
+        <translation>Comment enregistrer des vidéos en streaming par URL&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Access any streaming site and copy
+a video link.</source>
+        <translation>Ouvrez un site de streaming et copiez
+le lien d&apos;une vidéo.</translation>
+    </message>
+    <message>
+        <source>Paste the URL in the search box and
+click &quot;REC.&quot;</source>
+        <translation>Collez l&apos;URL dans le champ de recherche
+et cliquez sur «&#xa0;REC.&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Recording begins automatically,
+no further action required.</source>
+        <translation>L&apos;enregistrement démarre tout seul,
+vous n&apos;avez rien d&apos;autre à faire.</translation>
+    </message>
+</context>
+<context>
+    <name>download_tab_widgetClass</name>
+    <message>
+        <source>Pre-Record</source>
+        <translation>Pré-enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Enregistré</translation>
+    </message>
+</context>
+<context>
+    <name>download_tip_widgetClass</name>
+    <message>
+        <source>File download completed.</source>
+        <translation>Téléchargement terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>export_run</name>
+    <message>
+        <source>The file is being processed, would you like to stop exporting the video?</source>
+        <translation>Le fichier est en cours de traitement. Voulez-vous arrêter l&apos;exportation de la vidéo&#xa0;?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Exported successfully!</source>
+        <translation>Exportation réussie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>The export failed.</source>
+        <translation>L&apos;exportation a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>help_us_translateClass</name>
+    <message>
+        <source>help_us_translate</source>
+        <translation>help_us_translate</translation>
+    </message>
+    <message>
+        <source>Can you help us translate Quelmo?</source>
+        <translation>Pouvez-vous nous aider à traduire Quelmo&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Thank you for your interest in Quelmo. lt has been our goal to make our softwareas accessible as possible so that people who don&apos;t speak English can use it.</source>
+        <translation>Merci de votre intérêt pour Quelmo. Notre but est de rendre notre logiciel aussi accessible que possible, pour que ceux qui ne parlent pas anglais puissent aussi l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <source>lt&apos;s an honor to have a community of translators that enjoy helping others tounderstand it. We would be happy to see Quelmo in your language.</source>
+        <translation>C&apos;est un honneur d&apos;avoir une communauté de traducteurs qui aiment aider les autres à le comprendre. Nous serions heureux de voir Quelmo dans votre langue.</translation>
+    </message>
+    <message>
+        <source>How to join us?</source>
+        <translation>Comment participer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>1. Send an email to our support team for the Ul copywriting.
+2. Translate and send it back to us.</source>
+        <translation>1. Écrivez à notre équipe d&apos;assistance pour recevoir les textes de l&apos;interface.
+2. Traduisez-les et renvoyez-les-nous.</translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation>PushButton</translation>
+    </message>
+</context>
+<context>
+    <name>hotkey_msgboxClass</name>
+    <message>
+        <source>hotkey_msgbox</source>
+        <translation>hotkey_msgbox</translation>
+    </message>
+</context>
+<context>
+    <name>library_title_bar</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_settingClass</name>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Show mouse cursor</source>
+        <translation>Afficher le curseur</translation>
+    </message>
+    <message>
+        <source>Record mouse area</source>
+        <translation>Enregistrer la zone de la souris</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Record mouse clicks</source>
+        <translation>Enregistrer les clics</translation>
+    </message>
+    <message>
+        <source>left button:</source>
+        <translation>Bouton gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right button:</source>
+        <translation>Bouton droit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Capture keystrokes</source>
+        <translation>Afficher les touches</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>music_animation</name>
+    <message>
+        <source>Audio Display</source>
+        <translation>Affichage audio</translation>
+    </message>
+</context>
+<context>
+    <name>pin_canvas</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>pin_canvasClass</name>
+    <message>
+        <source>pin_canvas</source>
+        <translation>pin_canvas</translation>
+    </message>
+</context>
+<context>
+    <name>play_list_menuClass</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>Extract audio</source>
+        <translation>Extraire l&apos;audio</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>quit_msgboxClass</name>
+    <message>
+        <source>Exit program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Réduire dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>record_control_bar</name>
+    <message>
+        <source>Pause (%1)</source>
+        <translation>Pause (%1)</translation>
+    </message>
+    <message>
+        <source>Stop (%1)</source>
+        <translation>Arrêter (%1)</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Take screenshot</source>
+        <translation>Faire une capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Auto stop</source>
+        <translation>Arrêt auto</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>Annoter</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>The recording had to stop: %1
+What was recorded until then has been kept.</source>
+        <translation>L&apos;enregistrement a dû s&apos;arrêter&#xa0;: %1
+Ce qui a été enregistré jusque-là est conservé.</translation>
+    </message>
+</context>
+<context>
+    <name>record_crop</name>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>File name already exists, please enter again.</source>
+        <translation>Ce nom de fichier existe déjà, veuillez en saisir un autre.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>record_cropClass</name>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>record_db</name>
+    <message>
+        <source>数据库表创建成功！
+</source>
+        <translation>数据库表创建成功！
+</translation>
+    </message>
+    <message>
+        <source>数据库表创建失败！
+</source>
+        <translation>数据库表创建失败！
+</translation>
+    </message>
+</context>
+<context>
+    <name>record_desktop_box</name>
+    <message>
+        <source>Screen Size</source>
+        <translation>Taille de l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Select screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Display frame</source>
+        <translation>Afficher le cadre</translation>
+    </message>
+</context>
+<context>
+    <name>record_desktop_frame</name>
+    <message>
+        <source>You need to move the camera into the selection range.</source>
+        <translation>Déplacez la caméra dans la zone sélectionnée.</translation>
+    </message>
+</context>
+<context>
+    <name>record_file_list</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the list?</source>
+        <translation>Voulez-vous vraiment vider la liste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>This file might have been renamed, moved, or deleted. Do you want to remove it?</source>
+        <translation>Ce fichier a peut-être été renommé, déplacé ou supprimé. Voulez-vous le retirer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>record_gmain</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>While recording is ongoing, are you sure to exit the program? Note that recorded files will still be saved even if halted.)</source>
+        <translation>Un enregistrement est en cours. Quitter quand même le programme&#xa0;? (Ce qui a été enregistré sera conservé.)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>There is currently a recording schedule open, are you sure to start anew recording (if the recording plan time range is within the new recording,the recording plan will be dicarded.</source>
+        <translation>Un enregistrement planifié est actif. Démarrer quand même un nouvel enregistrement&#xa0;? (Si la plage planifiée tombe dans le nouvel enregistrement, la planification sera abandonnée.)</translation>
+    </message>
+    <message>
+        <source>Recording the screen and global hot keys need an X11 session. Log out and choose an X11 (Xorg) session to use them.</source>
+        <translation>L&apos;enregistrement de l&apos;écran et les raccourcis globaux exigent une session X11. Déconnectez-vous et choisissez une session X11 (Xorg).</translation>
+    </message>
+    <message>
+        <source>Your settings and file list could not be opened. Recordings are still saved to the record folder, but changes will not be remembered.</source>
+        <translation>Impossible d&apos;ouvrir vos paramètres et la liste des fichiers. Les enregistrements vont toujours dans le dossier d&apos;enregistrement, mais les modifications ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation>Afficher la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>record_main_frame</name>
+    <message>
+        <source>Quelmo</source>
+        <translation>Quelmo</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Plus d&apos;outils</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Auto Stop</source>
+        <translation>Arrêt auto</translation>
+    </message>
+    <message>
+        <source>Only this time</source>
+        <translation>Cette fois seulement</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Recording time</source>
+        <translation>Durée d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Exit App</source>
+        <translation>Quitter l&apos;app</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>Task Scheduler</source>
+        <translation>Planificateur de tâches</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Emplacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Not available in this installation.</source>
+        <translation>Non disponible dans cette installation.</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Change File Location</source>
+        <translation>Changer l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Webcam</source>
+        <translation>Webcam</translation>
+    </message>
+    <message>
+        <source>Streaming</source>
+        <translation>Streaming</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Teleprompter</source>
+        <translation>Téléprompteur</translation>
+    </message>
+    <message>
+        <source>AI Subtitles</source>
+        <translation>Sous-titres IA</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Hotkey is registered by other applications:</source>
+        <translation>Raccourci utilisé par une autre application&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Do you want to change the hotkey now?</source>
+        <translation>Voulez-vous changer le raccourci maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Centre d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>record_mdk_player</name>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>record_mdk_playerClass</name>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+</context>
+<context>
+    <name>record_microphone_box</name>
+    <message>
+        <source>Microphone</source>
+        <translation>Micro</translation>
+    </message>
+</context>
+<context>
+    <name>record_music_frameClass</name>
+    <message>
+        <source>record_music_frame</source>
+        <translation>record_music_frame</translation>
+    </message>
+</context>
+<context>
+    <name>record_session</name>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>record_setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Hotkeys</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Output format:</source>
+        <translation>Format de sortie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Fréquence d&apos;images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Débit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sample rate:</source>
+        <translation>Fréquence d&apos;échantillonnage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Show countdown before recording </source>
+        <translation>Compte à rebours avant l&apos;enregistrement </translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Beep on start recording</source>
+        <translation>Bip au début de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Hide desktop icons when recording</source>
+        <translation>Masquer les icônes du bureau pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Auto hide the taskbar when recording</source>
+        <translation>Masquer la barre des tâches pendant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Hide main interface when you take screenshot</source>
+        <translation>Masquer la fenêtre principale lors d&apos;une capture</translation>
+    </message>
+    <message>
+        <source>Auto open preview window and library interface when end
+recording</source>
+        <translation>Ouvrir l&apos;aperçu et la bibliothèque à la fin
+de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Enable hardware acceleration</source>
+        <translation>Activer l&apos;accélération matérielle</translation>
+    </message>
+    <message>
+        <source>Start/Stop recording:</source>
+        <translation>Début/fin d&apos;enregistrement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hotkey is registered</source>
+        <translation>Raccourci déjà utilisé</translation>
+    </message>
+    <message>
+        <source>Pause/Resume recording:</source>
+        <translation>Pause/reprise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Screen capture:</source>
+        <translation>Capture d&apos;écran&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open/Close webcam:</source>
+        <translation>Webcam activée/désactivée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enable/Disable drawing:</source>
+        <translation>Activer/désactiver le dessin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open/Close spotlight:</source>
+        <translation>Projecteur activé/désactivé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Auto open the program on computer startup</source>
+        <translation>Lancer le programme au démarrage de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Main panel</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Exit program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Minimize to system tray</source>
+        <translation>Réduire dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Change File Location</source>
+        <translation>Changer l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>Tweak your shortcuts via keyboard and they&apos;ll be autosaved.</source>
+        <translation>Modifiez vos raccourcis au clavier&#xa0;; ils sont enregistrés automatiquement.</translation>
+    </message>
+    <message>
+        <source>If your device lacks hardware acceleration support,
+ this option won&apos;t be available.</source>
+        <translation>Sans accélération matérielle sur votre appareil,
+ cette option n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Monitor doesn&apos;t meet the chosen resolution. Select a different quality instead.</source>
+        <translation>L&apos;écran n&apos;atteint pas la résolution choisie. Choisissez une autre qualité.</translation>
+    </message>
+</context>
+<context>
+    <name>record_sound_box</name>
+    <message>
+        <source>System Sound</source>
+        <translation>Son du système</translation>
+    </message>
+</context>
+<context>
+    <name>record_start</name>
+    <message>
+        <source>The recording could not be started. Please check your devices and the recording folder, and try again.</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu démarrer. Vérifiez vos appareils et le dossier d&apos;enregistrement, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>record_task_barClass</name>
+    <message>
+        <source>Auto Stop</source>
+        <translation>Arrêt auto</translation>
+    </message>
+    <message>
+        <source>Only this time</source>
+        <translation>Cette fois seulement</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Recording time</source>
+        <translation>Durée d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Recording ended</source>
+        <translation>Enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Exit App</source>
+        <translation>Quitter l&apos;app</translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>record_task_item_widget</name>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tues</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Thur</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sam</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Tous les jours</translation>
+    </message>
+</context>
+<context>
+    <name>record_task_item_widgetClass</name>
+    <message>
+        <source>record_task_item_widget</source>
+        <translation>record_task_item_widget</translation>
+    </message>
+    <message>
+        <source>Task 1</source>
+        <translation>Task 1</translation>
+    </message>
+    <message>
+        <source>2023-10-23 13:41:02 </source>
+        <translation>2023-10-23 13:41:02 </translation>
+    </message>
+    <message>
+        <source>00:03:00</source>
+        <translation>00:03:00</translation>
+    </message>
+</context>
+<context>
+    <name>record_task_list</name>
+    <message>
+        <source>Are you sure you want to delete the task?</source>
+        <translation>Voulez-vous vraiment supprimer la tâche&#xa0;?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>record_task_listClass</name>
+    <message>
+        <source>record_task_list</source>
+        <translation>record_task_list</translation>
+    </message>
+    <message>
+        <source>Task Scheduler</source>
+        <translation>Planificateur de tâches</translation>
+    </message>
+    <message>
+        <source>click &quot;</source>
+        <translation>Cliquez sur «&#xa0;</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>&quot; to create a new task.</source>
+        <translation>&#xa0;» pour créer une nouvelle tâche.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>New task</source>
+        <translation>Nouvelle tâche</translation>
+    </message>
+</context>
+<context>
+    <name>record_task_logic</name>
+    <message>
+        <source>Failed to get desktop screenor minimized to continue recording?</source>
+        <translation>L&apos;écran est indisponible ou réduit. Continuer l&apos;enregistrement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>record_task_setting</name>
+    <message>
+        <source>The task could not be saved. Please try again.</source>
+        <translation>La tâche n&apos;a pas pu être enregistrée. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The start time cannot be less than the current time.</source>
+        <translation>L&apos;heure de début ne peut pas être antérieure à l&apos;heure actuelle.</translation>
+    </message>
+    <message>
+        <source>This task overlaps with other tasks in time. Please reset.</source>
+        <translation>Cette tâche chevauche d&apos;autres tâches. Veuillez la reprogrammer.</translation>
+    </message>
+    <message>
+        <source>Please ensure a recording duration of at least 2 seconds.</source>
+        <translation>L&apos;enregistrement doit durer au moins 2 secondes.</translation>
+    </message>
+    <message>
+        <source>Only tasks lasting less than 24 hours can be recorded.</source>
+        <translation>Seules les tâches de moins de 24 heures peuvent être enregistrées.</translation>
+    </message>
+</context>
+<context>
+    <name>record_task_settingClass</name>
+    <message>
+        <source>record_task_setting</source>
+        <translation>record_task_setting</translation>
+    </message>
+    <message>
+        <source>Task Scheduler</source>
+        <translation>Planificateur de tâches</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>Nom de la tâche</translation>
+    </message>
+    <message>
+        <source>task1</source>
+        <translation>task1</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>Réglages de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dim</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tues</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Thur</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sam</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>End Task</source>
+        <translation>Terminer la tâche</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Stop Time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>HH:mm:ss</source>
+        <translation>HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Recording Settings</source>
+        <translation>Paramètres d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Recording Area</source>
+        <translation>Zone d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>1280 × 720</source>
+        <translation>1280 × 720</translation>
+    </message>
+    <message>
+        <source>854 × 480</source>
+        <translation>854 × 480</translation>
+    </message>
+    <message>
+        <source>640 × 480</source>
+        <translation>640 × 480</translation>
+    </message>
+    <message>
+        <source>System Sound</source>
+        <translation>Son du système</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>Recording Ended</source>
+        <translation>Enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>Do Nothing</source>
+        <translation>Ne rien faire</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>record_titlebar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Help &amp; Support</source>
+        <translation>Aide et assistance</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Countdown Timer for Recording Task</source>
+        <translation>Compte à rebours de la tâche d&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>record_webcam_boxClass</name>
+    <message>
+        <source>Webcam</source>
+        <translation>Webcam</translation>
+    </message>
+</context>
+<context>
+    <name>record_webcam_frame</name>
+    <message>
+        <source>Webcam:</source>
+        <translation>Webcam&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Résolution&#xa0;:</translation>
+    </message>
+    <message>
+        <source>System Sound:</source>
+        <translation>Son du système&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Microphone:</source>
+        <translation>Micro&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Emplacement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Change File Location</source>
+        <translation>Changer l&apos;emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>record_window_box</name>
+    <message>
+        <source>Select Window</source>
+        <translation>Choisir la fenêtre</translation>
+    </message>
+    <message>
+        <source>Select window</source>
+        <translation>Choisir la fenêtre</translation>
+    </message>
+    <message>
+        <source>Open the window that requires recording, and click 
+on &quot;Select Window&quot; to lock your desired window.</source>
+        <translation>Ouvrez la fenêtre à enregistrer et cliquez 
+sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
+    </message>
+</context>
+<context>
+    <name>record_window_frame</name>
+    <message>
+        <source>Select window</source>
+        <translation>Choisir la fenêtre</translation>
+    </message>
+    <message>
+        <source>With the chosen window closed, whether to keep recording the full screen?</source>
+        <translation>La fenêtre choisie a été fermée. Continuer en enregistrant tout l&apos;écran&#xa0;?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>select_dev_menuClass</name>
+    <message>
+        <source>Select </source>
+        <translation>Choisir </translation>
+    </message>
+</context>
+<context>
+    <name>shape_ctrl_panel</name>
+    <message>
+        <source>Mouse cursor</source>
+        <translation>Curseur</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Surligner</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numérotation</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Mosaic</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>White board</source>
+        <translation>Tableau blanc</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>sort_list_widgetClass</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>source_popup_menuClass</name>
+    <message>
+        <source>source_popup_menu</source>
+        <translation>source_popup_menu</translation>
+    </message>
+    <message>
+        <source>Bring to front</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Premier plan</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Resize to fit</source>
+        <translation>Ajuster</translation>
+    </message>
+</context>
+<context>
+    <name>spotlight_setttingClass</name>
+    <message>
+        <source>Size:</source>
+        <translation>Taille&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>titlebar</name>
+    <message>
+        <source>Quelmo</source>
+        <translation>Quelmo</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+</context>
+<context>
+    <name>window_preview_main_frame</name>
+    <message>
+        <source>Quelmo</source>
+        <translation>Quelmo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Canvas size</source>
+        <translation>Taille du canevas</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Une seule</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Plusieurs</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
 </TS>

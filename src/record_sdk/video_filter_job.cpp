@@ -17,7 +17,7 @@ extern "C" {
 namespace {
 
 constexpr int output_fps = 25;
-constexpr int output_bit_rate = 100'000;
+constexpr int output_bit_rate = 100000;
 
 AVFilterInOut* open_end(const char* name, AVFilterContext* filter)
 {

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Fails when a catalogue of a language that the program offers misses a text of the code, leaves a message
+unfinished, or gives a translation whose placeholders, markup or outer blanks and line feeds differ from the source.
+
+check_translations.py LUPDATE: the catalogues are first brought up to date, in a copy, with the same scan as the build's
+update_translations target, so that a text added to the code without a translation is caught too."""
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+FOLDER = ROOT / "resources" / "translations"
+
+MAIN = {"Dutch": "nl", "French": "fr", "German": "de", "Italian": "it", "Polish": "pl", "Spanish": "es"}
+CATALOGUES = {f"lang_{name}.ts": (code, ["main", "src"]) for name, code in MAIN.items()}
+WIDGETS = [folder for folder in ("vesk_widgets", "vesk_user") if (ROOT / folder).is_dir()]
+CATALOGUES.update({f"vesk_widgets_{code}.ts": (code, WIDGETS) for code in [*MAIN.values(), "en"]})
+
+
+def marks(text):
+    """What a translation must carry over unchanged."""
+    return {
+        "placeholders": sorted(re.findall(r"%L?\d+", text)),
+        "ampersands": text.count("&&"),
+        "tags": re.findall(r"</?[a-zA-Z][^>]*>", text),
+        "line feeds": text.count("\n"),
+        "leading blanks": re.match(r"[ \t\n]*", text).group(),
+        "trailing blanks": re.search(r"[ \t\n]*$", text).group(),
+    }
+
+
+def check(path, code):
+    problems = []
+    root = ET.parse(path).getroot()
+    if root.get("language") != code:
+        problems.append(f"{path.name}: language is {root.get('language')}, not {code}")
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            where = f"{path.name} [{name}] {source!r}"
+            if translation is None or translation.get("type") or not translation.text:
+                state = translation.get("type") if translation is not None else None
+                problems.append(f"{where}: {state or 'empty'}")
+                continue
+            for what, expected in marks(source).items():
+                found = marks(translation.text)[what]
+                if found != expected:
+                    problems.append(f"{where}: {what} {found!r} in place of {expected!r}")
+    return problems
+
+
+def main():
+    lupdate = sys.argv[1]
+    problems = []
+    with tempfile.TemporaryDirectory() as scratch:
+        for name, (code, folders) in sorted(CATALOGUES.items()):
+            copy = Path(scratch) / name
+            shutil.copy(FOLDER / name, copy)
+            # Without -no-obsolete: a text that left the code is not a fault, only one that has no translation.
+            subprocess.run([lupdate, "-silent", "-locations", "none", "-I", ".", "-I", "src", *folders, "-ts", str(copy)],
+                           cwd=ROOT, check=True)
+            problems += [p for p in check(copy, code) if not p.endswith(": obsolete") and not p.endswith(": vanished")]
+    sys.exit("\n".join(problems) or 0)
+
+
+main()
