@@ -1035,6 +1035,12 @@ What was recorded until then has been kept.</source>
         <translation>De opname moest stoppen: %1
 Wat tot dan was opgenomen, is bewaard.</translation>
     </message>
+    <message>
+        <source>The recording had to stop: %1
+Nothing could be recorded.</source>
+        <translation>De opname moest stoppen: %1
+Er kon niets worden opgenomen.</translation>
+    </message>
 </context>
 <context>
     <name>record_crop</name>

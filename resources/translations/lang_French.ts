@@ -1035,6 +1035,12 @@ What was recorded until then has been kept.</source>
         <translation>L&apos;enregistrement a dû s&apos;arrêter&#xa0;: %1
 Ce qui a été enregistré jusque-là est conservé.</translation>
     </message>
+    <message>
+        <source>The recording had to stop: %1
+Nothing could be recorded.</source>
+        <translation>L'enregistrement a dû s'arrêter : %1
+Rien n'a pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>record_crop</name>

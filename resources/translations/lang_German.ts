@@ -1035,6 +1035,12 @@ What was recorded until then has been kept.</source>
         <translation>Die Aufnahme musste anhalten: %1
 Das bis dahin Aufgenommene wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>The recording had to stop: %1
+Nothing could be recorded.</source>
+        <translation>Die Aufnahme musste anhalten: %1
+Es konnte nichts aufgenommen werden.</translation>
+    </message>
 </context>
 <context>
     <name>record_crop</name>

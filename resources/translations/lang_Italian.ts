@@ -1035,6 +1035,12 @@ What was recorded until then has been kept.</source>
         <translation>La registrazione si è dovuta fermare: %1
 Quanto registrato finora è stato conservato.</translation>
     </message>
+    <message>
+        <source>The recording had to stop: %1
+Nothing could be recorded.</source>
+        <translation>La registrazione si è dovuta interrompere: %1
+Non è stato possibile registrare nulla.</translation>
+    </message>
 </context>
 <context>
     <name>record_crop</name>

@@ -1035,6 +1035,12 @@ What was recorded until then has been kept.</source>
         <translation>Nagrywanie musiało się zatrzymać: %1
 To, co nagrano do tej chwili, zostało zachowane.</translation>
     </message>
+    <message>
+        <source>The recording had to stop: %1
+Nothing could be recorded.</source>
+        <translation>Nagrywanie musiało zostać przerwane: %1
+Nie udało się niczego nagrać.</translation>
+    </message>
 </context>
 <context>
     <name>record_crop</name>

@@ -1035,6 +1035,12 @@ What was recorded until then has been kept.</source>
         <translation>La grabación tuvo que detenerse: %1
 Lo grabado hasta entonces se ha conservado.</translation>
     </message>
+    <message>
+        <source>The recording had to stop: %1
+Nothing could be recorded.</source>
+        <translation>La grabación tuvo que detenerse: %1
+No se pudo grabar nada.</translation>
+    </message>
 </context>
 <context>
     <name>record_crop</name>
