@@ -8,7 +8,21 @@ install(DIRECTORY ${QUELMO_PROGRAM_FOLDER}/
     USE_SOURCE_PERMISSIONS
     PATTERN "test_*" EXCLUDE
     PATTERN "bench_*" EXCLUDE
+    PATTERN "account_session" EXCLUDE # a program that only the tests start
     PATTERN "*.a" EXCLUDE)
+# The program folder is installed as a whole, so the stripping that CPack asks for is done here.
+install(CODE "set(quelmo_folder \"${QUELMO_INSTALL_FOLDER}\")\nset(quelmo_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+    if(CMAKE_INSTALL_DO_STRIP AND quelmo_strip)
+        file(GLOB installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${quelmo_folder}/*")
+        foreach(file IN LISTS installed)
+            get_filename_component(name ${file} NAME)
+            if(name MATCHES "^[^.]+$" OR name MATCHES "\\.so$")
+                execute_process(COMMAND ${quelmo_strip} --strip-unneeded ${file})
+            endif()
+        endforeach()
+    endif()
+]])
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/resources/package/quelmo DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/package/quelmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
