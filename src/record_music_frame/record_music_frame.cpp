@@ -1,8 +1,8 @@
 #include "record_music_frame.h"
 
 #include "main_frame/record_gmain.h"
+#include "record_common/record_start.h"
 #include "record_control_bar/record_types.h"
-#include "record_desktop_frame/record_start.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_record_music_frame.h"
