@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -52,6 +59,10 @@
     </message>
     <message>
         <source>Set successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -122,6 +133,10 @@
         <source>Changed successfully.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
@@ -169,6 +184,10 @@
         <source>Your password has been changed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
@@ -203,6 +222,10 @@
     <message>
         <source>Don&apos;t worry. We will send an email to help
 you reset your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -290,6 +313,10 @@ you reset your password.</source>
         <source>Logged in successfully</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskWidget</name>
@@ -367,6 +394,18 @@ you reset your password.</source>
     </message>
     <message>
         <source>Sign up successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -612,6 +651,17 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Install</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>account_forms</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
