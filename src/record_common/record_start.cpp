@@ -10,6 +10,7 @@
 #include "record_sdk/device_config.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_common_component/record_base_frame.h"
 #include "utils/cwgt_utils.h"
 #include "utils/event_wait.h"
@@ -26,6 +27,8 @@ constexpr int video_audio_bitrate_kbps = 128;
 constexpr int screen_picture_limit_ms = 5500;
 constexpr int screen_picture_poll_ms = 30;
 constexpr int edge_gap = 2;
+// So that the key that started a recording does not also stop it.
+constexpr int hotkey_pause_seconds = 2;
 constexpr int least_height = 100;
 
 enum class outcome { started, failed, quitting };
@@ -83,7 +86,10 @@ outcome run_steps(const record_plan& plan, QString& path)
 
     file_utils::check_record_dirs();
     path = plan.audio_only ? file_utils::new_audio_path() : file_utils::new_video_path();
-    return start_engine(plan.audio_only, path) ? outcome::started : outcome::failed;
+    if (!start_engine(plan.audio_only, path))
+        return outcome::failed;
+    hotkey_mng::instance()->suspend_for(hotkey_pause_seconds);
+    return outcome::started;
 }
 
 void report_failure(QWidget* window)
