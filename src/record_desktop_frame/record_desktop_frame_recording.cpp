@@ -52,17 +52,12 @@ bool record_desktop_frame::start_record()
 
 record_plan record_desktop_frame::common_plan()
 {
-    record_plan plan;
-    plan.mic_on = ui->mic_box->is_open();
-    plan.speaker_on = ui->sound_box->is_open();
-    plan.window = window();
-    plan.hide_windows = [this] {
-        bind_hotkeys(false);
+    record_plan plan = page_plan(this, m_sound);
+    plan.hide_windows = [this, hide_page = plan.hide_windows] {
         if (QWidget* field = focusWidget())
             field->clearFocus(); // a size that is still being typed counts
-        record_gmain::instance()->show_main_frame(false);
+        hide_page();
         m_webcam->hide_tip();
-        m_sound.write_device_config();
         m_frame->set_recording(is_desktop_open());
     };
     plan.undo = [this] { return_to_page(); };
