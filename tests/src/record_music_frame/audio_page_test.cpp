@@ -201,11 +201,14 @@ TEST_F(audio_page, the_test_button_holds_both_its_words_inside_the_card_in_every
         auto* test = dialog->findChild<QPushButton*>("btn_test");
         const QWidget* bars = dialog->findChild<audio_waveform_frame*>("sound_waveform");
         const QWidget* card = test->parentWidget();
+        QStringList words;
         for (int word = 0; word < 2; ++word) {
+            words << test->text();
             EXPECT_LE(test->fontMetrics().horizontalAdvance(test->text()) + 16, test->width())
                 << language << ' ' << test->text().toStdString();
             test->click();
         }
+        EXPECT_NE(words[0], words[1]) << language << ": the button starts and stops the sound";
         EXPECT_TRUE(card->rect().adjusted(0, 0, -8, 0).contains(test->geometry())) << language;
         EXPECT_GT(test->x(), bars->geometry().right() + 4) << language;
         dialog->findChild<QPushButton*>("btn_cancel")->click();
