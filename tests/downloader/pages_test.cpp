@@ -16,6 +16,8 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -144,6 +146,35 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     click("btn_recorded");
     EXPECT_TRUE(find<QPushButton>("btn_delete")->isEnabled());
     EXPECT_FALSE(find("badge")->isVisible());
+}
+
+TEST_F(pages, only_the_row_under_the_pointer_shows_its_percentage_also_after_a_scroll)
+{
+    for (int i = 1; i <= 6; ++i)
+        add_record(QString("clip %1").arg(i));
+    click("btn_recording");
+    ASSERT_EQ(running_rows().size(), 6);
+    auto* list = find<QListWidget>("downloading_tab");
+    const QPoint spot(list->viewport()->width() / 2, 60);
+    const auto shown = [&] {
+        QStringList orders;
+        for (const DownloadingListItemWidget* row : running_rows()) {
+            if (row->findChild<QLabel*>("vesk_progesstxt")->isVisible())
+                orders << row->findChild<QLabel*>("lab_order")->text();
+        }
+        return orders;
+    };
+
+    QCursor::setPos(list->viewport()->mapToGlobal(spot));
+    ASSERT_TRUE(wait_until([&] { return shown() == QStringList{"01"}; })) << shown().join(' ').toStdString();
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const auto rows = running_rows();
+    const auto under =
+        std::find_if(rows.begin(), rows.end(), [&](const auto* row) { return row->geometry().contains(spot); });
+    ASSERT_NE(under, rows.end());
+    const QString expected = (*under)->findChild<QLabel*>("lab_order")->text();
+    ASSERT_NE(expected, "01");
+    EXPECT_TRUE(wait_until([&] { return shown() == QStringList{expected}; })) << shown().join(' ').toStdString();
 }
 
 TEST_F(pages, pause_all_and_start_all_keep_the_choice_of_format)
