@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 using namespace AVDownloader;
 using namespace support;
@@ -195,6 +196,26 @@ TEST_F(pages, pause_all_and_start_all_keep_the_choice_of_format)
     ASSERT_TRUE(finishes(item));
     EXPECT_EQ(text("lab_audio_cnt"), "Audio (1)");
     EXPECT_TRUE(find("lblQuality")->isHidden());
+}
+
+TEST_F(pages, a_new_language_renames_the_sound_qualities_and_keeps_the_choice)
+{
+    struct german : QTranslator {
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return QString(source) == "Low" ? "Niedrig" : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QTest::keyClick(find<QComboBox>("com_format"), Qt::Key_Down);
+    auto* quality = find<QComboBox>("com_quality");
+    quality->setCurrentText("Low");
+
+    QApplication::installTranslator(&translator);
+    EXPECT_TRUE(wait_until([&] { return quality->currentText() == "Niedrig"; }));
+    EXPECT_EQ(quality->currentData().toInt(), 128);
+    QApplication::removeTranslator(&translator);
+    EXPECT_TRUE(wait_until([&] { return quality->currentText() == "Low"; }));
 }
 
 TEST_F(pages, the_address_box_takes_copied_addresses_as_plain_text)
