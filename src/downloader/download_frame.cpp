@@ -263,7 +263,14 @@ bool download_frame::eventFilter(QObject* watched, QEvent* event)
 
 void download_frame::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The audio qualities are named in the interface language; the choice stays as it is.
+        if (ui->com_format->currentText().toLower() == "mp3") {
+            const QStringList names = audio_quality_names();
+            for (int row = 0; row < names.size() && row < ui->com_quality->count(); ++row)
+                ui->com_quality->setItemText(row, names[row]);
+        }
+    }
     QWidget::changeEvent(event);
 }
