@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AccountDialog</name>
-    <message>
-        <source>Network error. Please try again.</source>
-        <translation>Netzwerkfehler. Bitte versuchen Sie es erneut.</translation>
-    </message>
-</context>
-<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -60,10 +53,6 @@
     <message>
         <source>Set successfully.</source>
         <translation>Erfolgreich festgelegt.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
     </message>
 </context>
 <context>
@@ -133,10 +122,6 @@
         <source>Changed successfully.</source>
         <translation>Erfolgreich geändert.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>Das Passwort stimmt nicht mit dem vorigen überein.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
@@ -184,10 +169,6 @@
         <source>Your password has been changed.</source>
         <translation>Ihr Passwort wurde geändert.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>Das Passwort stimmt nicht mit dem vorigen überein.</translation>
-    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
@@ -224,10 +205,6 @@
 you reset your password.</source>
         <translation>Keine Sorge. Wir senden Ihnen eine E-Mail, mit der
 Sie Ihr Passwort zurücksetzen können.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
     </message>
 </context>
 <context>
@@ -314,10 +291,6 @@ Sie Ihr Passwort zurücksetzen können.</translation>
         <source>Logged in successfully</source>
         <translation>Erfolgreich angemeldet</translation>
     </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
-    </message>
 </context>
 <context>
     <name>MaskWidget</name>
@@ -396,18 +369,6 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Erfolgreich registriert.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
-    </message>
-    <message>
-        <source>Please enter your name.</source>
-        <translation>Bitte geben Sie Ihren Namen ein.</translation>
     </message>
 </context>
 <context>
@@ -654,17 +615,6 @@ Wirklich beenden?</translation>
     <message>
         <source>Install</source>
         <translation>Installieren</translation>
-    </message>
-</context>
-<context>
-    <name>account_forms</name>
-    <message>
-        <source>Please enter your password.</source>
-        <translation>Bitte geben Sie Ihr Passwort ein.</translation>
-    </message>
-    <message>
-        <source>Password must be 6-18 characters.</source>
-        <translation>Das Passwort muss 6–18 Zeichen haben.</translation>
     </message>
 </context>
 </TS>

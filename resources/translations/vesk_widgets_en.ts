@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AccountDialog</name>
-    <message>
-        <source>Network error. Please try again.</source>
-        <translation>Network error. Please try again.</translation>
-    </message>
-</context>
-<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -60,10 +53,6 @@
     <message>
         <source>Set successfully.</source>
         <translation>Set successfully.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Please enter your email.</translation>
     </message>
 </context>
 <context>
@@ -133,10 +122,6 @@
         <source>Changed successfully.</source>
         <translation>Changed successfully.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>The password does not match the previous one.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
@@ -184,10 +169,6 @@
         <source>Your password has been changed.</source>
         <translation>Your password has been changed.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>The password does not match the previous one.</translation>
-    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
@@ -224,10 +205,6 @@
 you reset your password.</source>
         <translation>Don&apos;t worry. We will send an email to help
 you reset your password.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Please enter your email.</translation>
     </message>
 </context>
 <context>
@@ -314,10 +291,6 @@ you reset your password.</translation>
         <source>Logged in successfully</source>
         <translation>Logged in successfully</translation>
     </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Please enter your email.</translation>
-    </message>
 </context>
 <context>
     <name>MaskWidget</name>
@@ -396,18 +369,6 @@ you reset your password.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Sign up successfully.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Please enter your email.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation>Please enter a valid email address.</translation>
-    </message>
-    <message>
-        <source>Please enter your name.</source>
-        <translation>Please enter your name.</translation>
     </message>
 </context>
 <context>
@@ -654,17 +615,6 @@ Are you sure you want to exit?</translation>
     <message>
         <source>Install</source>
         <translation>Install</translation>
-    </message>
-</context>
-<context>
-    <name>account_forms</name>
-    <message>
-        <source>Please enter your password.</source>
-        <translation>Please enter your password.</translation>
-    </message>
-    <message>
-        <source>Password must be 6-18 characters.</source>
-        <translation>Password must be 6-18 characters.</translation>
     </message>
 </context>
 </TS>

@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AccountDialog</name>
-    <message>
-        <source>Network error. Please try again.</source>
-        <translation>Error de red. Inténtelo de nuevo.</translation>
-    </message>
-</context>
-<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -60,10 +53,6 @@
     <message>
         <source>Set successfully.</source>
         <translation>Establecida correctamente.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Introduzca su correo electrónico.</translation>
     </message>
 </context>
 <context>
@@ -133,10 +122,6 @@
         <source>Changed successfully.</source>
         <translation>Cambiado correctamente.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>La contraseña no coincide con la anterior.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
@@ -184,10 +169,6 @@
         <source>Your password has been changed.</source>
         <translation>Su contraseña se ha cambiado.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>La contraseña no coincide con la anterior.</translation>
-    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
@@ -224,10 +205,6 @@
 you reset your password.</source>
         <translation>No se preocupe. Le enviaremos un correo para
 restablecer su contraseña.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Introduzca su correo electrónico.</translation>
     </message>
 </context>
 <context>
@@ -314,10 +291,6 @@ restablecer su contraseña.</translation>
         <source>Logged in successfully</source>
         <translation>Sesión iniciada</translation>
     </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Introduzca su correo electrónico.</translation>
-    </message>
 </context>
 <context>
     <name>MaskWidget</name>
@@ -396,18 +369,6 @@ restablecer su contraseña.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Registro completado.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Introduzca su correo electrónico.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation>Introduzca una dirección de correo válida.</translation>
-    </message>
-    <message>
-        <source>Please enter your name.</source>
-        <translation>Introduzca su nombre.</translation>
     </message>
 </context>
 <context>
@@ -654,17 +615,6 @@ Are you sure you want to exit?</source>
     <message>
         <source>Install</source>
         <translation>Instalar</translation>
-    </message>
-</context>
-<context>
-    <name>account_forms</name>
-    <message>
-        <source>Please enter your password.</source>
-        <translation>Introduzca su contraseña.</translation>
-    </message>
-    <message>
-        <source>Password must be 6-18 characters.</source>
-        <translation>La contraseña debe tener entre 6 y 18 caracteres.</translation>
     </message>
 </context>
 </TS>

@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AccountDialog</name>
-    <message>
-        <source>Network error. Please try again.</source>
-        <translation>Erreur réseau. Veuillez réessayer.</translation>
-    </message>
-</context>
-<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -60,10 +53,6 @@
     <message>
         <source>Set successfully.</source>
         <translation>Défini avec succès.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Veuillez saisir votre e-mail.</translation>
     </message>
 </context>
 <context>
@@ -133,10 +122,6 @@
         <source>Changed successfully.</source>
         <translation>Modifié avec succès.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>Le mot de passe ne correspond pas au précédent.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
@@ -184,10 +169,6 @@
         <source>Your password has been changed.</source>
         <translation>Votre mot de passe a été modifié.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>Le mot de passe ne correspond pas au précédent.</translation>
-    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
@@ -224,10 +205,6 @@
 you reset your password.</source>
         <translation>Pas de souci. Nous vous enverrons un e-mail pour
 réinitialiser votre mot de passe.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Veuillez saisir votre e-mail.</translation>
     </message>
 </context>
 <context>
@@ -314,10 +291,6 @@ réinitialiser votre mot de passe.</translation>
         <source>Logged in successfully</source>
         <translation>Connexion réussie</translation>
     </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Veuillez saisir votre e-mail.</translation>
-    </message>
 </context>
 <context>
     <name>MaskWidget</name>
@@ -396,18 +369,6 @@ réinitialiser votre mot de passe.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Inscription réussie.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Veuillez saisir votre e-mail.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation>Veuillez saisir une adresse e-mail valide.</translation>
-    </message>
-    <message>
-        <source>Please enter your name.</source>
-        <translation>Veuillez saisir votre nom.</translation>
     </message>
 </context>
 <context>
@@ -654,17 +615,6 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
     <message>
         <source>Install</source>
         <translation>Installer</translation>
-    </message>
-</context>
-<context>
-    <name>account_forms</name>
-    <message>
-        <source>Please enter your password.</source>
-        <translation>Veuillez saisir votre mot de passe.</translation>
-    </message>
-    <message>
-        <source>Password must be 6-18 characters.</source>
-        <translation>Le mot de passe doit comporter de 6 à 18 caractères.</translation>
     </message>
 </context>
 </TS>

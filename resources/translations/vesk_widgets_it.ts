@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AccountDialog</name>
-    <message>
-        <source>Network error. Please try again.</source>
-        <translation>Errore di rete. Riprova.</translation>
-    </message>
-</context>
-<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -60,10 +53,6 @@
     <message>
         <source>Set successfully.</source>
         <translation>Impostata correttamente.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Inserisci la tua e-mail.</translation>
     </message>
 </context>
 <context>
@@ -133,10 +122,6 @@
         <source>Changed successfully.</source>
         <translation>Modifica riuscita.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>La password non corrisponde alla precedente.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
@@ -184,10 +169,6 @@
         <source>Your password has been changed.</source>
         <translation>La password è stata cambiata.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>La password non corrisponde alla precedente.</translation>
-    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
@@ -224,10 +205,6 @@
 you reset your password.</source>
         <translation>Nessun problema. Ti invieremo un&apos;e-mail per
 reimpostare la password.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Inserisci la tua e-mail.</translation>
     </message>
 </context>
 <context>
@@ -314,10 +291,6 @@ reimpostare la password.</translation>
         <source>Logged in successfully</source>
         <translation>Accesso eseguito</translation>
     </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Inserisci la tua e-mail.</translation>
-    </message>
 </context>
 <context>
     <name>MaskWidget</name>
@@ -396,18 +369,6 @@ reimpostare la password.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Registrazione completata.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Inserisci la tua e-mail.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation>Inserisci un indirizzo e-mail valido.</translation>
-    </message>
-    <message>
-        <source>Please enter your name.</source>
-        <translation>Inserisci il tuo nome.</translation>
     </message>
 </context>
 <context>
@@ -654,17 +615,6 @@ Uscire davvero?</translation>
     <message>
         <source>Install</source>
         <translation>Installa</translation>
-    </message>
-</context>
-<context>
-    <name>account_forms</name>
-    <message>
-        <source>Please enter your password.</source>
-        <translation>Inserisci la tua password.</translation>
-    </message>
-    <message>
-        <source>Password must be 6-18 characters.</source>
-        <translation>La password deve avere da 6 a 18 caratteri.</translation>
     </message>
 </context>
 </TS>

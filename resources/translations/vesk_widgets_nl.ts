@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AccountDialog</name>
-    <message>
-        <source>Network error. Please try again.</source>
-        <translation>Netwerkfout. Probeer het opnieuw.</translation>
-    </message>
-</context>
-<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -60,10 +53,6 @@
     <message>
         <source>Set successfully.</source>
         <translation>Ingesteld.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Voer uw e-mailadres in.</translation>
     </message>
 </context>
 <context>
@@ -133,10 +122,6 @@
         <source>Changed successfully.</source>
         <translation>Gewijzigd.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>Het wachtwoord komt niet overeen met het vorige.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
@@ -184,10 +169,6 @@
         <source>Your password has been changed.</source>
         <translation>Uw wachtwoord is gewijzigd.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>Het wachtwoord komt niet overeen met het vorige.</translation>
-    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
@@ -224,10 +205,6 @@
 you reset your password.</source>
         <translation>Geen zorgen. We sturen u een e-mail om
 uw wachtwoord opnieuw in te stellen.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Voer uw e-mailadres in.</translation>
     </message>
 </context>
 <context>
@@ -314,10 +291,6 @@ uw wachtwoord opnieuw in te stellen.</translation>
         <source>Logged in successfully</source>
         <translation>Ingelogd</translation>
     </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Voer uw e-mailadres in.</translation>
-    </message>
 </context>
 <context>
     <name>MaskWidget</name>
@@ -396,18 +369,6 @@ uw wachtwoord opnieuw in te stellen.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Geregistreerd.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Voer uw e-mailadres in.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation>Voer een geldig e-mailadres in.</translation>
-    </message>
-    <message>
-        <source>Please enter your name.</source>
-        <translation>Voer uw naam in.</translation>
     </message>
 </context>
 <context>
@@ -654,17 +615,6 @@ Weet u zeker dat u wilt afsluiten?</translation>
     <message>
         <source>Install</source>
         <translation>Installeren</translation>
-    </message>
-</context>
-<context>
-    <name>account_forms</name>
-    <message>
-        <source>Please enter your password.</source>
-        <translation>Voer uw wachtwoord in.</translation>
-    </message>
-    <message>
-        <source>Password must be 6-18 characters.</source>
-        <translation>Het wachtwoord moet 6-18 tekens lang zijn.</translation>
     </message>
 </context>
 </TS>

@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AccountDialog</name>
-    <message>
-        <source>Network error. Please try again.</source>
-        <translation>Błąd sieci. Spróbuj ponownie.</translation>
-    </message>
-</context>
-<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -60,10 +53,6 @@
     <message>
         <source>Set successfully.</source>
         <translation>Ustawiono.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Wpisz swój adres e-mail.</translation>
     </message>
 </context>
 <context>
@@ -133,10 +122,6 @@
         <source>Changed successfully.</source>
         <translation>Zmieniono.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>Hasło nie zgadza się z poprzednim.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
@@ -184,10 +169,6 @@
         <source>Your password has been changed.</source>
         <translation>Hasło zostało zmienione.</translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation>Hasło nie zgadza się z poprzednim.</translation>
-    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
@@ -224,10 +205,6 @@
 you reset your password.</source>
         <translation>Spokojnie. Wyślemy Ci e-mail, który pomoże
 zresetować hasło.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Wpisz swój adres e-mail.</translation>
     </message>
 </context>
 <context>
@@ -314,10 +291,6 @@ zresetować hasło.</translation>
         <source>Logged in successfully</source>
         <translation>Zalogowano</translation>
     </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Wpisz swój adres e-mail.</translation>
-    </message>
 </context>
 <context>
     <name>MaskWidget</name>
@@ -396,18 +369,6 @@ zresetować hasło.</translation>
     <message>
         <source>Sign up successfully.</source>
         <translation>Zarejestrowano.</translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation>Wpisz swój adres e-mail.</translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation>Wpisz poprawny adres e-mail.</translation>
-    </message>
-    <message>
-        <source>Please enter your name.</source>
-        <translation>Wpisz swoje imię.</translation>
     </message>
 </context>
 <context>
@@ -654,17 +615,6 @@ Czy na pewno wyjść?</translation>
     <message>
         <source>Install</source>
         <translation>Zainstaluj</translation>
-    </message>
-</context>
-<context>
-    <name>account_forms</name>
-    <message>
-        <source>Please enter your password.</source>
-        <translation>Wpisz swoje hasło.</translation>
-    </message>
-    <message>
-        <source>Password must be 6-18 characters.</source>
-        <translation>Hasło musi mieć od 6 do 18 znaków.</translation>
     </message>
 </context>
 </TS>

@@ -17,13 +17,6 @@
     </message>
 </context>
 <context>
-    <name>AccountDialog</name>
-    <message>
-        <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -59,10 +52,6 @@
     </message>
     <message>
         <source>Set successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -133,10 +122,6 @@
         <source>Changed successfully.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
@@ -184,10 +169,6 @@
         <source>Your password has been changed.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The password does not match the previous one.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
@@ -222,10 +203,6 @@
     <message>
         <source>Don&apos;t worry. We will send an email to help
 you reset your password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -313,10 +290,6 @@ you reset your password.</source>
         <source>Logged in successfully</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MaskWidget</name>
@@ -394,18 +367,6 @@ you reset your password.</source>
     </message>
     <message>
         <source>Sign up successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter your email.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter your name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -651,17 +612,6 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>account_forms</name>
-    <message>
-        <source>Please enter your password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password must be 6-18 characters.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

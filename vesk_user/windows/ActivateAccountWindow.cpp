@@ -78,7 +78,7 @@ bool ActivateAccountWindow::checkEmail(bool sendCheck)
 {
     const QString email = ui->activateEmailEdit->text();
     if (email.isEmpty()) {
-        showTip(ui->activateEmailLabel, tr("Please enter your email."));
+        showTip(ui->activateEmailLabel, "Please enter your email.");
         return false;
     }
     if (sendCheck) {

@@ -170,7 +170,7 @@ bool LoginWindow::checkEmail(bool sendCheck)
 {
     const QString email = ui->loginEmailComboBox->lineEdit()->text().simplified();
     if (email.isEmpty()) {
-        showTip(ui->loginEmailLabel, tr("Please enter your email."));
+        showTip(ui->loginEmailLabel, "Please enter your email.");
         return false;
     }
     ui->loginEmailLabel->clear();
