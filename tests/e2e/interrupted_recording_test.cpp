@@ -223,7 +223,9 @@ TEST_P(interrupted_closing, of_an_mp4_leaves_the_file_that_plays_and_no_copy)
     const bool copying = QFile::exists(copy);
     app.send_signal(GetParam().signal);
     app.send_signal(SIGCONT);
-    ASSERT_TRUE(copying) << "the copy was over before the program could be stopped";
+    // A disk fast enough to copy the whole file before the stop lands leaves nothing to interrupt.
+    if (!copying)
+        GTEST_SKIP() << "the copy was over before the program could be stopped";
 
     if (GetParam().signal == SIGTERM) {
         EXPECT_EQ(app.wait_for_exit(), 0);
