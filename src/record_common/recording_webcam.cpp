@@ -3,10 +3,10 @@
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/record_control_bar.h"
-#include "record_desktop_frame/webcam_display.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_recording_webcam.h"
 #include "utils/global_settings.h"
+#include "webcam_display.h"
 
 #include <QCloseEvent>
 
