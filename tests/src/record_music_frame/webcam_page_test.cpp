@@ -73,6 +73,9 @@ TEST_F(webcam_page, opens_the_camera_at_its_widest_size_up_to_1920_with_a_moving
     ASSERT_TRUE(page);
     EXPECT_EQ(list(page->window(), "com_webcam")->currentText(), "Without Webcam");
     EXPECT_EQ(list(page->window(), "com_resolution")->currentText(), "Without Resolution");
+    const QImage no_camera = preview_of(page->window());
+    EXPECT_TRUE(similar(no_camera.pixelColor(no_camera.rect().center()), QColor(0x5C5C5C), 4))
+        << "without a camera the preview stays grey";
 
     support::declare_camera("Test Camera", "testsrc2", "2560x1440@30 1280x720@30 1920x1080@30");
     auto* window = open_page();
