@@ -25,12 +25,15 @@ bool camera_feed::open(const QString& device_name, const QString& resolution, in
     }
     close();
     obs_core::reset_video({sides[0].toInt(), sides[1].toInt()}, {default_canvas_width, default_canvas_height});
+    m_canvas.emplace();
 
     m_camera_capture = std::make_unique<camera_capture>();
     m_camera_capture->set_frame_callback(
         [this](uchar* rgba, int width, int height) { push_frame(rgba, width, height); });
-    if (!m_camera_capture->open_webcam(device_name, resolution, fps))
+    if (!m_camera_capture->open_webcam(device_name, resolution, fps)) {
+        m_canvas.reset();
         return false;
+    }
 
     m_camera_item.reset(obs_scene_add(m_scene, m_camera_source));
     place_on_canvas(m_camera_item.get(), OBS_BOUNDS_STRETCH);
@@ -41,6 +44,7 @@ void camera_feed::close()
 {
     m_camera_capture.reset();
     m_camera_item.reset();
+    m_canvas.reset();
     // The next camera must not start with this one's last picture.
     obs_source_output_video2(m_camera_source, nullptr);
 }

@@ -34,7 +34,9 @@ void monitor_feed::show(int monitor, int method, const QRect& area)
 {
     remove();
     m_monitor_item.reset(obs_scene_add(m_scene, m_monitor_source));
-    if (obs_core::reset_video(area.size(), area.size()) != OBS_VIDEO_SUCCESS)
+    const int result = obs_core::reset_video(area.size(), area.size());
+    m_canvas.emplace();
+    if (result != OBS_VIDEO_SUCCESS)
         return;
     // The other monitors are only ever recorded whole.
     if (monitor == primary_monitor)
@@ -61,6 +63,7 @@ void monitor_feed::move_to(const QPoint& desktop_point)
 void monitor_feed::remove()
 {
     m_monitor_item.reset();
+    m_canvas.reset();
 }
 
 void monitor_feed::add_crop(const QMargins& crop)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "record_sdk/obs_core.h"
 #include "record_sdk/obs_utils.h"
 
 #include <QMap>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 /// The screen's picture in the scene. The screen is read only between show() and remove().
 class monitor_feed
@@ -26,4 +29,5 @@ private:
     obs_scene_t* m_scene;
     OBSSourceAutoRelease m_monitor_source;
     scene_item_ptr m_monitor_item;
+    std::optional<canvas_hold> m_canvas; ///< while the monitor is in the scene
 };

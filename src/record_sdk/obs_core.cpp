@@ -9,6 +9,8 @@
 
 #include <obs.h>
 
+#include <QTimer>
+
 #include <cstdio>
 
 namespace {
@@ -18,6 +20,7 @@ constexpr int fallback_fps = 24;
 
 // libobs rounds the output down to these multiples, and stops the video for good when that leaves nothing.
 constexpr QSize smallest_output(4, 2);
+constexpr QSize unused_canvas(64, 36);
 
 void forward_log(int, const char* format, va_list arguments, void*)
 {
@@ -59,6 +62,78 @@ void ignore_frame(void*, video_data*) {}
 
 } // namespace
 
+/// The canvas's size while it is used, and the small one in its place while it is not.
+class canvas_keeper
+{
+public:
+    canvas_keeper(QSize size, int fps) : m_output(size), m_base(size), m_fps(fps)
+    {
+        current = this;
+        m_settle.setSingleShot(true);
+        QObject::connect(&m_settle, &QTimer::timeout, [this] { shrink_if_unused(); });
+        m_settle.start(0);
+    }
+    ~canvas_keeper() { current = nullptr; }
+    Q_DISABLE_COPY_MOVE(canvas_keeper)
+
+    static canvas_keeper* running() { return current; }
+
+    void applied(QSize output, QSize base, int fps)
+    {
+        m_output = output;
+        m_base = base;
+        m_fps = fps;
+        m_shrunk = false;
+        if (m_users == 0)
+            m_settle.start(0);
+    }
+
+    void take()
+    {
+        if (m_users++ > 0 || !m_shrunk)
+            return;
+        if (apply_video(m_output, m_base, m_fps) == OBS_VIDEO_SUCCESS)
+            m_shrunk = false;
+        else
+            LOG(INFO) << "the canvas could not get its size back";
+    }
+
+    // Shrinking waits for the event loop: a user that lets go is often followed by the next one at once.
+    void release()
+    {
+        if (--m_users == 0)
+            m_settle.start(0);
+    }
+
+private:
+    void shrink_if_unused()
+    {
+        if (m_users == 0 && !m_shrunk)
+            m_shrunk = apply_video(unused_canvas, unused_canvas, m_fps) == OBS_VIDEO_SUCCESS;
+    }
+
+    static inline canvas_keeper* current = nullptr;
+
+    QSize m_output;
+    QSize m_base;
+    int m_fps;
+    int m_users = 0;
+    bool m_shrunk = false;
+    QTimer m_settle;
+};
+
+canvas_hold::canvas_hold() : m_keeper(canvas_keeper::running())
+{
+    if (m_keeper)
+        m_keeper->take();
+}
+
+canvas_hold::~canvas_hold()
+{
+    if (m_keeper)
+        m_keeper->release();
+}
+
 std::unique_ptr<obs_core> obs_core::start()
 {
     base_set_log_handler(forward_log, nullptr);
@@ -76,6 +151,7 @@ std::unique_ptr<obs_core> obs_core::start()
         LOG(INFO) << "obs_reset_video failed:" << result;
         return nullptr;
     }
+    core->m_canvas = std::make_unique<canvas_keeper>(canvas, fps);
     if (!reset_audio()) {
         LOG(INFO) << "obs_reset_audio failed";
         return nullptr;
@@ -84,6 +160,8 @@ std::unique_ptr<obs_core> obs_core::start()
         return nullptr;
     return core;
 }
+
+obs_core::obs_core() = default;
 
 obs_core::~obs_core()
 {
@@ -95,7 +173,11 @@ obs_core::~obs_core()
 
 int obs_core::reset_video(QSize output, QSize base)
 {
-    return apply_video(output, base, configured_fps());
+    const int fps = configured_fps();
+    const int result = apply_video(output, base, fps);
+    if (result == OBS_VIDEO_SUCCESS && canvas_keeper::running())
+        canvas_keeper::running()->applied(output, base, fps);
+    return result;
 }
 
 bool obs_core::reset_audio()
@@ -107,29 +189,13 @@ bool obs_core::reset_audio()
 void obs_core::request_raw_video(QSize size)
 {
     // libobs counts removals without looking whether there was anything to remove.
-    if (std::exchange(m_raw_video_requested, !size.isEmpty()))
+    if (m_raw_video)
         obs_remove_raw_video_callback(ignore_frame, nullptr);
+    m_raw_video.reset();
     if (size.isEmpty())
         return;
+    m_raw_video.emplace();
     const video_scale_info conversion{VIDEO_FORMAT_I420, static_cast<uint32_t>(size.width()),
                                       static_cast<uint32_t>(size.height()), VIDEO_RANGE_PARTIAL, VIDEO_CS_709};
     obs_add_raw_video_callback(&conversion, ignore_frame, nullptr);
-}
-
-quiet_canvas::quiet_canvas()
-{
-    constexpr QSize quiet_size(64, 36);
-    obs_video_info video{};
-    if (!obs_get_video_info(&video) || video.fps_den == 0)
-        return;
-    m_output = QSize(static_cast<int>(video.output_width), static_cast<int>(video.output_height));
-    m_base = QSize(static_cast<int>(video.base_width), static_cast<int>(video.base_height));
-    m_fps = static_cast<int>(video.fps_num / video.fps_den);
-    m_shrunk = apply_video(quiet_size, quiet_size, m_fps) == OBS_VIDEO_SUCCESS;
-}
-
-quiet_canvas::~quiet_canvas()
-{
-    if (m_shrunk && apply_video(m_output, m_base, m_fps) != OBS_VIDEO_SUCCESS)
-        LOG(INFO) << "the canvas could not get its size back";
 }

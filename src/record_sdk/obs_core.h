@@ -3,6 +3,24 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
+
+class canvas_keeper;
+
+/// Marks a use of the canvas: a source in the scene, a recording of the picture, a screenshot. libobs renders its
+/// canvas whether or not anything takes its picture, so while nothing holds one of these the canvas is kept as small as
+/// it goes, and the first holder gives it back the size that was last asked for. Use on the GUI thread, and let none
+/// outlive the engine.
+class canvas_hold
+{
+public:
+    canvas_hold();
+    ~canvas_hold();
+    Q_DISABLE_COPY_MOVE(canvas_hold)
+
+private:
+    canvas_keeper* const m_keeper;
+};
 
 /// Keeps libobs running, with our two modules loaded and its log joined to ours. It must outlive every libobs object.
 class obs_core
@@ -13,7 +31,8 @@ public:
     ~obs_core();
     Q_DISABLE_COPY_MOVE(obs_core)
 
-    /// Answers a libobs reset code. libobs refuses while an output is active.
+    /// Answers a libobs reset code. libobs refuses while an output is active. The size applies at once, so that what is
+    /// placed next is placed on it; without a holder the canvas shrinks again when control returns to the event loop.
     static int reset_video(QSize output, QSize base);
     static bool reset_audio();
 
@@ -21,23 +40,8 @@ public:
     void request_raw_video(QSize size);
 
 private:
-    obs_core() = default;
+    obs_core();
 
-    bool m_raw_video_requested = false;
-};
-
-/// While only sound is recorded nobody takes libobs's picture, which it renders all the same: keeps it as small as it
-/// goes meanwhile, and gives the canvas its size back at the end.
-class quiet_canvas
-{
-public:
-    quiet_canvas();
-    ~quiet_canvas();
-    Q_DISABLE_COPY_MOVE(quiet_canvas)
-
-private:
-    QSize m_output;
-    QSize m_base;
-    int m_fps = 0;
-    bool m_shrunk = false;
+    std::unique_ptr<canvas_keeper> m_canvas;
+    std::optional<canvas_hold> m_raw_video; ///< while a conversion is requested
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record_sdk/obs_core.h"
+
 #include <obs.hpp>
 
 #include <QImage>
@@ -25,6 +27,7 @@ private:
     void copy_pixels();
     void Save();
 
+    const canvas_hold m_canvas; ///< first, so that the scene has its size before the first tick
     const QString m_path;
     gs_texrender_t* m_texrender = nullptr; ///< these two can only be destroyed inside the graphics context
     gs_stagesurf_t* m_stagesurf = nullptr;

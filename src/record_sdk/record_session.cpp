@@ -15,6 +15,7 @@ constexpr char raw_audio_suffix[] = "none";
 bool record_session::start_video(int quality, int audio_bitrate_kbps, const QString& path)
 {
     finish();
+    m_canvas.emplace();
     create_handle();
     return conclude_start(m_record_handle->start_video_output(quality, audio_bitrate_kbps, path), path);
 }
@@ -22,7 +23,6 @@ bool record_session::start_video(int quality, int audio_bitrate_kbps, const QStr
 bool record_session::start_audio(const QString& path, int sample_rate, int audio_bitrate_kbps)
 {
     finish();
-    m_quiet_canvas.emplace();
     if (lower_suffix(path) != raw_audio_suffix) {
         create_handle();
         return conclude_start(m_record_handle->start_audio_output(audio_bitrate_kbps, path), path);
@@ -50,7 +50,7 @@ bool record_session::conclude_start(bool started, const QString& path)
     if (!started) {
         m_record_handle.reset();
         m_raw_audio.reset();
-        m_quiet_canvas.reset();
+        m_canvas.reset();
         return false;
     }
     m_record_path = path;
@@ -81,7 +81,7 @@ void record_session::finish()
         LOG(INFO) << "obs manage delete m_record_handle";
     }
     m_raw_audio.reset();
-    m_quiet_canvas.reset();
+    m_canvas.reset();
     m_keep_awake.reset();
 
     // A receiver may start the next recording.

@@ -38,7 +38,7 @@ private:
 
     QString m_record_path;
     std::optional<platform::keep_awake> m_keep_awake;
-    std::optional<quiet_canvas> m_quiet_canvas; ///< While sound alone is recorded.
+    std::optional<canvas_hold> m_canvas; ///< while a picture is recorded
     std::unique_ptr<obs_record_handle> m_record_handle;
     std::unique_ptr<raw_audio_tap> m_raw_audio;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record_sdk/engine_types.h"
+#include "record_sdk/obs_core.h"
 #include "record_sdk/obs_utils.h"
 
 #include <map>
@@ -26,6 +27,7 @@ public:
 
 private:
     struct feed {
+        canvas_hold canvas;
         OBSSourceAutoRelease source;
         scene_item_ptr item;
     };

@@ -83,6 +83,8 @@ void canvas_display::create_display(bool force)
     data.window.id = uint32_t(native->winId());
     data.window.display = obs_get_nix_platform_display();
     m_display = obs_display_create(&data, m_background_color);
+    if (m_display)
+        obs_display_set_enabled(m_display, isVisible());
     emit DisplayCreated(this);
 }
 
@@ -149,5 +151,8 @@ bool canvas_display::event(QEvent* event)
     // The native window may be made after the constructor, when the widget is first shown.
     if (event->type() == QEvent::WinIdChange)
         watch_native_window();
+    // libobs draws every display at every frame, whether or not its window is on the screen.
+    if (m_display && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        obs_display_set_enabled(m_display, event->type() == QEvent::Show);
     return QWidget::event(event);
 }

@@ -8,8 +8,8 @@
 using obs_display_t = struct obs_display;
 
 /// A widget into whose own native window libobs renders, on its graphics thread, whatever the draw callbacks of its
-/// display draw. The display is made once the window is exposed, follows the widget's size in device pixels, and goes
-/// with the widget or, before that, when the engine shuts down.
+/// display draw. The display is made once the window is exposed, follows the widget's size in device pixels, is drawn
+/// only while the widget is shown, and goes with the widget or, before that, when the engine shuts down.
 class canvas_display : public QWidget
 {
     Q_OBJECT

@@ -3,13 +3,17 @@
 #include "record_sdk/obs_manage.h"
 #include "record_window_frame/WindowTableItemwidget.h"
 #include "record_window_frame/WindowTablewidget.h"
+#include "record_window_frame/canvas_display.h"
 #include "record_window_frame/window_preview_main_frame.h"
 #include "tests/support/other_program.h"
 #include "tests/support/wait.h"
 #include "utils/global_settings.h"
 
+#include <obs.h>
+
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,27 @@ TEST_F(window_chooser, one_tile_is_checked_on_the_single_page)
     refresh();
     EXPECT_TRUE(single->checked_items().isEmpty());
     EXPECT_TRUE(source_windows(true).isEmpty()) << "the closed window stays recorded";
+}
+
+TEST_F(window_chooser, the_preview_has_the_whole_canvas_and_nothing_is_drawn_once_it_is_closed)
+{
+    const auto canvas = [&] {
+        obs_video_info video{};
+        engine.get_video_info(&video);
+        return QSize(static_cast<int>(video.base_width), static_cast<int>(video.base_height));
+    };
+    ASSERT_TRUE(wait_until([&] { return canvas().width() <= 64; })) << "nothing chosen yet";
+    press(tiles_of(single).value(0));
+    const auto* preview = chooser.findChild<canvas_display*>();
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(wait_until([&] { return preview->get_display() && obs_display_enabled(preview->get_display()); }));
+    support::run_events_for(300);
+    EXPECT_EQ(canvas(), QGuiApplication::primaryScreen()->size());
+
+    chooser.findChild<QPushButton*>("btn_cancel")->click();
+    EXPECT_TRUE(source_windows(true).isEmpty());
+    EXPECT_FALSE(obs_display_enabled(preview->get_display()));
+    EXPECT_TRUE(wait_until([&] { return canvas().width() <= 64; }));
 }
 
 } // namespace

@@ -1,0 +1,149 @@
+#include "tests/src/record_sdk/engine_fixture.h"
+#include "tests/support/camera.h"
+
+#include <obs.h>
+
+#include <QElapsedTimer>
+
+#include <functional>
+
+using support::wait_until;
+
+namespace {
+
+// The canvas is rendered at every frame whether or not anything takes its picture: while nothing does, it must cost
+// next to nothing, and whoever comes next must find it at the size that was asked for.
+class engine_canvas : public engine_fixture
+{
+protected:
+    QSize output() const
+    {
+        obs_video_info video{};
+        engine.get_video_info(&video);
+        return {static_cast<int>(video.output_width), static_cast<int>(video.output_height)};
+    }
+
+    QSize base() const
+    {
+        obs_video_info video{};
+        engine.get_video_info(&video);
+        return {static_cast<int>(video.base_width), static_cast<int>(video.base_height)};
+    }
+
+    bool idles_small() const
+    {
+        const auto tiny = [](QSize size) { return size.width() * size.height() <= 64 * 36; };
+        return wait_until([&] { return tiny(output()) && tiny(base()); }, 5000);
+    }
+
+    /// Handles events for a while and answers whether the canvas kept that size meanwhile.
+    bool keeps(QSize output_size, QSize base_size)
+    {
+        for (int step = 0; step < 5; ++step) {
+            if (output() != output_size || base() != base_size)
+                return false;
+            support::run_events_for(100);
+        }
+        return output() == output_size && base() == base_size;
+    }
+
+    QString window_of(const QWidget& widget)
+    {
+        obs_window_list list;
+        EXPECT_TRUE(wait_until([&] {
+            engine.get_windows(&list);
+            return !list.hwnds.key(widget.winId()).isEmpty();
+        }));
+        return list.windows.value(list.hwnds.key(widget.winId()));
+    }
+};
+
+} // namespace
+
+TEST_F(engine_canvas, idles_small_and_gives_a_later_recording_or_screenshot_the_size_asked_for)
+{
+    EXPECT_TRUE(idles_small());
+
+    // What is placed right after a reset is placed on the new size.
+    ASSERT_EQ(engine.reset_video(640, 360, 640, 360), 0);
+    EXPECT_EQ(output(), QSize(640, 360));
+    EXPECT_TRUE(idles_small());
+
+    const QString path = folder.filePath("after idling.mp4");
+    ASSERT_TRUE(engine.start_record(quality_1080p, bitrate_kbps, path));
+    EXPECT_TRUE(keeps({640, 360}, {640, 360}));
+    EXPECT_EQ(stop_and_read(path).size, QSize(640, 360));
+    EXPECT_TRUE(idles_small());
+
+    engine.take_screenshot(folder.filePath("idle.png"));
+    ASSERT_TRUE(wait_until([&] { return QFile::exists(folder.filePath("idle.png")); }));
+    EXPECT_EQ(QImage(folder.filePath("idle.png")).size(), QSize(640, 360));
+    EXPECT_TRUE(idles_small());
+}
+
+TEST_F(engine_canvas, each_source_keeps_its_size_until_it_leaves_the_scene)
+{
+    support::declare_camera();
+    const auto patch = show_patch({100, 100, 300, 200}, Qt::red);
+    const QString window = window_of(*patch);
+    const struct {
+        const char* name;
+        std::function<void()> come, go;
+        QSize output, base;
+    } users[] = {
+        {"screen",
+         [&] {
+             engine.set_monitor_source(0, 0, {100, 50, 800, 600});
+         },
+         [&] { engine.remove_monitor_item(); },
+         {800, 600},
+         {800, 600}},
+        {"camera",
+         [&] { EXPECT_TRUE(engine.open_camera("Test Camera", "640x480", 30)); },
+         [&] { engine.close_camera(); },
+         {640, 480},
+         {1920, 1080}},
+        {"window",
+         [&] {
+             ASSERT_EQ(engine.reset_video(700, 400, 700, 400), 0);
+             engine.add_window_source(window, true, 0, false);
+         },
+         [&] { engine.remove_window_source(window, true); },
+         {700, 400},
+         {700, 400}},
+    };
+    for (const auto& user : users) {
+        SCOPED_TRACE(user.name);
+        ASSERT_TRUE(idles_small());
+        user.come();
+        EXPECT_TRUE(keeps(user.output, user.base));
+        user.go();
+        EXPECT_TRUE(idles_small());
+    }
+}
+
+TEST_F(engine_canvas, a_recording_keeps_the_size_when_its_source_goes_and_sound_alone_needs_none)
+{
+    const QString video = folder.filePath("video.mp4");
+    engine.set_monitor_source(0, 0, {0, 0, 320, 240});
+    ASSERT_TRUE(engine.start_record(quality_1080p, bitrate_kbps, video));
+    support::run_events_for(500);
+    engine.remove_monitor_item();
+    EXPECT_TRUE(keeps({320, 240}, {320, 240}));
+    EXPECT_TRUE(engine.is_recording());
+    EXPECT_EQ(stop_and_read(video).size, QSize(320, 240));
+
+    const QString sound = folder.filePath("sound.wav");
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(engine.start_audio_record(sound, 48000, bitrate_kbps));
+    EXPECT_TRUE(idles_small());
+    // A source that comes meanwhile gets its size all the same.
+    engine.set_monitor_source(0, 0, {0, 0, 400, 300});
+    EXPECT_TRUE(keeps({400, 300}, {400, 300}));
+    engine.remove_monitor_item();
+    EXPECT_TRUE(idles_small());
+    // The canvas changed twice meanwhile; the sound must not have lost a moment.
+    const double seconds = clock.elapsed() / 1000.0;
+    EXPECT_NEAR(stop_and_read(sound).audio_seconds(), seconds, 0.3);
+}
