@@ -1987,7 +1987,7 @@ de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation>Enregistrement terminé</translation>
+        <translation>À la fin</translation>
     </message>
     <message>
         <source>Do Nothing</source>

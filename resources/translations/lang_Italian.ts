@@ -1987,7 +1987,7 @@ della registrazione</translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation>Registrazione terminata</translation>
+        <translation>Al termine</translation>
     </message>
     <message>
         <source>Do Nothing</source>

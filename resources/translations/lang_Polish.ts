@@ -1802,7 +1802,7 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation>Czas rozpoczęcia</translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1987,7 +1987,7 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation>Nagrywanie zakończone</translation>
+        <translation>Po nagraniu</translation>
     </message>
     <message>
         <source>Do Nothing</source>
