@@ -1038,8 +1038,8 @@ Ce qui a été enregistré jusque-là est conservé.</translation>
     <message>
         <source>The recording had to stop: %1
 Nothing could be recorded.</source>
-        <translation>L'enregistrement a dû s'arrêter : %1
-Rien n'a pu être enregistré.</translation>
+        <translation>L&apos;enregistrement a dû s&apos;arrêter&#xa0;: %1
+Rien n&apos;a pu être enregistré.</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1865,10 @@ de l&apos;enregistrement</translation>
     <message>
         <source>Only tasks lasting less than 24 hours can be recorded.</source>
         <translation>Seules les tâches de moins de 24 heures peuvent être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -1866,6 +1866,10 @@ i bibliotekę</translation>
         <source>Only tasks lasting less than 24 hours can be recorded.</source>
         <translation>Można nagrywać tylko zadania krótsze niż 24 godziny.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
