@@ -132,10 +132,7 @@ std::unique_ptr<pin_canvas> make_pinned_screenshot()
 class language_switch : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(open_home_page());
-    }
+    void SetUp() override { ASSERT_TRUE(open_home_page()); }
 
     void TearDown() override
     {
