@@ -15,6 +15,7 @@
 #include "vesk_core/GAnalytics.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QWindow>
 
 namespace {
@@ -41,8 +42,8 @@ record_desktop_frame::record_desktop_frame(QWidget* parent)
     });
     connect_area_controls();
     connect_device_cards();
-    // The frame stays above every window, so it steps aside while one of our dialogs is open over the page.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &record_desktop_frame::follow_modal_dialogs);
+    // The frame stays above every window, so it steps aside while one of our dialogs is in front of the page.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &record_desktop_frame::follow_dialogs);
 }
 
 record_desktop_frame::~record_desktop_frame()
@@ -125,11 +126,11 @@ void record_desktop_frame::set_dotted_visible(bool visible)
     m_frame->setVisible(visible);
 }
 
-void record_desktop_frame::follow_modal_dialogs()
+void record_desktop_frame::follow_dialogs()
 {
     if (m_overlays)
         return;
-    if (QApplication::activeModalWidget()) {
+    if (QApplication::activeModalWidget() || qobject_cast<QDialog*>(QApplication::activeWindow())) {
         if (m_frame->isVisible()) {
             m_frame->hide();
             m_frame_under_dialog = true;

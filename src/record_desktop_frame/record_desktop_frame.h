@@ -56,7 +56,7 @@ private:
     void on_click_record_type(bool is_full_record);
     void on_custom_select_area(bool is_fixed_size, int width, int height);
     void on_region_picked(const QRect& rect, bool is_capture);
-    void follow_modal_dialogs();
+    void follow_dialogs();
     void set_area(const QRect& area);
     void on_open_webcam(bool open, const QString& webcam, bool is_tip_text);
 
