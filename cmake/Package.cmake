@@ -1,28 +1,5 @@
 # Installation and the Debian package. An installation has the shape of the program folder under lib/quelmo,
-# beside a launcher, a desktop entry and an icon.
-include(GNUInstallDirs)
-
-set(QUELMO_INSTALL_FOLDER ${CMAKE_INSTALL_LIBDIR}/quelmo)
-install(DIRECTORY ${QUELMO_PROGRAM_FOLDER}/
-    DESTINATION ${QUELMO_INSTALL_FOLDER}
-    USE_SOURCE_PERMISSIONS
-    PATTERN "test_*" EXCLUDE
-    PATTERN "bench_*" EXCLUDE
-    PATTERN "account_session" EXCLUDE # a program that only the tests start
-    PATTERN "*.a" EXCLUDE)
-# The program folder is installed as a whole, so the stripping that CPack asks for is done here.
-install(CODE "set(quelmo_folder \"${QUELMO_INSTALL_FOLDER}\")\nset(quelmo_strip \"${CMAKE_STRIP}\")")
-install(CODE [[
-    if(CMAKE_INSTALL_DO_STRIP AND quelmo_strip)
-        file(GLOB installed "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${quelmo_folder}/*")
-        foreach(file IN LISTS installed)
-            get_filename_component(name ${file} NAME)
-            if(name MATCHES "^[^.]+$" OR name MATCHES "\\.so$")
-                execute_process(COMMAND ${quelmo_strip} --strip-unneeded ${file})
-            endif()
-        endforeach()
-    endif()
-]])
+# beside a launcher, a desktop entry and an icon. The targets install themselves (see Targets.cmake).
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/resources/package/quelmo DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/package/quelmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

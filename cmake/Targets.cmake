@@ -6,6 +6,12 @@
 #
 # QT links QtCore and runs moc. WIDGETS adds QtWidgets, uic and the shared precompiled header.
 # A header is found through the source file of the same name; list only those without one.
+#
+# Programs and shared libraries are installed into the program folder of an installation, but for those declared
+# below tests/ and bench/.
+
+include(GNUInstallDirs)
+set(QUELMO_INSTALL_FOLDER ${CMAKE_INSTALL_LIBDIR}/quelmo)
 
 # Makes a target that only holds a precompiled header, for other targets to reuse.
 function(quelmo_add_precompiled_header name)
@@ -35,6 +41,15 @@ macro(_quelmo_set_up target pch)
     target_link_libraries(${target} PUBLIC ${arg_LINK} PRIVATE ${arg_LINK_PRIVATE})
 endmacro()
 
+function(_quelmo_install target)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT folder MATCHES "^(tests|bench)(/|$)")
+        install(TARGETS ${target}
+            RUNTIME DESTINATION ${QUELMO_INSTALL_FOLDER}
+            LIBRARY DESTINATION ${QUELMO_INSTALL_FOLDER})
+    endif()
+endfunction()
+
 # A library is static unless it says otherwise. While a shared one is compiled, <name>_EXPORTS is defined.
 # A module is named without the "lib" prefix.
 function(quelmo_add_library name)
@@ -49,6 +64,7 @@ function(quelmo_add_library name)
     endif()
     if(arg_SHARED OR arg_MODULE)
         target_link_options(${name} PRIVATE LINKER:--no-undefined)
+        _quelmo_install(${name})
     endif()
     _quelmo_set_up(${name} widgets_pch)
 endfunction()
@@ -57,6 +73,7 @@ function(quelmo_add_program name)
     cmake_parse_arguments(arg "QT;WIDGETS" "" "SOURCES;LINK" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     _quelmo_set_up(${name} widgets_pch)
+    _quelmo_install(${name})
 endfunction()
 
 # A GoogleTest program, test_<name>, in the program folder. It runs on a virtual desktop of its own; DESKTOP passes

@@ -265,12 +265,18 @@ void download_frame::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        // The audio qualities are named in the interface language; the choice stays as it is.
-        if (ui->com_format->currentText().toLower() == "mp3") {
-            const QStringList names = audio_quality_names();
-            for (int row = 0; row < names.size() && row < ui->com_quality->count(); ++row)
-                ui->com_quality->setItemText(row, names[row]);
-        }
+        retranslate_quality_names();
     }
     QWidget::changeEvent(event);
+}
+
+void download_frame::retranslate_quality_names()
+{
+    // The box is filled before the saved language is applied at start-up.
+    if (ui->com_format->currentData().toString() != "mp3")
+        return;
+    const QSignalBlocker blocker(ui->com_quality);
+    const QStringList names = audio_quality_names();
+    for (int i = 0; i < std::min<int>(names.size(), ui->com_quality->count()); ++i)
+        ui->com_quality->setItemText(i, names[i]);
 }

@@ -1,8 +1,8 @@
 #include "floating_webcam.h"
 
 #include "area_geometry.h"
-#include "camera_formats.h"
 #include "platform/desktop/window_effects.h"
+#include "record_common/camera_formats.h"
 #include "utils/cwgt_utils.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "record_common/webcam_display.h"
 #include "record_sdk/camera_capture.h"
 #include "ui_common_component/custom_wgt/arrow_tip_wgt.h"
-#include "webcam_display.h"
 
 #include <QTimer>
 

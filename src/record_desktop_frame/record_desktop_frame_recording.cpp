@@ -2,19 +2,19 @@
 
 #include "record_desktop_frame.h"
 
-#include "camera_formats.h"
 #include "dotted_range_box.h"
 #include "floating_webcam.h"
 #include "keystroke_text.h"
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/window_effects.h"
 #include "platform/desktop/windows.h"
+#include "record_common/camera_formats.h"
+#include "record_common/record_start.h"
+#include "record_common/recording_webcam.h"
 #include "record_control_bar/keyboard_capture_widget.h"
 #include "record_control_bar/mouse_effects.h"
 #include "record_control_bar/record_types.h"
-#include "record_music_frame/recording_webcam.h"
 #include "record_sdk/obs_manage.h"
-#include "record_start.h"
 #include "screen_overlays.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_record_desktop_frame.h"
@@ -52,17 +52,12 @@ bool record_desktop_frame::start_record()
 
 record_plan record_desktop_frame::common_plan()
 {
-    record_plan plan;
-    plan.mic_on = ui->mic_box->is_open();
-    plan.speaker_on = ui->sound_box->is_open();
-    plan.window = window();
-    plan.hide_windows = [this] {
-        bind_hotkeys(false);
+    record_plan plan = page_plan(this, m_sound);
+    plan.hide_windows = [this, hide_page = plan.hide_windows] {
         if (QWidget* field = focusWidget())
             field->clearFocus(); // a size that is still being typed counts
-        record_gmain::instance()->show_main_frame(false);
+        hide_page();
         m_webcam->hide_tip();
-        m_sound.write_device_config();
         m_frame->set_recording(is_desktop_open());
     };
     plan.undo = [this] { return_to_page(); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "source_card.h"
+#include "record_common/source_card.h"
 
 #include <memory>
 

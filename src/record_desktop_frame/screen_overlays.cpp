@@ -3,10 +3,10 @@
 #include "canvas_backdrop.h"
 #include "dotted_range_box.h"
 #include "image_drawer/YImageDrawer.h"
+#include "record_common/record_start.h"
 #include "record_control_bar/full_screen_ontop_hint.h"
 #include "record_control_bar/spotlight_widget.h"
 #include "record_sdk/obs_manage.h"
-#include "record_start.h"
 #include "utils/cwgt_utils.h"
 
 namespace {

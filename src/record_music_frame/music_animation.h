@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio_levels.h"
+#include "record_common/audio_levels.h"
 #include "ui_common_component/custom_wgt/base_wgt.h"
 
 class QLabel;

@@ -1,8 +1,8 @@
 #include "record_music_frame.h"
 
 #include "main_frame/record_gmain.h"
+#include "record_common/record_start.h"
 #include "record_control_bar/record_types.h"
-#include "record_desktop_frame/record_start.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_record_music_frame.h"
@@ -67,20 +67,8 @@ void record_music_frame::bind_hotkeys(bool bind)
 
 bool record_music_frame::start_record()
 {
-    record_plan plan;
+    record_plan plan = page_plan(this, m_sound);
     plan.audio_only = true;
-    plan.mic_on = ui->wgt_mic->is_open();
-    plan.speaker_on = ui->wgt_speaker->is_open();
-    plan.window = window();
-    plan.hide_windows = [this] {
-        bind_hotkeys(false);
-        record_gmain::instance()->show_main_frame(false);
-        m_sound.write_device_config();
-    };
-    plan.undo = [this] {
-        bind_hotkeys(true);
-        record_gmain::instance()->show_main_frame(true);
-    };
     const QString path = start_recording(plan);
     if (path.isEmpty())
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio_levels.h"
-#include "record_desktop_frame/sound_cards.h"
+#include "record_common/audio_levels.h"
+#include "record_common/sound_cards.h"
 #include "ui_common_component/record_base_frame.h"
 
 #include <memory>

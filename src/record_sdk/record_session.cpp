@@ -1,16 +1,12 @@
 #include "record_sdk/record_session.h"
 
 #include "record_sdk/output_settings.h"
-#include "ui_common_component/hotkey_edit/hotkey_mng.h"
 
 #include <QPointer>
 
 #include <glog/logging.h>
 
 namespace {
-
-// So that the key that started a recording does not also stop it.
-constexpr int hotkey_pause_seconds = 2;
 
 constexpr char raw_audio_suffix[] = "none";
 
@@ -59,7 +55,6 @@ bool record_session::conclude_start(bool started, const QString& path)
     }
     m_record_path = path;
     m_keep_awake.emplace(tr("Recording"));
-    hotkey_mng::instance()->suspend_for(hotkey_pause_seconds);
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/window_effects.h"
+#include "record_common/record_start.h"
 #include "record_desktop_frame/dotted_range_box.h"
-#include "record_desktop_frame/record_start.h"
 #include "record_desktop_frame/screen_overlays.h"
 #include "record_sdk/device_config.h"
 #include "record_sdk/engine_types.h"

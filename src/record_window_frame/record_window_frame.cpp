@@ -4,10 +4,10 @@
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/window_watcher.h"
 #include "platform/desktop/windows.h"
+#include "record_common/record_start.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_control_bar/record_types.h"
 #include "record_desktop_frame/dotted_range_box.h"
-#include "record_desktop_frame/record_start.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
@@ -155,15 +155,7 @@ bool record_window_frame::start_record()
     }
 
     const int mode = m_capture_mode;
-    record_plan plan;
-    plan.mic_on = ui->mic_box->is_open();
-    plan.speaker_on = ui->sound_box->is_open();
-    plan.window = window();
-    plan.hide_windows = [this] {
-        bind_hotkeys(false);
-        record_gmain::instance()->show_main_frame(false);
-        m_sound.write_device_config();
-    };
+    record_plan plan = page_plan(this, m_sound);
     plan.prepare = [this, mode] {
         if (mode == capture_single_window)
             return prepare_single_window();
@@ -171,12 +163,11 @@ bool record_window_frame::start_record()
             return obs_manage::instance()->is_running();
         return prepare_full_screen();
     };
-    plan.undo = [this] {
+    plan.undo = [this, show_page = plan.undo] {
         forget_choice();
         m_sound.reset();
         update_record_enable();
-        bind_hotkeys(true);
-        record_gmain::instance()->show_main_frame(true);
+        show_page();
     };
     const QString path = start_recording(plan);
     if (path.isEmpty()) {

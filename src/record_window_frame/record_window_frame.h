@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_desktop_frame/sound_cards.h"
+#include "record_common/sound_cards.h"
 #include "ui_common_component/record_base_frame.h"
 
 #include <QPointer>

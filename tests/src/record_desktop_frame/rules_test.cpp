@@ -1,7 +1,7 @@
+#include "record_common/camera_formats.h"
+#include "record_common/record_start.h"
 #include "record_desktop_frame/area_geometry.h"
-#include "record_desktop_frame/camera_formats.h"
 #include "record_desktop_frame/keystroke_text.h"
-#include "record_desktop_frame/record_start.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // How levels become squares, and which camera size a page picks.
 
-#include "record_music_frame/audio_levels.h"
+#include "record_common/audio_levels.h"
 #include "record_music_frame/webcam_modes.h"
 
 #include <gtest/gtest.h>

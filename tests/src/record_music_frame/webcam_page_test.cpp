@@ -2,14 +2,15 @@
 
 #include "main_frame/record_gmain.h"
 #include "main_window/record_main_frame.h"
+#include "record_common/audio_advanced_options.h"
+#include "record_common/recording_webcam.h"
+#include "record_common/webcam_display.h"
+#include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_desktop_frame/record_desktop_box.h"
 #include "record_desktop_frame/record_desktop_frame.h"
-#include "record_desktop_frame/webcam_display.h"
 #include "record_file_manage/record_file_manage.h"
-#include "record_music_frame/audio_advanced_options.h"
 #include "record_music_frame/record_webcam_frame.h"
-#include "record_music_frame/recording_webcam.h"
 #include "record_sdk/obs_manage.h"
 #include "tests/support/camera.h"
 #include "tests/support/files.h"
@@ -116,10 +117,18 @@ TEST_F(webcam_page, records_the_camera_at_the_chosen_size_from_a_floating_window
             support::run_events_for(300); // placed by the window manager
             const auto* bar = floating->findChild<record_control_bar*>();
             const QPoint bar_offset = bar->mapToGlobal(QPoint()) - floating->pos();
+            bar->findChild<QPushButton*>("btn_setting")->click();
+            const QWidget* panel = shown<output_device_setting>();
+            ASSERT_TRUE(panel);
+            support::run_events_for(300);
+            const QPoint panel_offset = panel->pos() - floating->pos();
             const QPoint before = floating->pos();
             support::drag(floating->mapToGlobal({280, 150}), floating->mapToGlobal({80, 50}));
             ASSERT_TRUE(wait_until([&] { return floating->pos() == before + QPoint(-200, -100); }));
             EXPECT_EQ(bar->mapToGlobal(QPoint()) - floating->pos(), bar_offset);
+            EXPECT_TRUE(wait_until([&] { return panel->pos() - floating->pos() == panel_offset; }))
+                << "the open panel follows the window";
+            bar->findChild<QPushButton*>("btn_setting")->click();
 
             floating->findChild<QPushButton*>("btn_min")->click();
             ASSERT_TRUE(wait_until([&] { return floating->isMinimized(); }));

@@ -1,11 +1,17 @@
 #include "record_start.h"
 
+#include "record_microphone_box.h"
+#include "record_sound_box.h"
+#include "sound_cards.h"
+
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_sdk/device_config.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "ui_common_component/hotkey_edit/hotkey_mng.h"
+#include "ui_common_component/record_base_frame.h"
 #include "utils/cwgt_utils.h"
 #include "utils/event_wait.h"
 #include "utils/file_utils.h"
@@ -21,6 +27,8 @@ constexpr int video_audio_bitrate_kbps = 128;
 constexpr int screen_picture_limit_ms = 5500;
 constexpr int screen_picture_poll_ms = 30;
 constexpr int edge_gap = 2;
+// So that the key that started a recording does not also stop it.
+constexpr int hotkey_pause_seconds = 2;
 constexpr int least_height = 100;
 
 enum class outcome { started, failed, quitting };
@@ -78,7 +86,10 @@ outcome run_steps(const record_plan& plan, QString& path)
 
     file_utils::check_record_dirs();
     path = plan.audio_only ? file_utils::new_audio_path() : file_utils::new_video_path();
-    return start_engine(plan.audio_only, path) ? outcome::started : outcome::failed;
+    if (!start_engine(plan.audio_only, path))
+        return outcome::failed;
+    hotkey_mng::instance()->suspend_for(hotkey_pause_seconds);
+    return outcome::started;
 }
 
 void report_failure(QWidget* window)
@@ -115,6 +126,24 @@ QString start_recording(const record_plan& plan)
         report_failure(plan.window);
     }
     return {};
+}
+
+record_plan page_plan(record_base_frame* page, const sound_cards& cards)
+{
+    record_plan plan;
+    plan.mic_on = cards.microphone->is_open();
+    plan.speaker_on = cards.speaker->is_open();
+    plan.window = page->window();
+    plan.hide_windows = [page, cards] {
+        page->bind_hotkeys(false);
+        record_gmain::instance()->show_main_frame(false);
+        cards.write_device_config();
+    };
+    plan.undo = [page] {
+        page->bind_hotkeys(true);
+        record_gmain::instance()->show_main_frame(true);
+    };
+    return plan;
 }
 
 record_control_bar* show_floating_bar(int mode, const QString& path, QObject* context, std::function<void()> on_stopped)

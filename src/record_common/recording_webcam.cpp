@@ -3,10 +3,10 @@
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/record_control_bar.h"
-#include "record_desktop_frame/webcam_display.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_recording_webcam.h"
 #include "utils/global_settings.h"
+#include "webcam_display.h"
 
 #include <QCloseEvent>
 
@@ -91,6 +91,14 @@ void recording_webcam::mouseMoveEvent(QMouseEvent* event)
 {
     m_bar->move_popups();
     base_wgt::mouseMoveEvent(event);
+}
+
+void recording_webcam::moveEvent(QMoveEvent* event)
+{
+    // The window manager places the window after the drag's last step, so the bar's panels are placed again once
+    // it has arrived.
+    base_wgt::moveEvent(event);
+    m_bar->move_popups();
 }
 
 void recording_webcam::closeEvent(QCloseEvent* event)

@@ -4,8 +4,8 @@
 #include "record_sound_box.h"
 #include "record_start.h"
 
+#include "audio_advanced_options.h"
 #include "main_frame/record_gmain.h"
-#include "record_music_frame/audio_advanced_options.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
 
 bool sound_cards::any_open() const

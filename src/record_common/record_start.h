@@ -7,7 +7,9 @@
 
 class QObject;
 class QWidget;
+class record_base_frame;
 class record_control_bar;
+struct sound_cards;
 
 /// What one kind of recording adds to the start that all kinds share. Every step is optional.
 struct record_plan {
@@ -31,6 +33,11 @@ struct record_plan {
 /// ends the recording. The answer is empty when nothing was started: because a recording is under way (no step has
 /// run), the program is quitting, or the start failed (it is undone and the user has been told).
 [[nodiscard]] QString start_recording(const record_plan& plan);
+
+/// The plan that a page's recording starts from: the sound filters of its cards, and its window for a failure. The
+/// first step takes the hot keys from the page, hides the main window and notes the cards for the control bar; the
+/// undo gives the hot keys back and shows the main window. A page that does more wraps these two.
+record_plan page_plan(record_base_frame* page, const sound_cards& cards);
 
 /// Shows the control bar of a window or audio recording, in a window of its own. Once the recording has stopped it
 /// calls `on_stopped` and deletes itself.
