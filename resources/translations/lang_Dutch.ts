@@ -1866,6 +1866,10 @@ automatisch openen</translation>
         <source>Only tasks lasting less than 24 hours can be recorded.</source>
         <translation>Alleen taken korter dan 24 uur kunnen worden opgenomen.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>

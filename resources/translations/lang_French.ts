@@ -1866,6 +1866,10 @@ de l&apos;enregistrement</translation>
         <source>Only tasks lasting less than 24 hours can be recorded.</source>
         <translation>Seules les tâches de moins de 24 heures peuvent être enregistrées.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -1987,7 +1991,7 @@ de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation>Enregistrement terminé</translation>
+        <translation>À la fin</translation>
     </message>
     <message>
         <source>Do Nothing</source>

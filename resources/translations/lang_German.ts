@@ -1866,6 +1866,10 @@ automatisch öffnen</translation>
         <source>Only tasks lasting less than 24 hours can be recorded.</source>
         <translation>Nur Aufgaben unter 24 Stunden können aufgenommen werden.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>

@@ -1866,6 +1866,10 @@ della registrazione</translation>
         <source>Only tasks lasting less than 24 hours can be recorded.</source>
         <translation>Si possono registrare solo attività inferiori a 24 ore.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -1987,7 +1991,7 @@ della registrazione</translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation>Registrazione terminata</translation>
+        <translation>Al termine</translation>
     </message>
     <message>
         <source>Do Nothing</source>

@@ -1802,7 +1802,7 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation>Czas rozpoczęcia</translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1865,6 +1865,10 @@ i bibliotekę</translation>
     <message>
         <source>Only tasks lasting less than 24 hours can be recorded.</source>
         <translation>Można nagrywać tylko zadania krótsze niż 24 godziny.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1987,7 +1991,7 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>Recording Ended</source>
-        <translation>Nagrywanie zakończone</translation>
+        <translation>Po nagraniu</translation>
     </message>
     <message>
         <source>Do Nothing</source>

@@ -1866,6 +1866,10 @@ la grabación</translation>
         <source>Only tasks lasting less than 24 hours can be recorded.</source>
         <translation>Solo se pueden grabar tareas de menos de 24 horas.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>

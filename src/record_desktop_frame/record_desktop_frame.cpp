@@ -14,6 +14,10 @@
 #include "utils/cwgt_utils.h"
 #include "vesk_core/GAnalytics.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QWindow>
+
 namespace {
 
 constexpr QPoint size_menu_offset(95, 68);
@@ -38,6 +42,8 @@ record_desktop_frame::record_desktop_frame(QWidget* parent)
     });
     connect_area_controls();
     connect_device_cards();
+    // The frame stays above every window, so it steps aside while one of our dialogs is in front of the page.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &record_desktop_frame::follow_dialogs);
 }
 
 record_desktop_frame::~record_desktop_frame()
@@ -118,6 +124,22 @@ void record_desktop_frame::on_hotkey(const QString& action)
 void record_desktop_frame::set_dotted_visible(bool visible)
 {
     m_frame->setVisible(visible);
+}
+
+void record_desktop_frame::follow_dialogs()
+{
+    if (m_overlays)
+        return;
+    if (QApplication::activeModalWidget() || qobject_cast<QDialog*>(QApplication::activeWindow())) {
+        if (m_frame->isVisible()) {
+            m_frame->hide();
+            m_frame_under_dialog = true;
+        }
+    } else if (m_frame_under_dialog && QGuiApplication::focusWindow() == window()->windowHandle()) {
+        // Back in the main window, not on the way to a picker of the dialog's own.
+        m_frame_under_dialog = false;
+        m_frame->setVisible(isVisible() && is_desktop_open());
+    }
 }
 
 bool record_desktop_frame::is_dotted_visible() const

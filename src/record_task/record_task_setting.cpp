@@ -48,11 +48,6 @@ QString custom_area_text(const QRect& rect)
     return QString("Custom (x:%1, y:%2, %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-QString tr_setting(const char* text)
-{
-    return QCoreApplication::translate("record_task_setting", text);
-}
-
 } // namespace
 
 record_task_setting::record_task_setting(QWidget* parent)
@@ -410,8 +405,8 @@ void record_task_setting::show_message(const QString& message)
         body ? std::make_unique<mask_wgt>(QStringList{"record_main_frame"}, body) : nullptr;
     {
         custom_question_dialog question(message, parentWidget());
-        question.set_ok_text(tr_setting("OK"));
-        question.set_cancel_text(tr_setting("Cancel"));
+        question.set_ok_text(tr("OK"));
+        question.set_cancel_text(tr("Cancel"));
         question.setFixedHeight(message_height);
         question.exec();
     }

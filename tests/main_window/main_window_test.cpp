@@ -92,6 +92,21 @@ TEST_F(main_window, the_dashed_frame_comes_and_goes_with_the_screen_page)
     EXPECT_FALSE(window->is_dotted_box_visible());
 }
 
+TEST_F(main_window, the_dashed_frame_steps_aside_while_a_dialog_is_open_over_the_screen_page)
+{
+    click("btn_screen");
+    ASSERT_TRUE(window->is_dotted_box_visible());
+    bool hidden_under_the_dialog = false;
+    scripted_user user;
+    user.answer = [&](QDialog* dialog) {
+        hidden_under_the_dialog = wait_until([&] { return !window->is_dotted_box_visible(); });
+        dialog->reject();
+    };
+    click("btn_setting");
+    EXPECT_TRUE(hidden_under_the_dialog);
+    EXPECT_TRUE(wait_until([&] { return window->is_dotted_box_visible(); }));
+}
+
 TEST_F(main_window, follows_a_drag_of_its_title_bar)
 {
     const QPoint before = window->pos();
