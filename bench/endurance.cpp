@@ -1,18 +1,15 @@
 // Whether the real program stays level through many recordings and through a long one; see the script
 // bench/endurance.
 
-#include "platform/desktop/windows.h"
+#include "bench/screen_page_driver.h"
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
-#include "tests/support/quelmo_app.h"
 #include "tests/support/sync_marks.h"
 #include "tests/support/wait.h"
-#include "tests/support/x11_tools.h"
 #include "utils/cwgt_utils.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -21,15 +18,9 @@
 namespace {
 
 using support::similar;
-using support::wait_until;
+using sample = screen_page_driver::sample;
 
 const QColor wallpaper_colour("#20A060");
-const QColor accent("#FF7D38");
-const QColor stop_red("#F64848");
-constexpr QPoint title_bar(400, 40);
-constexpr QPoint screen_tile(248, 155);
-constexpr QPoint record_button(840, 448);
-constexpr QPoint stop_button(95, 35);
 constexpr QPoint probe(300, 300);
 constexpr int warm_up_recordings = 6;
 constexpr int judged_recordings = 5;
@@ -40,35 +31,6 @@ constexpr int descriptor_growth_limit = 4;
 constexpr double sync_limit_s = 0.06;
 constexpr double tone_amplitude = 0.1;
 
-struct sample {
-    double rss_mb = 0;
-    int threads = 0;
-    int descriptors = 0;
-};
-
-sample sample_of(qint64 pid)
-{
-    sample taken;
-    const QString proc = QString("/proc/%1").arg(pid);
-    for (const QByteArray& line : support::read_file(proc + "/status").split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() < 2)
-            continue;
-        if (words[0] == "VmRSS:")
-            taken.rss_mb = words[1].toDouble() / 1024;
-        else if (words[0] == "Threads:")
-            taken.threads = words[1].toInt();
-    }
-    taken.descriptors =
-        int(QDir(proc + "/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
-    return taken;
-}
-
-bool screen_shows(QPoint point, const QColor& colour)
-{
-    return wait_until([&] { return similar(support::grab_screen().pixelColor(point), colour, 40); });
-}
-
 class endurance
 {
 public:
@@ -76,7 +38,7 @@ public:
     {
         wallpaper.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint);
         set_wallpaper(wallpaper_colour);
-        wallpaper.setGeometry(screen);
+        wallpaper.setGeometry(cwgt_utils::get_screen_rect(false));
         wallpaper.show();
         // A quiet tone, so that the beeps stand out of it.
         support::write_tone(folder.filePath("tone.wav"), 60, 440, tone_amplitude);
@@ -89,31 +51,17 @@ public:
         tone.waitForFinished();
     }
 
-    bool open_screen_page()
-    {
-        app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}});
-        if (!app.start())
-            return false;
-        QStringList found;
-        if (!wait_until([&] { return !(found = app.windows("^Quelmo$")).isEmpty(); }))
-            return false;
-        const QPoint main_window = platform::window_client_rect(found[0].toUInt()).topLeft();
-        if (!screen_shows(main_window + title_bar, Qt::white))
-            return false;
-        support::click_at(main_window + screen_tile);
-        return screen_shows(main_window + record_button, accent);
-    }
+    bool open_screen_page() { return program.open({{"record_end_open_view", false}}); }
 
     /// Records by hot key while `recording` runs, and waits until the file is in the library.
     bool record(const std::function<void()>& recording)
     {
-        support::xdotool({"key", "F7"});
-        if (!screen_shows(bar + stop_button, stop_red))
+        if (!program.start_recording())
             return false;
         recording();
-        support::xdotool({"key", "F7"});
-        ++recordings;
-        return wait_until([&] { return app.output().count("on stop record end") == recordings; }, 120000);
+        const double closing = program.stop_recording();
+        std::printf("stop to the row        %.2f s\n", closing);
+        return closing >= 0;
     }
 
     /// Three flashes of the desktop, each with a beep.
@@ -125,14 +73,8 @@ public:
         }
     }
 
-    QString newest_video() const
-    {
-        const QDir videos(app.record_folder() + "/video");
-        const QStringList files = videos.entryList({"*.mp4"}, QDir::Files, QDir::Time);
-        return files.isEmpty() ? QString() : videos.filePath(files.first());
-    }
-
-    support::quelmo_app app;
+    sample sample_now() const { return program.sample_now(); }
+    QString newest_video() const { return program.newest_video(); }
 
 private:
     void set_wallpaper(const QColor& colour)
@@ -141,19 +83,16 @@ private:
         wallpaper.repaint();
     }
 
-    const QRect screen = cwgt_utils::get_screen_rect(false);
-    const QPoint bar = cwgt_utils::get_ctrl_bar_pos(screen.adjusted(4, 4, -4, -4));
+    screen_page_driver program;
     QPushButton wallpaper;
     QTemporaryDir folder;
     QProcess tone;
-    int recordings = 0;
 };
 
 void print(const char* label, const sample& taken)
 {
     std::printf("%-22s rss %7.1f MB   threads %3d   descriptors %3d\n", label, taken.rss_mb, taken.threads,
                 taken.descriptors);
-    std::fflush(stdout);
 }
 
 bool stays_level(const sample& first, const sample& last)
@@ -184,7 +123,7 @@ bool run_many(endurance& bench, int count, int seconds)
             std::printf("recording %d did not complete\n", i);
             return false;
         }
-        samples.push_back(sample_of(bench.app.process_id()));
+        samples.push_back(bench.sample_now());
         const QByteArray label = QByteArray("after recording ") + QByteArray::number(i);
         print(label.constData(), samples.back());
     }
@@ -211,9 +150,9 @@ bool run_long(endurance& bench, int minutes)
     sample late;
     const bool recorded = bench.record([&] {
         support::run_events_for(early_seconds * 1000);
-        early = sample_of(bench.app.process_id());
+        early = bench.sample_now();
         support::run_events_for(std::max(0, minutes * 60 - early_seconds) * 1000);
-        late = sample_of(bench.app.process_id());
+        late = bench.sample_now();
         bench.flash_and_beep();
     });
     if (!recorded) {
@@ -222,7 +161,7 @@ bool run_long(endurance& bench, int minutes)
     }
     print("after its first minute", early);
     print("at its end", late);
-    print("after it", sample_of(bench.app.process_id()));
+    print("after it", bench.sample_now());
 
     std::vector<double> flashes;
     bool was_white = false;
@@ -249,6 +188,8 @@ bool run_long(endurance& bench, int minutes)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Each figure as soon as it is known, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption count({"c", "count"}, "Short recordings to make.", "N", "30");
@@ -262,7 +203,7 @@ int main(int argc, char* argv[])
         std::printf("the screen recording page did not open\n");
         return 1;
     }
-    print("at the start", sample_of(bench.app.process_id()));
+    print("at the start", bench.sample_now());
     bool passed = run_many(bench, parser.value(count).toInt(), parser.value(seconds).toInt());
     if (parser.value(minutes).toInt() > 0)
         passed = run_long(bench, parser.value(minutes).toInt()) && passed;

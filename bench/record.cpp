@@ -1,5 +1,6 @@
 // What a recording costs; see the script bench/record.
 
+#include "bench/screen_page_driver.h"
 #include "bench/scrolling_page.h"
 #include "platform/deskmedia/video_encoder.h"
 #include "record_sdk/obs_manage.h"
@@ -13,10 +14,13 @@
 #include <obs.h>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -30,6 +34,7 @@ constexpr int quality_1080p = 2;
 constexpr int audio_kbps = 128;
 constexpr char x264_options_1080p[] = "profile=high bf=0 crf=20";
 constexpr char page_argument[] = "--page";
+const QColor wallpaper_colour("#20A060");
 
 rusage usage()
 {
@@ -143,7 +148,8 @@ struct report {
     }
 };
 
-bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
+/// Answers whether the targets were met, and the cores that libobs alone takes.
+bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, double& libobs_cores)
 {
     const QString path = folder.filePath("bench.mp4");
     engine->set_speaker_device("default", false);
@@ -165,7 +171,7 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
     const double peak_mb = double(usage().ru_maxrss) / 1024;
 
     rendered_steps rendered;
-    const double libobs_cores = cores_of_libobs_alone(seconds, rendered);
+    libobs_cores = cores_of_libobs_alone(seconds, rendered);
     engine->remove_monitor_item();
 
     if (!engine->start_audio_record(folder.filePath("bench.mp3"), 48000, audio_kbps))
@@ -200,25 +206,127 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder)
     return result.passed;
 }
 
+/// The page's steps in the frames of a file that show it, and the frames that its time there holds at the frame rate.
+struct steps_in_file {
+    std::vector<int> steps;
+    double frames_due = 0;
+};
+
+steps_in_file steps_of_page_in(const QString& path)
+{
+    steps_in_file found;
+    double first = -1;
+    double last = -1;
+    support::read_media(path, [&](const QImage& frame, double at) {
+        if (!scrolling_page::is_shown_in(frame))
+            return;
+        found.steps.push_back(scrolling_page::step_shown_in(frame));
+        if (first < 0)
+            first = at;
+        last = at;
+    });
+    if (!found.steps.empty())
+        found.frames_due = (last - first) * frames_per_second + 1;
+    return found;
+}
+
+/// The program's own account of its stop, from the hot key to the library: where the time went.
+void print_stop_log(const QString& output)
+{
+    static const QRegularExpression steps(
+        R"(^I\d+ (\S+) .*\] (hotkey stop record|.*on stop record.*|.*: stopping|.*lagged.*|obs manage delete.*|change record file.*)$)");
+    for (const QString& line : output.split('\n')) {
+        const QRegularExpressionMatch match = steps.match(line);
+        if (match.hasMatch())
+            std::printf("  %s  %s\n", qUtf8Printable(match.captured(1)), qUtf8Printable(match.captured(2)));
+    }
+}
+
+/// The same recording made by the real program from its screen page, by hot key, over the same page. Its processor
+/// time is judged against the floor, and so is the time from the stop until the file is in the library.
+bool measure_program(int seconds, double libobs_cores)
+{
+    std::printf("\nthe program, %d s from its screen page\n", seconds);
+    screen_page_driver program;
+    const QString fps = QString("%1fps").arg(frames_per_second);
+    if (!program.open({{"video_fps", fps}, {"video_format", "MP4"}, {"video_quality", "1080P"}}) ||
+        !program.start_recording()) {
+        std::printf("the program did not start recording\n");
+        return false;
+    }
+    // The page comes after the start, over the control bar.
+    QProcess page;
+    page.start(QApplication::applicationFilePath(), {page_argument});
+    if (!support::wait_until([] { return scrolling_page::is_shown_in(support::grab_screen()); }))
+        qFatal("the page does not show");
+    support::run_events_for(1000);
+
+    QElapsedTimer clock;
+    clock.start();
+    const screen_page_driver::sample before = program.sample_now();
+    support::run_events_for(seconds * 1000);
+    const screen_page_driver::sample during = program.sample_now();
+    const double cores = (during.cpu_seconds - before.cpu_seconds) / (double(clock.elapsed()) / 1000);
+    const int step_at_stop = scrolling_page::step_shown_in(support::grab_screen());
+    const double closing_seconds = program.stop_recording();
+    const double library_seconds = program.wait_for_library_window();
+    page.kill();
+    page.waitForFinished();
+    const QString path = program.newest_video();
+    (void)program.app.quit();
+
+    report result;
+    const steps_in_file found = steps_of_page_in(path);
+    const double x264_cores =
+        cpu_seconds_of_x264_alone(found.steps) * frames_per_second / std::max<double>(1, double(found.steps.size()));
+    const std::set<int> distinct(found.steps.begin(), found.steps.end());
+    result.at_least("seconds of the page", found.frames_due / frames_per_second, seconds);
+    report::figure("frames in the file, %", 100 * double(found.steps.size()) / std::max(1.0, found.frames_due));
+    result.at_least("frames kept (distinct), %", 100 * double(distinct.size()) / std::max(1.0, found.frames_due), 99);
+    const int last_step = found.steps.empty() ? 0 : *std::max_element(found.steps.begin(), found.steps.end());
+    result.at_least("last frame past the stop, steps", last_step - step_at_stop, 0);
+    report::figure("cores, the program", cores);
+    report::figure("cores, x264 alone", x264_cores);
+    result.at_most("program / floor", cores / (libobs_cores + x264_cores), 1.25);
+    report::figure("memory recording, MB", during.rss_mb);
+    // A negative time is one that never ended.
+    result.at_most("stop to the row, s", closing_seconds < 0 ? INFINITY : closing_seconds, 2);
+    result.at_most("stop to the library shown, s", library_seconds < 0 ? INFINITY : library_seconds, 2);
+    print_stop_log(program.app.output());
+    return result.passed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Each figure as soon as it is known, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication::setApplicationName("Quelmo");
-    const QString argument = QApplication::arguments().value(1, "20");
     // The page is another process, so that painting it is not counted.
-    if (argument == page_argument) {
+    if (QApplication::arguments().value(1) == page_argument) {
         scrolling_page page;
         page.show();
         return QApplication::exec();
     }
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument("seconds", "Length of the engine's recording (20).");
+    const QCommandLineOption program_seconds("program", "Length of the program's recording; 0 leaves it out.",
+                                             "SECONDS", "60");
+    parser.addOption(program_seconds);
+    parser.process(application);
     FLAGS_minloglevel = google::GLOG_WARNING;
     av_log_set_level(AV_LOG_WARNING);
 
-    const int seconds = std::max(2, argument.toInt());
+    const int seconds = std::max(2, parser.positionalArguments().value(0, "20").toInt());
+    const int program_length = parser.value(program_seconds).toInt();
+    std::printf("load at the start: %s", support::read_file("/proc/loadavg").constData());
+    // The desktop around the page, which no frame of the page has.
+    QProcess::execute("xsetroot", {"-solid", wallpaper_colour.name()});
     const QTemporaryDir folder;
-    support::write_tone(folder.filePath("tone.wav"), 3.0 * seconds + 20);
+    support::write_tone(folder.filePath("tone.wav"), 3.0 * seconds + program_length + 60);
     QProcess page;
     QProcess tone;
     page.start(QApplication::applicationFilePath(), {page_argument});
@@ -230,11 +338,15 @@ int main(int argc, char** argv)
     settings->audio_format = "MP3";
     settings->is_hwrdware = false;
     obs_manage::instance()->init();
-    const bool passed = measure(obs_manage::instance(), seconds, folder);
+    double libobs_cores = 0;
+    bool passed = measure(obs_manage::instance(), seconds, folder, libobs_cores);
+    page.kill();
+    page.waitForFinished();
+    if (program_length > 0)
+        passed = measure_program(program_length, libobs_cores) && passed;
 
-    for (QProcess* child : {&page, &tone}) {
-        child->kill();
-        child->waitForFinished();
-    }
+    tone.kill();
+    tone.waitForFinished();
+    std::printf("\nload at the end: %s", support::read_file("/proc/loadavg").constData());
     return passed ? 0 : 1;
 }

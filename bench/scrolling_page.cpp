@@ -10,6 +10,8 @@ namespace {
 constexpr int steps_per_second = 90;
 constexpr int pixels_per_step = 2;
 constexpr int line_height = 24;
+/// The white left and right of the text.
+constexpr int margin = 20;
 constexpr int number_bits = 20;
 constexpr int square_size = scrolling_page::number_height;
 
@@ -40,7 +42,8 @@ QImage scrolling_page::sheet()
             text += random() % 6 ? QChar(int('a' + random() % 26)) : QChar(' ');
         painter.setPen(QColor::fromHsv(y % 360, 200, 120));
         for (const int top : {y, y + screen_size.height()})
-            painter.drawText(QRect(20, top, screen_size.width() - 40, line_height), Qt::TextSingleLine, text);
+            painter.drawText(QRect(margin, top, screen_size.width() - 2 * margin, line_height), Qt::TextSingleLine,
+                             text);
     }
     return image;
 }
@@ -56,6 +59,18 @@ int scrolling_page::step_shown_in(const QImage& frame)
     for (int bit = 0; bit < number_bits; ++bit)
         step |= int(qGray(frame.pixel(square_of(bit).center())) > 127) << bit;
     return step;
+}
+
+bool scrolling_page::is_shown_in(const QImage& frame)
+{
+    const int right = screen_size.width() - margin / 2;
+    const int bottom = screen_size.height() - 1;
+    for (const QPoint point : {QPoint(margin / 2, number_height + 1), QPoint(right, number_height + 1),
+                               QPoint(margin / 2, bottom), QPoint(right, bottom)}) {
+        if (qGray(frame.pixel(point)) < 200)
+            return false;
+    }
+    return true;
 }
 
 void scrolling_page::paintEvent(QPaintEvent*)

@@ -22,6 +22,8 @@ public:
     static int offset_of(int step);
 
     static int step_shown_in(const QImage& frame);
+    /// Whether a frame shows the page at all: its white margins, which a desktop of another colour does not have.
+    static bool is_shown_in(const QImage& frame);
 
 private:
     void paintEvent(QPaintEvent*) override;

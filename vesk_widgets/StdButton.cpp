@@ -79,6 +79,7 @@ void StdButton::enterEvent(QEvent* event)
 {
     showHoverState(m_hoverPixmap, m_hoverIconSize);
     if (m_tipWindow && !m_tipLabel->text().isEmpty()) {
+        window()->installEventFilter(this);
         m_tipWindow->move(mapToGlobal({width() / 2 - m_tipWindow->width() / 2, height() + tip_gap}));
         m_tipWindow->show();
         m_tipWindow->raise();
@@ -95,6 +96,8 @@ void StdButton::leaveEvent(QEvent* event)
 
 void StdButton::mousePressEvent(QMouseEvent* event)
 {
+    // What the press opens may lie where the tip is.
+    hideTip();
     m_restorePixmap = icon().pixmap(iconSize());
     showPicture(m_pressedPixmap);
     QPushButton::mousePressEvent(event);
@@ -104,6 +107,20 @@ void StdButton::mouseReleaseEvent(QMouseEvent* event)
 {
     showPicture(m_restorePixmap);
     QPushButton::mouseReleaseEvent(event);
+}
+
+void StdButton::moveEvent(QMoveEvent* event)
+{
+    // A tip left behind would point at something else; the same goes for a move of the window.
+    hideTip();
+    QPushButton::moveEvent(event);
+}
+
+bool StdButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::Move)
+        hideTip();
+    return QPushButton::eventFilter(watched, event);
 }
 
 void StdButton::hideEvent(QHideEvent* event)

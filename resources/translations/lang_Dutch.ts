@@ -428,7 +428,7 @@
     <name>audio_advanced_options</name>
     <message>
         <source>Test</source>
-        <translation>Testen</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Test</source>
-        <translation>Testen</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Microphone</source>

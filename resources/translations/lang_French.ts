@@ -428,11 +428,11 @@
     <name>audio_advanced_options</name>
     <message>
         <source>Test</source>
-        <translation>Tester</translation>
+        <translation>Essai</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Arrêter</translation>
+        <translation>Arrêt</translation>
     </message>
 </context>
 <context>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Test</source>
-        <translation>Tester</translation>
+        <translation>Essai</translation>
     </message>
     <message>
         <source>Microphone</source>
@@ -1038,8 +1038,8 @@ Ce qui a été enregistré jusque-là est conservé.</translation>
     <message>
         <source>The recording had to stop: %1
 Nothing could be recorded.</source>
-        <translation>L'enregistrement a dû s'arrêter : %1
-Rien n'a pu être enregistré.</translation>
+        <translation>L&apos;enregistrement a dû s&apos;arrêter&#xa0;: %1
+Rien n&apos;a pu être enregistré.</translation>
     </message>
 </context>
 <context>

@@ -428,11 +428,11 @@
     <name>audio_advanced_options</name>
     <message>
         <source>Test</source>
-        <translation>Probar</translation>
+        <translation>Sonar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Detener</translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Test</source>
-        <translation>Probar</translation>
+        <translation>Sonar</translation>
     </message>
     <message>
         <source>Microphone</source>

@@ -598,7 +598,7 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation>Beenden schließt %1 und bricht das Update ab. 
+        <translation>%1 und das Update werden beendet. 
 Wirklich beenden?</translation>
     </message>
 </context>

@@ -598,7 +598,7 @@ restablecer su contraseña.</translation>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation>Salir cerrará %1 y detendrá la actualización. 
+        <translation>Salir cierra %1 y detiene la actualización. 
 ¿Seguro que quiere salir?</translation>
     </message>
 </context>

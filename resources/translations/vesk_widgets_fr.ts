@@ -598,7 +598,7 @@ réinitialiser votre mot de passe.</translation>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation>Quitter fermera %1 et arrêtera la mise à jour. 
+        <translation>Quitter ferme %1 et arrête la mise à jour. 
 Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
 </context>

@@ -598,7 +598,7 @@ reimpostare la password.</translation>
     <message>
         <source>Exit will close %1 and stop update. 
 Are you sure you want to exit?</source>
-        <translation>Uscendo chiuderai %1 e interromperai l&apos;aggiornamento. 
+        <translation>L&apos;uscita chiude %1 e ferma l&apos;aggiornamento. 
 Uscire davvero?</translation>
     </message>
 </context>

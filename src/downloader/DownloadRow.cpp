@@ -4,6 +4,7 @@
 #include "downloader/RowPicture.h"
 #include "downloader/core/LibraryItem.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -85,4 +86,24 @@ void DownloadRow::onMenuClose()
 {
     // The pointer may have left the row while the menu lay over it.
     parentWidget()->update();
+}
+
+void DownloadRow::enterEvent(QEvent* event)
+{
+    showPointerDetails(true);
+    QWidget::enterEvent(event);
+}
+
+void DownloadRow::leaveEvent(QEvent* event)
+{
+    showPointerDetails(false);
+    QWidget::leaveEvent(event);
+}
+
+void DownloadRow::moveEvent(QMoveEvent* event)
+{
+    // A list that scrolls, or closes a gap, moves its rows under a resting pointer without telling them.
+    const QWidget* underPointer = QApplication::widgetAt(QCursor::pos());
+    showPointerDetails(underPointer && (underPointer == this || isAncestorOf(underPointer)));
+    QWidget::moveEvent(event);
 }

@@ -54,6 +54,12 @@ protected:
     void showDuration(const QString& text);
     void showMenu(RowMenu* menu, QPoint position);
 
+    /// Shows or hides what the row shows only while the pointer is over it.
+    virtual void showPointerDetails(bool underPointer) = 0;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void onMenuClose();
 

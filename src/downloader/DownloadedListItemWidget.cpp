@@ -119,16 +119,9 @@ void DownloadedListItemWidget::mouseDoubleClickEvent(QMouseEvent* event)
     DownloadRow::mouseDoubleClickEvent(event);
 }
 
-void DownloadedListItemWidget::enterEvent(QEvent* event)
+void DownloadedListItemWidget::showPointerDetails(bool underPointer)
 {
-    ui->btnPlay->show();
-    DownloadRow::enterEvent(event);
-}
-
-void DownloadedListItemWidget::leaveEvent(QEvent* event)
-{
-    ui->btnPlay->hide();
-    DownloadRow::leaveEvent(event);
+    ui->btnPlay->setVisible(underPointer);
 }
 
 void DownloadedListItemWidget::resizeEvent(QResizeEvent* event)

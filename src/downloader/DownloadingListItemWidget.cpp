@@ -239,16 +239,9 @@ void DownloadingListItemWidget::keyPressEvent(QKeyEvent* event)
         DownloadRow::keyPressEvent(event);
 }
 
-void DownloadingListItemWidget::enterEvent(QEvent* event)
+void DownloadingListItemWidget::showPointerDetails(bool underPointer)
 {
-    showPercent(true);
-    DownloadRow::enterEvent(event);
-}
-
-void DownloadingListItemWidget::leaveEvent(QEvent* event)
-{
-    showPercent(false);
-    DownloadRow::leaveEvent(event);
+    showPercent(underPointer);
 }
 
 void DownloadingListItemWidget::resizeEvent(QResizeEvent* event)

@@ -31,6 +31,8 @@ private:
     void init();
     void add_site_tiles();
     void fill_format_box();
+    /// The sound qualities have names in the user's language; the video qualities have none.
+    void retranslate_quality_names();
 
     void on_check_tab(int tab);
     void on_clipboard_change(const QString& clipboard);

@@ -39,7 +39,13 @@ void capture_selection::press(QPoint point)
 
 void capture_selection::drag_to(QPoint point)
 {
+    // The pointer stops on the last row and column of the screen; there the selection takes them in, so that a drag
+    // into the corner selects the whole screen.
     move_point = on_screen(point);
+    if (move_point.x() == screen.width() - 1)
+        move_point.rx() = screen.width();
+    if (move_point.y() == screen.height() - 1)
+        move_point.ry() = screen.height();
 }
 
 void capture_selection::release(QPoint point)

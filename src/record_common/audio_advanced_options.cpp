@@ -11,12 +11,15 @@
 #include <QCloseEvent>
 #include <QSound>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int drag_height = 365;
 constexpr int test_button_padding = 24;
+/// Where the form's Test button ends: longer words make it grow to the left, so that it stays inside the card.
+constexpr int test_button_right = 544;
 constexpr int clear_bars_after_ms = 100;
 constexpr float bars_off_db = 100;
 constexpr char no_device[] = "Without Sound";
@@ -245,7 +248,12 @@ void audio_advanced_options::closeEvent(QCloseEvent* event)
 
 void audio_advanced_options::fit_test_button()
 {
-    ui->btn_test->ensurePolished();
-    ui->btn_test->setFixedWidth(ui->btn_test->fontMetrics().horizontalAdvance(ui->btn_test->text()) +
-                                test_button_padding);
+    // Wide enough for both of its words, so that it neither jumps nor clips when the test sound starts.
+    QPushButton* button = ui->btn_test;
+    button->ensurePolished();
+    const QFontMetrics metrics = button->fontMetrics();
+    const int width =
+        std::max(metrics.horizontalAdvance(tr("Test")), metrics.horizontalAdvance(tr("Stop"))) + test_button_padding;
+    button->setFixedWidth(width);
+    button->move(test_button_right - width, button->y());
 }

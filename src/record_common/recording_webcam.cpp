@@ -93,6 +93,14 @@ void recording_webcam::mouseMoveEvent(QMouseEvent* event)
     base_wgt::mouseMoveEvent(event);
 }
 
+void recording_webcam::moveEvent(QMoveEvent* event)
+{
+    // The window manager places the window after the drag's last step, so the bar's panels are placed again once
+    // it has arrived.
+    base_wgt::moveEvent(event);
+    m_bar->move_popups();
+}
+
 void recording_webcam::closeEvent(QCloseEvent* event)
 {
     // The bar's Stop is the only way to end the recording.

@@ -7,6 +7,8 @@ webcam_display::webcam_display(bool top_level, QWidget* parent)
     , ui(std::make_unique<Ui::webcam_display>())
 {
     ui->setupUi(this);
+    // Grey until the camera's first frame arrives, and while none does.
+    ui->display->set_background(QColor(0x5C, 0x5C, 0x5C));
     if (top_level) {
         // A window manager would put it beneath a full-screen program.
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |

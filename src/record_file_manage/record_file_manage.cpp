@@ -7,6 +7,8 @@
 #include "utils/cwgt_utils.h"
 #include "vesk_core/GAnalytics.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int back_delay_ms = 200;
 }
@@ -85,7 +87,11 @@ void record_file_manage::on_crop(const QString& filename)
     controller->set_crop_editor_open(true);
     connect(m_editor, &QObject::destroyed, controller, [controller] { controller->set_crop_editor_open(false); });
 
-    m_editor->move(cwgt_utils::get_screen_rect(false).center() - m_editor->rect().center());
+    // Centred on the screen; where it is larger than the screen, as at a high scale, its title bar stays on it,
+    // for that is where the window is dragged, left and closed.
+    const QRect screen = cwgt_utils::get_screen_rect(false);
+    const QPoint centred = screen.center() - m_editor->rect().center();
+    m_editor->move(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top()));
     m_editor->show();
     GAnalytics::instance()->sendEvent("click_files_edit");
 }
@@ -108,3 +114,4 @@ void record_file_manage::closeEvent(QCloseEvent*)
 {
     leave();
 }
+#include <algorithm>

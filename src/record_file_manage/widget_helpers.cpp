@@ -13,7 +13,11 @@ QPixmap letterboxed(const QImage& picture, const QSize& size, qreal pixel_ratio)
 {
     QPixmap canvas(size * pixel_ratio);
     canvas.fill(Qt::black);
-    const QImage fitted = picture.scaled(canvas.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage fitted = picture.scaled(canvas.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // A picture of nearly the canvas's shape fills it: a bar of a pixel or two reads as a stray line, not a frame.
+    const QSize margin = canvas.size() - fitted.size();
+    if (!fitted.isNull() && margin.width() <= 2 && margin.height() <= 2)
+        fitted = picture.scaled(canvas.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter(&canvas).drawImage((canvas.width() - fitted.width()) / 2, (canvas.height() - fitted.height()) / 2, fitted);
     canvas.setDevicePixelRatio(pixel_ratio);
     return canvas;

@@ -9,7 +9,7 @@ class QWidget;
 /// "01:02:05". The hours are not capped.
 QString clock_text(qint64 seconds);
 
-/// The picture fitted into the middle of a black canvas.
+/// The picture fitted into the middle of a black canvas; one within two pixels of its shape fills it.
 QPixmap letterboxed(const QImage& picture, const QSize& size, qreal pixel_ratio);
 
 /// Shows a dialog, made with `new`, modally over its dimmed parent window, and deletes it once it is finished.

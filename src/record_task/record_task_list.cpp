@@ -9,7 +9,10 @@
 #include "utils/qss_settings.h"
 #include "vesk_core/GAnalytics.h"
 
+#include <QLayout>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +21,7 @@ constexpr int border_radius = 16;
 constexpr int question_height = 200;
 constexpr int polish_delay_ms = 100;
 constexpr QSize empty_row_size(520, 24);
+constexpr int new_task_centre = 280;
 
 struct columns {
     int language;
@@ -75,12 +79,9 @@ record_task_list::record_task_list(QWidget* parent)
     const int language = global_settings::instance()->language;
     if (language == language_german)
         ui->label_6->move(320, 12);
-    if (language == language_polish) {
-        QTimer::singleShot(polish_delay_ms, this, [this] {
-            ui->label_5->move(240, 12);
-            ui->btn_new_task->setGeometry(215, 254, 130, 32);
-        });
-    }
+    if (language == language_polish)
+        QTimer::singleShot(polish_delay_ms, this, [this] { ui->label_5->move(240, 12); });
+    fit_new_task_button();
     const columns& row = columns_for(language);
     column_positions = row.positions;
     repeat_width = row.repeat_width;
@@ -150,4 +151,13 @@ void record_task_list::on_delete(QListWidgetItem* item, record_task_item_widget*
     row->deleteLater();
     if (ui->listWidget->count() == 0)
         ui->stack_widget->setCurrentWidget(ui->empty_page);
+}
+
+void record_task_list::fit_new_task_button()
+{
+    // Grows around a longer caption, and stays centred under the list.
+    QWidget* button = ui->btn_new_task;
+    button->ensurePolished();
+    const int width = std::max(button->width(), button->layout()->sizeHint().width());
+    button->setGeometry(new_task_centre - width / 2, button->y(), width, button->height());
 }

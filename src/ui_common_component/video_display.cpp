@@ -46,6 +46,12 @@ video_display::video_display(QWidget* parent) : QWidget(parent), area(size())
     connect(&hide_timer, &QTimer::timeout, this, [this] { emit sig_is_visible_player_bar(false); });
 }
 
+void video_display::set_background(const QColor& color)
+{
+    background = color;
+    update();
+}
+
 void video_display::set_frame(const uchar* pixels, int width, int height, bool rgba)
 {
     if (!pixels || width <= 0 || height <= 0)
@@ -85,7 +91,7 @@ void video_display::resizeEvent(QResizeEvent*)
 void video_display::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), background);
     const QMutexLocker lock(&frame_mutex);
     if (frame_image.isNull())
         return;

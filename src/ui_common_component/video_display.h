@@ -9,7 +9,7 @@
 /// bands of 5 pixels or less is stretched over them.
 QRect fit_frame(const QSize& frame, const QSize& area);
 
-/// Paints the latest frame of a camera or a player on black.
+/// Paints the latest frame of a camera or a player on black, or on the colour that its owner sets.
 class video_display : public QWidget
 {
     Q_OBJECT
@@ -19,6 +19,8 @@ public:
 
     /// Takes 4 bytes a pixel, R G B A or else B G R A. Callable from any thread; the data is not used afterwards.
     void set_frame(const uchar* pixels, int width, int height, bool rgba);
+    /// What shows before the first frame and beside a frame of another shape.
+    void set_background(const QColor& color);
     /// In full screen the mouse shows and hides the player's bar. The owner changes the window itself.
     void set_full_screen(bool on);
 
@@ -44,6 +46,7 @@ private:
     QSize source_size;
     QSize area; // the widget's size in device pixels, for the producer's thread
 
+    QColor background = Qt::black;
     bool is_full_screen = false;
     QTimer hide_timer;
 };

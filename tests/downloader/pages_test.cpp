@@ -16,8 +16,11 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 using namespace AVDownloader;
 using namespace support;
@@ -146,6 +149,35 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     EXPECT_FALSE(find("badge")->isVisible());
 }
 
+TEST_F(pages, only_the_row_under_the_pointer_shows_its_percentage_also_after_a_scroll)
+{
+    for (int i = 1; i <= 6; ++i)
+        add_record(QString("clip %1").arg(i));
+    click("btn_recording");
+    ASSERT_EQ(running_rows().size(), 6);
+    auto* list = find<QListWidget>("downloading_tab");
+    const QPoint spot(list->viewport()->width() / 2, 60);
+    const auto shown = [&] {
+        QStringList orders;
+        for (const DownloadingListItemWidget* row : running_rows()) {
+            if (row->findChild<QLabel*>("vesk_progesstxt")->isVisible())
+                orders << row->findChild<QLabel*>("lab_order")->text();
+        }
+        return orders;
+    };
+
+    QCursor::setPos(list->viewport()->mapToGlobal(spot));
+    ASSERT_TRUE(wait_until([&] { return shown() == QStringList{"01"}; })) << shown().join(' ').toStdString();
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    const auto rows = running_rows();
+    const auto under =
+        std::find_if(rows.begin(), rows.end(), [&](const auto* row) { return row->geometry().contains(spot); });
+    ASSERT_NE(under, rows.end());
+    const QString expected = (*under)->findChild<QLabel*>("lab_order")->text();
+    ASSERT_NE(expected, "01");
+    EXPECT_TRUE(wait_until([&] { return shown() == QStringList{expected}; })) << shown().join(' ').toStdString();
+}
+
 TEST_F(pages, pause_all_and_start_all_keep_the_choice_of_format)
 {
     auto* format = find<QComboBox>("com_format");
@@ -164,6 +196,26 @@ TEST_F(pages, pause_all_and_start_all_keep_the_choice_of_format)
     ASSERT_TRUE(finishes(item));
     EXPECT_EQ(text("lab_audio_cnt"), "Audio (1)");
     EXPECT_TRUE(find("lblQuality")->isHidden());
+}
+
+TEST_F(pages, a_new_language_renames_the_sound_qualities_and_keeps_the_choice)
+{
+    struct german : QTranslator {
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return QString(source) == "Low" ? "Niedrig" : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } translator;
+    QTest::keyClick(find<QComboBox>("com_format"), Qt::Key_Down);
+    auto* quality = find<QComboBox>("com_quality");
+    quality->setCurrentText("Low");
+
+    QApplication::installTranslator(&translator);
+    EXPECT_TRUE(wait_until([&] { return quality->currentText() == "Niedrig"; }));
+    EXPECT_EQ(quality->currentData().toInt(), 128);
+    QApplication::removeTranslator(&translator);
+    EXPECT_TRUE(wait_until([&] { return quality->currentText() == "Low"; }));
 }
 
 TEST_F(pages, the_address_box_takes_copied_addresses_as_plain_text)

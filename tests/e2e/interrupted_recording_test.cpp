@@ -10,13 +10,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <poll.h>
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -149,6 +157,95 @@ TEST_F(recording_cut_short, a_record_folder_removed_during_the_recording_is_put_
     EXPECT_TRUE(!QImage(library.first()["cover"].toString()).isNull() ||
                 app.output().contains("cover failed:timed out"));
 }
+
+/// A window over the whole screen with new noise in each frame, which makes a recording of many bytes.
+class noise_window : public QWidget
+{
+public:
+    noise_window() : m_noise(480, 270, QImage::Format_RGB32)
+    {
+        setWindowFlag(Qt::BypassWindowManagerHint);
+        setGeometry(screen()->geometry());
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(m_noise.bits()),
+                                                  m_noise.sizeInBytes() / 4);
+            update();
+        });
+        m_timer.start(33);
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).drawImage(rect(), m_noise); }
+
+private:
+    QImage m_noise;
+    QTimer m_timer;
+};
+
+/// Waits until a file whose name ends in `suffix` is made in `folder`, and stops the process at once.
+bool stop_when_made(const QString& folder, const QByteArray& suffix, qint64 process, int timeout_ms)
+{
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    const auto close_watch = qScopeGuard([watch] { close(watch); });
+    if (watch < 0 || inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE) < 0)
+        return false;
+    alignas(inotify_event) char events[4096];
+    pollfd readable{watch, POLLIN, 0};
+    while (poll(&readable, 1, timeout_ms) > 0) {
+        const ssize_t length = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && QByteArray(event->name).endsWith(suffix))
+                return kill(pid_t(process), SIGSTOP) == 0;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    return false;
+}
+
+class interrupted_closing : public recording_cut_short, public testing::WithParamInterface<interruption>
+{
+};
+
+TEST_P(interrupted_closing, of_an_mp4_leaves_the_file_that_plays_and_no_copy)
+{
+    ASSERT_NO_FATAL_FAILURE(start_recording(screen_tile));
+    const QString path = recorded_file("video", 1);
+    ASSERT_FALSE(path.isEmpty()) << "no recording";
+    {
+        const noise_window noise;
+        support::run_events_for(10000);
+    }
+    support::xdotool({"key", "F7"});
+    const QString copy = path + ".part";
+    ASSERT_TRUE(stop_when_made(QFileInfo(path).path(), ".part", app.process_id(), 60000)) << "no copy was made";
+    const bool copying = QFile::exists(copy);
+    app.send_signal(GetParam().signal);
+    app.send_signal(SIGCONT);
+    // A disk fast enough to copy the whole file before the stop lands leaves nothing to interrupt.
+    if (!copying)
+        GTEST_SKIP() << "the copy was over before the program could be stopped";
+
+    if (GetParam().signal == SIGTERM) {
+        EXPECT_EQ(app.wait_for_exit(), 0);
+    } else {
+        EXPECT_EQ(app.wait_for_exit(), -1);
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(app.quit(), 0);
+    }
+    EXPECT_EQ(app.stored_media().keys(), QStringList{path});
+    EXPECT_FALSE(QFile::exists(copy));
+    const support::media file = support::read_media(path);
+    EXPECT_EQ(file.decode_errors, 0);
+    EXPECT_GE(file.audio_seconds(), 10);
+    EXPECT_GE(file.frame_times.size(), 50U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, interrupted_closing,
+                         testing::Values(interruption{"terminated", SIGTERM, screen_tile, "video"},
+                                         interruption{"killed", SIGKILL, screen_tile, "video"}),
+                         [](const auto& info) { return info.param.name; });
 
 /// A small file system in the place of a folder, seen by this thread and the programs that it starts. False where
 /// that is not allowed.

@@ -82,12 +82,35 @@ protected:
 
     bool recording_ends() { return app.wait_for_output("on stop record end"); }
 
+    bool recording_begins()
+    {
+        return wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); });
+    }
+
+    /// Records for a while, stops with the stop key and quits. Answers the one file of the library, decoded.
+    support::media record_and_read(int milliseconds)
+    {
+        support::run_events_for(milliseconds); // the hot keys are suspended for the first 2 s
+        xdotool({"key", "F7"});
+        EXPECT_TRUE(recording_ends());
+        EXPECT_EQ(app.quit(), 0);
+        const QStringList files = app.stored_media().keys();
+        EXPECT_EQ(files.size(), 1);
+        return files.size() == 1 ? support::read_media(files[0]) : support::media{};
+    }
+
     support::quelmo_app app;
     QPoint main_window;
 };
 
-TEST_F(window_recording, one_window_is_recorded_while_covered_and_ends_when_minimised)
+/// How the recorded window goes away: minimised or closed.
+class window_going : public window_recording, public testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(window_going, ends_the_recording_of_one_window_that_was_recorded_while_covered)
+{
+    const bool closed = GetParam();
     support::other_program green("GreenWin", "300x200+600+600", "green");
     support::other_program red("RedWin", "640x480+100+100", "red");
     const QPoint chooser = open_chooser();
@@ -97,27 +120,59 @@ TEST_F(window_recording, one_window_is_recorded_while_covered_and_ends_when_mini
     ASSERT_TRUE(screen_shows(chooser + canvas_origin + QPoint(408, 326), Qt::red)) << "no live picture";
 
     click_at(chooser + chooser_record);
-    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    ASSERT_TRUE(recording_begins());
     // Cover the recorded window, and move it: neither changes what is recorded.
     xdotool({"windowmove", id_text(green.id), "120", "120"});
     xdotool({"windowactivate", id_text(green.id)});
     support::run_events_for(1500);
     xdotool({"windowmove", id_text(red.id), "500", "300"});
     support::run_events_for(1500);
-    xdotool({"windowminimize", id_text(red.id)});
-    ASSERT_TRUE(recording_ends()) << "minimising did not end the recording";
+    if (closed)
+        red.end();
+    else
+        xdotool({"windowminimize", id_text(red.id)});
+    ASSERT_TRUE(recording_ends()) << "the recording did not end";
     EXPECT_TRUE(screen_shows(main_window + record_button, accent)) << "the page did not come back";
     EXPECT_EQ(app.quit(), 0);
 
     const QStringList files = app.stored_media().keys();
     ASSERT_EQ(files.size(), 1);
     const support::media file = support::read_media(files[0]);
+    EXPECT_EQ(file.decode_errors, 0);
     ASSERT_EQ(file.size, QSize(640, 480));
     ASSERT_GT(file.frame_times.size(), 30u);
     for (const QImage& frame : {file.first_frame, file.last_frame}) {
         for (const QPoint point : {QPoint(2, 2), QPoint(320, 240), QPoint(637, 477)})
             EXPECT_TRUE(similar(frame.pixelColor(point), Qt::red)) << point.x() << "," << point.y();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(, window_going, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "closed" : "minimised"; });
+
+TEST_F(window_recording, a_canvas_goes_on_when_one_of_its_windows_closes)
+{
+    support::other_program blue("BlueWin", "400x300+900+200", "blue");
+    auto red = std::make_unique<support::other_program>("RedWin", "640x480+100+100", "red");
+    const QPoint chooser = open_chooser();
+    ASSERT_FALSE(chooser.isNull()) << "no chooser";
+    click_at(chooser + multiple_tab);
+    click_at(chooser + second_tile);
+    click_at(chooser + first_tile);
+    ASSERT_TRUE(screen_shows(chooser + canvas_origin + QPoint(408, 300), Qt::black)) << "no canvas";
+
+    click_at(chooser + chooser_record);
+    ASSERT_TRUE(recording_begins());
+    support::run_events_for(3000);
+    red.reset();
+    support::run_events_for(3000);
+    EXPECT_FALSE(app.output().contains("on stop record end")) << "the canvas stopped with one of its windows";
+    const support::media file = record_and_read(0);
+    EXPECT_EQ(file.decode_errors, 0);
+    ASSERT_EQ(file.size, QSize(1920, 1080));
+    EXPECT_GE(file.duration, 5);
+    // Blue, added last, lies on top at the canvas's origin.
+    EXPECT_TRUE(similar(file.last_frame.pixelColor(100, 100), Qt::blue));
 }
 
 TEST_F(window_recording, a_canvas_of_windows_is_recorded_as_arranged)
@@ -146,15 +201,8 @@ TEST_F(window_recording, a_canvas_of_windows_is_recorded_as_arranged)
     ASSERT_TRUE(screen_shows(view + QPoint(350, 150), Qt::red)) << "red is not on top";
 
     click_at(chooser + chooser_record);
-    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
-    support::run_events_for(3000);
-    xdotool({"key", "F7"});
-    ASSERT_TRUE(recording_ends());
-    EXPECT_EQ(app.quit(), 0);
-
-    const QStringList files = app.stored_media().keys();
-    ASSERT_EQ(files.size(), 1);
-    const support::media file = support::read_media(files[0]);
+    ASSERT_TRUE(recording_begins());
+    const support::media file = record_and_read(3000);
     ASSERT_EQ(file.size, QSize(1280, 720));
     const QImage& frame = file.last_frame;
     EXPECT_TRUE(similar(frame.pixelColor(100, 100), Qt::red));
@@ -181,15 +229,9 @@ TEST_F(window_recording, a_chosen_window_that_closed_is_not_asked_for_again)
 
     // The main Start button records the screen, without asking about the window again.
     click_at(main_window + record_button);
-    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
-    support::run_events_for(3000); // the hot keys are suspended for the first 2 s
-    xdotool({"key", "F7"});
-    ASSERT_TRUE(recording_ends());
-    EXPECT_EQ(app.quit(), 0);
+    ASSERT_TRUE(recording_begins());
+    EXPECT_EQ(record_and_read(3000).size, QSize(1920, 1080));
     EXPECT_EQ(app.output().count("capture window is close"), 1);
-    const QStringList files = app.stored_media().keys();
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(support::read_media(files[0]).size, QSize(1920, 1080));
 }
 
 } // namespace

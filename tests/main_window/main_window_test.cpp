@@ -1,3 +1,4 @@
+#include "home_page.h"
 #include "main_frame/record_gmain.h"
 #include "main_window/product_info.h"
 #include "main_window/record_main_frame.h"
@@ -29,13 +30,8 @@ class main_window : public testing::Test
 protected:
     void SetUp() override
     {
-        settings->reset();
-        controller->change_language(language_english);
-        controller->change_frame(frame_home);
-        controller->show_main_frame(true);
-        window = controller->main_frame();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 30000));
-        support::run_events_for(50); // its deferred start
+        window = open_home_page();
+        ASSERT_TRUE(window);
     }
 
     void TearDown() override

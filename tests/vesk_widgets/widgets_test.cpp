@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include <string_view>
+
 using namespace support;
 
 namespace {
@@ -60,27 +62,37 @@ protected:
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 };
 
-TEST_F(widgets, a_disabled_button_shows_its_tip_without_taking_the_focus)
+TEST_F(widgets, a_disabled_button_shows_its_tip_without_taking_the_focus_until_it_is_left_hidden_moved_or_pressed)
 {
     StdButton button(window.get());
     button.setGeometry(100, 100, 40, 30);
     button.setToolTips("Pause the recording");
     button.setEnabled(false);
     show_and_wait(*window);
-    const QPoint corner = button.mapToGlobal({});
 
-    for (const bool by_leaving : {true, false}) {
+    for (const char* way : {"left", "hidden", "moved", "carried", "pressed"}) {
+        const QPoint corner = button.mapToGlobal({});
         point_at(corner + QPoint(5, 5));
-        ASSERT_TRUE(wait_until([&] { return tip(); }));
+        ASSERT_TRUE(wait_until([&] { return tip(); })) << way;
         EXPECT_EQ(tip()->pos(), corner + QPoint(20 - tip()->width() / 2, 40));
         EXPECT_TRUE(wait_until([&] { return grab_screen().pixelColor(tip()->pos() + QPoint(3, 3)) == "#5C5C5C"; }));
         EXPECT_EQ(QApplication::activeWindow(), window.get());
 
-        if (by_leaving)
+        if (way == std::string_view("left")) {
             point_at(corner - QPoint(20, 20));
-        else
+        } else if (way == std::string_view("hidden")) {
             button.hide();
-        ASSERT_TRUE(wait_until([&] { return !tip(); }));
+        } else if (way == std::string_view("moved")) {
+            button.move(button.pos() + QPoint(0, 60));
+        } else if (way == std::string_view("carried")) {
+            window->move(window->pos() + QPoint(60, 0)); // as the control bar slides when it grows under the pointer
+        } else {
+            button.setEnabled(true);
+            xdotool({"click", "1"});
+        }
+        ASSERT_TRUE(wait_until([&] { return !tip(); })) << way;
+        button.show();
+        point_at({0, 0});
     }
 }
 

@@ -161,6 +161,15 @@ void AccountDialog::appendStyleSheet(QWidget* widget, const QString& rules)
 void AccountDialog::showEvent(QShowEvent* event)
 {
     BaseDialog::showEvent(event);
+    // A style sheet's text colour is also taken for the hints of empty fields, which then read like typed values;
+    // they get the text colour at half strength, Qt's own look for them.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        QPalette palette = field->palette();
+        QColor hint = palette.color(QPalette::Text);
+        hint.setAlpha(128);
+        palette.setColor(QPalette::PlaceholderText, hint);
+        field->setPalette(palette);
+    }
     // Window managers may leave a tool window unfocused.
     QTimer::singleShot(0, this, [this] {
         activateWindow();

@@ -138,6 +138,27 @@ TEST(crop_geometry, keeps_the_rectangle_in_the_picture_and_the_video)
     EXPECT_TRUE(to_video_pixels({0, 0, 10, 10}, {}, video).isEmpty());
 }
 
+TEST(letterboxed, bars_only_a_picture_of_another_shape)
+{
+    QImage white(1920, 1080, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const auto column_is_black = [](const QPixmap& pixmap, int x) {
+        const QImage image = pixmap.toImage();
+        return image.pixelColor(x, 0) == Qt::black && image.pixelColor(x, image.height() - 1) == Qt::black;
+    };
+
+    // 16:9 in the 136x76 cover of the extraction dialog, at scale 1 and 1.5: no stray dark edge.
+    for (const qreal ratio : {1.0, 1.5}) {
+        const QPixmap cover = letterboxed(white, {136, 76}, ratio);
+        EXPECT_FALSE(column_is_black(cover, 0)) << ratio;
+        EXPECT_FALSE(column_is_black(cover, cover.width() - 1)) << ratio;
+    }
+    // A square picture in the same place gets its bars.
+    const QPixmap square = letterboxed(white.copy(0, 0, 1080, 1080), {136, 76}, 1.0);
+    EXPECT_TRUE(column_is_black(square, 0));
+    EXPECT_TRUE(column_is_black(square, square.width() - 1));
+}
+
 TEST_F(editor, opens_paused_on_a_picture_of_the_clip)
 {
     // The preview pauses at its first playing event, which may come before its first picture.

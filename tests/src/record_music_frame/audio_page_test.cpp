@@ -191,6 +191,32 @@ TEST_F(audio_page, more_options_shows_levels_tests_the_speaker_and_saves_the_swi
     ASSERT_TRUE(wait_until([] { return !shown<audio_advanced_options>(); }));
 }
 
+TEST_F(audio_page, the_test_button_holds_both_its_words_inside_the_card_in_every_language)
+{
+    for (const int language : {language_english, language_dutch, language_french, language_german, language_italian,
+                               language_polish, language_spanish}) {
+        record_gmain::instance()->change_language(language);
+        auto* dialog = open_more_options("wgt_speaker");
+        ASSERT_TRUE(dialog);
+        auto* test = dialog->findChild<QPushButton*>("btn_test");
+        const QWidget* bars = dialog->findChild<audio_waveform_frame*>("sound_waveform");
+        const QWidget* card = test->parentWidget();
+        QStringList words;
+        for (int word = 0; word < 2; ++word) {
+            words << test->text();
+            EXPECT_LE(test->fontMetrics().horizontalAdvance(test->text()) + 16, test->width())
+                << language << ' ' << test->text().toStdString();
+            test->click();
+        }
+        EXPECT_NE(words[0], words[1]) << language << ": the button starts and stops the sound";
+        EXPECT_TRUE(card->rect().adjusted(0, 0, -8, 0).contains(test->geometry())) << language;
+        EXPECT_GT(test->x(), bars->geometry().right() + 4) << language;
+        dialog->findChild<QPushButton*>("btn_cancel")->click();
+        ASSERT_TRUE(wait_until([] { return !shown<audio_advanced_options>(); }));
+    }
+    record_gmain::instance()->change_language(language_english);
+}
+
 TEST_F(audio_page, a_microphone_that_is_off_stays_out_of_the_file_whatever_the_options_say)
 {
     play_tone("micfeed");

@@ -5,6 +5,7 @@
 #include "record_common/audio_advanced_options.h"
 #include "record_common/recording_webcam.h"
 #include "record_common/webcam_display.h"
+#include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_desktop_frame/record_desktop_box.h"
 #include "record_desktop_frame/record_desktop_frame.h"
@@ -72,6 +73,9 @@ TEST_F(webcam_page, opens_the_camera_at_its_widest_size_up_to_1920_with_a_moving
     ASSERT_TRUE(page);
     EXPECT_EQ(list(page->window(), "com_webcam")->currentText(), "Without Webcam");
     EXPECT_EQ(list(page->window(), "com_resolution")->currentText(), "Without Resolution");
+    const QImage no_camera = preview_of(page->window());
+    EXPECT_TRUE(similar(no_camera.pixelColor(no_camera.rect().center()), QColor(0x5C5C5C), 4))
+        << "without a camera the preview stays grey";
 
     support::declare_camera("Test Camera", "testsrc2", "2560x1440@30 1280x720@30 1920x1080@30");
     auto* window = open_page();
@@ -116,10 +120,18 @@ TEST_F(webcam_page, records_the_camera_at_the_chosen_size_from_a_floating_window
             support::run_events_for(300); // placed by the window manager
             const auto* bar = floating->findChild<record_control_bar*>();
             const QPoint bar_offset = bar->mapToGlobal(QPoint()) - floating->pos();
+            bar->findChild<QPushButton*>("btn_setting")->click();
+            const QWidget* panel = shown<output_device_setting>();
+            ASSERT_TRUE(panel);
+            support::run_events_for(300);
+            const QPoint panel_offset = panel->pos() - floating->pos();
             const QPoint before = floating->pos();
             support::drag(floating->mapToGlobal({280, 150}), floating->mapToGlobal({80, 50}));
             ASSERT_TRUE(wait_until([&] { return floating->pos() == before + QPoint(-200, -100); }));
             EXPECT_EQ(bar->mapToGlobal(QPoint()) - floating->pos(), bar_offset);
+            EXPECT_TRUE(wait_until([&] { return panel->pos() - floating->pos() == panel_offset; }))
+                << "the open panel follows the window";
+            bar->findChild<QPushButton*>("btn_setting")->click();
 
             floating->findChild<QPushButton*>("btn_min")->click();
             ASSERT_TRUE(wait_until([&] { return floating->isMinimized(); }));

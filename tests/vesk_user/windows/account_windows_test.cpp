@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -13,6 +15,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace support;
 
@@ -243,6 +247,17 @@ TEST_F(account_windows, sign_in_checks_its_fields_and_shows_the_service_message)
         EXPECT_EQ(window->size(), QSize(465, 426));
         EXPECT_EQ(text_of(window, "parseTipsLabel"), "Log in");
         EXPECT_TRUE(wait_until([&] { return masks.count() == 1; })) << "the main window is dimmed";
+
+        // The hint of an empty field is drawn lighter than typed text. Left of the eye button, right of the cursor.
+        auto* password = child<QLineEdit>(window, "loginPwdEdit");
+        password->clear();
+        const QImage hint = password->grab(QRect(20, 0, password->width() / 2, password->height())).toImage();
+        int darkest = 255;
+        for (int y = 0; y < hint.height(); ++y) {
+            for (int x = 0; x < hint.width(); ++x)
+                darkest = std::min(darkest, qGray(hint.pixel(x, y)));
+        }
+        EXPECT_GT(darkest, qGray(password->palette().color(QPalette::Text).rgb()) + 40);
 
         // An empty submit names only the first missing field.
         type_into(window, "loginEmailComboBox", "");
