@@ -3,6 +3,7 @@
 
 #include "downloader/DownloadedMenu.h"
 #include "downloader/page_support.h"
+#include "ui_common_component/custom_wgt/styled_background.h"
 #include "vesk_core/text_format.h"
 
 #include <QContextMenuEvent>
@@ -51,7 +52,7 @@ void DownloadedListItemWidget::updateTitle()
 
 void DownloadedListItemWidget::setFileMissing(bool missing)
 {
-    downloader::set_style_state(ui->lblFileName, "missing", missing);
+    set_style_state(ui->lblFileName, "missing", missing);
 }
 
 void DownloadedListItemWidget::setSizeText(const QString& text)

@@ -6,6 +6,7 @@
 #include "downloader/core/DownloaderDataManage.h"
 #include "downloader/download_tip_widget.h"
 #include "downloader/page_support.h"
+#include "ui_common_component/custom_wgt/styled_background.h"
 #include "utils/cwgt_utils.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/desktop.h"
@@ -136,8 +137,8 @@ void DownloadedWd::switchTab(const Tab& tab)
     m_current = &tab;
     ui->seach_stack_wgt->setCurrentWidget(tab.searchBox);
     for (const Tab* each : {&m_video, &m_audio}) {
-        downloader::set_style_state(each->icon, "current", each == m_current);
-        downloader::set_style_state(each->caption, "current", each == m_current);
+        set_style_state(each->icon, "current", each == m_current);
+        set_style_state(each->caption, "current", each == m_current);
     }
     refreshView();
 }
@@ -152,7 +153,7 @@ void DownloadedWd::refreshView()
         // A button does not grow with the layout inside it.
         tab->button->setMinimumWidth(std::max(tab->button->minimumWidth(), tab->button->layout()->sizeHint().width()));
         tab->searchButton->setToolTip(text.isEmpty() ? tr("search") : tr("clear"));
-        downloader::set_style_state(tab->searchButton, "name", text.isEmpty() ? "search" : "clear");
+        set_style_state(tab->searchButton, "name", text.isEmpty() ? "search" : "clear");
         if (tab == m_current)
             shown = matches;
     }

@@ -7,6 +7,7 @@
 #include "downloader/core/Veskmobileutil.h"
 #include "downloader/page_support.h"
 #include "platform/base/deployment.h"
+#include "ui_common_component/custom_wgt/styled_background.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/text_format.h"
 
@@ -112,7 +113,7 @@ void DownloadingListItemWidget::setStatusText(const QString& text)
     showStatus(true);
     ui->downloadingStatus->setText(text);
     ui->downloadingStatus->unsetCursor();
-    downloader::set_style_state(ui->downloadingStatus, "error", false);
+    set_style_state(ui->downloadingStatus, "error", false);
 }
 
 void DownloadingListItemWidget::setErrorText(const QString& text)
@@ -120,7 +121,7 @@ void DownloadingListItemWidget::setErrorText(const QString& text)
     showStatus(true);
     ui->downloadingStatus->setText(text + ' ' + tr("<u>Report</u> >"));
     ui->downloadingStatus->setCursor(Qt::PointingHandCursor);
-    downloader::set_style_state(ui->downloadingStatus, "error", true);
+    set_style_state(ui->downloadingStatus, "error", true);
 }
 
 void DownloadingListItemWidget::setProgressState(ProgressState state)
@@ -135,7 +136,7 @@ void DownloadingListItemWidget::updateStateView()
 {
     const auto offer = [this](const QString& action) {
         ui->downloading_op_btn->setEnabled(action != "wait");
-        downloader::set_style_state(ui->downloading_op_btn, "action", action);
+        set_style_state(ui->downloading_op_btn, "action", action);
     };
     switch (m_state) {
     case PROGRESS_NONE:

@@ -10,6 +10,7 @@
 #include "downloader/page_support.h"
 #include "downloader/special_urls.h"
 #include "platform/base/deployment.h"
+#include "ui_common_component/custom_wgt/frameless.h"
 #include "utils/clipboard.h"
 #include "utils/cwgt_utils.h"
 #include "utils/file_utils.h"
@@ -19,7 +20,6 @@
 #include "vesk_widgets/QuestionDialog.h"
 
 #include <QKeyEvent>
-#include <QListView>
 
 namespace {
 
@@ -112,10 +112,8 @@ void download_frame::init()
     ui->url_edit->installEventFilter(this);
     on_url_edit_change();
 
-    for (QComboBox* box : {ui->com_format, ui->com_quality}) {
-        box->setView(new QListView);
-        box->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    }
+    for (QComboBox* box : {ui->com_format, ui->com_quality})
+        frameless::make_flat_list(box);
     fill_format_box();
 
     set_download_storage_path(global_settings::instance()->record_path);

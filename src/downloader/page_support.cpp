@@ -5,8 +5,6 @@
 #include "utils/global_settings.h"
 
 #include <QFileDialog>
-#include <QStyle>
-#include <QVariant>
 
 namespace downloader {
 
@@ -22,16 +20,6 @@ QWidget* window_body(QWidget* page)
 std::unique_ptr<QWidget> dim(QWidget* body)
 {
     return std::make_unique<mask_wgt>(QStringList{"record_main_frame"}, body);
-}
-
-void set_style_state(QWidget* widget, const char* name, const QVariant& value)
-{
-    if (widget->property(name) == value)
-        return;
-    widget->setProperty(name, value);
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
 }
 
 void choose_record_folder(const QString& title)

@@ -3,32 +3,27 @@
 #include "main_window/record_main_frame.h"
 #include "ui_record_main_frame.h"
 
-#include "utils/global_settings.h"
+#include "ui_common_component/auto_stop_form.h"
+#include "ui_common_component/custom_wgt/frameless.h"
 #include "vesk_core/GAnalytics.h"
-
-#include <QListView>
 
 #include <vector>
 
 namespace {
 
-/// The entries of the condition box, and the pages of the limit beside it.
-enum stop_condition { stop_by_time = 0, stop_by_size = 1 };
-
-constexpr qint64 longest_duration_s = 24 * 60 * 60 - 1;
-
-void use_flat_list(QComboBox* box)
+auto_stop_form form_of(const Ui::record_main_frame& ui)
 {
-    box->setView(new QListView); // the default view ignores the style sheet's item rules
-    box->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    return {ui.check_auto_stop, ui.box_condition,    ui.stackedWidget,
+            ui.spinBox,         ui.edit_record_time, ui.radio_one_time,
+            ui.radio_always,    ui.box_end_doing,    {ui.wgt_one_time, ui.widget_3, ui.widget_2}};
 }
 
 } // namespace
 
 void record_main_frame::init_auto_stop_panel()
 {
-    use_flat_list(ui->box_condition);
-    use_flat_list(ui->box_end_doing);
+    frameless::make_flat_list(ui->box_condition);
+    frameless::make_flat_list(ui->box_end_doing);
     reload_auto_stop_panel();
 
     const auto index_changed = qOverload<int>(&QComboBox::currentIndexChanged);
@@ -47,36 +42,17 @@ void record_main_frame::reload_auto_stop_panel()
     for (QWidget* control :
          QWidgetList{ui->box_condition, ui->box_end_doing, ui->spinBox, ui->edit_record_time, ui->radio_one_time})
         silence.emplace_back(control);
-
-    const global_settings* settings = global_settings::instance();
-    const stop_condition condition = settings->record_time_condition ? stop_by_time : stop_by_size;
-    set_auto_stop_enabled(settings->is_auto_stop);
-    ui->box_condition->setCurrentIndex(condition);
-    ui->stackedWidget->setCurrentIndex(condition);
-    ui->spinBox->setValue(static_cast<int>(std::clamp<qint64>(settings->record_size, 0, ui->spinBox->maximum())));
-    const qint64 seconds = std::clamp<qint64>(settings->record_duration, 0, longest_duration_s);
-    ui->edit_record_time->setTime(QTime(0, 0).addSecs(static_cast<int>(seconds)));
-    (settings->record_is_one_time ? ui->radio_one_time : ui->radio_always)->setChecked(true);
-    ui->box_end_doing->setCurrentIndex(settings->record_end_dothing);
+    form_of(*ui).load();
 }
 
 void record_main_frame::set_auto_stop_enabled(bool on)
 {
-    ui->check_auto_stop->setChecked(on);
-    for (QWidget* row : {ui->wgt_one_time, ui->widget_3, ui->widget_2})
-        row->setEnabled(on);
+    form_of(*ui).set_enabled(on);
 }
 
 void record_main_frame::save_auto_stop()
 {
-    global_settings* settings = global_settings::instance();
-    settings->is_auto_stop = ui->check_auto_stop->isChecked();
-    settings->record_is_one_time = ui->radio_one_time->isChecked();
-    settings->record_duration = QTime(0, 0).secsTo(ui->edit_record_time->time());
-    settings->record_time_condition = ui->stackedWidget->currentIndex() == stop_by_time;
-    settings->record_size = ui->spinBox->value();
-    settings->record_end_dothing = ui->box_end_doing->currentIndex();
-    settings->save_auto_stop();
+    form_of(*ui).save();
 }
 
 void record_main_frame::on_auto_stop_clicked(bool on)

@@ -1,10 +1,10 @@
 #include "device_lists.h"
 
 #include "record_sdk/obs_manage.h"
+#include "ui_common_component/custom_wgt/frameless.h"
 #include "utils/cwgt_utils.h"
 
 #include <QComboBox>
-#include <QListView>
 
 namespace device_lists {
 namespace {
@@ -33,8 +33,7 @@ QMap<QString, QString> audio_devices(const char* source_id)
 
 void style_list(QComboBox* list, const char* text_colour)
 {
-    list->setView(new QListView);
-    list->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    frameless::make_flat_list(list);
     list->setStyleSheet(QString(list_style).arg(text_colour));
 }
 

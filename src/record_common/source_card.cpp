@@ -1,9 +1,9 @@
 #include "source_card.h"
 
+#include "ui_common_component/custom_wgt/frameless.h"
 #include "utils/cwgt_utils.h"
 
 #include <QComboBox>
-#include <QListView>
 
 namespace {
 
@@ -47,8 +47,7 @@ void source_card::set_body(QWidget* body)
 void source_card::style_list(QComboBox* list)
 {
     list->setProperty("combox", "white");
-    list->setView(new QListView);
-    list->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    frameless::make_flat_list(list);
 }
 
 QString source_card::list_text(const QComboBox* list, const QString& name)

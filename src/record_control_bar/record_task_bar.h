@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui_common_component/auto_stop_form.h"
 #include "ui_common_component/custom_wgt/base_wgt.h"
 
 #include <memory>
@@ -21,10 +22,6 @@ public:
     void on_click_cancel();
 
 private:
-    void load_auto_stop();
-    void save_auto_stop();
-    void set_auto_stop_enabled(bool on);
-    void on_condition_changed(int index);
-
     const std::unique_ptr<Ui::record_task_barClass> ui;
+    auto_stop_form m_form{};
 };

@@ -3,28 +3,19 @@
 #include "area_geometry.h"
 #include "dotted_range_box.h"
 #include "record_sdk/obs_manage.h"
+#include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_common_component/global_filter.h"
 #include "ui_record_desktop_box.h"
 #include "utils/cwgt_utils.h"
 
 #include <QApplication>
 #include <QIntValidator>
-#include <QStyle>
 
 namespace {
 
 constexpr int largest_typed_size = 9999;
 constexpr int choice_width = 68;
 constexpr int choice_padding = 8;
-
-/// Sets a property that the form's style sheet selects by.
-void set_look(QWidget* widget, const char* property, bool value)
-{
-    widget->setProperty(property, value);
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
 
 } // namespace
 
@@ -135,15 +126,15 @@ void record_desktop_box::on_is_record_desktop(bool open)
 
 void record_desktop_box::set_full_style(bool full)
 {
-    set_look(ui->btn_full, "chosen", full);
-    set_look(ui->btn_custom, "chosen", !full);
+    set_style_state(ui->btn_full, "chosen", full);
+    set_style_state(ui->btn_custom, "chosen", !full);
 }
 
 void record_desktop_box::update_lock_style()
 {
     ui->edit_width->setEnabled(is_open() && !m_locked);
     ui->edit_height->setEnabled(is_open() && !m_locked);
-    set_look(ui->btn_lock, "locked", m_locked);
+    set_style_state(ui->btn_lock, "locked", m_locked);
 }
 
 bool record_desktop_box::eventFilter(QObject* watched, QEvent* event)

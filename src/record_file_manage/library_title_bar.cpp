@@ -1,6 +1,7 @@
 #include "record_file_manage/library_title_bar.h"
 
 #include "record_file_manage/widget_helpers.h"
+#include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_library_title_bar.h"
 
 library_title_bar::library_title_bar(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::library_title_bar>())
@@ -21,7 +22,7 @@ bool library_title_bar::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         for (QLabel* label : {ui->lab_icon_back, ui->lab_back})
-            set_style_flag(label, "hovered", event->type() == QEvent::Enter);
+            set_style_state(label, "hovered", event->type() == QEvent::Enter);
     } else if (event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         emit sig_back();

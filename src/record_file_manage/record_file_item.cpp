@@ -2,6 +2,7 @@
 
 #include "record_file_manage/media_entries.h"
 #include "record_file_manage/widget_helpers.h"
+#include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_record_file_item.h"
 #include "utils/cwgt_utils.h"
 #include "utils/json_utils.h"
@@ -70,7 +71,7 @@ void record_file_item::set_media_item(const QJsonObject& item, bool selected)
 void record_file_item::set_selected(bool selected)
 {
     if (ui->main_wgt->property("selected").toBool() != selected)
-        set_style_flag(ui->main_wgt, "selected", selected);
+        set_style_state(ui->main_wgt, "selected", selected);
 }
 
 void record_file_item::set_edit_mode(bool edit)

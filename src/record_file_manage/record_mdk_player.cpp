@@ -1,6 +1,7 @@
 #include "record_file_manage/record_mdk_player.h"
 
 #include "record_file_manage/widget_helpers.h"
+#include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_common_component/global_filter.h"
 #include "ui_common_component/video_display.h"
 #include "ui_record_mdk_player.h"
@@ -224,7 +225,7 @@ void record_mdk_player::set_controls_enabled(bool on)
 void record_mdk_player::update_play_button(bool paused)
 {
     m_paused = paused;
-    set_style_flag(ui->btn_play, "playing", !paused);
+    set_style_state(ui->btn_play, "playing", !paused);
     ui->btn_play->setToolTips(paused ? tr("Play") : tr("Pause"));
 }
 
@@ -329,7 +330,7 @@ void record_mdk_player::on_play_volume_change(int val)
 {
     m_volume = val;
     m_player.set_volume(val);
-    set_style_flag(ui->btn_volume, "muted", val == 0);
+    set_style_state(ui->btn_volume, "muted", val == 0);
 }
 
 void record_mdk_player::on_global_mouse_pos(QPoint point)

@@ -2,6 +2,7 @@
 
 #include "record_file_manage/widget_helpers.h"
 #include "ui_common_component/custom_wgt/frameless.h"
+#include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_sort_list_widget.h"
 
 sort_list_widget::sort_list_widget(QWidget* parent) : QMenu(parent)
@@ -47,6 +48,6 @@ void sort_list_widget::mark_current()
     const QIcon arrow(m_descending ? ":/image/file_manage/icon_down_h.png" : ":/image/file_manage/icon_up_h.png");
     for (const key_row& row : m_rows) {
         row.icon->setPixmap(row.key == m_sort ? arrow.pixmap(row.icon->maximumSize()) : QPixmap());
-        set_style_flag(row.text, "current", row.key == m_sort);
+        set_style_state(row.text, "current", row.key == m_sort);
     }
 }

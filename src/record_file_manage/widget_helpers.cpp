@@ -3,7 +3,6 @@
 #include "ui_common_component/custom_wgt/mask_wgt.h"
 
 #include <QPainter>
-#include <QStyle>
 
 QString clock_text(qint64 seconds)
 {
@@ -22,14 +21,6 @@ QPixmap letterboxed(const QImage& picture, const QSize& size, qreal pixel_ratio)
     QPainter(&canvas).drawImage((canvas.width() - fitted.width()) / 2, (canvas.height() - fitted.height()) / 2, fitted);
     canvas.setDevicePixelRatio(pixel_ratio);
     return canvas;
-}
-
-void set_style_flag(QWidget* widget, const char* name, bool on)
-{
-    widget->setProperty(name, on);
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
 }
 
 void show_over_mask(QDialog* dialog)

@@ -6,11 +6,11 @@
 #include "downloader/core/DownloaderStoragePath.h"
 #include "record_setting/store_setting.h"
 #include "record_setting/video_quality.h"
+#include "ui_common_component/custom_wgt/frameless.h"
 #include "utils/cwgt_utils.h"
 #include "vesk_core/GAnalytics.h"
 
 #include <QFileDialog>
-#include <QListView>
 
 namespace {
 
@@ -50,8 +50,7 @@ void record_setting::init_combo_boxes()
     ui->cobox_screen_shot->addItems({"PNG", "JPG", "TIFF", "BMP"});
 
     for (const auto& [box, field] : combo_boxes()) {
-        box->setView(new QListView(box));
-        box->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        frameless::make_flat_list(box);
         connect(box, &QComboBox::currentTextChanged, this, [this, field = field](const QString& text) {
             if (field == &global_settings::video_quality)
                 on_quality_changed(text);

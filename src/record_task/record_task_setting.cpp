@@ -9,11 +9,10 @@
 #include "record_task_config.h"
 #include "record_task_item.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "ui_common_component/custom_wgt/frameless.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
 #include "utils/cwgt_utils.h"
 #include "utils/record_db.h"
-
-#include <QListView>
 
 namespace {
 
@@ -104,9 +103,8 @@ void record_task_setting::style_combo_boxes()
 {
     for (QComboBox* box : {static_cast<QComboBox*>(ui->com_area), static_cast<QComboBox*>(ui->com_sound),
                            static_cast<QComboBox*>(ui->com_microphone), static_cast<QComboBox*>(ui->com_option)}) {
-        box->setView(new QListView);
+        frameless::make_flat_list(box);
         box->setStyleSheet(combo_style);
-        box->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "record_file_manage/record_crop/thumbnail_walker.h"
 #include "record_file_manage/widget_helpers.h"
 #include "record_task/record_task_logic.h"
+#include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_record_crop.h"
 #include "vesk_core/MediaProbe.h"
 
@@ -177,7 +178,7 @@ void record_crop::set_pause(bool pause)
 {
     m_paused = pause;
     m_player.set_pause(pause);
-    set_style_flag(ui->btn_play, "playing", !pause);
+    set_style_state(ui->btn_play, "playing", !pause);
     ui->btn_play->setToolTips(pause ? tr("Play") : tr("Pause"));
 }
 

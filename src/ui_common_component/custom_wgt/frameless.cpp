@@ -3,6 +3,8 @@
 #include "body_shadow.h"
 #include "platform/desktop/window_effects.h"
 
+#include <QComboBox>
+#include <QListView>
 #include <QWidget>
 
 namespace {
@@ -25,4 +27,10 @@ void frameless::make_shadowed(QWidget* window, QWidget* body, int radius, int sh
 void frameless::make_popup(QWidget* window, QWidget* body, int radius)
 {
     make_translucent(window, Qt::Popup | Qt::NoDropShadowWindowHint, body, radius);
+}
+
+void frameless::make_flat_list(QComboBox* box)
+{
+    box->setView(new QListView);
+    box->view()->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QComboBox;
 class QWidget;
 
 /// Set-ups for frameless, translucent windows. `body` is the child that is the visible part, and `radius` that of
@@ -11,5 +12,9 @@ void make_shadowed(QWidget* window, QWidget* body, int radius, int shadow_alpha)
 
 /// Makes the window a pop-up menu without the system's shadow.
 void make_popup(QWidget* window, QWidget* body, int radius = 6);
+
+/// Gives the box a plain list, which the style sheet's item rules reach where the default view ignores them, in a
+/// pop-up without a frame or the system's shadow.
+void make_flat_list(QComboBox* box);
 
 } // namespace frameless
