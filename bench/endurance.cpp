@@ -30,6 +30,8 @@ constexpr int thread_growth_limit = 3;
 constexpr int descriptor_growth_limit = 4;
 constexpr double sync_limit_s = 0.06;
 constexpr double tone_amplitude = 0.1;
+/// A stop that takes longer shows where its time went.
+constexpr double slow_stop_s = 2;
 
 class endurance
 {
@@ -61,6 +63,8 @@ public:
         recording();
         const double closing = program.stop_recording();
         std::printf("stop to the row        %.2f s\n", closing);
+        if (closing > slow_stop_s)
+            program.print_stop_log();
         return closing >= 0;
     }
 

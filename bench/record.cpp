@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -230,18 +229,6 @@ steps_in_file steps_of_page_in(const QString& path)
     return found;
 }
 
-/// The program's own account of its stop, from the hot key to the library: where the time went.
-void print_stop_log(const QString& output)
-{
-    static const QRegularExpression steps(
-        R"(^I\d+ (\S+) .*\] (hotkey stop record|.*on stop record.*|.*: stopping|.*lagged.*|obs manage delete.*|change record file.*)$)");
-    for (const QString& line : output.split('\n')) {
-        const QRegularExpressionMatch match = steps.match(line);
-        if (match.hasMatch())
-            std::printf("  %s  %s\n", qUtf8Printable(match.captured(1)), qUtf8Printable(match.captured(2)));
-    }
-}
-
 /// The same recording made by the real program from its screen page, by hot key, over the same page. Its processor
 /// time is judged against the floor, and so is the time from the stop until the file is in the library.
 bool measure_program(int seconds, double libobs_cores)
@@ -292,7 +279,7 @@ bool measure_program(int seconds, double libobs_cores)
     // A negative time is one that never ended.
     result.at_most("stop to the row, s", closing_seconds < 0 ? INFINITY : closing_seconds, 2);
     result.at_most("stop to the library shown, s", library_seconds < 0 ? INFINITY : library_seconds, 2);
-    print_stop_log(program.app.output());
+    program.print_stop_log();
     return result.passed;
 }
 

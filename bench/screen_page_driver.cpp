@@ -9,6 +9,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -70,10 +73,22 @@ double screen_page_driver::stop_recording()
 {
     ++m_recordings;
     m_stopped_at_ms = QDateTime::currentMSecsSinceEpoch();
+    m_output_at_stop = app.output().size();
     support::xdotool({"key", "F7"});
     const bool closed =
         wait_until([&] { return app.output().count(stopped_line) == m_recordings; }, closing_patience_ms);
     return closed ? seconds_since(m_stopped_at_ms) : -1;
+}
+
+void screen_page_driver::print_stop_log()
+{
+    static const QRegularExpression steps(R"(^I\d+ (\S+) .*\] (hotkey stop record|.*on stop record.*|.*: stopping|)"
+                                          R"(.*lagged.*|obs manage delete.*|.*failed.*|change record file.*)$)");
+    for (const QString& line : app.output().mid(m_output_at_stop).split('\n')) {
+        const QRegularExpressionMatch match = steps.match(line);
+        if (match.hasMatch())
+            std::printf("  %s  %s\n", qUtf8Printable(match.captured(1)), qUtf8Printable(match.captured(2)));
+    }
 }
 
 double screen_page_driver::wait_for_library_window()

@@ -27,6 +27,9 @@ public:
     /// took, or a negative number when it did not happen.
     double stop_recording();
 
+    /// Prints the program's own account of the last stop, from the hot key to the library: where the time went.
+    void print_stop_log();
+
     /// Seconds after the last stop until a library window other than the main window showed; negative if none has.
     double wait_for_library_window();
 
@@ -39,4 +42,5 @@ private:
     QString m_main_window;
     int m_recordings = 0;
     qint64 m_stopped_at_ms = 0;
+    int m_output_at_stop = 0;
 };
