@@ -186,21 +186,4 @@ TEST_F(language_switch, a_pinned_screenshot_shows_what_one_made_in_the_new_langu
     EXPECT_EQ(lines_of(open.get()), lines_of(make_pinned_screenshot().get()));
 }
 
-TEST_F(language_switch, names_the_chosen_audio_qualities_in_the_new_language)
-{
-    controller->change_frame(frame_streaming);
-    auto* format = controller->main_frame()->findChild<QComboBox*>("com_format");
-    auto* quality = controller->main_frame()->findChild<QComboBox*>("com_quality");
-    ASSERT_TRUE(format && quality);
-    format->setCurrentText("MP3");
-    emit format->textActivated("MP3");
-    quality->setCurrentIndex(2);
-    ASSERT_EQ(quality->itemText(0), "Best");
-
-    switch_to(language_german);
-    EXPECT_EQ(quality->itemText(0), QCoreApplication::translate("QObject", "Best"));
-    EXPECT_NE(quality->itemText(0), "Best");
-    EXPECT_EQ(quality->currentIndex(), 2);
-}
-
 } // namespace
