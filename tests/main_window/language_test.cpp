@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
@@ -19,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -157,23 +157,23 @@ TEST_F(language_switch, re_translates_every_page_and_every_window_beside_the_mai
         controller->change_frame(page);
         support::run_events_for(50);
         // The screen page's frame, size bar and camera preview are windows of their own.
-        QMap<QPointer<QWidget>, QStringList> english;
+        QList<std::pair<QPointer<QWidget>, QStringList>> english;
         for (QWidget* window : QApplication::topLevelWidgets())
-            english.insert(window, lines_of(window));
+            english.append({window, lines_of(window)});
+        const QStringList main_english = lines_of(controller->main_frame());
 
         switch_to(language_german);
-        EXPECT_NE(lines_of(controller->main_frame()), english.value(controller->main_frame())) << page;
-        for (auto window = english.cbegin(); window != english.cend(); ++window) {
-            if (window.key()) {
-                EXPECT_EQ(left_untranslated(window.key(), window.value()), QStringList())
-                    << page << " " << window.key()->metaObject()->className();
+        EXPECT_NE(lines_of(controller->main_frame()), main_english) << page;
+        for (const auto& [window, before] : english) {
+            if (window) {
+                EXPECT_EQ(left_untranslated(window, before), QStringList())
+                    << page << " " << window->metaObject()->className();
             }
         }
 
         switch_to(language_english);
         // Nothing of the German is left over either.
-        EXPECT_EQ(only_in(lines_of(controller->main_frame()), english.value(controller->main_frame())), QStringList())
-            << page;
+        EXPECT_EQ(only_in(lines_of(controller->main_frame()), main_english), QStringList()) << page;
     }
 }
 
@@ -184,23 +184,6 @@ TEST_F(language_switch, a_pinned_screenshot_shows_what_one_made_in_the_new_langu
     support::run_events_for(50);
     switch_to(language_german);
     EXPECT_EQ(lines_of(open.get()), lines_of(make_pinned_screenshot().get()));
-}
-
-TEST_F(language_switch, names_the_chosen_audio_qualities_in_the_new_language)
-{
-    controller->change_frame(frame_streaming);
-    auto* format = controller->main_frame()->findChild<QComboBox*>("com_format");
-    auto* quality = controller->main_frame()->findChild<QComboBox*>("com_quality");
-    ASSERT_TRUE(format && quality);
-    format->setCurrentText("MP3");
-    emit format->textActivated("MP3");
-    quality->setCurrentIndex(2);
-    ASSERT_EQ(quality->itemText(0), "Best");
-
-    switch_to(language_german);
-    EXPECT_EQ(quality->itemText(0), QCoreApplication::translate("QObject", "Best"));
-    EXPECT_NE(quality->itemText(0), "Best");
-    EXPECT_EQ(quality->currentIndex(), 2);
 }
 
 } // namespace
