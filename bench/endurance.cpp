@@ -148,13 +148,16 @@ bool run_many(endurance& bench, int count, int seconds)
 bool run_long(endurance& bench, int minutes)
 {
     std::printf("one recording of %d min\n", minutes);
-    // A running recording holds its buffers and threads: judge the end of it against its first minute.
+    // A running recording holds its buffers and threads: judge the end of it against its first minute. Sound and
+    // picture are marked there too, so that a drift tells itself from an offset that was there from the start.
     constexpr int early_seconds = 60;
+    constexpr size_t marks = 3;
     sample early;
     sample late;
     const bool recorded = bench.record([&] {
         support::run_events_for(early_seconds * 1000);
         early = bench.sample_now();
+        bench.flash_and_beep();
         support::run_events_for(std::max(0, minutes * 60 - early_seconds) * 1000);
         late = bench.sample_now();
         bench.flash_and_beep();
@@ -177,14 +180,19 @@ bool run_long(endurance& bench, int minutes)
     const std::vector<double> beeps = support::beep_times(recording);
     std::printf("file: %.1f s, %zu frames, %zu flashes, %zu beeps\n", recording.duration, recording.frame_times.size(),
                 flashes.size(), beeps.size());
-    if (flashes.size() != 3 || beeps.size() != 3)
+    if (flashes.size() != 2 * marks || beeps.size() != 2 * marks)
         return false;
-    std::vector<double> offsets;
-    for (size_t i = 0; i < 3; ++i)
-        offsets.push_back(flashes[i] - beeps[i]);
-    const double offset = support::median(offsets);
-    std::printf("picture minus sound at the end: %+.0f ms\n", offset * 1000);
-    return std::abs(offset) <= sync_limit_s && stays_level(early, late);
+    const auto offset_of = [&](size_t first) {
+        std::vector<double> offsets;
+        for (size_t i = first; i < first + marks; ++i)
+            offsets.push_back(flashes[i] - beeps[i]);
+        return support::median(offsets);
+    };
+    const double at_start = offset_of(0);
+    const double at_end = offset_of(marks);
+    std::printf("picture minus sound after the first minute: %+.0f ms, at the end: %+.0f ms\n", at_start * 1000,
+                at_end * 1000);
+    return std::abs(at_end) <= sync_limit_s && stays_level(early, late);
 }
 
 } // namespace
