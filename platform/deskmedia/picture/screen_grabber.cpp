@@ -77,8 +77,15 @@ bool ScreenGrabber::handle(const xcb_generic_event_t& event)
     case XCB_DESTROY_NOTIFY:
         m_watched.erase(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
         return false;
+    case XCB_UNMAP_NOTIFY: {
+        // The screen copied before the look at the windows may still show it.
+        const auto& gone = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
+        if (const auto marked = m_marked_rects.find(gone.window); marked != m_marked_rects.end())
+            add_trace(marked->second);
+        return true;
+    }
     default:
-        return event_type(event) == XCB_UNMAP_NOTIFY;
+        return false;
     }
 }
 
@@ -91,6 +98,11 @@ void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
     // Looking only after the copy finds every marked window that can be in it.
     const Windows windows = m_stack.visible_windows();
     handle_events();
+    m_marked_rects.clear();
+    for (const WindowStack::Window& window : windows) {
+        if (window.marked)
+            m_marked_rects.emplace(window.id, window.rect);
+    }
     const std::vector<Rect> area = area_to_repaint(windows, place);
 
     // What changes under an opaque window does not damage the root.

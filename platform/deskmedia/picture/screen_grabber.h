@@ -39,6 +39,8 @@ private:
     bool m_can_exclude = false;
     bool m_composited = false;
     std::vector<Trace> m_traces;
+    /// The marked windows of the previous look, where they were: one that is hidden right after the copy is in it.
+    std::map<xcb_window_t, Rect> m_marked_rects;
     std::map<xcb_window_t, std::optional<XDamage>> m_watched;
     std::optional<XPicture> m_desktop_colour; ///< Stands in for a wallpaper that cannot be had.
     bool m_desktop_sampled = false;
