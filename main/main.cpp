@@ -10,7 +10,19 @@
 #include <QIcon>
 #include <QSystemTrayIcon>
 
+#include <malloc.h>
+
 namespace {
+
+/// Pictures of a whole screen are allocated and freed all the time, and the canvas's buffers each time it changes size.
+/// Left to itself the allocator raises its threshold for mapping such blocks on their own after the first is freed,
+/// and then keeps them in its heaps, where the program's memory grows from one recording to the next. With a fixed
+/// threshold every large block goes back to the system when it is freed.
+void return_large_blocks()
+{
+    constexpr int largest_heap_block = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largest_heap_block);
+}
 
 /// What must be settled before the application object exists.
 void prepare_qt()
@@ -30,6 +42,7 @@ void prepare_qt()
 
 int main(int argc, char** argv)
 {
+    return_large_blocks();
     prepare_qt();
     single_application application(argc, argv);
     if (application.is_running()) {
