@@ -98,11 +98,6 @@ void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
     // Looking only after the copy finds every marked window that can be in it.
     const Windows windows = m_stack.visible_windows();
     handle_events();
-    m_marked_rects.clear();
-    for (const WindowStack::Window& window : windows) {
-        if (window.marked)
-            m_marked_rects.emplace(window.id, window.rect);
-    }
     const std::vector<Rect> area = area_to_repaint(windows, place);
 
     // What changes under an opaque window does not damage the root.
@@ -140,9 +135,11 @@ std::vector<Rect> ScreenGrabber::area_to_repaint(const Windows& windows, const R
         if (std::exchange(trace.fresh, false))
             trace.seen = Clock::now();
     }
+    m_marked_rects.clear();
     for (const WindowStack::Window& window : windows) {
         if (!window.marked)
             continue;
+        m_marked_rects.emplace(window.id, window.rect);
         const std::vector<Rect> shape = m_stack.shape_of(window);
         for (const Rect& part : shape.size() > max_shape_parts ? std::vector{window.rect} : shape)
             add_trace(part);
