@@ -138,7 +138,7 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     EXPECT_EQ(status->text(), "Error Code(404): HTTP FILE NOT FOUND <u>Report</u> >");
     QTest::mouseClick(status, Qt::LeftButton);
     ASSERT_TRUE(find<ReportAnIssue>());
-    EXPECT_TRUE(find<ReportAnIssue>()->infoText().endsWith("/missing.mp4\nFormat: MP4\nQuality: 8640"));
+    EXPECT_TRUE(find<ReportAnIssue>()->infoText().endsWith("/missing.mp4\nFormat: MP4\nQuality: Best"));
     find<ReportAnIssue>()->reject();
 
     failed->findChild<QPushButton*>("download_erase_btn")->click();
