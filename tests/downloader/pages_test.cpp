@@ -149,7 +149,7 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     EXPECT_FALSE(find("badge")->isVisible());
 }
 
-TEST_F(pages, only_the_row_under_the_pointer_shows_its_percentage_also_after_a_scroll)
+TEST_F(pages, only_the_row_under_the_pointer_shows_its_percentage_also_after_a_scroll_and_a_leave)
 {
     for (int i = 1; i <= 6; ++i)
         add_record(QString("clip %1").arg(i));
@@ -176,6 +176,10 @@ TEST_F(pages, only_the_row_under_the_pointer_shows_its_percentage_also_after_a_s
     const QString expected = (*under)->findChild<QLabel*>("lab_order")->text();
     ASSERT_NE(expected, "01");
     EXPECT_TRUE(wait_until([&] { return shown() == QStringList{expected}; })) << shown().join(' ').toStdString();
+
+    // Straight out of the window, with no move over the row first.
+    QCursor::setPos(window->frameGeometry().bottomRight() + QPoint(40, 40));
+    EXPECT_TRUE(wait_until([&] { return shown().isEmpty(); })) << shown().join(' ').toStdString();
 }
 
 TEST_F(pages, pause_all_and_start_all_keep_the_choice_of_format)
