@@ -226,7 +226,32 @@ void record_desktop_frame::showEvent(QShowEvent* event)
 {
     if (is_desktop_open() && record_gmain::instance()->current_kind() == frame_screen)
         m_frame->show();
+    window()->installEventFilter(this);
+    keep_size_bar_clear();
     record_base_frame::showEvent(event);
+}
+
+bool record_desktop_frame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window()) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            keep_size_bar_clear();
+            break;
+        default:
+            break;
+        }
+    }
+    return record_base_frame::eventFilter(watched, event);
+}
+
+void record_desktop_frame::keep_size_bar_clear()
+{
+    // The frame stays above every window, so its size bar would cover the page's own buttons and take their clicks.
+    m_frame->keep_bar_clear_of(window()->isVisible() ? window()->frameGeometry() : QRect());
 }
 
 void record_desktop_frame::changeEvent(QEvent* event)
