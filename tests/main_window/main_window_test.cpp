@@ -198,6 +198,26 @@ TEST_F(main_window, the_screenshot_key_works_on_the_home_page_but_not_behind_a_d
     }));
 }
 
+TEST_F(main_window, a_service_without_an_address_says_so_and_opens_nothing)
+{
+    scripted_user user;
+    // The note is a window of its own, over the main window.
+    const auto notes = [this] {
+        QList<QDialog*> shown;
+        for (QDialog* note : window->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (note->isVisible() && texts_of(note) == "Not available in this installation.")
+                shown << note;
+        }
+        return shown;
+    };
+    for (const char* entry : {"Help Center", "Contact Us", "Check for Updates"}) {
+        choose(open_menu(), entry);
+        EXPECT_TRUE(wait_until([&] { return !notes().isEmpty(); })) << entry;
+        qDeleteAll(notes());
+    }
+    EXPECT_TRUE(user.read.isEmpty()) << user.read.join("|").toStdString();
+}
+
 TEST_F(main_window, the_language_menu_switches_and_marks_the_language)
 {
     choose(open_menu(), "Deutsch");
