@@ -570,11 +570,15 @@ TEST_F(account_windows, default_password_notice_asks_for_a_new_one)
         return http_response(R"({"code":200,"msg":"done"})");
     });
     QSignalSpy masks(manager, &UserManager::showMask);
+    QSignalSpy announced(manager, &User::sUserInfo);
     int opened = 0;
     when_shown("ChangeDefaultPasswordWindow", [&](QWidget* window) {
         EXPECT_GE(room_between(window, "parseTipsLabel", "label"), heading_room);
         EXPECT_GE(room_between(window, "label", "label_3"), heading_room);
         ++opened;
+        EXPECT_TRUE(std::any_of(announced.begin(), announced.end(), [](const QList<QVariant>& signal) {
+            return signal[0].toString().contains("reset@example.com");
+        })) << "the account is announced before the window asks";
         EXPECT_EQ(text_of(window, "parseTipsLabel"), "You are currently logged in with the default password.");
         QTest::keyClick(window, Qt::Key_Escape);
         run_events_for(200);
