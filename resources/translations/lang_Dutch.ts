@@ -688,6 +688,10 @@
         <translation>Ongeldige URL, kopieer een URL zoals:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>De download-engine yt-dlp is niet geïnstalleerd, dus er kan niets worden gedownload. Installeer het pakket yt-dlp en open deze pagina daarna opnieuw.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Formaat</translation>
     </message>

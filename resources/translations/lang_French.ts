@@ -688,6 +688,10 @@
         <translation>URL non valide, copiez une URL comme&#xa0;:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>Le moteur de téléchargement yt-dlp n’est pas installé : rien ne peut être téléchargé. Installez le paquet yt-dlp, puis rouvrez cette page.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>

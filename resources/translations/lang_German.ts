@@ -688,6 +688,10 @@
         <translation>Ungültige URL, kopieren Sie eine URL wie:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>Die Download-Engine yt-dlp ist nicht installiert, daher kann nichts heruntergeladen werden. Installieren Sie das Paket yt-dlp und öffnen Sie diese Seite dann erneut.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>

@@ -688,6 +688,10 @@
         <translation>URL non valido, copia un URL come:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>Il motore di download yt-dlp non è installato, quindi non è possibile scaricare nulla. Installa il pacchetto yt-dlp, poi riapri questa pagina.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Formato</translation>
     </message>

@@ -688,6 +688,10 @@
         <translation>Nieprawidłowy URL, skopiuj URL taki jak:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>Silnik pobierania yt-dlp nie jest zainstalowany, więc nie można niczego pobrać. Zainstaluj pakiet yt-dlp, a potem otwórz tę stronę ponownie.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>

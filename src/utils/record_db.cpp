@@ -2,8 +2,8 @@
 
 #include "platform/base/deployment.h"
 #include "platform/sqlcipher/sqlcipher_driver.h"
+#include "utils/glog_wrapper.h"
 
-#include <QDebug>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -41,7 +41,7 @@ bool insert_logged(const QSqlDatabase& database, const QString& statement, bindi
 {
     const bool inserted = write(database, statement, values);
     if (!inserted)
-        qDebug() << "Failed to insert data!";
+        LOG(ERROR) << "database: could not insert into " << statement.section(' ', 2, 2);
     return inserted;
 }
 
@@ -103,8 +103,11 @@ bool record_db::create_task_table()
 bool record_db::create_logged_table(const QString& statement)
 {
     const bool created = write(m_database, statement);
-    // "Table created" and "Table could not be created".
-    qDebug().noquote() << (created ? tr("数据库表创建成功！\n") : tr("数据库表创建失败！\n"));
+    const QString table = statement.section(' ', 5, 5);
+    if (created)
+        LOG(INFO) << "database: table " << table << " is ready";
+    else
+        LOG(ERROR) << "database: could not create table " << table;
     return created;
 }
 

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -147,6 +148,18 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     click("btn_recorded");
     EXPECT_TRUE(find<QPushButton>("btn_delete")->isEnabled());
     EXPECT_FALSE(find("badge")->isVisible());
+}
+
+TEST_F(pages, says_when_the_download_engine_is_missing)
+{
+    EXPECT_TRUE(find("engine_missing")->isHidden());
+
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", "/nonexistent");
+    open_page();
+    EXPECT_TRUE(find("engine_missing")->isVisible());
+    EXPECT_TRUE(text("engine_missing").contains("yt-dlp is not installed"));
 }
 
 TEST_F(pages, only_the_row_under_the_pointer_shows_its_percentage_also_after_a_scroll_and_a_leave)
