@@ -73,6 +73,8 @@ protected:
     void open_editor_on_a_recording()
     {
         ASSERT_TRUE(wait_until([&] { return only_window().isValid(); }));
+        // A compositing manager paints the root window in a colour of its own.
+        desktop = support::grab_screen().pixelColor(20, 20);
         const QPoint main_window = only_window().topLeft();
         ASSERT_TRUE(wait_until([&] {
             support::click_at(main_window + screen_tile);
@@ -92,8 +94,8 @@ protected:
         const auto editor_is_open = [&] {
             const QRect window = only_window();
             const QImage screen = support::grab_screen();
-            return window.isValid() && support::similar(screen.pixelColor(window.topLeft() + export_button), accent)
-                   && support::similar(screen.pixelColor(window.topLeft() + editor_preview), Qt::blue);
+            return window.isValid() && support::similar(screen.pixelColor(window.topLeft() + export_button), accent) &&
+                   support::similar(screen.pixelColor(window.topLeft() + editor_preview), desktop);
         };
         ASSERT_TRUE(wait_until([&] {
             if (const QRect player = only_window(); player.isValid())
@@ -123,6 +125,7 @@ protected:
 
     qt_gl_choice choice;
     support::quelmo_app app;
+    QColor desktop;
 };
 
 class glx_view_recording : public gl_view_recording
@@ -143,10 +146,10 @@ TEST_F(gl_view_recording, a_task_due_while_the_editor_is_open_records_the_deskto
     int wrong_frames = 0;
     const support::media file = support::read_media(path, [&](const QImage& frame, double) {
         ++frames;
-        bool desktop = true;
+        bool shows_desktop = true;
         for (const QPoint point : {QPoint(20, 20), QPoint(1900, 20), QPoint(960, 540), QPoint(20, 1060)})
-            desktop &= support::similar(frame.pixelColor(point), Qt::blue);
-        wrong_frames += desktop ? 0 : 1;
+            shows_desktop &= support::similar(frame.pixelColor(point), desktop);
+        wrong_frames += shows_desktop ? 0 : 1;
     });
     EXPECT_EQ(file.size, QSize(1920, 1080));
     EXPECT_GE(frames, 30);
