@@ -912,6 +912,13 @@ u hoeft verder niets te doen.</translation>
     </message>
 </context>
 <context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>Het beeld van de opname kon niet worden getekend.</translation>
+    </message>
+</context>
+<context>
     <name>pin_canvas</name>
     <message>
         <source>Copy</source>

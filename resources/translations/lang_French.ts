@@ -912,6 +912,13 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
     </message>
 </context>
 <context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>L&apos;image de l&apos;enregistrement n&apos;a pas pu être dessinée.</translation>
+    </message>
+</context>
+<context>
     <name>pin_canvas</name>
     <message>
         <source>Copy</source>

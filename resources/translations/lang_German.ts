@@ -912,6 +912,13 @@ Sie müssen nichts weiter tun.</translation>
     </message>
 </context>
 <context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>Das Bild der Aufnahme konnte nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>pin_canvas</name>
     <message>
         <source>Copy</source>

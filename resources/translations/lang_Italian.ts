@@ -912,6 +912,13 @@ non devi fare altro.</translation>
     </message>
 </context>
 <context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>Non è stato possibile disegnare l&apos;immagine della registrazione.</translation>
+    </message>
+</context>
+<context>
     <name>pin_canvas</name>
     <message>
         <source>Copy</source>

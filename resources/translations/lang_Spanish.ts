@@ -912,6 +912,13 @@ no tiene que hacer nada más.</translation>
     </message>
 </context>
 <context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>No se pudo dibujar la imagen de la grabación.</translation>
+    </message>
+</context>
+<context>
     <name>pin_canvas</name>
     <message>
         <source>Copy</source>
