@@ -133,6 +133,9 @@ int record_gmain::get_visible_frame() const
 
 void record_gmain::show_main_frame(bool show)
 {
+    // The main window stays out of a recording's picture; the recording's end brings it back.
+    if (show && global_settings::instance()->is_recording)
+        return;
     set_window_shown(m_main_frame, show);
 }
 
