@@ -3,6 +3,7 @@
 #include "main_frame/record_gmain.h"
 
 #include "main_window/record_main_frame.h"
+#include "platform/desktop/windows.h"
 #include "record_file_manage/record_file_manage.h"
 #include "record_music_frame/record_webcam_frame.h"
 #include "utils/global_settings.h"
@@ -26,12 +27,8 @@ void hide_window(QWidget* window)
 
 void bring_to_front(QWidget* window)
 {
-    if (!window)
-        return;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->activateWindow();
-    window->raise();
+    if (window)
+        platform::show_restored(window);
 }
 
 void set_window_shown(QWidget* window, bool show)
@@ -85,6 +82,7 @@ void record_gmain::open_main_page(int kind)
         center_window(m_main_frame);
     }
     main_frame()->change_page(kind);
+    bring_to_front(m_main_frame);
     m_main_frame->setFocus();
 }
 

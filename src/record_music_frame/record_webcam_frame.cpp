@@ -1,6 +1,7 @@
 #include "record_webcam_frame.h"
 
 #include "main_frame/record_gmain.h"
+#include "platform/desktop/windows.h"
 #include "record_common/audio_advanced_options.h"
 #include "record_common/camera_formats.h"
 #include "record_common/device_lists.h"
@@ -323,7 +324,7 @@ bool record_webcam_frame::start_record()
                                                    default_canvas_height) == 0;
     };
     plan.undo = [this] {
-        show();
+        platform::show_restored(this);
         bind_hotkeys(true);
     };
     const QString path = start_recording(plan);
