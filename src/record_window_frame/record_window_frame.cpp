@@ -94,7 +94,7 @@ void record_window_frame::on_hotkey(const QString& action)
 {
     if (action == hotkey_action::start_or_stop) {
         // During the countdown the key must not start a second recording.
-        if (global_settings::instance()->is_recording)
+        if (global_settings::instance()->is_recording || dialog_is_open())
             return;
         // What the chooser shows is the choice: the key records it, as the chooser's Record does.
         if (m_chooser && m_chooser->isVisible())
