@@ -158,7 +158,7 @@ bool obs_manage::is_recording() const
 
 bool obs_manage::is_scene_fixed() const
 {
-    return is_recording();
+    return m_parts && m_parts->recording.records_picture();
 }
 
 obs_manage::parts* obs_manage::scene_to_change()

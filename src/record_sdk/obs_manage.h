@@ -48,8 +48,8 @@ public:
     void pause_record(bool pause);
     /// True from a successful start until the file is closed or the output has failed.
     bool is_recording() const;
-    /// While a recording runs, its scene and canvas are its own: what would change them, from a source added to a
-    /// reset of the video, does nothing, and only the recorded area may move (set_monitor_pos).
+    /// While a recording of the picture runs, its scene and canvas are its own: what would change them, from a source
+    /// added to a reset of the video, does nothing, and only the recorded area may move (set_monitor_pos).
     bool is_scene_fixed() const;
     qint64 get_record_size_mb() const;
     int get_free_space_mb(const QString& path) const;
