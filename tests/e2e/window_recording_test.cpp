@@ -178,10 +178,11 @@ TEST_P(start_key_in_chooser, records_what_the_chooser_would_and_never_the_choose
         return;
     }
     ASSERT_EQ(file.size, QSize(1920, 1080));
-    // Where the chooser and the main window were, the desktop shows.
-    for (const QPoint point : {chooser + QPoint(600, 345), main_window + QPoint(700, 300)}) {
-        EXPECT_TRUE(similar(file.first_frame.pixelColor(point), Qt::black)) << point.x() << "," << point.y();
-        EXPECT_TRUE(similar(file.last_frame.pixelColor(point), Qt::black)) << point.x() << "," << point.y();
+    // Where the chooser and the main window were, the desktop shows, as in a corner that no window covers.
+    for (const QImage& frame : {file.first_frame, file.last_frame}) {
+        const QColor desktop = frame.pixelColor(1900, 20);
+        for (const QPoint point : {chooser + QPoint(600, 345), main_window + QPoint(700, 300)})
+            EXPECT_TRUE(similar(frame.pixelColor(point), desktop)) << point.x() << "," << point.y();
     }
 }
 
