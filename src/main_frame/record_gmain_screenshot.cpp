@@ -6,6 +6,7 @@
 #include "image_drawer/capturescreen_messagebox.h"
 #include "main_frame/screenshot_store.h"
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "utils/global_settings.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/desktop.h"
@@ -49,7 +50,7 @@ void record_gmain::save_screenshot(const QPixmap& img, bool pin)
     m_screenshot.reset();
 
     if (request.window) {
-        request.window->show();
+        platform::show_restored(request.window);
         if (!path.isEmpty() && !pin && global_settings::instance()->capture_tool_messagebox)
             offer_screenshot_folder(path, request.window);
     }

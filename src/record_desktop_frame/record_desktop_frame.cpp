@@ -5,6 +5,7 @@
 #include "dotted_range_box.h"
 #include "floating_webcam.h"
 #include "main_frame/record_gmain.h"
+#include "record_common/record_start.h"
 #include "record_control_bar/keyboard_capture_widget.h"
 #include "record_sdk/device_config.h"
 #include "record_sdk/obs_manage.h"
@@ -113,12 +114,14 @@ void record_desktop_frame::bind_hotkeys(bool bind)
 
 void record_desktop_frame::on_hotkey(const QString& action)
 {
-    if (action == hotkey_action::start_or_stop)
-        start_record();
-    else if (action == hotkey_action::screenshot)
+    if (action == hotkey_action::start_or_stop) {
+        if (!dialog_is_open())
+            start_record();
+    } else if (action == hotkey_action::screenshot) {
         record_gmain::instance()->take_screenshot();
-    else if (action == hotkey_action::webcam)
+    } else if (action == hotkey_action::webcam) {
         toggle_webcam();
+    }
 }
 
 void record_desktop_frame::set_dotted_visible(bool visible)
