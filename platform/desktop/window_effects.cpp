@@ -12,6 +12,15 @@
 namespace platform {
 namespace {
 
+/// Qt paints a masked window only inside its mask, and repaints nothing of what a larger one uncovers.
+void change_mask(QWidget* window, const QRegion& region)
+{
+    const QRegion before = window->mask();
+    window->setMask(region);
+    if (!before.isEmpty())
+        window->update(region - before);
+}
+
 widget_follower* follow_shape(QWidget* window, std::function<QRegion()> shape)
 {
     auto apply = [window, shape = std::move(shape), translucent = std::optional<bool>(),
@@ -22,7 +31,7 @@ widget_follower* follow_shape(QWidget* window, std::function<QRegion()> shape)
         if (window->isWindow() && !*translucent) {
             const QRegion region = shape();
             if (region != window->mask())
-                window->setMask(region);
+                change_mask(window, region);
             masked = true;
         } else if (std::exchange(masked, false)) {
             window->clearMask();
@@ -83,7 +92,7 @@ void mask_to_body(QWidget* window, std::function<QRegion()> shape)
 void set_window_shape(QWidget* window, const QRegion& region)
 {
     const QRegion outside(-2, -2, 1, 1);
-    window->setMask(region.isEmpty() ? outside : region);
+    change_mask(window, region.isEmpty() ? outside : region);
 }
 
 } // namespace platform

@@ -139,7 +139,9 @@ TEST_F(Screenshot, TheMouseToolMovesTheSelectionBeneathTheDrawingsAlsoAfterUndo)
     draw_rectangle({200, 200}, {399, 299});
     press("btn_cursor");
     press("btn_pre");
+    EXPECT_TRUE(screen_shows({250, 200}, pattern.pixelColor(250, 200)));
     press("btn_next");
+    EXPECT_TRUE(screen_shows({250, 200}, red));
     ASSERT_TRUE(takes_clicks(canvas(), {250, 200}));
     ASSERT_TRUE(takes_clicks(overlay.get(), {250, 250}));
     drag({250, 250}, {280, 290});

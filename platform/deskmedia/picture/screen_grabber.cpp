@@ -16,9 +16,6 @@ constexpr int shadow_margin = 48;
 /// How long a compositing manager may go on showing a window where it no longer is: it lags, and fades windows out.
 constexpr auto trace_lifetime = 700ms;
 
-/// A shape of more rectangles than this (round corners, text) counts as the whole window.
-constexpr size_t max_shape_parts = 16;
-
 constexpr uint16_t opaque = 0xFFFF;
 
 bool overlaps(const Rect& rect, const std::vector<Rect>& area)
@@ -26,10 +23,10 @@ bool overlaps(const Rect& rect, const std::vector<Rect>& area)
     return std::any_of(area.begin(), area.end(), [&](const Rect& part) { return !part.intersected(rect).empty(); });
 }
 
-/// Painting is kept inside a region given in desktop coordinates, on a canvas that lies at `place`.
-void clip(const XConnection& x, const Canvas& canvas, const Rect& place, xcb_xfixes_region_t region)
+/// Painting is kept inside a region given in desktop coordinates, on a picture that lies at `place`.
+void clip(const XConnection& x, xcb_render_picture_t picture, const Rect& place, xcb_xfixes_region_t region)
 {
-    xcb_xfixes_set_picture_clip_region(x, canvas.picture(), region, -place.x, -place.y);
+    xcb_xfixes_set_picture_clip_region(x, picture, region, -place.x, -place.y);
 }
 
 } // namespace
@@ -70,8 +67,9 @@ bool ScreenGrabber::handle(const xcb_generic_event_t& event)
         // The screen may show a moving window at any place that it has passed since the previous frame.
         const auto& change = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
         const int borders = 2 * change.border_width;
+        const Rect rect = {change.x, change.y, change.width + borders, change.height + borders};
         if (m_stack.is_marked(change.window))
-            add_trace({change.x, change.y, change.width + borders, change.height + borders});
+            add_trace(shape_at(change.window, rect));
         return true;
     }
     case XCB_DESTROY_NOTIFY:
@@ -80,8 +78,8 @@ bool ScreenGrabber::handle(const xcb_generic_event_t& event)
     case XCB_UNMAP_NOTIFY: {
         // The screen copied before the look at the windows may still show it.
         const auto& gone = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
-        if (const auto marked = m_marked_rects.find(gone.window); marked != m_marked_rects.end())
-            add_trace(marked->second);
+        if (const auto marked = m_marked.find(gone.window); marked != m_marked.end())
+            add_trace(marked->second.shape);
         return true;
     }
     default:
@@ -98,14 +96,15 @@ void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
     // Looking only after the copy finds every marked window that can be in it.
     const Windows windows = m_stack.visible_windows();
     handle_events();
+    m_composited = m_x.has_compositing_manager();
     const std::vector<Rect> area = area_to_repaint(windows, place);
+    keep_bare_desktop(canvas, place, windows, area);
 
     // What changes under an opaque window does not damage the root.
     std::vector<xcb_window_t> to_watch = {m_x.root()};
     if (!area.empty()) {
         const XRegion region = m_x.make_region(area);
-        sample_bare_desktop(canvas, place, windows, area);
-        clip(m_x, canvas, place, region);
+        clip(m_x, canvas.picture(), place, region);
         paint_wallpaper(canvas, place);
         for (const WindowStack::Window& window : windows) {
             if (window.marked || !overlaps(window.rect, area))
@@ -113,19 +112,31 @@ void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
             paint_window(canvas, place, window, region);
             to_watch.push_back(window.id);
         }
-        clip(m_x, canvas, place, XCB_NONE);
+        clip(m_x, canvas.picture(), place, XCB_NONE);
     }
     watch_only(to_watch);
 }
 
-void ScreenGrabber::add_trace(const Rect& rect)
+/// At a new size nothing but the window's rectangle is known.
+std::vector<Rect> ScreenGrabber::shape_at(xcb_window_t window, const Rect& rect) const
+{
+    const auto found = m_marked.find(window);
+    if (found == m_marked.end() || found->second.rect.width != rect.width || found->second.rect.height != rect.height)
+        return {rect};
+    std::vector<Rect> shape = found->second.shape;
+    for (Rect& part : shape)
+        part = part.moved(rect.x - found->second.rect.x, rect.y - found->second.rect.y);
+    return shape;
+}
+
+void ScreenGrabber::add_trace(std::vector<Rect> parts)
 {
     const auto known =
-        std::find_if(m_traces.begin(), m_traces.end(), [&](const Trace& trace) { return trace.rect == rect; });
+        std::find_if(m_traces.begin(), m_traces.end(), [&](const Trace& trace) { return trace.parts == parts; });
     if (known == m_traces.end())
-        m_traces.push_back({rect, Clock::now()});
+        m_traces.push_back({std::move(parts), Clock::now()});
     else
-        *known = {rect, Clock::now()};
+        *known = {std::move(parts), Clock::now()};
 }
 
 std::vector<Rect> ScreenGrabber::area_to_repaint(const Windows& windows, const Rect& place)
@@ -135,24 +146,22 @@ std::vector<Rect> ScreenGrabber::area_to_repaint(const Windows& windows, const R
         if (std::exchange(trace.fresh, false))
             trace.seen = Clock::now();
     }
-    m_marked_rects.clear();
+    m_marked.clear();
     for (const WindowStack::Window& window : windows) {
         if (!window.marked)
             continue;
-        m_marked_rects.emplace(window.id, window.rect);
-        const std::vector<Rect> shape = m_stack.shape_of(window);
-        for (const Rect& part : shape.size() > max_shape_parts ? std::vector{window.rect} : shape)
-            add_trace(part);
+        // However many parts the shape has, only they are painted out: a dashed frame spans the whole picture.
+        const Marked& marked = m_marked[window.id] = {window.rect, m_stack.shape_of(window)};
+        add_trace(marked.shape);
     }
-    if (m_traces.empty())
-        return {};
 
-    m_composited = m_x.has_compositing_manager();
     std::vector<Rect> area;
     for (const Trace& trace : m_traces) {
-        const Rect part = trace.rect.grown(m_composited ? shadow_margin : 0).intersected(place);
-        if (!part.empty())
-            area.push_back(part);
+        for (const Rect& rect : trace.parts) {
+            const Rect part = rect.grown(m_composited ? shadow_margin : 0).intersected(place);
+            if (!part.empty())
+                area.push_back(part);
+        }
     }
     // An old trace is used once more before it goes, however long ago the previous frame was.
     const auto is_old = [limit = Clock::now() - trace_lifetime](const Trace& trace) { return trace.seen < limit; };
@@ -160,42 +169,63 @@ std::vector<Rect> ScreenGrabber::area_to_repaint(const Windows& windows, const R
     return area;
 }
 
-void ScreenGrabber::paint_wallpaper(const Canvas& canvas, const Rect& place)
+/// Takes into the backdrop whatever the copy shows of the desktop itself.
+void ScreenGrabber::keep_bare_desktop(const Canvas& canvas, const Rect& place, const Windows& windows,
+                                      const std::vector<Rect>& area)
 {
-    canvas.copy(*m_desktop_colour, 0, 0);
-    // Should the pixmap that the property names be gone, this fails and the colour stays.
-    const std::vector<uint32_t> wallpaper = m_x.numbers(m_x.root(), "_XROOTPMAP_ID");
-    if (!wallpaper.empty())
-        canvas.copy(m_x.make_picture(wallpaper.front(), m_x.screen().root_visual, true), place.x, place.y);
-}
-
-/// Takes the desktop's colour, once, from a pixel that no window covers. Black stands in until there is one.
-void ScreenGrabber::sample_bare_desktop(const Canvas& canvas, const Rect& place, const Windows& windows,
-                                        const std::vector<Rect>& area)
-{
-    if (!m_desktop_colour) {
-        m_desktop_colour.emplace(m_x.make_argb_picture(m_x.make_argb_pixmap(1, 1), true));
-        const xcb_rectangle_t pixel = {0, 0, 1, 1};
-        xcb_render_fill_rectangles(m_x, XCB_RENDER_PICT_OP_SRC, *m_desktop_colour, {0, 0, 0, opaque}, 1, &pixel);
-    }
-    if (m_desktop_sampled)
-        return;
-
-    // Only a compositing manager shows a window where it no longer is. Ours may span the desktop and be cut to a line.
-    std::vector<Rect> covered = m_composited ? area : std::vector<Rect>();
+    // Only a compositing manager shows a window where it no longer is, or a shadow. The first look has nothing better
+    // than the screen to go by, so there it counts only what the windows themselves cover.
+    const bool first_look = !m_backdrop || !(m_backdrop->place == place);
+    const int margin = m_composited && !first_look ? shadow_margin : 0;
+    std::vector<Rect> covered = first_look ? std::vector<Rect>() : area;
     for (const WindowStack::Window& window : windows) {
-        for (const Rect& part : window.marked ? m_stack.shape_of(window) : std::vector{window.rect})
-            covered.push_back(part.grown(m_composited ? shadow_margin : 0));
+        // Ours may span the desktop and be cut to a line.
+        for (const Rect& part : window.marked ? m_marked.at(window.id).shape : std::vector{window.rect})
+            covered.push_back(part.grown(margin));
     }
     const XRegion bare = m_x.make_region({place});
     xcb_xfixes_subtract_region(m_x, bare, m_x.make_region(covered), bare);
-    const auto parts = m_x.reply(xcb_xfixes_fetch_region_reply, xcb_xfixes_fetch_region(m_x, bare));
-    if (!parts || xcb_xfixes_fetch_region_rectangles_length(parts.get()) == 0)
+    if (first_look)
+        start_backdrop(canvas, place, bare);
+
+    clip(m_x, m_backdrop->picture, place, bare);
+    xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, canvas.picture(), XCB_NONE, m_backdrop->picture, 0, 0, 0, 0, 0, 0,
+                         place.width, place.height);
+    clip(m_x, m_backdrop->picture, place, XCB_NONE);
+}
+
+/// What has never been seen bare comes from the root's own background, which is what the screen shows there unless a
+/// compositing manager paints the desktop. Under one it takes the colour of a pixel that has been seen bare.
+void ScreenGrabber::start_backdrop(const Canvas& canvas, const Rect& place, const XRegion& bare)
+{
+    m_backdrop.emplace(Backdrop{place, m_x.make_argb_picture(m_x.make_argb_pixmap(place.width, place.height))});
+    if (!m_composited) {
+        xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, m_x.root_background(place), XCB_NONE, m_backdrop->picture, 0,
+                             0, 0, 0, 0, 0, place.width, place.height);
         return;
-    const xcb_rectangle_t& part = *xcb_xfixes_fetch_region_rectangles(parts.get());
-    xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, canvas.picture(), XCB_NONE, *m_desktop_colour,
-                         part.x + part.width / 2 - place.x, part.y + part.height / 2 - place.y, 0, 0, 0, 0, 1, 1);
-    m_desktop_sampled = true;
+    }
+
+    // Black stands in until there is such a pixel.
+    const XPicture colour = m_x.make_argb_picture(m_x.make_argb_pixmap(1, 1), true);
+    const xcb_rectangle_t pixel = {0, 0, 1, 1};
+    xcb_render_fill_rectangles(m_x, XCB_RENDER_PICT_OP_SRC, colour, {0, 0, 0, opaque}, 1, &pixel);
+    const auto parts = m_x.reply(xcb_xfixes_fetch_region_reply, xcb_xfixes_fetch_region(m_x, bare));
+    if (parts && xcb_xfixes_fetch_region_rectangles_length(parts.get()) > 0) {
+        const xcb_rectangle_t& part = *xcb_xfixes_fetch_region_rectangles(parts.get());
+        xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, canvas.picture(), XCB_NONE, colour,
+                             part.x + part.width / 2 - place.x, part.y + part.height / 2 - place.y, 0, 0, 0, 0, 1, 1);
+    }
+    xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, colour, XCB_NONE, m_backdrop->picture, 0, 0, 0, 0, 0, 0,
+                         place.width, place.height);
+}
+
+void ScreenGrabber::paint_wallpaper(const Canvas& canvas, const Rect& place)
+{
+    canvas.copy(m_backdrop->picture, 0, 0);
+    // Should the pixmap that the property names be gone, this fails and the backdrop stays.
+    const std::vector<uint32_t> wallpaper = m_x.numbers(m_x.root(), "_XROOTPMAP_ID");
+    if (!wallpaper.empty())
+        canvas.copy(m_x.make_picture(wallpaper.front(), m_x.screen().root_visual, true), place.x, place.y);
 }
 
 void ScreenGrabber::paint_window(const Canvas& canvas, const Rect& place, const WindowStack::Window& window,
@@ -203,7 +233,7 @@ void ScreenGrabber::paint_window(const Canvas& canvas, const Rect& place, const 
 {
     const XRegion shown = m_x.make_region(m_stack.shape_of(window));
     xcb_xfixes_intersect_region(m_x, shown, area, shown);
-    clip(m_x, canvas, place, shown);
+    clip(m_x, canvas.picture(), place, shown);
 
     // Only a compositing manager blends; without one the screen shows a translucent window as opaque.
     std::optional<XPicture> opacity;

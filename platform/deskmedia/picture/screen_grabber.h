@@ -16,9 +16,18 @@ public:
 private:
     /// A part of the desktop that may show a marked window.
     struct Trace {
-        Rect rect;
+        std::vector<Rect> parts;
         Clock::time_point seen;
         bool fresh = true; ///< Seen since the previous frame began.
+    };
+    struct Marked {
+        Rect rect;
+        std::vector<Rect> shape;
+    };
+    /// What the desktop showed where no window was, when it was last seen so.
+    struct Backdrop {
+        Rect place;
+        XPicture picture;
     };
     using Windows = std::vector<WindowStack::Window>;
 
@@ -26,11 +35,14 @@ private:
     bool handle(const xcb_generic_event_t& event) override;
     void paint(Canvas& canvas, const Rect& place) override;
 
-    void add_trace(const Rect& rect);
+    /// A marked window's shape, had it moved to `rect`.
+    std::vector<Rect> shape_at(xcb_window_t window, const Rect& rect) const;
+    void add_trace(std::vector<Rect> parts);
     std::vector<Rect> area_to_repaint(const Windows& windows, const Rect& place);
+    void keep_bare_desktop(const Canvas& canvas, const Rect& place, const Windows& windows,
+                           const std::vector<Rect>& area);
+    void start_backdrop(const Canvas& canvas, const Rect& place, const XRegion& bare);
     void paint_wallpaper(const Canvas& canvas, const Rect& place);
-    void sample_bare_desktop(const Canvas& canvas, const Rect& place, const Windows& windows,
-                             const std::vector<Rect>& area);
     void paint_window(const Canvas& canvas, const Rect& place, const WindowStack::Window& window, const XRegion& area);
     void watch_only(const std::vector<xcb_window_t>& windows);
 
@@ -40,10 +52,9 @@ private:
     bool m_composited = false;
     std::vector<Trace> m_traces;
     /// The marked windows of the previous look, where they were: one that is hidden right after the copy is in it.
-    std::map<xcb_window_t, Rect> m_marked_rects;
+    std::map<xcb_window_t, Marked> m_marked;
     std::map<xcb_window_t, std::optional<XDamage>> m_watched;
-    std::optional<XPicture> m_desktop_colour; ///< Stands in for a wallpaper that cannot be had.
-    bool m_desktop_sampled = false;
+    std::optional<Backdrop> m_backdrop; ///< Stands in for a wallpaper that cannot be had.
 };
 
 } // namespace deskmedia

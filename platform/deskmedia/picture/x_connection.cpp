@@ -143,6 +143,24 @@ XPicture XConnection::window_contents(xcb_window_t window, xcb_visualid_t visual
     return make_picture(pixmap, visual);
 }
 
+XPicture XConnection::root_background(const Rect& part) const
+{
+    // No request reads a window's background, but a redirected window whose background is its parent's is painted
+    // with it as it is mapped, and its pixmap keeps that after the window is gone. Lowest of all windows, it shows
+    // nothing that the root does not show already.
+    const xcb_window_t window = xcb_generate_id(*this);
+    const uint32_t values[] = {XCB_BACK_PIXMAP_PARENT_RELATIVE, true};
+    xcb_create_window(*this, XCB_COPY_FROM_PARENT, window, root(), int16_t(part.x), int16_t(part.y),
+                      uint16_t(part.width), uint16_t(part.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+    const uint32_t lowest = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(*this, window, XCB_CONFIG_WINDOW_STACK_MODE, &lowest);
+    xcb_map_window(*this, window);
+    XPicture background = window_contents(window, m_screen->root_visual);
+    xcb_destroy_window(*this, window);
+    return background;
+}
+
 XPixmap XConnection::make_argb_pixmap(int width, int height) const
 {
     XPixmap pixmap(*this);

@@ -103,6 +103,10 @@ public:
     /// A picture of all that a redirected window holds, its border included.
     XPicture window_contents(xcb_window_t window, xcb_visualid_t visual) const;
 
+    /// A picture of the root window's own background over a part of the desktop, as the screen shows it where no
+    /// window is, unless a compositing manager paints the desktop. The root's children must be redirected.
+    XPicture root_background(const Rect& part) const;
+
     XPixmap make_argb_pixmap(int width, int height) const;
     XRegion make_region(const std::vector<Rect>& rectangles) const;
 

@@ -36,6 +36,69 @@ QString value_for(const QWidget& window)
     return "0x" + QString::number(window.winId(), 16);
 }
 
+/// The percentage of sampled pixels in which two pictures of one size differ.
+double percent_differing(const QImage& picture, const QImage& expected)
+{
+    int sampled = 0;
+    int differing = 0;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2, ++sampled)
+            differing += !similar(picture.pixelColor(x, y), expected.pixelColor(x, y));
+    }
+    return 100.0 * differing / sampled;
+}
+
+/// A window's shape of many short dashes along its edges, as the recording frame has.
+QRegion dashed_outline(const QSize& size)
+{
+    constexpr int dash = 8;
+    constexpr int thickness = 2;
+    QRegion dashes;
+    for (int x = 0; x < size.width(); x += 2 * dash) {
+        dashes += QRect(x, 0, dash, thickness);
+        dashes += QRect(x, size.height() - thickness, dash, thickness);
+    }
+    for (int y = 0; y < size.height(); y += 2 * dash) {
+        dashes += QRect(0, y, thickness, dash);
+        dashes += QRect(size.width() - thickness, y, thickness, dash);
+    }
+    return dashes;
+}
+
+/// The root window's own background, set as `display -window root` sets it: no property names the picture.
+class root_background
+{
+public:
+    explicit root_background(const QImage& picture)
+    {
+        const QImage rows = picture.convertToFormat(QImage::Format_RGB32);
+        const XPixmap pixmap(m_x);
+        xcb_create_pixmap(m_x, m_x.screen().root_depth, pixmap, m_x.root(), rows.width(), rows.height());
+        const uint32_t no_exposures = 0;
+        const xcb_gcontext_t context = xcb_generate_id(m_x);
+        xcb_create_gc(m_x, context, pixmap, XCB_GC_GRAPHICS_EXPOSURES, &no_exposures);
+        constexpr int band = 64;
+        for (int y = 0; y < rows.height(); y += band) {
+            const int height = std::min(band, rows.height() - y);
+            xcb_put_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, context, rows.width(), height, 0, y, 0,
+                          m_x.screen().root_depth, rows.bytesPerLine() * height, rows.constScanLine(y));
+        }
+        xcb_free_gc(m_x, context);
+        set(pixmap); // The root keeps the pixmap.
+    }
+    ~root_background() { set(XCB_BACK_PIXMAP_NONE); } // The server's own background comes back.
+
+private:
+    void set(uint32_t pixmap)
+    {
+        xcb_change_window_attributes(m_x, m_x.root(), XCB_CW_BACK_PIXMAP, &pixmap);
+        xcb_clear_area(m_x, false, m_x.root(), 0, 0, 0, 0);
+        m_x.take_events();
+    }
+
+    XConnection m_x;
+};
+
 class picture : public studio
 {
 protected:
@@ -150,6 +213,49 @@ TEST_F(picture, under_a_marked_window_are_the_desktop_and_the_shapes_of_other_wi
     EXPECT_TRUE(shows({250, 150}, Qt::yellow));
     xcb_delete_property(x, x.root(), x.atom("_XROOTPMAP_ID"));
     x.take_events();
+}
+
+TEST_F(picture, marked_windows_give_way_to_the_desktop_as_the_screen_shows_it_bare)
+{
+    QImage wallpaper(canvas, QImage::Format_RGB32);
+    for (int y = 0; y < wallpaper.height(); ++y) {
+        for (int x = 0; x < wallpaper.width(); ++x)
+            wallpaper.setPixel(x, y, qRgb(x * 255 / canvas.width(), y * 255 / canvas.height(), 128));
+    }
+    const root_background background(wallpaper);
+    // A compositing manager paints the desktop itself, and knows no picture that no property names.
+    if (!XConnection().has_compositing_manager()) {
+        ASSERT_TRUE(wait_until([&] { return grab_screen().copy({{0, 0}, canvas}) == wallpaper; }));
+    }
+    const QImage bare = grab_screen().copy({{0, 0}, canvas});
+
+    // Shown before the source starts, as the recording frame is: what lies under them has never been seen.
+    patch frame({{10, 10}, canvas - QSize(20, 20)}, alarm_red);
+    frame.setMask(dashed_outline(frame.size()));
+    patch early({100, 100, 80, 60}, alarm_red);
+    patch late({300, 200, 80, 60}, alarm_red);
+    for (patch* window : {&frame, &early, &late})
+        platform::exclude_from_capture(window);
+    frame.appear();
+    early.appear();
+    ASSERT_TRUE(wait_until([&] { return grab_screen().pixelColor(10, 10) == alarm_red; }));
+    add_screen();
+    ASSERT_TRUE(shows({140, 130}, bare.pixelColor(140, 130)));
+
+    recorder file(folder.filePath("bare.mp4"), {{key::video_settings, "crf=10"}});
+    ASSERT_TRUE(file.start());
+    late.appear();
+    ASSERT_TRUE(wait_until([&] { return grab_screen().pixelColor(340, 230) == alarm_red; }));
+    late.move(450, 320);
+    ASSERT_TRUE(wait_until([&] { return grab_screen().pixelColor(490, 350) == alarm_red; }));
+    run_events_for(300);
+
+    const media recording = file.finish([&](const QImage& picture, double seconds) {
+        EXPECT_LE(percent_differing(picture, bare), 2) << seconds;
+        EXPECT_TRUE(similar(picture.pixelColor(340, 230), bare.pixelColor(340, 230))) << seconds;
+        EXPECT_TRUE(similar(picture.pixelColor(490, 350), bare.pixelColor(490, 350))) << seconds;
+    });
+    EXPECT_FALSE(recording.frame_times.empty());
 }
 
 TEST_F(picture, monitor_0_is_the_primary_one_wherever_it_lies)
