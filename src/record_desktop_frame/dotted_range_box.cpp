@@ -282,8 +282,7 @@ void dotted_range_box::place_children()
 
 QRegion dotted_range_box::shape() const
 {
-    // With translucency the round parts have soft edges, which need their whole squares; and a shape of few parts
-    // lets the capture take the frame out without touching the rest of the picture.
+    // With translucency the round parts have soft edges, which need their whole squares.
     const QRegion::RegionType round = m_translucent ? QRegion::Rectangle : QRegion::Ellipse;
     QRegion region = m_translucent ? solid_outline(outline()) : dashed_outline(outline());
     for (const Qt::Edges handle : shown_handles())
