@@ -72,6 +72,7 @@ public:
     void add_media_item(const QJsonObject& row, int unused = 0);
 
     /// Opens the region screenshot, unless one is open. `window` (null: the main window) hides for it if so set.
+    /// The picture comes from the screen source, so the windows that stay out of recordings are not in it.
     void take_screenshot(QWidget* window = nullptr);
 
     /// Asks before a manual recording when a scheduled task is near. True: the user cancelled, do not record.
@@ -88,6 +89,10 @@ public:
     void finish_recording();
     /// Quits, after a question while a recording runs.
     void exit_app();
+
+signals:
+    /// A region screenshot begins or ends. What a page shows only for recordings leaves the screen meanwhile.
+    void sig_screenshot_open(bool open);
 
 private:
     record_gmain();
@@ -119,6 +124,7 @@ private:
 
     // record_gmain_screenshot.cpp
     void open_screenshot_overlay();
+    void show_screenshot_overlay(const QImage& picture);
     void save_screenshot(const QPixmap& img, bool pin);
 
     /// A screenshot from the request until the picture is stored.

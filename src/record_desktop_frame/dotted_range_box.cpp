@@ -4,6 +4,7 @@
 #include "capture_range_bar.h"
 #include "image_drawer/capture_selection.h"
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "utils/cwgt_utils.h"
 #include "vesk_widgets/StdButton.h"
 
@@ -48,6 +49,14 @@ Qt::CursorShape resize_cursor(Qt::Edges handle)
 QRect desktop_rect()
 {
     return {QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().bottomRight()};
+}
+
+/// The monitor that holds a point, in logical pixels: an area that lay across two could not be recorded.
+QRect monitor_bounds(QPoint logical)
+{
+    const QPoint device = cwgt_utils::to_physical_rect({logical, QSize(1, 1)}).topLeft();
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(device);
+    return monitor ? monitor->logical : desktop_rect();
 }
 
 } // namespace
@@ -177,14 +186,18 @@ void dotted_range_box::drag_to(QPoint cursor)
 {
     if (m_drag->handle) {
         // The pointer cannot pass the desktop's last pixel, but a side can lie behind it.
-        cursor += QPoint(cursor.x() == rect().right(), cursor.y() == rect().bottom());
+        const QRect bounds = monitor_bounds(m_drag->area.center());
+        cursor.setX(cursor.x() >= bounds.right() ? bounds.right() + 1 : qMax(cursor.x(), bounds.left()));
+        cursor.setY(cursor.y() >= bounds.bottom() ? bounds.bottom() + 1 : qMax(cursor.y(), bounds.top()));
         const QRect area = resized_area(m_drag->area, m_drag->handle, cursor);
         store_area(area, cwgt_utils::to_physical_rect(area));
         emit sig_size_or_place_change(m_device_area);
         return;
     }
 
-    const QRect area = kept_inside(m_drag->area.translated(cursor - m_drag->press), rect());
+    // A recording goes on on its monitor; before it, the area goes where the pointer takes it.
+    const QRect bounds = monitor_bounds(m_recording ? m_drag->area.center() : cursor);
+    const QRect area = kept_inside(m_drag->area.translated(cursor - m_drag->press), bounds);
     store_area(area, {cwgt_utils::to_physical_rect(area).topLeft(), m_device_area.size()});
     if (m_recording)
         emit sig_recording_move(m_area);

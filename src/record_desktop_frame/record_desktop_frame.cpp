@@ -44,6 +44,9 @@ record_desktop_frame::record_desktop_frame(QWidget* parent)
     connect_device_cards();
     // The frame stays above every window, so it steps aside while one of our dialogs is in front of the page.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &record_desktop_frame::follow_dialogs);
+    // The webcam's picture is for recordings, which take it from the screen; a screenshot is not one.
+    connect(record_gmain::instance(), &record_gmain::sig_screenshot_open, this,
+            [this](bool open) { m_webcam->step_aside(open); });
 }
 
 record_desktop_frame::~record_desktop_frame()

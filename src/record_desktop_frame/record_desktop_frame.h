@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/windows.h"
 #include "record_common/sound_cards.h"
 #include "ui_common_component/record_base_frame.h"
 
@@ -61,6 +62,13 @@ private:
     void on_open_webcam(bool open, const QString& webcam, bool is_tip_text);
 
     // record_desktop_frame_recording.cpp
+    /// A monitor, and the part of it in device pixels.
+    struct recorded_screen {
+        platform::monitor_info monitor;
+        QRect area;
+    };
+    /// Empty when the chosen screen has gone.
+    std::optional<recorded_screen> screen_to_record() const;
     record_plan common_plan();
     bool start_desktop_record();
     bool prepare_screen_source();
