@@ -58,6 +58,7 @@ private:
     void on_custom_select_area(bool is_fixed_size, int width, int height);
     void on_region_picked(const QRect& rect, bool is_capture);
     void follow_dialogs();
+    void follow_screenshot(bool open);
     void set_area(const QRect& area);
     void on_open_webcam(bool open, const QString& webcam, bool is_tip_text);
 
@@ -90,7 +91,8 @@ private:
 
     // Only during a screen recording
     screen_overlays* m_overlays = nullptr;
-    bool m_frame_under_dialog = false; ///< hidden while a dialog is open over the page
+    bool m_frame_under_dialog = false;     ///< hidden while a dialog is open over the page
+    bool m_frame_under_screenshot = false; ///< hidden while a region screenshot is taken
     std::unique_ptr<keyboard_capture_widget> m_keystrokes;
     std::optional<QRect> m_stored_area; ///< The chosen area, while the frame is around another screen.
 };

@@ -23,7 +23,8 @@ Reply* answer_to(Reply* (*take)(xcb_connection_t*, Cookie, xcb_generic_error_t**
 
 std::vector<Monitor> whole_screen(xcb_connection_t* connection, xcb_window_t root)
 {
-    xcb_get_geometry_reply_t* geometry = answer_to(xcb_get_geometry_reply, connection, xcb_get_geometry(connection, root));
+    xcb_get_geometry_reply_t* geometry =
+        answer_to(xcb_get_geometry_reply, connection, xcb_get_geometry(connection, root));
     if (!geometry)
         return {};
     const Monitor whole{0, 0, geometry->width, geometry->height};
