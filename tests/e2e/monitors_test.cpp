@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +29,8 @@ constexpr QPoint webcam_switch(517, 252);
 constexpr QPoint start_button(855, 400);
 constexpr QSize full_hd(1920, 1080);
 
-/// Fills a part of the desktop with a colour, in a window that the screen source records unless it is marked.
+/// Fills a part of the desktop with a colour, in a window that the screen source records unless it is marked. A
+/// marked one stays above the others.
 class painted_area : public QWidget
 {
 public:
@@ -40,7 +43,8 @@ public:
         if (marked)
             platform::exclude_from_capture(this);
         show();
-        lower(); // beneath the program's windows, which the test clicks
+        if (!marked)
+            lower(); // beneath the program's windows, which the test clicks
     }
 };
 
@@ -63,7 +67,8 @@ bool is_all(const QImage& picture, QColor color)
 class monitors_test : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "blue"}), 0); }
+    /// A compositing manager shows its own grey in place of a plain root, so the blue is a window too.
+    void paint_blue(const QRect& place) { blue.emplace(place, Qt::blue); }
 
     /// Starts the program and opens the screen page.
     void open_screen_page(const QJsonObject& settings = {})
@@ -77,7 +82,8 @@ protected:
         window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
         ASSERT_TRUE(wait_until([&] {
             support::click_at(window + screen_tile);
-            return wait_until([&] { return frame_is_at(QGuiApplication::primaryScreen()->geometry().topLeft()); }, 3000);
+            return wait_until([&] { return frame_is_at(QGuiApplication::primaryScreen()->geometry().topLeft()); },
+                              3000);
         }));
     }
 
@@ -125,14 +131,15 @@ protected:
 
     support::quelmo_app app;
     QPoint window;
+    std::optional<painted_area> blue;
 };
 
 struct layout {
     const char* name;
     QRect primary;
     QRect second;
-    QPoint near_edge;      ///< on the second monitor, a few pixels from the primary one
-    QPoint facing_handle;  ///< of an area moved there, on its side at the primary monitor
+    QPoint near_edge;     ///< on the second monitor, a few pixels from the primary one
+    QPoint facing_handle; ///< of an area moved there, on its side at the primary monitor
 };
 
 const layout layouts[] = {
@@ -147,7 +154,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(support::arrange_monitors({GetParam().primary, GetParam().second}));
-        monitors_test::SetUp();
+        paint_blue(GetParam().primary);
     }
 };
 
@@ -245,7 +252,7 @@ protected:
         ASSERT_TRUE(support::arrange_monitors({{0, 0, 3840, 1080}}));
         ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "left", "1920/254x1080/286+0+0", "DUMMY0"}), 0);
         ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "right", "1920/254x1080/286+1920+0", "none"}), 0);
-        monitors_test::SetUp();
+        paint_blue({0, 0, 1920, 1080});
     }
 
     void TearDown() override
@@ -266,7 +273,8 @@ TEST_P(split_output, each_offered_screen_records_its_own_pixels)
     EXPECT_TRUE(is_all(file.last_frame, GetParam() == 1 ? Qt::blue : Qt::green));
 }
 
-INSTANTIATE_TEST_SUITE_P(screens, split_output, testing::Values(1, 2),
-                         [](const testing::TestParamInfo<int>& info) { return "screen_" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(screens, split_output, testing::Values(1, 2), [](const testing::TestParamInfo<int>& info) {
+    return "screen_" + std::to_string(info.param);
+});
 
 } // namespace
