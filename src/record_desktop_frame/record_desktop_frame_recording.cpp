@@ -18,12 +18,8 @@
 #include "screen_overlays.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_record_desktop_frame.h"
-#include "utils/cwgt_utils.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 

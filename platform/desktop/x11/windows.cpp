@@ -4,7 +4,6 @@
 #include "platform/desktop/x11/connection.h"
 
 #include <QGuiApplication>
-
 #include <QScreen>
 #include <QWidget>
 
