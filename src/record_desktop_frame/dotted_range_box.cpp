@@ -83,7 +83,7 @@ dotted_range_box::dotted_range_box(QWidget* parent)
 
     connect(m_size_bar, &capture_range_bar::sig_reset_capture, this, &dotted_range_box::sig_reset_capture);
     connect(m_size_bar, &capture_range_bar::sig_set_dotted_size, this, [this](int width, int height) {
-        set_area(centred_area({width, height}, cwgt_utils::get_screen_rect(true)));
+        set_area(centred_area({width, height}, area_monitor()));
         emit sig_size_or_place_change({0, 0, width, height});
     });
     connect(m_size_bar, &capture_range_bar::sig_reset_full_screen, this, [this] {
@@ -107,7 +107,13 @@ void dotted_range_box::set_area(const QRect& area)
 void dotted_range_box::resize_keep_origin(int width, int height)
 {
     if (QSize(width, height) != m_device_area.size())
-        set_area(resized_at_origin(m_device_area, {width, height}, cwgt_utils::get_screen_rect(true)));
+        set_area(resized_at_origin(m_device_area, {width, height}, area_monitor()));
+}
+
+QRect dotted_range_box::area_monitor() const
+{
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(m_device_area.center());
+    return monitor ? monitor->device : cwgt_utils::get_screen_rect(true);
 }
 
 void dotted_range_box::store_area(const QRect& logical, const QRect& device)

@@ -25,6 +25,7 @@ constexpr QPoint screen_tile(260, 150);
 constexpr QPoint custom_button(287, 152);
 constexpr QPoint smallest_size(292, 238); ///< 640 x 480, the last of the Custom menu
 constexpr QPoint screen_choice(292, 223);
+constexpr QPoint width_field(211, 188);
 constexpr QPoint webcam_switch(517, 252);
 constexpr QPoint start_button(855, 400);
 constexpr QSize full_hd(1920, 1080);
@@ -158,8 +159,8 @@ protected:
     }
 };
 
-// An area dragged next to the edge of the other monitor stays whole on it, cannot be stretched across the edge, and is
-// recorded from there.
+// An area dragged next to the edge of the other monitor stays whole on it, cannot be stretched across the edge, keeps
+// to it when a new size is typed, and is recorded from there.
 TEST_P(two_monitors, a_custom_area_on_the_second_monitor_records_what_it_shows)
 {
     const painted_area second(GetParam().second, Qt::green);
@@ -172,9 +173,13 @@ TEST_P(two_monitors, a_custom_area_on_the_second_monitor_records_what_it_shows)
 
     support::drag(centre, GetParam().near_edge);
     support::drag(GetParam().facing_handle, centre);
+    support::click_at(window + width_field);
+    support::xdotool({"key", "ctrl+a"});
+    support::xdotool({"type", "800"});
+    support::xdotool({"key", "Return"});
     const support::media file = record();
     // A side that touches the monitor's edge moves inwards by a pixel or two.
-    EXPECT_NEAR(file.size.width(), 640, 4);
+    EXPECT_NEAR(file.size.width(), 800, 4);
     EXPECT_NEAR(file.size.height(), 480, 4);
     EXPECT_TRUE(is_all(file.first_frame, Qt::green));
     EXPECT_TRUE(is_all(file.last_frame, Qt::green));
