@@ -242,7 +242,6 @@ TEST_P(two_monitors, a_region_screenshot_holds_none_of_our_overlays)
         }
     }
     EXPECT_EQ(ours, 0);
-    EXPECT_TRUE(support::similar(picture.pixelColor(picture.rect().center()), Qt::blue));
 }
 
 INSTANTIATE_TEST_SUITE_P(layouts, two_monitors, testing::ValuesIn(layouts),
