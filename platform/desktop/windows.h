@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class QScreen;
 class QWidget;
 
@@ -32,7 +34,25 @@ bool is_wayland_session();
 /// Works before the application object exists.
 bool desktop_sets_scale();
 
-/// Exactly; scaling QScreen::geometry() back can be a pixel out.
+/// A monitor that the screen source can record, and the screen of Qt's that shows it.
+struct monitor_info {
+    int index = 0;             ///< The screen source's number for it; 0 is the primary monitor.
+    QRect device;              ///< In device pixels.
+    QRect logical;             ///< In Qt's pixels.
+    QScreen* screen = nullptr; ///< Where our windows go to be on it.
+};
+
+/// The monitors that lie on one of Qt's screens, in the screen source's order. RandR can name monitors that Qt does
+/// not know of, such as two halves of one output: each half is a monitor here, and its screen is the whole output.
+QVector<monitor_info> recordable_monitors();
+
+/// The monitor that shows the screen: the one of the same place and size, else the first that lies on it.
+std::optional<monitor_info> monitor_of(const QScreen* screen);
+
+/// The monitor that holds the point (device pixels), else the primary one. Empty only when there is none at all.
+std::optional<monitor_info> monitor_at(QPoint device_point);
+
+/// Exactly, as monitor_of() knows it; scaling QScreen::geometry() back can be a pixel out.
 QRect screen_rect(const QScreen* screen);
 
 /// The application windows, top-most first; panels and the desktop itself are left out.

@@ -31,10 +31,10 @@ QPen accent_pen(int width)
 
 } // namespace
 
-capture_screen::capture_screen(QWidget* parent)
+capture_screen::capture_screen(const QPixmap& desktop, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
     , screen_rect(QGuiApplication::primaryScreen()->geometry())
-    , desktop_pixmap(QGuiApplication::primaryScreen()->grabWindow(0))
+    , desktop_pixmap(desktop)
     , cursor_pixmap(":/image/icon_cursor.png")
     , selection(screen_rect.size())
     , mouse_point(QCursor::pos() - screen_rect.topLeft())

@@ -16,7 +16,8 @@ class capture_screen : public QWidget
     Q_OBJECT
 
 public:
-    explicit capture_screen(QWidget* parent = nullptr);
+    /// Over the primary screen, which shows `desktop` (device pixels, with the screen's ratio) meanwhile.
+    explicit capture_screen(const QPixmap& desktop, QWidget* parent = nullptr);
 
 public slots:
     void onOK();

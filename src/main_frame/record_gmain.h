@@ -72,7 +72,8 @@ public:
     void add_media_item(const QJsonObject& row, int unused = 0);
 
     /// Opens the region screenshot, unless one is open. `window` (null: the main window) hides for it if so set.
-    /// An open note about the last screenshot closes for it.
+    /// An open note about the last screenshot closes for it. The picture comes from the screen source, so the windows
+    /// that stay out of recordings are not in it.
     void take_screenshot(QWidget* window = nullptr);
     /// The note about the last screenshot while it is open, else null. It gives way to the next screenshot.
     QDialog* screenshot_note() const { return m_screenshot_note; }
@@ -91,6 +92,10 @@ public:
     void finish_recording();
     /// Quits, after a question while a recording runs.
     void exit_app();
+
+signals:
+    /// A region screenshot begins or ends. What a page shows only for recordings leaves the screen meanwhile.
+    void sig_screenshot_open(bool open);
 
 private:
     record_gmain();
@@ -122,6 +127,7 @@ private:
 
     // record_gmain_screenshot.cpp
     void open_screenshot_overlay();
+    void show_screenshot_overlay(const QImage& picture);
     void save_screenshot(const QPixmap& img, bool pin);
     void offer_screenshot_folder(const QString& path, QWidget* window);
 

@@ -7,9 +7,14 @@
 #include "main_frame/screenshot_store.h"
 #include "platform/desktop/window_effects.h"
 #include "platform/desktop/windows.h"
+#include "record_sdk/obs_manage.h"
 #include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/desktop.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 void record_gmain::take_screenshot(QWidget* window)
 {
@@ -23,18 +28,33 @@ void record_gmain::take_screenshot(QWidget* window)
     const bool shown = window && !window->isHidden() && !window->isMinimized();
     m_screenshot = screenshot_request{shown ? window : nullptr, nullptr};
     GAnalytics::instance()->sendEvent("click_screenshot");
+    emit sig_screenshot_open(true);
 
-    if (shown && global_settings::instance()->screenshot_is_hide) {
+    if (shown && global_settings::instance()->screenshot_is_hide)
         window->hide();
-        platform::after_windows_hidden(this, [this] { open_screenshot_overlay(); });
-    } else {
-        open_screenshot_overlay();
-    }
+    platform::after_windows_hidden(this, [this] { open_screenshot_overlay(); });
 }
 
 void record_gmain::open_screenshot_overlay()
 {
-    auto* overlay = new capture_screen;
+    // The overlay covers the primary screen.
+    const std::optional<platform::monitor_info> monitor = platform::monitor_of(QGuiApplication::primaryScreen());
+    obs_manage::instance()->grab_monitor(monitor ? monitor->index : 0, [this](const QImage& picture) {
+        if (m_screenshot)
+            show_screenshot_overlay(picture);
+    });
+}
+
+void record_gmain::show_screenshot_overlay(const QImage& picture)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap desktop = QPixmap::fromImage(picture);
+    if (desktop.isNull()) {
+        LOG(WARNING) << "the screen source has no picture; the screenshot shows the screen as it is";
+        desktop = screen->grabWindow(0);
+    }
+    desktop.setDevicePixelRatio(screen->devicePixelRatio());
+    auto* overlay = new capture_screen(desktop);
     m_screenshot->overlay = overlay;
     connect(overlay, &capture_screen::sig_capture_finish, this, &record_gmain::save_screenshot);
     overlay->show();
@@ -48,6 +68,7 @@ void record_gmain::save_screenshot(const QPixmap& img, bool pin)
     if (request.overlay)
         request.overlay->deleteLater();
     m_screenshot.reset();
+    emit sig_screenshot_open(false);
 
     if (request.window) {
         platform::show_restored(request.window);

@@ -72,7 +72,7 @@ outcome run_steps(const record_plan& plan, QString& path)
 {
     if (plan.hide_windows)
         plan.hide_windows();
-    if (plan.countdown && !file_utils::start_record_countdown())
+    if (plan.countdown && !file_utils::start_record_countdown(plan.screen))
         return outcome::quitting;
     if (plan.clear_desktop)
         clear_desktop();

@@ -18,6 +18,7 @@ struct record_plan {
     bool clear_desktop = false; ///< Hide task bar and icons as the settings ask; restore_desktop() brings them back.
     bool mic_on = true;         ///< Which sound filters are applied.
     bool speaker_on = true;
+    QRect screen; ///< Where the countdown shows, in logical pixels; empty for the primary screen.
 
     /// Runs first, with is_recording already set.
     std::function<void()> hide_windows;

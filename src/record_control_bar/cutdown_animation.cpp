@@ -2,7 +2,6 @@
 
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/overlay_window.h"
-#include "utils/cwgt_utils.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -29,11 +28,11 @@ cutdown_animation::cutdown_animation(QWidget* parent) : QWidget(parent)
     timer.callOnTimeout(this, &cutdown_animation::on_tick);
 }
 
-void cutdown_animation::start(int seconds)
+void cutdown_animation::start(int seconds, const QRect& screen)
 {
     first_count = count = seconds;
     angle = 0;
-    move(cwgt_utils::get_screen_rect(false).center() - rect().center());
+    move(screen.center() - rect().center());
     show();
     clock.start();
     timer.start(tick_ms);

@@ -13,7 +13,8 @@ public:
     explicit cutdown_animation(QWidget* parent = nullptr);
 
     /// Shows the dial in the middle of the primary screen. The first number is shown even if it is below 1.
-    void start(int seconds);
+    /// In the middle of `screen`, in logical pixels.
+    void start(int seconds, const QRect& screen);
 
 signals:
     /// The count has run out and the dial has hidden itself.

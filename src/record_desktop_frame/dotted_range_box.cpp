@@ -4,6 +4,7 @@
 #include "capture_range_bar.h"
 #include "image_drawer/capture_selection.h"
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "utils/cwgt_utils.h"
 #include "vesk_widgets/StdButton.h"
 
@@ -50,6 +51,14 @@ QRect desktop_rect()
     return {QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().bottomRight()};
 }
 
+/// The monitor that holds a point, in logical pixels: an area that lay across two could not be recorded.
+QRect monitor_bounds(QPoint logical)
+{
+    const QPoint device = cwgt_utils::to_physical_rect({logical, QSize(1, 1)}).topLeft();
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(device);
+    return monitor ? monitor->logical : desktop_rect();
+}
+
 } // namespace
 
 // A window manager would fit the window into the work area of one screen, and could give it the focus.
@@ -74,7 +83,7 @@ dotted_range_box::dotted_range_box(QWidget* parent)
 
     connect(m_size_bar, &capture_range_bar::sig_reset_capture, this, &dotted_range_box::sig_reset_capture);
     connect(m_size_bar, &capture_range_bar::sig_set_dotted_size, this, [this](int width, int height) {
-        set_area(centred_area({width, height}, cwgt_utils::get_screen_rect(true)));
+        set_area(centred_area({width, height}, area_monitor()));
         emit sig_size_or_place_change({0, 0, width, height});
     });
     connect(m_size_bar, &capture_range_bar::sig_reset_full_screen, this, [this] {
@@ -98,7 +107,13 @@ void dotted_range_box::set_area(const QRect& area)
 void dotted_range_box::resize_keep_origin(int width, int height)
 {
     if (QSize(width, height) != m_device_area.size())
-        set_area(resized_at_origin(m_device_area, {width, height}, cwgt_utils::get_screen_rect(true)));
+        set_area(resized_at_origin(m_device_area, {width, height}, area_monitor()));
+}
+
+QRect dotted_range_box::area_monitor() const
+{
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(m_device_area.center());
+    return monitor ? monitor->device : cwgt_utils::get_screen_rect(true);
 }
 
 void dotted_range_box::store_area(const QRect& logical, const QRect& device)
@@ -177,14 +192,18 @@ void dotted_range_box::drag_to(QPoint cursor)
 {
     if (m_drag->handle) {
         // The pointer cannot pass the desktop's last pixel, but a side can lie behind it.
-        cursor += QPoint(cursor.x() == rect().right(), cursor.y() == rect().bottom());
+        const QRect bounds = monitor_bounds(m_drag->area.center());
+        cursor.setX(cursor.x() >= bounds.right() ? bounds.right() + 1 : qMax(cursor.x(), bounds.left()));
+        cursor.setY(cursor.y() >= bounds.bottom() ? bounds.bottom() + 1 : qMax(cursor.y(), bounds.top()));
         const QRect area = resized_area(m_drag->area, m_drag->handle, cursor);
         store_area(area, cwgt_utils::to_physical_rect(area));
         emit sig_size_or_place_change(m_device_area);
         return;
     }
 
-    const QRect area = kept_inside(m_drag->area.translated(cursor - m_drag->press), rect());
+    // A recording goes on on its monitor; before it, the area goes where the pointer takes it.
+    const QRect bounds = monitor_bounds(m_recording ? m_drag->area.center() : cursor);
+    const QRect area = kept_inside(m_drag->area.translated(cursor - m_drag->press), bounds);
     store_area(area, {cwgt_utils::to_physical_rect(area).topLeft(), m_device_area.size()});
     if (m_recording)
         emit sig_recording_move(m_area);

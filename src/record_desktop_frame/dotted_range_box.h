@@ -69,6 +69,8 @@ private:
     };
 
     void store_area(const QRect& logical, const QRect& device);
+    /// The monitor that the area lies on, in device pixels.
+    QRect area_monitor() const;
     void drag_to(QPoint cursor);
     void set_handle_cursor(QPoint point);
 

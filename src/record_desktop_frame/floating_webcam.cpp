@@ -37,11 +37,8 @@ void floating_webcam::open(const QString& camera, bool with_tip)
     const camera_format format = choose_preview_format(formats_of_camera(camera));
     m_camera.open_webcam(camera, format.resolution, format.fps);
 
-    if (std::exchange(m_first_preview, false)) {
-        const QRect screen = cwgt_utils::get_screen_rect(false);
-        m_preview.move(screen.x() + screen.width() - m_preview.width() - corner_gap,
-                       screen.y() + screen.height() - m_preview.height() - corner_gap);
-    }
+    if (std::exchange(m_first_preview, false))
+        move_to_corner(cwgt_utils::get_screen_rect(false));
     m_preview.show();
     if (with_tip) {
         place_tip();
@@ -50,10 +47,34 @@ void floating_webcam::open(const QString& camera, bool with_tip)
     }
 }
 
+void floating_webcam::keep_on(const QRect& screen)
+{
+    if (m_preview.isVisible() && !screen.contains(m_preview.geometry().center()))
+        move_to_corner(screen);
+}
+
+void floating_webcam::move_to_corner(const QRect& screen)
+{
+    m_preview.move(screen.x() + screen.width() - m_preview.width() - corner_gap,
+                   screen.y() + screen.height() - m_preview.height() - corner_gap);
+    place_tip();
+}
+
+void floating_webcam::step_aside(bool aside)
+{
+    if (aside && m_preview.isVisible()) {
+        m_aside = true;
+        m_preview.hide();
+    } else if (!aside && std::exchange(m_aside, false)) {
+        m_preview.show();
+    }
+}
+
 void floating_webcam::close()
 {
     m_camera.close_webcam();
     m_preview.hide();
+    m_aside = false;
     hide_tip();
 }
 

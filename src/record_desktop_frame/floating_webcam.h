@@ -15,19 +15,25 @@ class floating_webcam : public QObject
 public:
     floating_webcam();
 
-    /// The first time in the screen's bottom right corner, afterwards where the user left it.
+    /// The first time in the primary screen's bottom right corner, afterwards where the user left it.
     void open(const QString& camera, bool with_tip);
+    /// Moves a preview that is open elsewhere into the bottom right corner of `screen` (logical pixels).
+    void keep_on(const QRect& screen);
     /// Frees the camera, which streams to one reader only.
     void close();
     void hide_tip();
+    /// Takes an open preview off the screen, or brings it back.
+    void step_aside(bool aside);
     void retranslate();
 
 private:
     void place_tip();
+    void move_to_corner(const QRect& screen);
 
     webcam_display m_preview{true};
     arrow_tip_wgt m_tip;
     QTimer m_tip_timer;
     camera_capture m_camera; ///< Its thread paints into the preview, so it is destroyed first.
     bool m_first_preview = true;
+    bool m_aside = false;
 };

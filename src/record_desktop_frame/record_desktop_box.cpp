@@ -2,7 +2,6 @@
 
 #include "area_geometry.h"
 #include "dotted_range_box.h"
-#include "record_sdk/obs_manage.h"
 #include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_common_component/global_filter.h"
 #include "ui_record_desktop_box.h"
@@ -51,10 +50,10 @@ record_desktop_box::~record_desktop_box() = default;
 
 void record_desktop_box::load_screens()
 {
-    QMap<QString, int> monitors;
-    obs_manage::instance()->get_monitors(&monitors);
-    for (int number = 1; number <= monitors.size(); ++number)
-        ui->com_desktop->addItem(QStringLiteral("screen %1").arg(number));
+    // Only monitors that our windows can reach are offered: the frame, the bar and the webcam go there.
+    int number = 0;
+    for (const platform::monitor_info& monitor : platform::recordable_monitors())
+        ui->com_desktop->addItem(QStringLiteral("screen %1").arg(++number), monitor.index);
 }
 
 void record_desktop_box::set_area_size(const QRect& rect)
@@ -67,6 +66,16 @@ void record_desktop_box::set_area_size(const QRect& rect)
 int record_desktop_box::screen_index() const
 {
     return ui->com_desktop->currentIndex();
+}
+
+std::optional<platform::monitor_info> record_desktop_box::chosen_monitor() const
+{
+    const int index = ui->com_desktop->currentData().toInt();
+    for (const platform::monitor_info& monitor : platform::recordable_monitors()) {
+        if (monitor.index == index)
+            return monitor;
+    }
+    return std::nullopt;
 }
 
 bool record_desktop_box::is_open() const

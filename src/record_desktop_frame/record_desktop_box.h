@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/windows.h"
 #include "record_common/source_card.h"
 
 #include <memory>
@@ -19,8 +20,10 @@ public:
 
     /// Shows the rectangle's size. Emits nothing.
     void set_area_size(const QRect& rect);
-    /// 0 is the primary screen; -1 when the engine lists none.
+    /// 0 is the first screen, the primary one; -1 when none is listed.
     int screen_index() const;
+    /// The monitor of the chosen screen; empty when it has gone.
+    std::optional<platform::monitor_info> chosen_monitor() const;
     bool is_open() const;
     void set_open(bool open);
     /// While listening, Full also works where the dashed frame lies over it.

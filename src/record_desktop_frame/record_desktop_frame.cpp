@@ -45,6 +45,8 @@ record_desktop_frame::record_desktop_frame(QWidget* parent)
     connect_device_cards();
     // The frame stays above every window, so it steps aside while one of our dialogs is in front of the page.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &record_desktop_frame::follow_dialogs);
+    connect(record_gmain::instance(), &record_gmain::sig_screenshot_open, this,
+            &record_desktop_frame::follow_screenshot);
 }
 
 record_desktop_frame::~record_desktop_frame()
@@ -141,6 +143,19 @@ void record_desktop_frame::follow_dialogs()
     } else if (m_frame_under_dialog && QGuiApplication::focusWindow() == window()->windowHandle()) {
         // Back in the main window, not on the way to a picker of the dialog's own.
         m_frame_under_dialog = false;
+        m_frame->setVisible(isVisible() && is_desktop_open());
+    }
+}
+
+void record_desktop_frame::follow_screenshot(bool open)
+{
+    // The webcam's picture is for recordings, which take it from the screen; a screenshot is not one.
+    m_webcam->step_aside(open);
+    // The frame stays above every window, the screenshot's own among them, and would take its clicks.
+    if (open && m_frame->isVisible() && !m_overlays) {
+        m_frame->hide();
+        m_frame_under_screenshot = true;
+    } else if (!open && std::exchange(m_frame_under_screenshot, false)) {
         m_frame->setVisible(isVisible() && is_desktop_open());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/windows.h"
 #include "record_common/sound_cards.h"
 #include "ui_common_component/record_base_frame.h"
 
@@ -59,10 +60,18 @@ private:
     void on_region_picked(const QRect& rect, bool is_capture);
     void follow_dialogs();
     void keep_size_bar_clear();
+    void follow_screenshot(bool open);
     void set_area(const QRect& area);
     void on_open_webcam(bool open, const QString& webcam, bool is_tip_text);
 
     // record_desktop_frame_recording.cpp
+    /// A monitor, and the part of it in device pixels.
+    struct recorded_screen {
+        platform::monitor_info monitor;
+        QRect area;
+    };
+    /// Empty when the chosen screen has gone.
+    std::optional<recorded_screen> screen_to_record() const;
     record_plan common_plan();
     bool start_desktop_record();
     bool prepare_screen_source();
@@ -84,7 +93,8 @@ private:
 
     // Only during a screen recording
     screen_overlays* m_overlays = nullptr;
-    bool m_frame_under_dialog = false; ///< hidden while a dialog is open over the page
+    bool m_frame_under_dialog = false;     ///< hidden while a dialog is open over the page
+    bool m_frame_under_screenshot = false; ///< hidden while a region screenshot is taken
     std::unique_ptr<keyboard_capture_widget> m_keystrokes;
     std::optional<QRect> m_stored_area; ///< The chosen area, while the frame is around another screen.
 };

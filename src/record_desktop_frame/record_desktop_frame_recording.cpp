@@ -18,28 +18,31 @@
 #include "screen_overlays.h"
 #include "ui_common_component/GlobalKeyEvent.h"
 #include "ui_record_desktop_frame.h"
-#include "utils/cwgt_utils.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
 constexpr int keystroke_margin = 10;
 
-/// A screen other than the primary one, by the engine's number and in device pixels. Null when it has gone.
-QRect other_screen_rect(int index)
-{
-    // The engine lists the others in Qt's order, after the primary one.
-    QList<QScreen*> others = QGuiApplication::screens();
-    others.removeOne(QGuiApplication::primaryScreen());
-    const QScreen* screen = others.value(index - 1);
-    return screen ? platform::screen_rect(screen) : QRect();
-}
-
 } // namespace
+
+std::optional<record_desktop_frame::recorded_screen> record_desktop_frame::screen_to_record() const
+{
+    // The other screens are recorded whole, and the drawings and the spotlight belong there.
+    if (ui->desktop_box->screen_index() > 0) {
+        const std::optional<platform::monitor_info> monitor = ui->desktop_box->chosen_monitor();
+        if (!monitor)
+            return std::nullopt;
+        return recorded_screen{*monitor, monitor->device};
+    }
+    // The frame stays on one monitor, but a size typed for the primary one may not fit another.
+    const QRect area = m_frame->get_area(true);
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(area.center());
+    if (!monitor)
+        return std::nullopt;
+    return recorded_screen{*monitor, fix_record_rect(area & monitor->device, monitor->device)};
+}
 
 bool record_desktop_frame::start_record()
 {
@@ -68,6 +71,11 @@ bool record_desktop_frame::start_desktop_record()
 {
     record_plan plan = common_plan();
     plan.clear_desktop = true;
+    if (const std::optional<recorded_screen> recorded = screen_to_record()) {
+        plan.screen = recorded->monitor.logical;
+        // What the webcam shows belongs in the file.
+        m_webcam->keep_on(recorded->monitor.logical);
+    }
     plan.prepare = [this] { return prepare_screen_source(); };
     plan.undo = [this] {
         obs_manage::instance()->remove_monitor_item();
@@ -87,15 +95,13 @@ bool record_desktop_frame::start_desktop_record()
 
 bool record_desktop_frame::prepare_screen_source()
 {
-    QRect area = fix_record_rect(m_frame->get_area(true), cwgt_utils::get_screen_rect(true));
-    const int screen = qMax(0, ui->desktop_box->screen_index());
-    if (screen > 0) {
-        // The other screens are recorded whole, and the drawings and the spotlight belong there.
-        area = other_screen_rect(screen);
-        LOG(INFO) << "choose not first desktop index:" << screen << ";resolution:" << area.width() << "x"
-                  << area.height();
-        if (area.isNull())
-            return false;
+    const std::optional<recorded_screen> recorded = screen_to_record();
+    if (!recorded)
+        return false;
+    const QRect area = recorded->area;
+    if (ui->desktop_box->screen_index() > 0) {
+        LOG(INFO) << "choose not first desktop index:" << recorded->monitor.index << ";resolution:" << area.width()
+                  << "x" << area.height();
         m_stored_area = m_frame->get_area(true);
         m_frame->set_area(area);
         m_frame->set_full_screen(true);
@@ -104,7 +110,8 @@ bool record_desktop_frame::prepare_screen_source()
     m_frame->setVisible(platform::can_exclude_from_capture() || !m_frame->is_full_screen());
 
     obs_manage* engine = obs_manage::instance();
-    engine->set_monitor_source(screen, engine->is_wgc_supported() ? engine->capture_method() : 0, area);
+    engine->set_monitor_source(recorded->monitor.index, engine->is_wgc_supported() ? engine->capture_method() : 0,
+                               area);
     return engine->is_running() && wait_for_screen_picture();
 }
 

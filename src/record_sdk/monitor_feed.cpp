@@ -1,5 +1,6 @@
 #include "record_sdk/monitor_feed.h"
 
+#include "platform/desktop/windows.h"
 #include "record_sdk/obs_core.h"
 #include "utils/cwgt_utils.h"
 #include "utils/global_settings.h"
@@ -10,7 +11,15 @@
 
 namespace {
 
-constexpr int primary_monitor = 0;
+/// Where the monitor starts on the desktop, in device pixels.
+QPoint monitor_origin(int monitor)
+{
+    for (const platform::monitor_info& listed : platform::recordable_monitors()) {
+        if (listed.index == monitor)
+            return listed.device.topLeft();
+    }
+    return cwgt_utils::get_screen_rect(true).topLeft();
+}
 
 } // namespace
 
@@ -38,9 +47,8 @@ void monitor_feed::show(int monitor, int method, const QRect& area)
     m_canvas.emplace();
     if (result != OBS_VIDEO_SUCCESS)
         return;
-    // The other monitors are only ever recorded whole.
-    if (monitor == primary_monitor)
-        move_to(area.topLeft());
+    m_origin = monitor_origin(monitor);
+    move_to(area.topLeft());
 
     const OBSDataAutoRelease settings = obs_source_get_settings(m_monitor_source);
     obs_data_set_int(settings, deskmedia::key::method, method);
@@ -52,7 +60,7 @@ void monitor_feed::show(int monitor, int method, const QRect& area)
 
 void monitor_feed::move_to(const QPoint& desktop_point)
 {
-    const QPoint offset = cwgt_utils::get_screen_rect(true).topLeft() - desktop_point;
+    const QPoint offset = m_origin - desktop_point;
     qDebug().nospace() << "set_monitor_pos:" << offset.x() << "," << offset.y();
     vec2 position;
     vec2_set(&position, static_cast<float>(offset.x()), static_cast<float>(offset.y()));

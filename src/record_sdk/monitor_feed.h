@@ -18,9 +18,10 @@ public:
     obs_source_t* source() const { return m_monitor_source; }
     void list_monitors(QMap<QString, int>* out) const;
 
-    /// Puts the monitor on top of the scene and makes the video as large as `area`.
+    /// Puts the monitor on top of the scene and makes the video as large as `area`, a part of the monitor in desktop
+    /// coordinates.
     void show(int monitor, int method, const QRect& area);
-    /// Brings that desktop point of the primary screen to the canvas origin.
+    /// Brings that desktop point of the monitor to the canvas origin.
     void move_to(const QPoint& desktop_point);
     void remove();
     void add_crop(const QMargins& crop);
@@ -29,5 +30,6 @@ private:
     obs_scene_t* m_scene;
     OBSSourceAutoRelease m_monitor_source;
     scene_item_ptr m_monitor_item;
+    QPoint m_origin;                     ///< the shown monitor's, on the desktop
     std::optional<canvas_hold> m_canvas; ///< while the monitor is in the scene
 };

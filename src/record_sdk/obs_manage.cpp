@@ -211,7 +211,17 @@ void obs_manage::pause_record(bool pause)
 void obs_manage::take_screenshot(const QString& path)
 {
     if (m_parts)
-        new obs_screenshot(obs_scene_get_source(scene()), path, &m_parts->screenshots);
+        new obs_screenshot(
+            obs_scene_get_source(scene()), [path](const QImage& picture) { save_screenshot(picture, path); },
+            &m_parts->screenshots);
+}
+
+void obs_manage::grab_monitor(int monitor, std::function<void(const QImage&)> done)
+{
+    if (m_parts)
+        obs_screenshot::of_monitor(monitor, std::move(done), &m_parts->screenshots);
+    else
+        done({});
 }
 
 obs_source_t* obs_manage::monitor_source() const

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 /// The recording engine: the one door to libobs, its scene, the sound devices and the current recording.
@@ -58,6 +59,9 @@ public:
     QStringList get_hw_encoders() const;
     /// Saves the canvas to path a few frames later, enters it into the library and shows a thumbnail.
     void take_screenshot(const QString& path);
+    /// Calls `done` a few frames later with what the monitor shows, without the pointer and without the windows that
+    /// are kept out of recordings; with a null picture when it cannot be read.
+    void grab_monitor(int monitor, std::function<void(const QImage&)> done);
 
     // Screen. Monitor 0 is the primary screen; rectangles and points are desktop coordinates in device pixels.
 

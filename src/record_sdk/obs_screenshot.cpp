@@ -1,5 +1,7 @@
 #include "record_sdk/obs_screenshot.h"
 
+#include "platform/deskmedia/deskmedia.h"
+
 #include "record_sdk/obs_utils.h"
 #include "record_sdk/output_settings.h"
 #include "record_sdk/screenshot_thumbnail.h"
@@ -18,15 +20,34 @@ bool save_image(const QImage& image, const QString& path)
     return file.open(QIODevice::WriteOnly) && image.save(&file, qPrintable(lower_suffix(path))) && file.commit();
 }
 
+/// The source reads in its own tick, which follows ours in the same frame; one more leaves room for a slow first read.
+constexpr int first_picture_ticks = 3;
+
 } // namespace
 
-obs_screenshot::obs_screenshot(obs_source_t* source, const QString& path, QObject* parent)
+obs_screenshot::obs_screenshot(obs_source_t* source, receiver done, QObject* parent)
     : QObject(parent)
-    , m_path(path)
+    , m_done(std::move(done))
     , m_weak_source(obs_source_get_weak_source(source))
 {
     obs_add_tick_callback(on_tick, this);
-    GAnalytics::instance()->sendEvent("recording_action_bar");
+}
+
+obs_screenshot* obs_screenshot::of_monitor(int monitor, receiver done, QObject* parent)
+{
+    const OBSDataAutoRelease settings = obs_data_create();
+    obs_data_set_int(settings, deskmedia::key::monitor, monitor);
+    obs_data_set_bool(settings, deskmedia::key::capture_cursor, false);
+    OBSSourceAutoRelease source =
+        obs_source_create_private(deskmedia::id::monitor_capture, "screenshot-monitor", settings);
+    auto* shot = new obs_screenshot(source, std::move(done), parent);
+    if (source) {
+        obs_source_inc_showing(source);
+        shot->m_own_source = std::move(source);
+        shot->m_ticks_to_wait = first_picture_ticks;
+        shot->m_stage = stage::wait;
+    }
+    return shot;
 }
 
 obs_screenshot::~obs_screenshot()
@@ -37,6 +58,8 @@ obs_screenshot::~obs_screenshot()
     gs_stagesurface_destroy(m_stagesurf);
     gs_texrender_destroy(m_texrender);
     obs_leave_graphics();
+    if (m_own_source)
+        obs_source_dec_showing(m_own_source);
 }
 
 void obs_screenshot::on_tick(void* self, float)
@@ -48,13 +71,15 @@ void obs_screenshot::on_tick(void* self, float)
     shot->m_stage = shot->advance();
     obs_leave_graphics();
     if (shot->m_stage == stage::finished)
-        QMetaObject::invokeMethod(shot, &obs_screenshot::Save, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(shot, &obs_screenshot::hand_over, Qt::QueuedConnection);
 }
 
 // One step a tick, so that reading the picture back never stalls the recording.
 obs_screenshot::stage obs_screenshot::advance()
 {
     switch (m_stage) {
+    case stage::wait:
+        return --m_ticks_to_wait > 0 ? stage::wait : stage::render;
     case stage::render:
         return render() ? stage::download : stage::finished;
     case stage::download:
@@ -114,19 +139,24 @@ void obs_screenshot::copy_pixels()
     gs_stagesurface_unmap(m_stagesurf);
 }
 
-void obs_screenshot::Save()
+void obs_screenshot::hand_over()
 {
     deleteLater();
-    if (m_image.isNull()) {
-        LOG(INFO) << "screenshot not taken:" << qUtf8Printable(m_path);
-        return;
-    }
     // Drops the fourth byte, which is 0 wherever the scene is empty: the recording shows black there.
-    const QImage picture = m_image.convertToFormat(QImage::Format_RGB888);
-    if (!save_image(picture, m_path)) {
-        LOG(INFO) << "screenshot not saved:" << qUtf8Printable(m_path);
+    m_done(m_image.isNull() ? QImage() : m_image.convertToFormat(QImage::Format_RGB888));
+}
+
+void save_screenshot(const QImage& picture, const QString& path)
+{
+    GAnalytics::instance()->sendEvent("recording_action_bar");
+    if (picture.isNull()) {
+        LOG(INFO) << "screenshot not taken:" << qUtf8Printable(path);
         return;
     }
-    register_media(m_path, media_picture);
+    if (!save_image(picture, path)) {
+        LOG(INFO) << "screenshot not saved:" << qUtf8Printable(path);
+        return;
+    }
+    register_media(path, media_picture);
     show_screenshot_thumbnail(picture);
 }

@@ -235,13 +235,13 @@ void file_utils::play_sound(const QString& file)
     player->play();
 }
 
-bool file_utils::start_record_countdown()
+bool file_utils::start_record_countdown(const QRect& screen)
 {
     const global_settings* settings = global_settings::instance();
     if (settings->record_is_beep)
         play_sound(platform::program_folder() + "/recording.wav");
     if (settings->record_is_cutdown && current_countdown_display())
-        return current_countdown_display()(settings->record_cutdown_time);
+        return current_countdown_display()(settings->record_cutdown_time, screen);
     return !settings->record_is_beep || wait_for_ms(start_sound_wait_ms);
 }
 

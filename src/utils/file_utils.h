@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -62,9 +63,10 @@ public:
     static void play_sound(const QString& file);
     /// Plays the start sound and runs the countdown, as the settings ask, while events go on being handled.
     /// False when the program was told to quit meanwhile: start no recording then.
-    [[nodiscard]] static bool start_record_countdown();
+    /// The countdown shows in the middle of `screen` (logical pixels), or of the primary screen when it is empty.
+    [[nodiscard]] static bool start_record_countdown(const QRect& screen = {});
     /// Shows the countdown and returns when it is over; false when it was cut short (see wait_for_signal).
-    using countdown_display = std::function<bool(int seconds)>;
+    using countdown_display = std::function<bool(int seconds, const QRect& screen)>;
     /// The countdown's windows live above this layer, so start-up hands them in.
     static void set_countdown_display(countdown_display display);
 

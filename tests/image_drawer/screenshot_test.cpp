@@ -9,6 +9,7 @@
 #include "tests/support/x11_tools.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -64,7 +65,7 @@ protected:
 
     void open()
     {
-        overlay = std::make_unique<capture_screen>();
+        overlay = std::make_unique<capture_screen>(QGuiApplication::primaryScreen()->grabWindow(0));
         QObject::connect(overlay.get(), &capture_screen::sig_capture_finish, [this](const QPixmap& img, bool pin) {
             ++finishes;
             picture = img.toImage();

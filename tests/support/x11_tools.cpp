@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QVector>
 
 namespace support {
 namespace {
@@ -44,6 +45,24 @@ void drag(QPoint from, QPoint to)
 QImage grab_screen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+bool arrange_monitors(const QVector<QRect>& monitors)
+{
+    QStringList geometries;
+    for (const QRect& monitor : monitors) {
+        geometries << QStringLiteral("%1x%2+%3+%4")
+                          .arg(monitor.width())
+                          .arg(monitor.height())
+                          .arg(monitor.x())
+                          .arg(monitor.y());
+    }
+    if (QProcess::execute(QStringLiteral(QUELMO_MONITORS_SCRIPT), geometries) != 0)
+        return false;
+    return wait_until([&] {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return screens.size() == monitors.size() && QGuiApplication::primaryScreen()->geometry() == monitors.first();
+    });
 }
 
 } // namespace support

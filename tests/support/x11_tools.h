@@ -17,4 +17,8 @@ void drag(QPoint from, QPoint to);
 /// What the primary screen shows now. Needs a WIDGETS test.
 QImage grab_screen();
 
+/// On a desktop with several monitors (`DESKTOP --monitors`), gives the outputs these places, the first the primary
+/// one, and waits until Qt has seen them. Answers whether it has.
+[[nodiscard]] bool arrange_monitors(const QVector<QRect>& monitors);
+
 } // namespace support

@@ -139,7 +139,7 @@ TEST_F(file_utils_test, the_start_sound_is_heard)
 TEST_F(file_utils_test, a_countdown_that_is_cut_short_starts_no_recording)
 {
     settings.record_cutdown_time = 5;
-    file_utils::set_countdown_display([](int seconds) {
+    file_utils::set_countdown_display([](int seconds, const QRect&) {
         EXPECT_EQ(seconds, 5);
         auto* never_ending = new QTimer;
         QTimer::singleShot(0, never_ending, &QObject::deleteLater);

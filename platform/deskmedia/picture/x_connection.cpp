@@ -1,5 +1,7 @@
 #include "platform/deskmedia/picture/x_connection.h"
 
+#include "platform/deskmedia/picture/monitor_order.h"
+
 #include <xcb/randr.h>
 extern "C" {
 #include <xcb/xcb_renderutil.h>
@@ -181,23 +183,9 @@ std::vector<Rect> XConnection::monitors() const
 {
     if (!is_usable())
         return {};
-    // After the primary monitor come the others in the order of their outputs, as in Qt's list of screens.
-    std::multimap<xcb_randr_output_t, Rect> by_output;
-    const auto answer =
-        has(xcb_randr_id) ? reply(xcb_randr_get_monitors_reply, xcb_randr_get_monitors(*this, root(), true)) : nullptr;
-    if (answer) {
-        for (auto it = xcb_randr_get_monitors_monitors_iterator(answer.get()); it.rem;
-             xcb_randr_monitor_info_next(&it)) {
-            const xcb_randr_monitor_info_t& monitor = *it.data;
-            const xcb_randr_output_t output = monitor.nOutput ? *xcb_randr_monitor_info_outputs(&monitor) : UINT32_MAX;
-            by_output.emplace(monitor.primary ? 0 : output, Rect{monitor.x, monitor.y, monitor.width, monitor.height});
-        }
-    }
     std::vector<Rect> monitors;
-    for (const auto& entry : by_output)
-        monitors.push_back(entry.second);
-    if (monitors.empty())
-        monitors.push_back({0, 0, m_screen->width_in_pixels, m_screen->height_in_pixels});
+    for (const monitor_order::Monitor& monitor : monitor_order::list(*this, root()))
+        monitors.push_back({monitor.x, monitor.y, monitor.width, monitor.height});
     return monitors;
 }
 

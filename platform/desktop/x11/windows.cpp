@@ -1,11 +1,13 @@
 #include "platform/desktop/windows.h"
 
+#include "platform/deskmedia/picture/monitor_order.h"
 #include "platform/desktop/x11/connection.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include <xcb/randr.h>
+#include <algorithm>
 
 #include <algorithm>
 
@@ -45,6 +47,12 @@ auto attributes_of(window_id window)
     return x.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(x, window));
 }
 
+/// Qt scales a screen's size, rounding it, but not its origin.
+QRect estimated_rect(const QScreen* screen)
+{
+    return {screen->geometry().topLeft(), screen->size() * screen->devicePixelRatio()};
+}
+
 } // namespace
 
 bool is_wayland_session()
@@ -59,23 +67,61 @@ bool desktop_sets_scale()
     return x.property(x.root(), "RESOURCE_MANAGER").contains("Xft.dpi:");
 }
 
-QRect screen_rect(const QScreen* screen)
+QVector<monitor_info> recordable_monitors()
 {
-    // Qt scales a screen's size, rounding it, but not its origin.
-    const qreal ratio = screen->devicePixelRatio();
-    const QRect estimate(screen->geometry().topLeft(), screen->size() * ratio);
     connection& x = connection::gui();
-    if (!x.has_extension(xcb_randr_id))
-        return estimate;
-    const auto monitors = x.reply(xcb_randr_get_monitors_reply, xcb_randr_get_monitors(x, x.root(), true));
-    if (!monitors)
-        return estimate;
-    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
-        const QRect monitor(it.data->x, it.data->y, it.data->width, it.data->height);
-        if (monitor.topLeft() == estimate.topLeft() && monitor.size() / ratio == screen->size())
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QVector<monitor_info> monitors;
+    int index = 0;
+    for (const monitor_order::Monitor& listed : monitor_order::list(x, x.root())) {
+        const QRect device(listed.x, listed.y, listed.width, listed.height);
+        const auto holder = std::find_if(screens.begin(), screens.end(), [&](const QScreen* screen) {
+            return estimated_rect(screen).contains(device);
+        });
+        if (holder != screens.end()) {
+            const QPoint origin = (*holder)->geometry().topLeft();
+            const qreal ratio = (*holder)->devicePixelRatio();
+            const QRect logical(origin + (device.topLeft() - origin) / ratio, device.size() / ratio);
+            monitors.append({index, device, logical, *holder});
+        }
+        ++index;
+    }
+    return monitors;
+}
+
+std::optional<monitor_info> monitor_of(const QScreen* screen)
+{
+    const QVector<monitor_info> monitors = recordable_monitors();
+    const QRect estimate = estimated_rect(screen);
+    // Qt rounds a scaled size, so the same place and size means the same size once scaled.
+    const qreal ratio = screen->devicePixelRatio();
+    for (const monitor_info& monitor : monitors) {
+        if (monitor.device.topLeft() == estimate.topLeft() && monitor.device.size() / ratio == screen->size())
             return monitor;
     }
-    return estimate;
+    for (const monitor_info& monitor : monitors) {
+        if (monitor.screen == screen)
+            return monitor;
+    }
+    return std::nullopt;
+}
+
+std::optional<monitor_info> monitor_at(QPoint device_point)
+{
+    const QVector<monitor_info> monitors = recordable_monitors();
+    for (const monitor_info& monitor : monitors) {
+        if (monitor.device.contains(device_point))
+            return monitor;
+    }
+    if (const std::optional<monitor_info> primary = monitor_of(QGuiApplication::primaryScreen()))
+        return primary;
+    return monitors.isEmpty() ? std::nullopt : std::optional(monitors.first());
+}
+
+QRect screen_rect(const QScreen* screen)
+{
+    const std::optional<monitor_info> monitor = monitor_of(screen);
+    return monitor ? monitor->device : estimated_rect(screen);
 }
 
 QVector<window_info> list_windows()

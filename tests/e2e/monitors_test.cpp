@@ -1,0 +1,284 @@
+// The real program on a desktop with two monitors, in the arrangements that users have.
+
+#include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
+#include "tests/support/media_reader.h"
+#include "tests/support/quelmo_app.h"
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::wait_until;
+
+constexpr QRgb accent = 0xFF7D38;
+constexpr QPoint screen_tile(260, 150);
+constexpr QPoint custom_button(287, 152);
+constexpr QPoint smallest_size(292, 238); ///< 640 x 480, the last of the Custom menu
+constexpr QPoint screen_choice(292, 223);
+constexpr QPoint width_field(211, 188);
+constexpr QPoint webcam_switch(517, 252);
+constexpr QPoint start_button(855, 400);
+constexpr QSize full_hd(1920, 1080);
+
+/// Fills a part of the desktop with a colour, in a window that the screen source records unless it is marked. A
+/// marked one stays above the others.
+class painted_area : public QWidget
+{
+public:
+    painted_area(const QRect& place, QColor color, bool marked = false)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+    {
+        setAutoFillBackground(true);
+        setPalette(color);
+        setGeometry(place);
+        if (marked)
+            platform::exclude_from_capture(this);
+        show();
+        if (!marked)
+            lower(); // beneath the program's windows, which the test clicks
+    }
+};
+
+/// Whether a picture is that colour all over, at a few points.
+bool is_all(const QImage& picture, QColor color)
+{
+    for (const double x : {0.02, 0.5, 0.98}) {
+        for (const double y : {0.02, 0.5, 0.98}) {
+            const QPoint point(int(x * (picture.width() - 1)), int(y * (picture.height() - 1)));
+            if (!support::similar(picture.pixelColor(point), color)) {
+                ADD_FAILURE() << "at " << point.x() << ", " << point.y() << ": "
+                              << picture.pixelColor(point).name().toStdString();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+class monitors_test : public testing::Test
+{
+protected:
+    /// A compositing manager shows its own grey in place of a plain root, so the blue is a window too.
+    void paint_blue(const QRect& place) { blue.emplace(place, Qt::blue); }
+
+    /// Starts the program and opens the screen page.
+    void open_screen_page(const QJsonObject& settings = {})
+    {
+        QJsonObject seeded{{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}};
+        for (auto it = settings.begin(); it != settings.end(); ++it)
+            seeded[it.key()] = it.value();
+        app.seed_settings(seeded);
+        ASSERT_TRUE(app.start());
+        ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+        window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+        ASSERT_TRUE(wait_until([&] {
+            support::click_at(window + screen_tile);
+            return wait_until([&] { return frame_is_at(QGuiApplication::primaryScreen()->geometry().topLeft()); },
+                              3000);
+        }));
+    }
+
+    static bool frame_is_at(QPoint point) { return is_shown_at(point, accent); }
+
+    /// At a desktop point on the primary screen.
+    static bool is_shown_at(QPoint point, QColor color)
+    {
+        const QPoint on_screen = point - QGuiApplication::primaryScreen()->geometry().topLeft();
+        return support::similar(support::grab_screen().pixelColor(on_screen), color);
+    }
+
+    void declare_red_camera() const
+    {
+        app.set_deployment("camera1_name", "Red Camera");
+        app.set_deployment("camera1_format", "lavfi");
+        app.set_deployment("camera1_input", "color=c=red:size={size}:rate={rate},realtime");
+        app.set_deployment("camera1_sizes", "640x480@30");
+    }
+
+    void choose_second_screen()
+    {
+        support::click_at(window + screen_choice);
+        support::run_events_for(500);
+        support::xdotool({"key", "Down", "Return"});
+    }
+
+    /// Records for a moment and answers the file.
+    support::media record(bool start = true)
+    {
+        if (start)
+            support::click_at(window + start_button);
+        EXPECT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+        support::run_events_for(2000);
+        support::xdotool({"key", "F7"});
+        EXPECT_TRUE(app.wait_for_output("on stop record end"));
+        EXPECT_EQ(app.quit(), 0);
+        const QStringList files = app.stored_media().keys();
+        if (files.size() != 1) {
+            ADD_FAILURE() << files.size() << " files";
+            return {};
+        }
+        return support::read_media(files[0]);
+    }
+
+    support::quelmo_app app;
+    QPoint window;
+    std::optional<painted_area> blue;
+};
+
+struct layout {
+    const char* name;
+    QRect primary;
+    QRect second;
+    QPoint near_edge;     ///< on the second monitor, a few pixels from the primary one
+    QPoint facing_handle; ///< of an area moved there, on its side at the primary monitor
+};
+
+const layout layouts[] = {
+    {"second_on_the_right", {0, 0, 1920, 1080}, {1920, 0, 1920, 1080}, {1930, 540}, {1920, 540}},
+    {"second_on_the_left", {1920, 0, 1920, 1080}, {0, 0, 1920, 1080}, {1910, 540}, {1919, 540}},
+    {"second_above", {0, 1080, 1920, 1080}, {0, 0, 1920, 1080}, {960, 1070}, {960, 1079}},
+};
+
+class two_monitors : public monitors_test, public testing::WithParamInterface<layout>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(support::arrange_monitors({GetParam().primary, GetParam().second}));
+        paint_blue(GetParam().primary);
+    }
+};
+
+// An area dragged next to the edge of the other monitor stays whole on it, cannot be stretched across the edge, keeps
+// to it when a new size is typed, and is recorded from there.
+TEST_P(two_monitors, a_custom_area_on_the_second_monitor_records_what_it_shows)
+{
+    const painted_area second(GetParam().second, Qt::green);
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    support::click_at(window + custom_button);
+    support::run_events_for(500);
+    support::click_at(window + smallest_size);
+    const QPoint centre = GetParam().primary.center();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(centre - QPoint(320, 240)); }));
+
+    support::drag(centre, GetParam().near_edge);
+    support::drag(GetParam().facing_handle, centre);
+    support::click_at(window + width_field);
+    support::xdotool({"key", "ctrl+a"});
+    support::xdotool({"type", "800"});
+    support::xdotool({"key", "Return"});
+    const support::media file = record();
+    // A side that touches the monitor's edge moves inwards by a pixel or two.
+    EXPECT_NEAR(file.size.width(), 800, 4);
+    EXPECT_NEAR(file.size.height(), 480, 4);
+    EXPECT_TRUE(is_all(file.first_frame, Qt::green));
+    EXPECT_TRUE(is_all(file.last_frame, Qt::green));
+}
+
+// The webcam's picture is recorded from the screen, so it goes to the monitor that is recorded, and the countdown
+// shows there.
+TEST_P(two_monitors, the_webcam_and_the_countdown_go_to_the_monitor_that_is_recorded)
+{
+    const QRect second = GetParam().second;
+    const painted_area painted(second, Qt::green);
+    declare_red_camera();
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_is_cutdown", true}, {"record_cutdown_time", 3}}));
+    support::click_at(window + webcam_switch);
+    const QPoint in_corner = GetParam().primary.bottomRight() - QPoint(60, 60);
+    ASSERT_TRUE(wait_until([&] { return is_shown_at(in_corner, Qt::red); }));
+    choose_second_screen();
+
+    support::click_at(window + start_button);
+    ASSERT_TRUE(wait_until([&] {
+        const QStringList windows = app.windows("^Quelmo$");
+        return std::any_of(windows.begin(), windows.end(), [&](const QString& id) {
+            return second.contains(platform::window_frame_rect(id.toUInt()));
+        });
+    })) << "no countdown on the second monitor";
+    const support::media file = record(false);
+    EXPECT_EQ(file.size, full_hd);
+    const QPoint corner = QPoint(full_hd.width(), full_hd.height()) - QPoint(60, 60);
+    EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner), Qt::red));
+    EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner / 2), Qt::green));
+}
+
+// The region screenshot shows the desktop without the frame, its size bar, the webcam's picture and any other window
+// that is kept out of recordings.
+TEST_P(two_monitors, a_region_screenshot_holds_none_of_our_overlays)
+{
+    const painted_area marked(GetParam().primary.adjusted(50, 900, -1520, -50), Qt::magenta, true);
+    declare_red_camera();
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"screenshot_is_hide", true}, {"capture_tool_messagebox", false}}));
+    support::click_at(window + webcam_switch);
+    const QRect primary = GetParam().primary;
+    ASSERT_TRUE(wait_until([&] { return is_shown_at(primary.bottomRight() - QPoint(60, 60), Qt::red); }));
+
+    support::xdotool({"key", "ctrl+q"});
+    ASSERT_TRUE(wait_until([&] { return !is_shown_at(primary.center(), Qt::blue); })) << "no screenshot overlay";
+    support::drag(primary.topLeft() + QPoint(1, 1), primary.bottomRight() - QPoint(1, 1));
+    support::run_events_for(500);
+    // The save button lies below the selection's right end, or above the screen's bottom.
+    support::click_at(primary.topLeft() + QPoint(1892, 1046));
+    const QString folder = app.record_folder() + "/picture";
+    ASSERT_TRUE(wait_until([&] { return !QDir(folder).entryList({"*.png"}).isEmpty(); }));
+    const QImage picture(folder + "/" + QDir(folder).entryList({"*.png"}).first());
+    ASSERT_GT(picture.width(), 1900);
+    int ours = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor color = picture.pixelColor(x, y);
+            ours += support::similar(color, accent) || support::similar(color, Qt::red) ||
+                    support::similar(color, Qt::magenta);
+        }
+    }
+    EXPECT_EQ(ours, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(layouts, two_monitors, testing::ValuesIn(layouts),
+                         [](const testing::TestParamInfo<layout>& info) { return std::string(info.param.name); });
+
+/// One wide output that the user has split into two monitors, which Qt does not see.
+class split_output : public monitors_test, public testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(support::arrange_monitors({{0, 0, 3840, 1080}}));
+        ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "left", "1920/254x1080/286+0+0", "DUMMY0"}), 0);
+        ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "right", "1920/254x1080/286+1920+0", "none"}), 0);
+        paint_blue({0, 0, 1920, 1080});
+    }
+
+    void TearDown() override
+    {
+        QProcess::execute("xrandr", {"--delmonitor", "left"});
+        QProcess::execute("xrandr", {"--delmonitor", "right"});
+    }
+};
+
+TEST_P(split_output, each_offered_screen_records_its_own_pixels)
+{
+    const painted_area right_half({1920, 0, 1920, 1080}, Qt::green);
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    if (GetParam() == 2)
+        choose_second_screen();
+    const support::media file = record();
+    EXPECT_EQ(file.size, full_hd);
+    EXPECT_TRUE(is_all(file.last_frame, GetParam() == 1 ? Qt::blue : Qt::green));
+}
+
+INSTANTIATE_TEST_SUITE_P(screens, split_output, testing::Values(1, 2), [](const testing::TestParamInfo<int>& info) {
+    return "screen_" + std::to_string(info.param);
+});
+
+} // namespace
