@@ -1,5 +1,6 @@
 // What a recording costs; see the script bench/record.
 
+#include "bench/process_time.h"
 #include "bench/screen_page_driver.h"
 #include "bench/scrolling_page.h"
 #include "platform/deskmedia/video_encoder.h"
@@ -50,9 +51,26 @@ double cpu_seconds_of(const std::function<void()>& work)
     return double(std::clock() - before) / CLOCKS_PER_SEC;
 }
 
-double cores_used_for(int seconds)
+/// Processor time of this process and of the X server, whose work for the screen source is part of what a recording
+/// costs.
+struct cpu_time {
+    double ours = 0;
+    double x_server = 0;
+
+    static cpu_time now()
+    {
+        static const pid_t x_server_pid = x_server_process();
+        return {double(std::clock()) / CLOCKS_PER_SEC, cpu_seconds_of_process(x_server_pid)};
+    }
+    cpu_time operator-(const cpu_time& earlier) const { return {ours - earlier.ours, x_server - earlier.x_server}; }
+    cpu_time operator/(double seconds) const { return {ours / seconds, x_server / seconds}; }
+};
+
+cpu_time cores_used_for(int seconds)
 {
-    return cpu_seconds_of([seconds] { support::run_events_for(seconds * 1000); }) / seconds;
+    const cpu_time before = cpu_time::now();
+    support::run_events_for(seconds * 1000);
+    return (cpu_time::now() - before) / seconds;
 }
 
 /// Answers how many seconds it took until the file was closed.
@@ -74,7 +92,7 @@ struct rendered_steps {
 
 /// Also notes the step that each frame shows, which costs next to nothing: what the page and the screen source
 /// deliver on this machine, without any output.
-double cores_of_libobs_alone(int seconds, rendered_steps& rendered)
+cpu_time cores_of_libobs_alone(int seconds, rendered_steps& rendered)
 {
     const auto note_step = [](void* param, video_data* frame) {
         auto* seen = static_cast<rendered_steps*>(param);
@@ -84,7 +102,7 @@ double cores_of_libobs_alone(int seconds, rendered_steps& rendered)
         seen->steps.insert(scrolling_page::step_shown_in(corner));
     };
     obs_add_raw_video_callback(nullptr, note_step, &rendered);
-    const double cores = cores_used_for(seconds);
+    const cpu_time cores = cores_used_for(seconds);
     obs_remove_raw_video_callback(note_step, &rendered);
     return cores;
 }
@@ -148,7 +166,7 @@ struct report {
 };
 
 /// Answers whether the targets were met, and the cores that libobs alone takes.
-bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, double& libobs_cores)
+bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, cpu_time& libobs_cores)
 {
     const QString path = folder.filePath("bench.mp4");
     engine->set_speaker_device("default", false);
@@ -159,14 +177,15 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, doubl
     const uint32_t rendered_before = obs_get_total_frames();
     if (!engine->start_record(quality_1080p, audio_kbps, path))
         qFatal("the recording does not start");
-    double cores = cores_used_for(seconds);
+    const cpu_time started = cpu_time::now();
+    support::run_events_for(seconds * 1000);
     // libobs repeats the last picture for a frame that its rendering missed.
     const double lagged_percent =
         100.0 * (obs_get_lagged_frames() - lagged_before) / std::max(1U, obs_get_total_frames() - rendered_before);
     // The picture on the screen as the stop is given must still be in the file.
     const int step_at_stop = scrolling_page::step_shown_in(support::grab_screen());
-    double stop_seconds = 0;
-    cores += cpu_seconds_of([&] { stop_seconds = stop(engine); }) / seconds;
+    const double stop_seconds = stop(engine);
+    const cpu_time cores = (cpu_time::now() - started) / seconds;
     const double peak_mb = double(usage().ru_maxrss) / 1024;
 
     rendered_steps rendered;
@@ -175,7 +194,7 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, doubl
 
     if (!engine->start_audio_record(folder.filePath("bench.mp3"), 48000, audio_kbps))
         qFatal("the audio recording does not start");
-    const double audio_cores = cores_used_for(seconds / 2);
+    const double audio_cores = cores_used_for(seconds / 2).ours;
     stop(engine);
     engine->shutdown();
 
@@ -195,10 +214,12 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, doubl
     report::figure("distinct, libobs alone, %", 100.0 * double(rendered.steps.size()) / (seconds * frames_per_second));
     const int last_step = steps.empty() ? 0 : *std::max_element(steps.begin(), steps.end());
     result.at_least("last frame past the stop, steps", last_step - step_at_stop, 0);
-    report::figure("cores, recording", cores);
-    report::figure("cores, libobs alone", libobs_cores);
+    report::figure("cores, recording", cores.ours);
+    report::figure("cores, X server, recording", cores.x_server);
+    report::figure("cores, libobs alone", libobs_cores.ours);
+    report::figure("cores, X server, libobs alone", libobs_cores.x_server);
     report::figure("cores, x264 alone", x264_cores);
-    result.at_most("recording / floor", cores / (libobs_cores + x264_cores), 1.15);
+    result.at_most("recording / floor", cores.ours / (libobs_cores.ours + x264_cores), 1.15);
     result.at_most("peak memory, MB", peak_mb, 650);
     result.at_most("stop to closed file, s", stop_seconds, 1);
     result.at_most("cores, audio only", audio_cores, 0.25);
@@ -251,9 +272,12 @@ bool measure_program(int seconds, double libobs_cores)
     QElapsedTimer clock;
     clock.start();
     const screen_page_driver::sample before = program.sample_now();
+    const double x_server_before = cpu_time::now().x_server;
     support::run_events_for(seconds * 1000);
     const screen_page_driver::sample during = program.sample_now();
-    const double cores = (during.cpu_seconds - before.cpu_seconds) / (double(clock.elapsed()) / 1000);
+    const double elapsed_seconds = double(clock.elapsed()) / 1000;
+    const double cores = (during.cpu_seconds - before.cpu_seconds) / elapsed_seconds;
+    const double x_server_cores = (cpu_time::now().x_server - x_server_before) / elapsed_seconds;
     const int step_at_stop = scrolling_page::step_shown_in(support::grab_screen());
     const double closing_seconds = program.stop_recording();
     const double library_seconds = program.wait_for_library_window();
@@ -273,6 +297,7 @@ bool measure_program(int seconds, double libobs_cores)
     const int last_step = found.steps.empty() ? 0 : *std::max_element(found.steps.begin(), found.steps.end());
     result.at_least("last frame past the stop, steps", last_step - step_at_stop, 0);
     report::figure("cores, the program", cores);
+    report::figure("cores, X server", x_server_cores);
     report::figure("cores, x264 alone", x264_cores);
     result.at_most("program / floor", cores / (libobs_cores + x264_cores), 1.25);
     report::figure("memory recording, MB", during.rss_mb);
@@ -325,12 +350,12 @@ int main(int argc, char** argv)
     settings->audio_format = "MP3";
     settings->is_hwrdware = false;
     obs_manage::instance()->init();
-    double libobs_cores = 0;
+    cpu_time libobs_cores;
     bool passed = measure(obs_manage::instance(), seconds, folder, libobs_cores);
     page.kill();
     page.waitForFinished();
     if (program_length > 0)
-        passed = measure_program(program_length, libobs_cores) && passed;
+        passed = measure_program(program_length, libobs_cores.ours) && passed;
 
     tone.kill();
     tone.waitForFinished();

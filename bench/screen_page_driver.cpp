@@ -1,5 +1,6 @@
 #include "bench/screen_page_driver.h"
 
+#include "bench/process_time.h"
 #include "platform/desktop/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
@@ -12,8 +13,6 @@
 #include <QRegularExpression>
 
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 
@@ -115,11 +114,7 @@ screen_page_driver::sample screen_page_driver::sample_now() const
     }
     taken.descriptors =
         int(QDir(proc + "/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
-    // The fields after the name in parentheses, which may itself hold blanks; utime and stime are the 12th and 13th.
-    const QByteArray stat = support::read_file(proc + "/stat");
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() > 12)
-        taken.cpu_seconds = (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+    taken.cpu_seconds = cpu_seconds_of_process(pid_t(app.process_id()));
     return taken;
 }
 
