@@ -1,6 +1,7 @@
 // The real program from its start to its end: first start, second start, quit and crash.
 
 #include "platform/base/folders.h"
+#include "platform/desktop/software_opengl.h"
 #include "platform/desktop/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
@@ -10,7 +11,9 @@
 #include "tests/support/x11_tools.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,27 @@ TEST(life_cycle, a_crash_leaves_one_dump_and_starts_the_reporter_once)
     const QByteArray dump = support::read_file(dumps(app).first().filePath());
     for (const char* expected : {"SIGSEGV", "Quelmo(", "[stack]"})
         EXPECT_TRUE(dump.contains(expected)) << expected;
+}
+
+// The test desktop renders with llvmpipe.
+TEST(life_cycle, software_opengl_gets_the_program_s_render_threads_unless_the_user_chose_a_count)
+{
+    const QByteArray users = qgetenv("LP_NUM_THREADS");
+    const bool user_set = qEnvironmentVariableIsSet("LP_NUM_THREADS");
+    const auto restore =
+        qScopeGuard([&] { user_set ? qputenv("LP_NUM_THREADS", users) : qunsetenv("LP_NUM_THREADS"); });
+    for (const auto& [chosen, expected] :
+         {std::pair(QByteArray(), std::min(platform::software_render_threads, QThread::idealThreadCount())),
+          {"3", 3}}) {
+        SCOPED_TRACE(chosen.constData());
+        chosen.isEmpty() ? qunsetenv("LP_NUM_THREADS") : qputenv("LP_NUM_THREADS", chosen);
+        quelmo_app app;
+        ASSERT_TRUE(app.start());
+        // Qt's shared context and the engine's.
+        ASSERT_TRUE(app.output().contains("Loading up OpenGL on adapter Mesa/X.org llvmpipe"));
+        EXPECT_EQ(support::llvmpipe_threads(QString::number(app.process_id())).per_context, expected);
+        EXPECT_EQ(app.quit(), 0);
+    }
 }
 
 } // namespace
