@@ -125,23 +125,37 @@ TEST(life_cycle, a_crash_leaves_one_dump_and_starts_the_reporter_once)
         EXPECT_TRUE(dump.contains(expected)) << expected;
 }
 
-// The test desktop renders with llvmpipe.
+// The test desktop renders with llvmpipe; Mesa's other software renderer stands in for one that is not llvmpipe.
 TEST(life_cycle, software_opengl_gets_the_program_s_render_threads_unless_the_user_chose_a_count)
 {
-    const QByteArray users = qgetenv("LP_NUM_THREADS");
-    const bool user_set = qEnvironmentVariableIsSet("LP_NUM_THREADS");
-    const auto restore =
-        qScopeGuard([&] { user_set ? qputenv("LP_NUM_THREADS", users) : qunsetenv("LP_NUM_THREADS"); });
-    for (const auto& [chosen, expected] :
-         {std::pair(QByteArray(), std::min(platform::software_render_threads, QThread::idealThreadCount())),
-          {"3", 3}}) {
-        SCOPED_TRACE(chosen.constData());
-        chosen.isEmpty() ? qunsetenv("LP_NUM_THREADS") : qputenv("LP_NUM_THREADS", chosen);
+    const QProcessEnvironment outer = QProcessEnvironment::systemEnvironment();
+    const auto restore = qScopeGuard([&] {
+        for (const char* name : {"LP_NUM_THREADS", "GALLIUM_DRIVER"})
+            outer.contains(name) ? qputenv(name, outer.value(name).toUtf8()) : qunsetenv(name);
+    });
+    const int chosen = std::min(platform::software_render_threads, QThread::idealThreadCount());
+    const struct {
+        const char* driver;
+        const char* users_count;
+        const char* renderer;
+        QString logged; ///< empty: nothing set
+        int threads;    ///< in each context
+    } cases[] = {
+        {"llvmpipe", "", "llvmpipe", QString("LP_NUM_THREADS: %1").arg(chosen), chosen},
+        {"llvmpipe", "3", "llvmpipe", "LP_NUM_THREADS: 3", 3},
+        {"softpipe", "", "softpipe", "", 0},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(std::string(example.driver) + " " + example.users_count);
+        qputenv("GALLIUM_DRIVER", example.driver);
+        *example.users_count ? qputenv("LP_NUM_THREADS", example.users_count) : qunsetenv("LP_NUM_THREADS");
         quelmo_app app;
         ASSERT_TRUE(app.start());
-        // Qt's shared context and the engine's.
-        ASSERT_TRUE(app.output().contains("Loading up OpenGL on adapter Mesa/X.org llvmpipe"));
-        EXPECT_EQ(support::llvmpipe_threads(QString::number(app.process_id())).per_context, expected);
+        // Qt's shared context and the engine's are made by now.
+        ASSERT_TRUE(app.output().contains(QString("Loading up OpenGL on adapter Mesa/X.org ") + example.renderer));
+        EXPECT_EQ(app.output().contains("LP_NUM_THREADS"), !example.logged.isEmpty());
+        EXPECT_TRUE(example.logged.isEmpty() || app.output().contains(example.logged));
+        EXPECT_EQ(support::llvmpipe_threads(QString::number(app.process_id())).per_context, example.threads);
         EXPECT_EQ(app.quit(), 0);
     }
 }
