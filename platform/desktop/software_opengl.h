@@ -8,8 +8,8 @@
 namespace platform {
 
 /// By default llvmpipe starts a render thread for each core in every OpenGL context. A recording of 1920 x 1080 takes
-/// some 80 ms of one core a frame, so that 60 frames a second need more than four threads; with more than eight, on a
-/// busy machine, a frame mostly waits for the last of them to be given a core, and more frames are missed.
+/// some 80 ms of one core a frame: at 30 frames a second, eight threads kept them at less processor time than one
+/// for each of 15 cores, where four or fewer fell behind on a busy machine.
 inline constexpr int software_render_threads = 8;
 
 /// What the program sets LP_NUM_THREADS to for this OpenGL renderer in this environment, on a machine with this many
