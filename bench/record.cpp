@@ -16,12 +16,16 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -165,6 +169,21 @@ struct report {
     }
 };
 
+/// The frames that libobs's rendering missed since the meter was made, in % of those that it rendered. libobs repeats
+/// the last picture for each.
+class lag_meter
+{
+public:
+    double percent() const
+    {
+        return 100.0 * (obs_get_lagged_frames() - m_lagged) / std::max(1U, obs_get_total_frames() - m_rendered);
+    }
+
+private:
+    uint32_t m_lagged = obs_get_lagged_frames();
+    uint32_t m_rendered = obs_get_total_frames();
+};
+
 /// Answers whether the targets were met, and the cores that libobs alone takes.
 bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, cpu_time& libobs_cores)
 {
@@ -173,15 +192,12 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, cpu_t
     engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
     support::run_events_for(1000);
 
-    const uint32_t lagged_before = obs_get_lagged_frames();
-    const uint32_t rendered_before = obs_get_total_frames();
+    const lag_meter lag;
     if (!engine->start_record(quality_1080p, audio_kbps, path))
         qFatal("the recording does not start");
     const cpu_time started = cpu_time::now();
     support::run_events_for(seconds * 1000);
-    // libobs repeats the last picture for a frame that its rendering missed.
-    const double lagged_percent =
-        100.0 * (obs_get_lagged_frames() - lagged_before) / std::max(1U, obs_get_total_frames() - rendered_before);
+    const double lagged_percent = lag.percent();
     // The picture on the screen as the stop is given must still be in the file.
     const int step_at_stop = scrolling_page::step_shown_in(support::grab_screen());
     const double stop_seconds = stop(engine);
@@ -232,7 +248,7 @@ struct steps_in_file {
     double frames_due = 0;
 };
 
-steps_in_file steps_of_page_in(const QString& path)
+steps_in_file steps_of_page_in(const QString& path, int fps = frames_per_second)
 {
     steps_in_file found;
     double first = -1;
@@ -246,24 +262,29 @@ steps_in_file steps_of_page_in(const QString& path)
         last = at;
     });
     if (!found.steps.empty())
-        found.frames_due = (last - first) * frames_per_second + 1;
+        found.frames_due = (last - first) * fps + 1;
     return found;
 }
 
-/// The same recording made by the real program from its screen page, by hot key, over the same page. Its processor
-/// time is judged against the floor, and so is the time from the stop until the file is in the library.
-bool measure_program(int seconds, double libobs_cores)
+/// What the program's recording of the page cost while it ran.
+struct program_recording {
+    bool started = false;
+    screen_page_driver::sample during;
+    double cores = 0;
+    double x_server_cores = 0;
+};
+
+/// Starts the program's recording from its screen page by hot key, then the page, which comes over the control bar,
+/// and lets it record for these seconds.
+program_recording record_page(screen_page_driver& program, QProcess& page, int fps, int seconds)
 {
-    std::printf("\nthe program, %d s from its screen page\n", seconds);
-    screen_page_driver program;
-    const QString fps = QString("%1fps").arg(frames_per_second);
-    if (!program.open({{"video_fps", fps}, {"video_format", "MP4"}, {"video_quality", "1080P"}}) ||
+    program_recording recording;
+    if (!program.open(
+            {{"video_fps", QString("%1fps").arg(fps)}, {"video_format", "MP4"}, {"video_quality", "1080P"}}) ||
         !program.start_recording()) {
         std::printf("the program did not start recording\n");
-        return false;
+        return recording;
     }
-    // The page comes after the start, over the control bar.
-    QProcess page;
     page.start(QApplication::applicationFilePath(), {page_argument});
     if (!support::wait_until([] { return scrolling_page::is_shown_in(support::grab_screen()); }))
         qFatal("the page does not show");
@@ -272,12 +293,27 @@ bool measure_program(int seconds, double libobs_cores)
     QElapsedTimer clock;
     clock.start();
     const screen_page_driver::sample before = program.sample_now();
-    const double x_server_before = cpu_time::now().x_server;
+    const cpu_time started = cpu_time::now();
     support::run_events_for(seconds * 1000);
-    const screen_page_driver::sample during = program.sample_now();
+    recording.during = program.sample_now();
     const double elapsed_seconds = double(clock.elapsed()) / 1000;
-    const double cores = (during.cpu_seconds - before.cpu_seconds) / elapsed_seconds;
-    const double x_server_cores = (cpu_time::now().x_server - x_server_before) / elapsed_seconds;
+    recording.cores = (recording.during.cpu_seconds - before.cpu_seconds) / elapsed_seconds;
+    recording.x_server_cores = (cpu_time::now() - started).x_server / elapsed_seconds;
+    recording.started = true;
+    return recording;
+}
+
+/// The same recording made by the real program from its screen page, by hot key, over the same page. Its processor
+/// time is judged against the floor, and so is the time from the stop until the file is in the library.
+bool measure_program(int seconds, double libobs_cores)
+{
+    std::printf("\nthe program, %d s from its screen page\n", seconds);
+    screen_page_driver program;
+    QProcess page;
+    const program_recording recording = record_page(program, page, frames_per_second, seconds);
+    if (!recording.started)
+        return false;
+    const double cores = recording.cores;
     const int step_at_stop = scrolling_page::step_shown_in(support::grab_screen());
     const double closing_seconds = program.stop_recording();
     const double library_seconds = program.wait_for_library_window();
@@ -297,15 +333,244 @@ bool measure_program(int seconds, double libobs_cores)
     const int last_step = found.steps.empty() ? 0 : *std::max_element(found.steps.begin(), found.steps.end());
     result.at_least("last frame past the stop, steps", last_step - step_at_stop, 0);
     report::figure("cores, the program", cores);
-    report::figure("cores, X server", x_server_cores);
+    report::figure("cores, X server", recording.x_server_cores);
     report::figure("cores, x264 alone", x264_cores);
     result.at_most("program / floor", cores / (libobs_cores + x264_cores), 1.25);
-    report::figure("memory recording, MB", during.rss_mb);
+    report::figure("memory recording, MB", recording.during.rss_mb);
     // A negative time is one that never ended.
     result.at_most("stop to the row, s", closing_seconds < 0 ? INFINITY : closing_seconds, 2);
     result.at_most("stop to the library shown, s", library_seconds < 0 ? INFINITY : library_seconds, 2);
     program.print_stop_log();
     return result.passed;
+}
+
+/// The recordings that the thread table compares: what is recorded, and at which frame rate.
+enum class scene { screen, window, webcam, program };
+struct table_case {
+    const char* key;
+    const char* name;
+    scene what;
+    int fps;
+};
+constexpr table_case table_cases[] = {
+    {"screen30", "screen 1080p30", scene::screen, 30},
+    {"screen60", "screen 1080p60", scene::screen, 60},
+    {"window30", "window canvas 1080p30", scene::window, 30},
+    {"webcam30", "webcam 1080p30", scene::webcam, 30},
+    // The real program from its screen page, where "default" is what it chooses itself.
+    {"program30", "program screen 1080p30", scene::program, 30},
+    {"program60", "program screen 1080p60", scene::program, 60},
+};
+constexpr char one_argument[] = "--one";
+constexpr char camera_name[] = "Numbered Camera";
+constexpr char page_title[] = "scrolling page";
+/// LP_NUM_THREADS left as it is.
+constexpr char default_threads[] = "default";
+
+/// A camera that shows the step's number as the page does, in the same squares, over a moving picture at 1080p.
+void declare_numbered_camera()
+{
+    support::set_deployment("camera1_name", camera_name);
+    support::set_deployment("camera1_format", "lavfi");
+    support::set_deployment(
+        "camera1_input", "testsrc2=size={size}:rate={rate}[picture];"
+                         "nullsrc=size=640x32:rate={rate},format=gray,geq=lum='255*mod(floor(N/pow(2,floor(X/32))),2)'"
+                         "[number];[picture][number]overlay,realtime");
+    support::set_deployment("camera1_sizes", "1920x1080@30");
+}
+
+/// One measured recording of the table.
+struct table_row {
+    double ours = 0;     ///< cores
+    double x_server = 0; ///< cores
+    double distinct = 0; ///< % of the frames due
+    double in_file = 0;  ///< % of the frames due
+    double lagged = 0;   ///< % of the frames rendered
+    int threads = 0;     ///< of llvmpipe, in each context
+};
+
+/// Records one case in this process, whose llvmpipe threads are those of its environment, and prints its row.
+int measure_one(const table_case& measured, int seconds)
+{
+    global_settings* settings = global_settings::instance();
+    settings->video_fps = QString("%1fps").arg(measured.fps);
+    settings->video_format = "MP4";
+    settings->is_hwrdware = false;
+    obs_manage* engine = obs_manage::instance();
+    engine->init();
+    engine->set_speaker_device("default", false);
+    if (measured.what == scene::screen) {
+        engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
+    } else if (measured.what == scene::window) {
+        // The engine names windows in hexadecimal.
+        const QString found = support::xdotool({"search", "--name", QString("^%1$").arg(page_title)});
+        engine->add_window_source(QString::number(found.trimmed().toUInt(), 16), false, 0, false);
+    } else if (!engine->open_camera(camera_name, "1920x1080", measured.fps)) {
+        qFatal("the camera does not open");
+    }
+    support::run_events_for(1000);
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("bench.mp4");
+    const lag_meter lag;
+    if (!engine->start_record(quality_1080p, audio_kbps, path))
+        qFatal("the recording does not start");
+    const cpu_time started = cpu_time::now();
+    support::run_events_for(seconds * 1000);
+    table_row row;
+    row.threads = support::llvmpipe_threads().per_context;
+    row.lagged = lag.percent();
+    stop(engine);
+    const cpu_time cores = (cpu_time::now() - started) / seconds;
+    engine->shutdown();
+
+    std::vector<int> steps;
+    const support::media recording = support::read_media(
+        path, [&](const QImage& frame, double) { steps.push_back(scrolling_page::step_shown_in(frame)); });
+    const double frames_due = std::max(1.0, recording.audio_seconds() * measured.fps);
+    row.ours = cores.ours;
+    row.x_server = cores.x_server;
+    row.in_file = 100 * double(steps.size()) / frames_due;
+    row.distinct = 100 * double(std::set(steps.begin(), steps.end()).size()) / frames_due;
+    std::printf("row %g %g %g %g %g %d\n", row.ours, row.x_server, row.distinct, row.in_file, row.lagged, row.threads);
+    return 0;
+}
+
+/// The real program's recording of the screen, started by hot key before the page shows, as in measure_program().
+table_row program_row(const table_case& measured, const QString& threads, int seconds, QProcess& page)
+{
+    page.kill();
+    page.waitForFinished();
+    const auto show_page = qScopeGuard([&page] {
+        if (page.state() == QProcess::NotRunning)
+            page.start(QApplication::applicationFilePath(), {page_argument});
+        if (!support::wait_until([] { return scrolling_page::is_shown_in(support::grab_screen()); }))
+            qFatal("the page does not show");
+    });
+    // The program takes the environment that this process has as it is made.
+    const QByteArray ours = qgetenv("LP_NUM_THREADS");
+    const bool ours_set = qEnvironmentVariableIsSet("LP_NUM_THREADS");
+    threads == default_threads ? qunsetenv("LP_NUM_THREADS") : qputenv("LP_NUM_THREADS", threads.toUtf8());
+    screen_page_driver program;
+    ours_set ? qputenv("LP_NUM_THREADS", ours) : qunsetenv("LP_NUM_THREADS");
+    const program_recording recording = record_page(program, page, measured.fps, seconds);
+    if (!recording.started)
+        return {};
+    table_row row;
+    row.x_server = recording.x_server_cores;
+    row.ours = recording.cores;
+    row.threads = support::llvmpipe_threads(QString::number(program.app.process_id())).per_context;
+    program.stop_recording();
+    static const QRegularExpression lagged(R"(lagged frames due to rendering lag/stalls: \d+ \(([\d.]+)%\))");
+    row.lagged = lagged.match(program.app.output()).captured(1).toDouble();
+    (void)program.app.quit();
+
+    const steps_in_file found = steps_of_page_in(program.newest_video(), measured.fps);
+    const double frames_due = std::max(1.0, found.frames_due);
+    row.in_file = 100 * double(found.steps.size()) / frames_due;
+    row.distinct = 100 * double(std::set(found.steps.begin(), found.steps.end()).size()) / frames_due;
+    return row;
+}
+
+table_row run_one(const table_case& measured, const QString& threads, int seconds, const QString& tone_file)
+{
+    // Each recording has its own tone, which lasts longer than the recording.
+    QProcess tone;
+    tone.start("paplay", {"-d", "speaker", tone_file});
+    const auto stop_tone = qScopeGuard([&tone] {
+        tone.kill();
+        tone.waitForFinished();
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (threads == default_threads)
+        environment.remove("LP_NUM_THREADS");
+    else
+        environment.insert("LP_NUM_THREADS", threads);
+    QProcess one;
+    one.setProcessEnvironment(environment);
+    one.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    one.start(QApplication::applicationFilePath(),
+              {one_argument, QString::number(&measured - table_cases), QString::number(seconds)});
+    one.waitForFinished(-1);
+    table_row row;
+    for (const QByteArray& line : one.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("row ") &&
+            std::sscanf(line.constData(), "row %lf %lf %lf %lf %lf %d", &row.ours, &row.x_server, &row.distinct,
+                        &row.in_file, &row.lagged, &row.threads) == 6)
+            return row;
+    }
+    std::printf("  %s with %s threads gave no figures\n", measured.name, qUtf8Printable(threads));
+    return {};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// Each case with each thread count, several times, interleaved so that the machine's load falls on all alike; then
+/// the medians, and each count's processor time (ours and the X server's) against the default's.
+void thread_table(const QStringList& counts, const QStringList& keys, int rounds, int seconds, const QString& tone_file,
+                  QProcess& page)
+{
+    std::vector<const table_case*> chosen;
+    for (const table_case& measured : table_cases) {
+        if (keys.contains(measured.key))
+            chosen.push_back(&measured);
+    }
+    std::map<std::pair<int, QString>, std::vector<table_row>> rows;
+    for (int round = 0; round < rounds; ++round) {
+        std::printf("round %d, load %s", round + 1, support::read_file("/proc/loadavg").constData());
+        for (int i = 0; i < counts.size(); ++i) {
+            // Each round starts with another count.
+            const QString& threads = counts[(i + round) % counts.size()];
+            for (const table_case* one : chosen) {
+                const table_case& measured = *one;
+                const table_row row = measured.what == scene::program ? program_row(measured, threads, seconds, page)
+                                                                      : run_one(measured, threads, seconds, tone_file);
+                std::printf("  %-22s %-8s %5.2f + %4.2f cores, %5.1f%% distinct, %5.1f%% in the file, %4.1f%% lagged,"
+                            " %d threads\n",
+                            measured.name, qUtf8Printable(threads), row.ours, row.x_server, row.distinct, row.in_file,
+                            row.lagged, row.threads);
+                rows[{int(&measured - table_cases), threads}].push_back(row);
+            }
+        }
+    }
+    std::printf("\nmedians of %d rounds of %d s; load at the end %s", rounds, seconds,
+                support::read_file("/proc/loadavg").constData());
+    for (const table_case* one : chosen) {
+        const table_case& measured = *one;
+        const int index = int(&measured - table_cases);
+        std::printf("\n%-22s %8s %8s %8s %8s %10s %10s %8s %8s\n", measured.name, "threads", "ours", "X server", "sum",
+                    "/ default", "distinct%", "in file%", "lagged%");
+        const auto figure = [&](const QString& threads, double table_row::*field) {
+            std::vector<double> values;
+            for (const table_row& row : rows[{index, threads}])
+                values.push_back(row.*field);
+            return median(values);
+        };
+        const auto sum = [&](const QString& threads) {
+            std::vector<double> values;
+            for (const table_row& row : rows[{index, threads}])
+                values.push_back(row.ours + row.x_server);
+            return median(values);
+        };
+        const double default_sum = counts.contains(default_threads) ? sum(default_threads) : 0;
+        for (const QString& threads : counts) {
+            std::vector<double> distinct;
+            for (const table_row& row : rows[{index, threads}])
+                distinct.push_back(row.distinct);
+            const int used = rows[{index, threads}].empty() ? 0 : rows[{index, threads}].front().threads;
+            std::printf("%-22s %8s %8.2f %8.2f %8.2f %10.2f %10.1f %8.1f %8.1f   (%d llvmpipe threads; least distinct "
+                        "%.1f%%)\n",
+                        "", qUtf8Printable(threads), figure(threads, &table_row::ours),
+                        figure(threads, &table_row::x_server), sum(threads),
+                        default_sum > 0 ? sum(threads) / default_sum : 0, figure(threads, &table_row::distinct),
+                        figure(threads, &table_row::in_file), figure(threads, &table_row::lagged), used,
+                        *std::min_element(distinct.begin(), distinct.end()));
+        }
+    }
 }
 
 } // namespace
@@ -319,8 +584,16 @@ int main(int argc, char** argv)
     // The page is another process, so that painting it is not counted.
     if (QApplication::arguments().value(1) == page_argument) {
         scrolling_page page;
+        page.setWindowTitle(page_title);
         page.show();
         return QApplication::exec();
+    }
+    if (QApplication::arguments().value(1) == one_argument) {
+        FLAGS_minloglevel = google::GLOG_WARNING;
+        av_log_set_level(AV_LOG_WARNING);
+        const int index = QApplication::arguments().value(2).toInt();
+        return measure_one(table_cases[std::clamp(index, 0, int(std::size(table_cases)) - 1)],
+                           QApplication::arguments().value(3).toInt());
     }
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -328,6 +601,15 @@ int main(int argc, char** argv)
     const QCommandLineOption program_seconds("program", "Length of the program's recording; 0 leaves it out.",
                                              "SECONDS", "60");
     parser.addOption(program_seconds);
+    const QCommandLineOption thread_counts(
+        "threads", "Instead of the above, a table of each case with each of these llvmpipe thread counts.",
+        "COUNT,...");
+    parser.addOption(thread_counts);
+    const QCommandLineOption rounds("rounds", "How often the table measures each count.", "N", "3");
+    parser.addOption(rounds);
+    const QCommandLineOption cases("cases", "The table's cases.", "CASE,...",
+                                   "screen30,screen60,window30,webcam30,program30,program60");
+    parser.addOption(cases);
     parser.process(application);
     FLAGS_minloglevel = google::GLOG_WARNING;
     av_log_set_level(AV_LOG_WARNING);
@@ -338,10 +620,21 @@ int main(int argc, char** argv)
     // The desktop around the page, which no frame of the page has.
     QProcess::execute("xsetroot", {"-solid", wallpaper_colour.name()});
     const QTemporaryDir folder;
-    support::write_tone(folder.filePath("tone.wav"), 3.0 * seconds + program_length + 60);
     QProcess page;
-    QProcess tone;
     page.start(QApplication::applicationFilePath(), {page_argument});
+    if (parser.isSet(thread_counts)) {
+        declare_numbered_camera();
+        if (!support::wait_until([] { return scrolling_page::is_shown_in(support::grab_screen()); }))
+            qFatal("the page does not show");
+        support::write_tone(folder.filePath("tone.wav"), seconds + 30.0);
+        thread_table(parser.value(thread_counts).split(','), parser.value(cases).split(','),
+                     std::max(1, parser.value(rounds).toInt()), seconds, folder.filePath("tone.wav"), page);
+        page.kill();
+        page.waitForFinished();
+        return 0;
+    }
+    support::write_tone(folder.filePath("tone.wav"), 3.0 * seconds + program_length + 60);
+    QProcess tone;
     tone.start("paplay", {"-d", "speaker", folder.filePath("tone.wav")});
 
     global_settings* settings = global_settings::instance();

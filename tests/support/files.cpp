@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 
 namespace support {
@@ -64,6 +65,21 @@ bool make_media(const QStringList& arguments, const QString& path)
     if (!result.succeeded())
         qWarning().noquote() << "vesk_transcode:" << result.description() << result.errors;
     return result.succeeded();
+}
+
+render_threads llvmpipe_threads(const QString& process)
+{
+    const QString tasks = "/proc/" + process + "/task";
+    const QByteArray prefix = "llvmpipe-";
+    render_threads found;
+    for (const QString& thread : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QByteArray name = read_file(tasks + '/' + thread + "/comm").trimmed();
+        if (!name.startsWith(prefix))
+            continue;
+        ++found.all;
+        found.per_context = std::max(found.per_context, name.mid(prefix.size()).toInt() + 1);
+    }
+    return found;
 }
 
 } // namespace support

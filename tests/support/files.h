@@ -21,4 +21,12 @@ void write_tone(const QString& path, double seconds, double frequency = 440, dou
 /// `NEEDS vesk_transcode`.
 [[nodiscard]] bool make_media(const QStringList& arguments, const QString& path);
 
+/// llvmpipe's render threads in a process ("self" or a process id), from their names, which count from llvmpipe-0 in
+/// each OpenGL context: how many there are in all, and the most that one context has.
+struct render_threads {
+    int all = 0;
+    int per_context = 0;
+};
+render_threads llvmpipe_threads(const QString& process = "self");
+
 } // namespace support
