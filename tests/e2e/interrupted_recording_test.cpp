@@ -41,6 +41,7 @@ struct interruption {
     int signal;
     QPoint tile;
     const char* folder;
+    const char* format = "";
 };
 
 void PrintTo(const interruption& value, std::ostream* out)
@@ -62,10 +63,14 @@ QString program_with_quiet_reporter(const QTemporaryDir& folder)
 class recording_cut_short : public testing::Test
 {
 protected:
-    /// Starts the program at `program`, opens a page and starts recording with the start key.
-    void start_recording(QPoint tile, const QString& program = {})
+    /// Starts the program at `program`, opens a page and starts recording with the start key, in a format of that
+    /// page's when one is named.
+    void start_recording(QPoint tile, const QString& program = {}, const QString& format = {})
     {
-        app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}});
+        QJsonObject settings{{"record_end_open_view", false}, {"record_is_cutdown", false}};
+        if (!format.isEmpty())
+            settings[tile == audio_tile ? "audio_format" : "video_format"] = format;
+        app.seed_settings(settings);
         ASSERT_TRUE(app.start(program));
         QStringList found;
         ASSERT_TRUE(wait_until([&] { return !(found = app.windows("^Quelmo$")).isEmpty(); }));
@@ -104,7 +109,7 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
 {
     const QTemporaryDir folder;
     const QString program = GetParam().signal == SIGSEGV ? program_with_quiet_reporter(folder) : QString();
-    ASSERT_NO_FATAL_FAILURE(start_recording(GetParam().tile, program));
+    ASSERT_NO_FATAL_FAILURE(start_recording(GetParam().tile, program, GetParam().format));
     const QString path = recorded_file(GetParam().folder, 3);
     ASSERT_FALSE(path.isEmpty()) << "no recording";
     app.send_signal(GetParam().signal);
@@ -121,7 +126,8 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
     const support::media file = support::read_media(path);
     EXPECT_EQ(file.decode_errors, 0);
     EXPECT_GE(file.audio_seconds(), seconds - 0.1) << "the next start changed the file";
-    EXPECT_EQ(library.first()["duration"].toInt(), int(file.duration));
+    // Most containers are told their length only at the end, which was never reached.
+    EXPECT_NEAR(library.first()["duration"].toInt(), file.audio_start + file.audio_seconds(), 1.5);
     if (GetParam().tile == screen_tile) {
         EXPECT_GE(file.frame_times.size(), 20U);
     }
@@ -135,7 +141,11 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
 
 INSTANTIATE_TEST_SUITE_P(, interrupted_recording,
                          testing::Values(interruption{"killed_screen", SIGKILL, screen_tile, "video"},
-                                         interruption{"crashed_sound", SIGSEGV, audio_tile, "audio"}),
+                                         interruption{"crashed_sound", SIGSEGV, audio_tile, "audio"},
+                                         interruption{"killed_mkv", SIGKILL, screen_tile, "video", "MKV"},
+                                         interruption{"killed_avi", SIGKILL, screen_tile, "video", "AVI"},
+                                         interruption{"killed_wmv", SIGKILL, screen_tile, "video", "WMV"},
+                                         interruption{"killed_wma", SIGKILL, audio_tile, "audio", "WMA"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(recording_cut_short, a_record_folder_removed_during_the_recording_is_put_back_with_the_file_and_its_cover)
