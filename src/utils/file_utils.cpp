@@ -190,7 +190,7 @@ void file_utils::get_media_info(const QString& path, QString& size_text, int& du
     duration = int(probe.getMediaInfo().duration);
 }
 
-void file_utils::get_video_cover(const QString& media, const QString& cover)
+bool file_utils::get_video_cover(const QString& media, const QString& cover)
 {
     // Absolute paths cannot be taken for options or protocols; "-update" keeps a "%d" in the name from being a pattern.
     const QStringList arguments{
@@ -201,8 +201,11 @@ void file_utils::get_video_cover(const QString& media, const QString& cover)
     platform::program_options options;
     options.timeout_ms = cover_timeout_ms;
     const platform::program_result result = platform::run_program(transcode_program(), arguments, options);
-    if (!result.succeeded())
-        LOG(INFO) << "get background cover failed:" << result.description();
+    if (result.succeeded() && QFileInfo(cover).size() > 0)
+        return true;
+    LOG(INFO) << "get background cover failed:" << (result.succeeded() ? "an empty picture" : result.description());
+    QFile::remove(cover);
+    return false;
 }
 
 void file_utils::play_sound(const QString& file)

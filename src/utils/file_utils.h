@@ -55,8 +55,9 @@ public:
     static void get_file_size_text(const QString& path, QString& size_text);
     /// Probes the file, for at most 3 s. The duration is in whole seconds. A failure leaves both as they were.
     static void get_media_info(const QString& path, QString& size_text, int& duration);
-    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most 2 s; logs a failure.
-    static void get_video_cover(const QString& media, const QString& cover);
+    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most 2 s. A cover that could
+    /// not be made (a full disk, a file without pictures) is logged and removed: answers whether there is one.
+    [[nodiscard]] static bool get_video_cover(const QString& media, const QString& cover);
 
     /// Plays a WAV file once, without blocking.
     static void play_sound(const QString& file);

@@ -21,7 +21,6 @@
 
 #include <csignal>
 #include <poll.h>
-#include <sched.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -257,36 +256,18 @@ INSTANTIATE_TEST_SUITE_P(, interrupted_closing,
                                          interruption{"killed", SIGKILL, screen_tile, "video"}),
                          [](const auto& info) { return info.param.name; });
 
-/// A small file system in the place of a folder, seen by this thread and the programs that it starts. False where
-/// that is not allowed.
-bool mount_small_disk(const QString& folder, int kilobytes)
-{
-    QDir().mkpath(folder);
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return false;
-    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
-}
-
-/// Writes a file that takes up all the room that is left.
-void fill(const QString& path)
-{
-    QFile filler(path);
-    if (!filler.open(QIODevice::WriteOnly))
-        return;
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-}
-
 TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_written_and_says_so)
 {
-    const QString folder = app.record_folder() + "/video";
-    if (!mount_small_disk(folder, 48))
+    // The recording and its cover share the disk.
+    const QString record_folder = app.record_folder();
+    if (!support::mount_small_disk(record_folder, 48))
         GTEST_SKIP() << "no right to mount a file system here";
-    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(record_folder).constData(), MNT_DETACH); });
+    for (const char* kind : {"video", "audio", "cover", "picture"})
+        QDir(record_folder).mkdir(kind);
+    const QString folder = record_folder + "/video";
     const QString filler = folder + "/filler";
-    fill(filler);
+    support::fill(filler);
 
     ASSERT_NO_FATAL_FAILURE(start_recording(screen_tile));
     ASSERT_TRUE(app.wait_for_output("the recording had to stop and left nothing"));
@@ -301,8 +282,11 @@ TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_writte
     }));
     ASSERT_TRUE(app.wait_for_output("the recording had to stop and is kept"));
     EXPECT_TRUE(app.is_running());
-    const QStringList files = app.stored_media().keys();
+    const QMap<QString, QJsonObject> library = app.stored_media();
+    const QStringList files = library.keys();
     ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(library.first()["cover"], "");
+    EXPECT_EQ(QDir(record_folder + "/cover").entryList(QDir::Files), QStringList());
     const support::media file = support::read_media(files[0]);
     EXPECT_EQ(file.decode_errors, 0);
     EXPECT_GE(file.frame_times.size(), 10U);

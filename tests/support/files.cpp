@@ -10,6 +10,8 @@
 #include <QSettings>
 
 #include <cmath>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace support {
 
@@ -64,6 +66,25 @@ bool make_media(const QStringList& arguments, const QString& path)
     if (!result.succeeded())
         qWarning().noquote() << "vesk_transcode:" << result.description() << result.errors;
     return result.succeeded();
+}
+
+bool mount_small_disk(const QString& folder, int kilobytes)
+{
+    QDir().mkpath(folder);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+void fill(const QString& path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
 }
 
 } // namespace support
