@@ -6,6 +6,7 @@
 #include "platform/download_engine/http_fetch.h"
 #include "platform/download_engine/lyrics.h"
 #include "platform/download_engine/page_answer.h"
+#include "platform/download_engine/scratch_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +20,6 @@ namespace {
 constexpr int parallelParses = 4;
 constexpr int parallelFetches = 6;
 constexpr int mostWorkers = 64;
-
-// The folder that the Downloading page empties whenever its list is.
-constexpr char scratchSubfolder[] = "/.10c5d0172/5a869/58bb80/downloading";
 
 bool saveFile(const QString& path, const QByteArray& content)
 {
@@ -204,6 +202,21 @@ void Engine::cancel(int id)
     task->cancelled = true;
     if (task->state != Task::Running)
         discard(task);
+}
+
+void Engine::removeParts(const QString& savePath)
+{
+    const QMutexLocker lock(&m_mutex);
+    const auto task = std::find_if(m_tasks.begin(), m_tasks.end(),
+                                   [&](const auto& entry) { return entry.second->savePath == savePath; });
+    if (task == m_tasks.end()) {
+        QDir(MediaDownload::partsFolder(m_scratchFolder, savePath)).removeRecursively();
+        return;
+    }
+    // A running task removes them when it stops.
+    task->second->cancelled = true;
+    if (task->second->state != Task::Running)
+        discard(task->second);
 }
 
 void Engine::runTask(const TaskPtr& task, const Access& access)
