@@ -208,6 +208,21 @@ bool file_utils::get_video_cover(const QString& media, const QString& cover)
     return false;
 }
 
+void file_utils::keep_newest_files(const QString& folder, const QStringList& name_filters, int count)
+{
+    const QFileInfoList files =
+        QDir(folder).entryInfoList(name_filters, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time);
+    for (int i = count; i < files.size(); ++i)
+        QFile::remove(files[i].filePath());
+}
+
+void file_utils::make_private(const QString& path)
+{
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions folder = owner | QFile::ExeOwner | QFile::ExeUser;
+    QFile::setPermissions(path, QFileInfo(path).isDir() ? folder : owner);
+}
+
 void file_utils::play_sound(const QString& file)
 {
     // QSoundEffect talks to the sound server itself; QMediaPlayer would need GStreamer's plug-ins, and start late.

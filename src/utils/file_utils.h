@@ -23,6 +23,10 @@ public:
     static bool create_floder(const QString& path);
     /// Removes a folder with everything in it.
     static bool remove_dir(const QString& dir);
+    /// Removes the oldest of the files in a folder whose names match, so that at most `count` stay. Links stay.
+    static void keep_newest_files(const QString& folder, const QStringList& name_filters, int count);
+    /// Opens a file or folder to its owner only.
+    static void make_private(const QString& path);
     /// Answers a rename_result. Never replaces a file.
     static int rename_file(const QString& from, const QString& to);
     /// 0 when the file was removed, else -1.

@@ -66,6 +66,25 @@ TEST_F(file_utils_test, renaming_never_replaces_a_file)
     EXPECT_EQ(file_utils::delete_file(folder.filePath("c")), 0);
 }
 
+TEST_F(file_utils_test, only_the_newest_matching_files_are_kept_and_links_stay)
+{
+    const QString logs = folder.filePath("logs");
+    const QDateTime start = QDateTime::currentDateTime();
+    for (int i = 0; i < 6; ++i) {
+        const QString log = logs + QString("/Quelmo.log.%1").arg(i);
+        support::write_file(log, "line");
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(start.addSecs(i - 10), QFileDevice::FileModificationTime));
+    }
+    support::write_file(logs + "/other", "x");
+    ASSERT_TRUE(QFile::link("Quelmo.log.0", logs + "/Quelmo.INFO"));
+
+    file_utils::keep_newest_files(logs, {"Quelmo.*"}, 4);
+    EXPECT_EQ(QDir(logs).entryList(QDir::Files | QDir::System, QDir::Name),
+              QStringList({"Quelmo.INFO", "Quelmo.log.2", "Quelmo.log.3", "Quelmo.log.4", "Quelmo.log.5", "other"}));
+}
+
 TEST_F(file_utils_test, sizes_and_types)
 {
     const std::pair<qint64, QString> sizes[] = {{0, "0 bytes"},   {1023, "1023 bytes"}, {1024, "1.0 KB"},
