@@ -207,16 +207,17 @@ void Engine::cancel(int id)
 void Engine::removeParts(const QString& savePath)
 {
     const QMutexLocker lock(&m_mutex);
-    const auto task = std::find_if(m_tasks.begin(), m_tasks.end(),
-                                   [&](const auto& entry) { return entry.second->savePath == savePath; });
-    if (task == m_tasks.end()) {
+    const auto found = std::find_if(m_tasks.begin(), m_tasks.end(),
+                                    [&](const auto& entry) { return entry.second->savePath == savePath; });
+    if (found == m_tasks.end()) {
         QDir(MediaDownload::partsFolder(m_scratchFolder, savePath)).removeRecursively();
         return;
     }
     // A running task removes them when it stops.
-    task->second->cancelled = true;
-    if (task->second->state != Task::Running)
-        discard(task->second);
+    const TaskPtr task = found->second;
+    task->cancelled = true;
+    if (task->state != Task::Running)
+        discard(task);
 }
 
 void Engine::runTask(const TaskPtr& task, const Access& access)
