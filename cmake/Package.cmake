@@ -1,22 +1,70 @@
 # Installation and the Debian package. An installation has the shape of the program folder under lib/quelmo,
-# beside a launcher, a desktop entry and an icon. The targets install themselves (see Targets.cmake).
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/resources/package/quelmo DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/package/quelmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# beside a launcher, a desktop entry, icons, a man page and the package's documents. The targets install themselves
+# (see Targets.cmake).
+set(package_files ${PROJECT_SOURCE_DIR}/resources/package)
+set(made ${CMAKE_BINARY_DIR}/package)
+set(documents ${CMAKE_INSTALL_DATADIR}/doc/quelmo)
+set(QUELMO_DEPLOYMENT "" CACHE FILEPATH "A deployment.ini to install into the program folder")
 
+install(PROGRAMS ${package_files}/quelmo DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${package_files}/quelmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${package_files}/example.quelmo.Quelmo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${package_files}/copyright DESTINATION ${documents})
+if(QUELMO_DEPLOYMENT)
+    install(FILES ${QUELMO_DEPLOYMENT} DESTINATION ${QUELMO_INSTALL_FOLDER} RENAME deployment.ini)
+endif()
+
+# The icon theme wants the drawing itself, and 48 x 48 as the size that every theme has.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-set(icon ${CMAKE_BINARY_DIR}/package/quelmo.png)
-add_custom_command(OUTPUT ${icon}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package
-    COMMAND ${RSVG_CONVERT} -w 256 -h 256 -o ${icon} ${PROJECT_SOURCE_DIR}/resources/drawings/logo.svg
-    DEPENDS ${PROJECT_SOURCE_DIR}/resources/drawings/logo.svg
-    VERBATIM)
-add_custom_target(quelmo_icon ALL DEPENDS ${icon})
-install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/drawings/logo.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME quelmo.svg)
+foreach(size 48 256)
+    set(icon ${made}/${size}/quelmo.png)
+    add_custom_command(OUTPUT ${icon}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${made}/${size}
+        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${PROJECT_SOURCE_DIR}/resources/drawings/logo.svg
+        DEPENDS ${PROJECT_SOURCE_DIR}/resources/drawings/logo.svg
+        VERBATIM)
+    list(APPEND package_outputs ${icon})
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# The man page and the change log are installed compressed, and the same on every build.
+find_program(GZIP gzip REQUIRED)
+foreach(document quelmo.1 changelog)
+    set(compressed ${made}/${document}.gz)
+    add_custom_command(OUTPUT ${compressed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${made}
+        COMMAND ${GZIP} -9 -n -c ${package_files}/${document} > ${compressed}
+        DEPENDS ${package_files}/${document}
+        VERBATIM)
+    list(APPEND package_outputs ${compressed})
+endforeach()
+install(FILES ${made}/quelmo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${made}/changelog.gz DESTINATION ${documents})
+add_custom_target(quelmo_package_files ALL DEPENDS ${package_outputs})
+
+# Each version gets its entry in the change log.
+file(STRINGS ${package_files}/changelog latest LIMIT_COUNT 1)
+if(NOT latest MATCHES "^quelmo \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "resources/package/changelog has no entry for ${PROJECT_VERSION} at its top")
+endif()
+
+# The maintainer's address is the deployment's support address where it gives one.
+set(maintainer "Quelmo developers <maintainers@quelmo.example>")
+if(QUELMO_DEPLOYMENT)
+    file(STRINGS ${QUELMO_DEPLOYMENT} support REGEX "^support_email *=")
+    string(REGEX REPLACE "^support_email *= *\"?([^\"]*)\"? *$" "\\1" support "${support}")
+    if(support)
+        set(maintainer "Quelmo developers <${support}>")
+    endif()
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quelmo)
-set(CPACK_PACKAGE_CONTACT "Quelmo developers")
+set(CPACK_PACKAGE_CONTACT ${maintainer})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Screen recorder for X11")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${package_files}/description.txt)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -27,6 +75,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QUELMO_PROGRAM_FOLDER})
 # What is loaded at run time by name, and so escapes dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libegl-mesa0, libgl1-mesa-dri, libqt5sql5-sqlite, libqt5multimedia5-plugins, qt5-image-formats-plugins, vlc-plugin-base, vlc-plugin-video-output, fonts-inter, yt-dlp, tzdata")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+    "libegl-mesa0, libgl1-mesa-dri, libqt5sql5-sqlite, libqt5multimedia5-plugins, qt5-image-formats-plugins, vlc-plugin-base, vlc-plugin-video-output, fonts-inter, tzdata")
+# Only the downloader runs yt-dlp, and "Open folder" falls back to xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, yt-dlp, xdg-utils")
+# CPack gives a package with libraries below /usr/lib maintainer scripts that run ldconfig; ours are private.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageWithoutLdconfig.cmake)
 include(CPack)

@@ -63,7 +63,9 @@ function(quelmo_add_library name)
         add_library(${name} STATIC ${arg_SOURCES})
     endif()
     if(arg_SHARED OR arg_MODULE)
-        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+        # Every shared object needs libc, if only for __cxa_finalize at unloading, a weak reference that --as-needed
+        # does not count.
+        target_link_options(${name} PRIVATE LINKER:--no-undefined LINKER:--push-state,--no-as-needed,-lc,--pop-state)
         _quelmo_install(${name})
     endif()
     _quelmo_set_up(${name} widgets_pch)

@@ -1,6 +1,7 @@
 #include "main/single_application.h"
 #include "main_frame/record_gmain.h"
 #include "platform/base/quit_signals.h"
+#include "platform/deskmedia/libobs_host.h"
 #include "platform/desktop/windows.h"
 #include "platform/webview/QCefContext.h"
 #include "ui_common_component/global_filter.h"
@@ -29,6 +30,7 @@ void prepare_qt()
 {
     // Capture, hooks and hot keys speak X11, also where Qt would prefer Wayland.
     qputenv("QT_QPA_PLATFORM", "xcb");
+    deskmedia::draw_qt_views_with_egl();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // A chosen 150% is meant; the 104% of a server that guesses 100 dpi would only blur everything.

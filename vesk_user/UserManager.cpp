@@ -45,7 +45,8 @@ UserManager* UserManager::Instance()
 
 UserManager::UserManager()
 {
-    connect(this, &User::sUserChangePwd, this, &UserManager::onChangeDefaultPwdDlg);
+    // Queued: the window is modal, and the sign-in that asks for it must finish announcing the account first.
+    connect(this, &User::sUserChangePwd, this, &UserManager::onChangeDefaultPwdDlg, Qt::QueuedConnection);
     QTimer::singleShot(0, [this] { loginImm(); });
     // The object outlives the application: nothing of the network may run on after it.
     if (QCoreApplication* application = QCoreApplication::instance())

@@ -79,7 +79,10 @@ void StdButton::enterEvent(QEvent* event)
 {
     showHoverState(m_hoverPixmap, m_hoverIconSize);
     if (m_tipWindow && !m_tipLabel->text().isEmpty()) {
-        window()->installEventFilter(this);
+        // A tip left behind would point at something else, so it follows every widget that carries the button: the
+        // window, and whatever moves inside it, such as a bar that slides across a full-screen overlay.
+        for (QWidget* carrier = parentWidget(); carrier; carrier = carrier->parentWidget())
+            carrier->installEventFilter(this);
         m_tipWindow->move(mapToGlobal({width() / 2 - m_tipWindow->width() / 2, height() + tip_gap}));
         m_tipWindow->show();
         m_tipWindow->raise();
@@ -111,14 +114,13 @@ void StdButton::mouseReleaseEvent(QMouseEvent* event)
 
 void StdButton::moveEvent(QMoveEvent* event)
 {
-    // A tip left behind would point at something else; the same goes for a move of the window.
     hideTip();
     QPushButton::moveEvent(event);
 }
 
 bool StdButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window() && event->type() == QEvent::Move)
+    if (event->type() == QEvent::Move && watched->isWidgetType() && static_cast<QWidget*>(watched)->isAncestorOf(this))
         hideTip();
     return QPushButton::eventFilter(watched, event);
 }

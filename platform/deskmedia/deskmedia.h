@@ -72,4 +72,19 @@ inline void set_paused(obs_output_t* output, bool paused)
     calldata_free(&arguments);
 }
 
+/// The file output's procedure behind fail(), and its argument.
+inline constexpr char fail_procedure[] = "fail";
+inline constexpr char reason_argument[] = "reason";
+
+/// Ends the recording of a file output for a reason that the output cannot see itself, such as a picture that libobs
+/// could not draw. The output stops as on a write error: its "stop" signal has OBS_OUTPUT_ERROR, and the reason is its
+/// last error. What was written is kept.
+inline void fail(obs_output_t* output, const char* reason)
+{
+    calldata_t arguments = {};
+    calldata_set_string(&arguments, reason_argument, reason);
+    proc_handler_call(obs_output_get_proc_handler(output), fail_procedure, &arguments);
+    calldata_free(&arguments);
+}
+
 } // namespace deskmedia

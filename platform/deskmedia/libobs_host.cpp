@@ -5,6 +5,8 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdlib>
+
 namespace deskmedia {
 namespace {
 
@@ -23,6 +25,14 @@ bool load_module(const std::string& folder, const char* name)
 }
 
 } // namespace
+
+void draw_qt_views_with_egl()
+{
+    // Qt leaves a view's context current after drawing, and makes it current again before each drawing. With both on
+    // EGL, libobs's context simply takes the thread's place in between.
+    constexpr int keep_a_choice = 0;
+    setenv("QT_XCB_GL_INTEGRATION", "xcb_egl", keep_a_choice);
+}
 
 bool start_libobs(const char* locale)
 {

@@ -8,6 +8,11 @@ namespace deskmedia {
 /// For obs_video_info::graphics_module.
 inline constexpr char graphics_module[] = "libobs-opengl.so.1";
 
+/// Before the application object exists: has Qt draw its OpenGL views through EGL, as libobs draws, unless the user has
+/// chosen Qt's way in its own variable. A thread cannot hold a GLX and an EGL context at once: while one of Qt's GLX
+/// contexts is current on the program's thread, libobs cannot make its own current there, and draws into Qt's.
+void draw_qt_views_with_egl();
+
 /// obs_startup() on the X display. False when there is no display or libobs does not start.
 bool start_libobs(const char* locale = "en-US");
 

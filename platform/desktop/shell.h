@@ -14,7 +14,8 @@ void show_in_file_manager(const QString& path);
 /// Opens an address that came from outside the program. Only http, https and mailto are followed.
 bool open_web_address(const QUrl& address);
 
-/// Starts `program` at every log-in, or no longer. Removing an entry that is not there succeeds.
+/// Starts `program` at every log-in, or no longer; a path, or a name that the search path finds. Once the program is
+/// gone, the log-in skips the entry. Removing an entry that is not there succeeds.
 bool set_autostart(bool enabled, const QString& program);
 
 /// The task bar's rectangle in device pixels; null without one.

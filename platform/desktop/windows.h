@@ -58,6 +58,10 @@ QImage window_thumbnail(window_id window, QSize size);
 /// Restores the window if it is minimised, raises it and gives it the focus.
 void activate_window(window_id window);
 
+/// Shows one of our windows in its normal state, raised and with the focus, also one that was minimised before and
+/// hidden since: without this, it would be mapped minimised again.
+void show_restored(QWidget* window);
+
 /// Keeps one of our shown windows above the others, or no longer, without hiding it as a change of flags would.
 void set_stays_on_top(QWidget* window, bool on_top);
 

@@ -135,7 +135,12 @@ platform::program_result YtDlp::run(const QStringList& arguments, const platform
     const PrivateFile cookies(m_access.scratchFolder, cookieJar(m_media.page, m_access.cookies));
     const QStringList common{"--ignore-config", "--no-playlist", "--config-locations",
                              config.path(),     "--cookies",     cookies.path()};
-    return platform::run_program(QStandardPaths::findExecutable("yt-dlp"), common + arguments, options);
+    return platform::run_program(program(), common + arguments, options);
+}
+
+QString YtDlp::program()
+{
+    return QStandardPaths::findExecutable("yt-dlp");
 }
 
 } // namespace veskmobileutil

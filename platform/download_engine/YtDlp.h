@@ -28,6 +28,9 @@ public:
 
     YtDlp(MediaChoice media, Access access, StopCheck shouldStop);
 
+    /// Its path on the search path; empty when it is not installed.
+    static QString program();
+
     Resolved resolve() const;
 
     /// Fetches one stream to `path`, going on from where an earlier call stopped. Returns Ok, an HTTP status or

@@ -1,6 +1,7 @@
 #include "platform/download_engine/veskmobileutil.h"
 
 #include "platform/download_engine/Engine.h"
+#include "platform/download_engine/YtDlp.h"
 #include "platform/download_engine/addresses.h"
 #include "platform/download_engine/conversion.h"
 
@@ -72,6 +73,11 @@ int getMediaDuration(const char* path)
 bool isSearchlistUrl(const char* url)
 {
     return isListAddress(url);
+}
+
+bool isPageReaderInstalled()
+{
+    return !YtDlp::program().isEmpty();
 }
 
 bool isLoginCookiesTagMatched(const char* site, const char* cookieName)

@@ -69,6 +69,9 @@ VESKMOBILEUTIL_API void removeDownloadParts(const char* savePath);
 VESKMOBILEUTIL_API int getMediaDuration(const char* path);
 /// Whether the address names a playlist, a channel or a search.
 VESKMOBILEUTIL_API bool isSearchlistUrl(const char* url);
+/// Whether the program that reads pages and fetches their media, yt-dlp, is installed. Without it nothing can be
+/// downloaded.
+VESKMOBILEUTIL_API bool isPageReaderInstalled();
 /// Whether a site sets this cookie for a signed-in visitor.
 VESKMOBILEUTIL_API bool isLoginCookiesTagMatched(const char* site, const char* cookieName);
 

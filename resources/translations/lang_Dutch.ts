@@ -688,6 +688,10 @@
         <translation>Ongeldige URL, kopieer een URL zoals:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>De download-engine yt-dlp is niet geïnstalleerd, dus er kan niets worden gedownload. Installeer het pakket yt-dlp en open deze pagina daarna opnieuw.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Formaat</translation>
     </message>
@@ -905,6 +909,13 @@ u hoeft verder niets te doen.</translation>
     <message>
         <source>Audio Display</source>
         <translation>Audioweergave</translation>
+    </message>
+</context>
+<context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>Het beeld van de opname kon niet worden getekend.</translation>
     </message>
 </context>
 <context>

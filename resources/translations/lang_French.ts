@@ -688,6 +688,10 @@
         <translation>URL non valide, copiez une URL comme&#xa0;:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>Le moteur de téléchargement yt-dlp n’est pas installé : rien ne peut être téléchargé. Installez le paquet yt-dlp, puis rouvrez cette page.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>
@@ -905,6 +909,13 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
     <message>
         <source>Audio Display</source>
         <translation>Affichage audio</translation>
+    </message>
+</context>
+<context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>L&apos;image de l&apos;enregistrement n&apos;a pas pu être dessinée.</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,10 @@
         <translation>Ungültige URL, kopieren Sie eine URL wie:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>Die Download-Engine yt-dlp ist nicht installiert, daher kann nichts heruntergeladen werden. Installieren Sie das Paket yt-dlp und öffnen Sie diese Seite dann erneut.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>
@@ -905,6 +909,13 @@ Sie müssen nichts weiter tun.</translation>
     <message>
         <source>Audio Display</source>
         <translation>Audioanzeige</translation>
+    </message>
+</context>
+<context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>Das Bild der Aufnahme konnte nicht gezeichnet werden.</translation>
     </message>
 </context>
 <context>

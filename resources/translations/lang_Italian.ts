@@ -688,6 +688,10 @@
         <translation>URL non valido, copia un URL come:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>Il motore di download yt-dlp non è installato, quindi non è possibile scaricare nulla. Installa il pacchetto yt-dlp, poi riapri questa pagina.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Formato</translation>
     </message>
@@ -905,6 +909,13 @@ non devi fare altro.</translation>
     <message>
         <source>Audio Display</source>
         <translation>Visualizzazione audio</translation>
+    </message>
+</context>
+<context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>Non è stato possibile disegnare l&apos;immagine della registrazione.</translation>
     </message>
 </context>
 <context>

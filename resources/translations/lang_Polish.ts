@@ -688,6 +688,10 @@
         <translation>Nieprawidłowy URL, skopiuj URL taki jak:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>Silnik pobierania yt-dlp nie jest zainstalowany, więc nie można niczego pobrać. Zainstaluj pakiet yt-dlp, a potem otwórz tę stronę ponownie.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>
@@ -905,6 +909,13 @@ nie musisz nic więcej robić.</translation>
     <message>
         <source>Audio Display</source>
         <translation>Wizualizacja dźwięku</translation>
+    </message>
+</context>
+<context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>Nie udało się narysować obrazu nagrania.</translation>
     </message>
 </context>
 <context>

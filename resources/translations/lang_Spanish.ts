@@ -688,6 +688,10 @@
         <translation>URL no válida, copie una URL como:</translation>
     </message>
     <message>
+        <source>The download engine yt-dlp is not installed, so nothing can be downloaded. Install the package yt-dlp, then open this page again.</source>
+        <translation>El motor de descarga yt-dlp no está instalado, así que no se puede descargar nada. Instala el paquete yt-dlp y vuelve a abrir esta página.</translation>
+    </message>
+    <message>
         <source>Format</source>
         <translation>Formato</translation>
     </message>
@@ -905,6 +909,13 @@ no tiene que hacer nada más.</translation>
     <message>
         <source>Audio Display</source>
         <translation>Visualización de audio</translation>
+    </message>
+</context>
+<context>
+    <name>obs_record_handle</name>
+    <message>
+        <source>The picture of the recording could not be drawn.</source>
+        <translation>No se pudo dibujar la imagen de la grabación.</translation>
     </message>
 </context>
 <context>

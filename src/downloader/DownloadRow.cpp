@@ -103,7 +103,26 @@ void DownloadRow::leaveEvent(QEvent* event)
 void DownloadRow::moveEvent(QMoveEvent* event)
 {
     // A list that scrolls, or closes a gap, moves its rows under a resting pointer without telling them.
-    const QWidget* underPointer = QApplication::widgetAt(QCursor::pos());
-    showPointerDetails(underPointer && (underPointer == this || isAncestorOf(underPointer)));
+    followPointer();
     QWidget::moveEvent(event);
+}
+
+void DownloadRow::followPointer()
+{
+    const QWidget* underPointer = QApplication::widgetAt(QCursor::pos());
+    const bool isUnder = underPointer && (underPointer == this || isAncestorOf(underPointer));
+    showPointerDetails(isUnder);
+    // Qt sends a leave only to the widgets that it has seen the pointer enter. Until it has seen that of a row that
+    // came under a resting pointer, the row follows every enter and leave of the program itself.
+    if (isUnder && !testAttribute(Qt::WA_UnderMouse))
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool DownloadRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        followPointer();
+    return QWidget::eventFilter(watched, event);
 }

@@ -59,9 +59,11 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onMenuClose();
+    void followPointer();
 
     int m_fileId;
     QListWidgetItem* m_listItem = nullptr;

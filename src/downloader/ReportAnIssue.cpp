@@ -1,6 +1,7 @@
 #include "downloader/ReportAnIssue.h"
 #include "ui_ReportAnIssue.h"
 
+#include "downloader/download_request.h"
 #include "platform/desktop/window_effects.h"
 #include "ui_common_component/custom_wgt/LoadingWd.h"
 #include "vesk_core/urls.h"
@@ -70,7 +71,7 @@ QString ReportAnIssue::infoText() const
                             "ErrorCode: " + QString::number(m_errorCode),
                             "Url: " + m_downloadUrl,
                             "Format: " + m_format,
-                            "Quality: " + QString::number(m_quality)};
+                            "Quality: " + quality_name(m_format, m_quality)};
     return lines.join('\n');
 }
 

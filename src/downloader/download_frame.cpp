@@ -4,6 +4,7 @@
 #include "downloader/core/Config.h"
 #include "downloader/core/DownloaderConfig.h"
 #include "downloader/core/DownloaderStoragePath.h"
+#include "downloader/core/Veskmobileutil.h"
 #include "downloader/download_guid.h"
 #include "downloader/download_request.h"
 #include "downloader/download_tab_widget.h"
@@ -257,6 +258,14 @@ bool download_frame::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+/// Asked at each showing, so that an engine installed meanwhile is found.
+void download_frame::showEvent(QShowEvent* event)
+{
+    Veskmobileutil* engine = Veskmobileutil::instance();
+    ui->engine_missing->setVisible(!engine || !engine->isPageReaderInstalled());
+    QWidget::showEvent(event);
 }
 
 void download_frame::changeEvent(QEvent* event)

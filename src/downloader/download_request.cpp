@@ -75,3 +75,12 @@ QList<int> audio_quality_values()
 {
     return {BEST_AUDIO_QUALITY, 256, 192, 128};
 }
+
+QString quality_name(const QString& format, int quality)
+{
+    const bool audio = format.compare("mp3", Qt::CaseInsensitive) == 0;
+    const int index = (audio ? audio_quality_values() : video_quality_values()).indexOf(quality);
+    if (index < 0)
+        return QString::number(quality);
+    return (audio ? audio_quality_names() : video_quality_names()).at(index);
+}

@@ -27,3 +27,6 @@ QStringList video_quality_names();
 QList<int> video_quality_values();
 QStringList audio_quality_names();
 QList<int> audio_quality_values();
+/// The name that the quality box gives a stored quality of this format ("mp3" is audio); the number where no entry has
+/// it.
+QString quality_name(const QString& format, int quality);

@@ -72,7 +72,10 @@ public:
     void add_media_item(const QJsonObject& row, int unused = 0);
 
     /// Opens the region screenshot, unless one is open. `window` (null: the main window) hides for it if so set.
+    /// An open note about the last screenshot closes for it.
     void take_screenshot(QWidget* window = nullptr);
+    /// The note about the last screenshot while it is open, else null. It gives way to the next screenshot.
+    QDialog* screenshot_note() const { return m_screenshot_note; }
 
     /// Asks before a manual recording when a scheduled task is near. True: the user cancelled, do not record.
     bool check_task_conflict(QWidget* parent = nullptr);
@@ -120,6 +123,7 @@ private:
     // record_gmain_screenshot.cpp
     void open_screenshot_overlay();
     void save_screenshot(const QPixmap& img, bool pin);
+    void offer_screenshot_folder(const QString& path, QWidget* window);
 
     /// A screenshot from the request until the picture is stored.
     struct screenshot_request {
@@ -133,6 +137,7 @@ private:
     QPointer<record_control_bar> m_ctrl_bar;
     QPointer<QDialog> m_task_conflict_dialog;
     std::optional<screenshot_request> m_screenshot;
+    QPointer<QDialog> m_screenshot_note;
     std::unique_ptr<tray_icon> m_tray;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<platform::crash_reporter> m_crash_reporter;

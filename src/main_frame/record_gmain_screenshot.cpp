@@ -6,28 +6,17 @@
 #include "image_drawer/capturescreen_messagebox.h"
 #include "main_frame/screenshot_store.h"
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "utils/global_settings.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/desktop.h"
-
-namespace {
-
-void offer_screenshot_folder(const QString& path, QWidget* window)
-{
-    // The window may be replaced while the note is open, and takes the note with it.
-    const QPointer<QDialog> note = new capturescreen_messagebox(window);
-    note->adjustSize();
-    if (note->exec() == QDialog::Accepted)
-        open_file_folder_and_select_file(path);
-    delete note;
-}
-
-} // namespace
 
 void record_gmain::take_screenshot(QWidget* window)
 {
     if (m_screenshot)
         return;
+    if (m_screenshot_note)
+        m_screenshot_note->reject();
 
     if (!window)
         window = m_main_frame;
@@ -55,14 +44,25 @@ void record_gmain::save_screenshot(const QPixmap& img, bool pin)
 {
     const screenshot_request request = m_screenshot.value_or(screenshot_request());
     const QString path = img.isNull() ? QString() : store_screenshot(img);
-
-    if (request.window) {
-        request.window->show();
-        if (!path.isEmpty() && !pin && global_settings::instance()->capture_tool_messagebox)
-            offer_screenshot_folder(path, request.window);
-    }
-
+    // Done before the note, which waits for the user: meanwhile the next screenshot may begin.
     if (request.overlay)
         request.overlay->deleteLater();
     m_screenshot.reset();
+
+    if (request.window) {
+        platform::show_restored(request.window);
+        if (!path.isEmpty() && !pin && global_settings::instance()->capture_tool_messagebox)
+            offer_screenshot_folder(path, request.window);
+    }
+}
+
+void record_gmain::offer_screenshot_folder(const QString& path, QWidget* window)
+{
+    // The window may be replaced while the note is open, and takes the note with it.
+    const QPointer<QDialog> note = new capturescreen_messagebox(window);
+    m_screenshot_note = note;
+    note->adjustSize();
+    if (note->exec() == QDialog::Accepted)
+        open_file_folder_and_select_file(path);
+    delete note;
 }

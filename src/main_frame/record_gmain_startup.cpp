@@ -63,6 +63,8 @@ QString describe_opengl()
 
 void record_gmain::init()
 {
+    // First, so that all that the start-up reports is in the log.
+    init_glog();
     init_analytics();
     init_data_dir();
     load_fonts();
@@ -71,7 +73,6 @@ void record_gmain::init()
     check_directx();
     init_tray();
     qDebug() << "dbpath:" << platform::data_folder();
-    init_glog();
     init_database();
     global_settings::instance()->load();
     register_interrupted_recording();

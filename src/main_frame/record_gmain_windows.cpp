@@ -3,6 +3,7 @@
 #include "main_frame/record_gmain.h"
 
 #include "main_window/record_main_frame.h"
+#include "platform/desktop/windows.h"
 #include "record_file_manage/record_file_manage.h"
 #include "record_music_frame/record_webcam_frame.h"
 #include "utils/global_settings.h"
@@ -26,12 +27,8 @@ void hide_window(QWidget* window)
 
 void bring_to_front(QWidget* window)
 {
-    if (!window)
-        return;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->activateWindow();
-    window->raise();
+    if (window)
+        platform::show_restored(window);
 }
 
 void set_window_shown(QWidget* window, bool show)
@@ -85,6 +82,7 @@ void record_gmain::open_main_page(int kind)
         center_window(m_main_frame);
     }
     main_frame()->change_page(kind);
+    bring_to_front(m_main_frame);
     m_main_frame->setFocus();
 }
 
@@ -133,6 +131,9 @@ int record_gmain::get_visible_frame() const
 
 void record_gmain::show_main_frame(bool show)
 {
+    // The main window stays out of a recording's picture; the recording's end brings it back.
+    if (show && global_settings::instance()->is_recording)
+        return;
     set_window_shown(m_main_frame, show);
 }
 

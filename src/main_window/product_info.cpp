@@ -19,12 +19,6 @@ constexpr int notice_ms = 3000;
 constexpr char last_run_file[] = "version.ini";
 constexpr char last_run_version_key[] = "last_run_version";
 
-void say_not_available(QWidget* window)
-{
-    const QString text = QCoreApplication::translate("record_main_frame", "Not available in this installation.");
-    AutoCloseFloatTip::message(window, text, false, notice_ms);
-}
-
 QString support_email()
 {
     return platform::deployment::value("support_email");
@@ -39,6 +33,12 @@ void open_mail(QWidget* window, const QUrl& mail)
 }
 
 } // namespace
+
+void say_not_available(QWidget* window)
+{
+    const QString text = QCoreApplication::translate("record_main_frame", "Not available in this installation.");
+    AutoCloseFloatTip::message(window, text, false, notice_ms);
+}
 
 QString version()
 {

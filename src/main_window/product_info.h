@@ -16,6 +16,8 @@ QString version();
 /// `path` on the service that a deployment key names; empty while that key has no value.
 QString service_url(const QString& key, const QString& path);
 
+/// Tells over `window` that a service has no address in this installation.
+void say_not_available(QWidget* window);
 /// Opens the online guide in the browser. An installation without a web site says so over `window`.
 void open_guide(QWidget* window);
 /// Starts a mail to the support team. An installation without a support address says so over `window`.

@@ -33,7 +33,7 @@ public:
 
     /// The visible body: the parent of dialogs over the window, and what their masks cover.
     QWidget* main_widget() const;
-    /// Shows the window with the page of a frame_kind, which takes over the hot keys.
+    /// Turns to the page of a frame_kind, which takes over the hot keys.
     void change_page(int kind);
     /// Puts the screen page idle if `kind` is that page's.
     void set_desktop_idle(int kind);

@@ -48,6 +48,9 @@ void record_main_frame::bind_hotkeys(bool bind)
 
 void record_main_frame::on_global_key_event(const QString& action)
 {
-    if (action == hotkey_action::screenshot && !QApplication::activeModalWidget())
-        record_gmain::instance()->take_screenshot(this);
+    // Not behind a dialog, but for the note about the last screenshot, which gives way to the next.
+    const QWidget* modal = QApplication::activeModalWidget();
+    record_gmain* controller = record_gmain::instance();
+    if (action == hotkey_action::screenshot && (!modal || modal == controller->screenshot_note()))
+        controller->take_screenshot(this);
 }

@@ -45,7 +45,6 @@ void record_main_frame::change_page(int kind)
         ui->stack_wgt->setCurrentWidget(ui->download_page);
         break;
     }
-    show();
 }
 
 void record_main_frame::show_home_page()

@@ -28,5 +28,9 @@ void record_main_frame::start_update_checker()
 
 void record_main_frame::on_check_update()
 {
-    StdUpgradeMgr::getInstance()->checkForUpdates();
+    StdUpgradeMgr* updates = StdUpgradeMgr::getInstance();
+    if (updates->getServerVersionJsonUrlWin().isEmpty())
+        product_info::say_not_available(this);
+    else
+        updates->checkForUpdates();
 }

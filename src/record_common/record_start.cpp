@@ -18,8 +18,11 @@
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
+
+#include <algorithm>
 
 namespace {
 
@@ -126,6 +129,14 @@ QString start_recording(const record_plan& plan)
         report_failure(plan.window);
     }
     return {};
+}
+
+bool dialog_is_open()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return window->isVisible() && qobject_cast<const QDialog*>(window);
+    });
 }
 
 record_plan page_plan(record_base_frame* page, const sound_cards& cards)

@@ -2,6 +2,8 @@
 
 #include "image_drawer/capture_selection.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int handle_side = 12;
@@ -44,6 +46,13 @@ QRect kept_inside(QRect area, const QRect& bounds)
     area.moveTo(qMax(area.left(), bounds.left()), qMax(area.top(), bounds.top()));
     area.moveBottomRight({qMin(area.right(), bounds.right()), qMin(area.bottom(), bounds.bottom())});
     return area;
+}
+
+QRect first_clear_of(const QVector<QRect>& places, const QRect& avoid)
+{
+    const auto clear =
+        std::find_if(places.begin(), places.end(), [&](const QRect& place) { return !place.intersects(avoid); });
+    return clear != places.end() ? *clear : places.value(0);
 }
 
 QRect centred_area(QSize size, const QRect& screen)

@@ -252,9 +252,27 @@ void dotted_range_box::set_tool_tips()
     m_save_button->setToolTips(tr("Save"));
 }
 
+void dotted_range_box::keep_bar_clear_of(const QRect& rect)
+{
+    if (rect == m_bar_clear_of)
+        return;
+    m_bar_clear_of = rect;
+    refresh();
+}
+
 void dotted_range_box::place_children()
 {
-    m_size_bar->setGeometry(kept_inside({m_area.topLeft() + size_bar_offset, m_size_bar->size()}, rect()));
+    // Inside the area, from its top-left corner clockwise.
+    const QRect inside =
+        m_area.marginsRemoved({size_bar_offset.x(), size_bar_offset.y(), size_bar_offset.x(), size_bar_offset.y()});
+    QRect bar({}, m_size_bar->size());
+    QVector<QRect> places;
+    for (const QPoint corner : {inside.topLeft(), inside.topRight(), inside.bottomRight(), inside.bottomLeft()}) {
+        bar.moveTo(corner.x() == inside.left() ? corner.x() : corner.x() - bar.width() + 1,
+                   corner.y() == inside.top() ? corner.y() : corner.y() - bar.height() + 1);
+        places << kept_inside(bar, rect());
+    }
+    m_size_bar->setGeometry(first_clear_of(places, m_bar_clear_of));
 
     QPoint close = m_area.bottomRight() + close_from_corner;
     close.setY(qMin(close.y(), height() - buttons_bottom_room));

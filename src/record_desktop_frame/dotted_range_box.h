@@ -35,6 +35,9 @@ public:
     /// A locked frame ignores the mouse.
     void set_locked(bool on);
     void set_bar_size(int width, int height);
+    /// The size bar takes another corner of the area where its own would lie over this rectangle (logical pixels):
+    /// the window whose controls it would cover and take the clicks of.
+    void keep_bar_clear_of(const QRect& rect);
     /// Shows Close and Save under the area; they emit sig_click_ok.
     void show_confirm_buttons(bool visible);
 
@@ -89,6 +92,7 @@ private:
     bool m_recording = false;
     bool m_locked = false;
     bool m_translucent = false;
+    QRect m_bar_clear_of;
     const QIcon m_grip_picture;
     capture_range_bar* const m_size_bar;
     StdButton* const m_close_button;

@@ -5,6 +5,7 @@
 #include "dotted_range_box.h"
 #include "floating_webcam.h"
 #include "main_frame/record_gmain.h"
+#include "record_common/record_start.h"
 #include "record_control_bar/keyboard_capture_widget.h"
 #include "record_sdk/device_config.h"
 #include "record_sdk/obs_manage.h"
@@ -113,12 +114,14 @@ void record_desktop_frame::bind_hotkeys(bool bind)
 
 void record_desktop_frame::on_hotkey(const QString& action)
 {
-    if (action == hotkey_action::start_or_stop)
-        start_record();
-    else if (action == hotkey_action::screenshot)
+    if (action == hotkey_action::start_or_stop) {
+        if (!dialog_is_open())
+            start_record();
+    } else if (action == hotkey_action::screenshot) {
         record_gmain::instance()->take_screenshot();
-    else if (action == hotkey_action::webcam)
+    } else if (action == hotkey_action::webcam) {
         toggle_webcam();
+    }
 }
 
 void record_desktop_frame::set_dotted_visible(bool visible)
@@ -226,7 +229,32 @@ void record_desktop_frame::showEvent(QShowEvent* event)
 {
     if (is_desktop_open() && record_gmain::instance()->current_kind() == frame_screen)
         m_frame->show();
+    window()->installEventFilter(this);
+    keep_size_bar_clear();
     record_base_frame::showEvent(event);
+}
+
+bool record_desktop_frame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window()) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            keep_size_bar_clear();
+            break;
+        default:
+            break;
+        }
+    }
+    return record_base_frame::eventFilter(watched, event);
+}
+
+void record_desktop_frame::keep_size_bar_clear()
+{
+    // The frame stays above every window, so its size bar would cover the page's own buttons and take their clicks.
+    m_frame->keep_bar_clear_of(window()->isVisible() ? window()->frameGeometry() : QRect());
 }
 
 void record_desktop_frame::changeEvent(QEvent* event)

@@ -48,6 +48,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connect_area_controls();
@@ -57,6 +58,7 @@ private:
     void on_custom_select_area(bool is_fixed_size, int width, int height);
     void on_region_picked(const QRect& rect, bool is_capture);
     void follow_dialogs();
+    void keep_size_bar_clear();
     void set_area(const QRect& area);
     void on_open_webcam(bool open, const QString& webcam, bool is_tip_text);
 

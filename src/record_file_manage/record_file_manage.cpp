@@ -1,6 +1,7 @@
 #include "record_file_manage/record_file_manage.h"
 
 #include "main_frame/record_gmain.h"
+#include "platform/desktop/windows.h"
 #include "record_file_manage/record_crop/record_crop.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_record_file_manage.h"
@@ -79,7 +80,7 @@ void record_file_manage::on_crop(const QString& filename)
     delete m_editor;
     m_editor = new record_crop(filename);
     connect(m_editor, &record_crop::sig_close, this, [this] {
-        show();
+        platform::show_restored(this);
         m_editor->hide();
         m_editor->deleteLater();
     });

@@ -1,6 +1,7 @@
 #include "record_webcam_frame.h"
 
 #include "main_frame/record_gmain.h"
+#include "platform/desktop/windows.h"
 #include "record_common/audio_advanced_options.h"
 #include "record_common/camera_formats.h"
 #include "record_common/device_lists.h"
@@ -323,7 +324,7 @@ bool record_webcam_frame::start_record()
                                                    default_canvas_height) == 0;
     };
     plan.undo = [this] {
-        show();
+        platform::show_restored(this);
         bind_hotkeys(true);
     };
     const QString path = start_recording(plan);
@@ -373,9 +374,10 @@ void record_webcam_frame::choose_folder()
 
 void record_webcam_frame::on_hotkey(const QString& action)
 {
-    if (action == hotkey_action::start_or_stop)
-        start_record();
-    else if (action == hotkey_action::screenshot)
+    if (action == hotkey_action::start_or_stop) {
+        if (!dialog_is_open())
+            start_record();
+    } else if (action == hotkey_action::screenshot)
         record_gmain::instance()->take_screenshot(this);
 }
 

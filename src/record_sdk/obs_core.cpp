@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -22,11 +24,26 @@ constexpr int fallback_fps = 24;
 constexpr QSize smallest_output(4, 2);
 constexpr QSize unused_canvas(64, 36);
 
-void forward_log(int, const char* format, va_list arguments, void*)
+std::mutex drawing_watch_mutex;
+obs_core::drawing_failure_receiver drawing_watch; ///< Guarded by the mutex.
+
+/// libobs's OpenGL renderer reports every call that fails, and a context that it cannot make current, in these words.
+bool is_drawing_failure(int level, const char* format)
+{
+    return level == LOG_ERROR && (std::strstr(format, "(GL) failed") || std::strstr(format, "glGetError returned") ||
+                                  std::strstr(format, "make context current"));
+}
+
+void forward_log(int level, const char* format, va_list arguments, void*)
 {
     char line[1024];
     std::vsnprintf(line, sizeof line, format, arguments);
     LOG(INFO) << line;
+    if (!is_drawing_failure(level, format))
+        return;
+    const std::lock_guard lock(drawing_watch_mutex);
+    if (drawing_watch)
+        drawing_watch(line);
 }
 
 int apply_video(QSize output, QSize base, int fps)
@@ -184,6 +201,12 @@ bool obs_core::reset_audio()
 {
     const obs_audio_info audio{mix_sample_rate, SPEAKERS_STEREO};
     return obs_reset_audio(&audio);
+}
+
+void obs_core::watch_drawing(drawing_failure_receiver receiver)
+{
+    const std::lock_guard lock(drawing_watch_mutex);
+    drawing_watch = std::move(receiver);
 }
 
 void obs_core::request_raw_video(QSize size)

@@ -2,8 +2,10 @@
 
 #include <QSize>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class canvas_keeper;
 
@@ -38,6 +40,11 @@ public:
 
     /// Makes libobs convert its output to I420 of this size, or no longer for an empty size.
     void request_raw_video(QSize size);
+
+    /// libobs tells of a picture that it could not draw only in its log. While a receiver is set, it gets each such
+    /// line, on the thread that drew. Setting an empty one waits until no line is being delivered.
+    using drawing_failure_receiver = std::function<void(const std::string& line)>;
+    static void watch_drawing(drawing_failure_receiver receiver);
 
 private:
     obs_core();

@@ -104,7 +104,11 @@ bool obs_manage::is_running() const
 
 int obs_manage::reset_video(int output_width, int output_height, int base_width, int base_height)
 {
-    return m_parts ? obs_core::reset_video({output_width, output_height}, {base_width, base_height}) : OBS_VIDEO_FAIL;
+    if (!m_parts)
+        return OBS_VIDEO_FAIL;
+    if (!scene_to_change())
+        return OBS_VIDEO_CURRENTLY_ACTIVE;
+    return obs_core::reset_video({output_width, output_height}, {base_width, base_height});
 }
 
 int obs_manage::reset_audio()
@@ -150,6 +154,19 @@ bool obs_manage::start_audio_record(const QString& path, int sample_rate, int au
 bool obs_manage::is_recording() const
 {
     return m_parts && m_parts->recording.is_recording();
+}
+
+bool obs_manage::is_scene_fixed() const
+{
+    return m_parts && m_parts->recording.records_picture();
+}
+
+obs_manage::parts* obs_manage::scene_to_change()
+{
+    if (!is_scene_fixed())
+        return m_parts.get();
+    LOG(INFO) << "the scene stays as the recording has it";
+    return nullptr;
 }
 
 qint64 obs_manage::get_record_size_mb() const
@@ -210,8 +227,8 @@ void obs_manage::get_monitors(QMap<QString, int>* out) const
 
 void obs_manage::set_monitor_source(int monitor, int method, const QRect& rect)
 {
-    if (m_parts)
-        m_parts->monitor.show(monitor, method, rect);
+    if (parts* changing = scene_to_change())
+        changing->monitor.show(monitor, method, rect);
 }
 
 void obs_manage::set_monitor_pos(int x, int y)
@@ -222,14 +239,14 @@ void obs_manage::set_monitor_pos(int x, int y)
 
 void obs_manage::remove_monitor_item()
 {
-    if (m_parts)
-        m_parts->monitor.remove();
+    if (parts* changing = scene_to_change())
+        changing->monitor.remove();
 }
 
 void obs_manage::add_monitor_crop(int left, int top, int right, int bottom)
 {
-    if (m_parts)
-        m_parts->monitor.add_crop({left, top, right, bottom});
+    if (parts* changing = scene_to_change())
+        changing->monitor.add_crop({left, top, right, bottom});
 }
 
 void obs_manage::get_windows(obs_window_list* out) const
@@ -250,37 +267,38 @@ obs_window_sources obs_manage::multi_window_sources() const
 
 void obs_manage::add_window_source(const QString& window, bool single, int method, bool capture_cursor)
 {
-    if (m_parts)
-        m_parts->windows(single).add(window, method, capture_cursor);
+    if (parts* changing = scene_to_change())
+        changing->windows(single).add(window, method, capture_cursor);
 }
 
 void obs_manage::remove_window_source(const QString& window, bool single)
 {
-    if (m_parts)
-        m_parts->windows(single).remove(window);
+    if (parts* changing = scene_to_change())
+        changing->windows(single).remove(window);
 }
 
 bool obs_manage::set_window_source_visible(const QString& window, bool visible, bool single)
 {
-    return m_parts && m_parts->windows(single).set_visible(window, visible);
+    parts* changing = scene_to_change();
+    return changing && changing->windows(single).set_visible(window, visible);
 }
 
 void obs_manage::fit_item_to_screen(const QString& window, bool single)
 {
-    if (m_parts)
-        m_parts->windows(single).bound_by_canvas(window, OBS_BOUNDS_SCALE_INNER);
+    if (parts* changing = scene_to_change())
+        changing->windows(single).bound_by_canvas(window, OBS_BOUNDS_SCALE_INNER);
 }
 
 void obs_manage::stretch_item_to_screen(const QString& window, bool single)
 {
-    if (m_parts)
-        m_parts->windows(single).bound_by_canvas(window, OBS_BOUNDS_STRETCH);
+    if (parts* changing = scene_to_change())
+        changing->windows(single).bound_by_canvas(window, OBS_BOUNDS_STRETCH);
 }
 
 void obs_manage::reset_item_transform(const QString& window, bool single)
 {
-    if (m_parts)
-        m_parts->windows(single).reset_transform(window);
+    if (parts* changing = scene_to_change())
+        changing->windows(single).reset_transform(window);
 }
 
 QString obs_manage::get_selected_window_source() const
@@ -290,8 +308,8 @@ QString obs_manage::get_selected_window_source() const
 
 void obs_manage::set_window_source_order(const QString& window, int move)
 {
-    if (m_parts)
-        m_parts->multi_windows.reorder(window, move);
+    if (parts* changing = scene_to_change())
+        changing->multi_windows.reorder(window, move);
 }
 
 void obs_manage::get_cameras(QList<camera_entry>* out) const
@@ -306,13 +324,14 @@ void obs_manage::get_cameras(QList<camera_entry>* out) const
 
 bool obs_manage::open_camera(const QString& device_name, const QString& resolution, int fps)
 {
-    return m_parts && m_parts->camera.open(device_name, resolution, fps);
+    parts* changing = scene_to_change();
+    return changing && changing->camera.open(device_name, resolution, fps);
 }
 
 void obs_manage::close_camera()
 {
-    if (m_parts)
-        m_parts->camera.close();
+    if (parts* changing = scene_to_change())
+        changing->camera.close();
 }
 
 void obs_manage::set_camera_frame_callback(frame_callback callback)

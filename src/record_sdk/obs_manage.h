@@ -48,6 +48,9 @@ public:
     void pause_record(bool pause);
     /// True from a successful start until the file is closed or the output has failed.
     bool is_recording() const;
+    /// While a recording of the picture runs, its scene and canvas are its own: what would change them, from a source
+    /// added to a reset of the video, does nothing, and only the recorded area may move (set_monitor_pos).
+    bool is_scene_fixed() const;
     qint64 get_record_size_mb() const;
     int get_free_space_mb(const QString& path) const;
     /// A value of hw_encoder_type.
@@ -138,6 +141,9 @@ signals:
 
 private:
     struct parts;
+
+    /// The parts whose scene and canvas may be changed now; null while they are fixed or libobs is not running.
+    parts* scene_to_change();
 
     obs_manage();
     ~obs_manage() override;

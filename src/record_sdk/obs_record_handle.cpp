@@ -2,6 +2,7 @@
 
 #include "platform/deskmedia/deskmedia.h"
 #include "record_sdk/hw_encoders.h"
+#include "record_sdk/obs_core.h"
 #include "record_sdk/output_settings.h"
 #include "utils/global_settings.h"
 
@@ -56,6 +57,8 @@ bool obs_record_handle::start_video_output(int quality, int audio_bitrate_kbps, 
 
     const OBSDataAutoRelease output_settings = video_output_settings(request);
     const bool started = start_output(output_settings, "video");
+    if (started)
+        watch_drawing();
     LOG(INFO) << "filename:" << qUtf8Printable(path)
               << ",setting:" << obs_data_get_string(output_settings, deskmedia::key::video_settings);
     log_rule();
@@ -96,6 +99,8 @@ void obs_record_handle::stop()
 
 void obs_record_handle::finish()
 {
+    if (std::exchange(m_watching_drawing, false))
+        obs_core::watch_drawing({});
     stop();
     // libobs offers nothing to wait on: its signals all come before the output turns inactive.
     while (is_active())
@@ -142,6 +147,24 @@ void obs_record_handle::report_size()
     const quint64 bytes = total_bytes();
     emit sig_record_file_size({}, static_cast<qlonglong>(bytes / kibibyte));
     qDebug() << "record size:" << bytes;
+}
+
+/// A picture that libobs could not draw is a failure of the recording: the file would keep a wrong picture or none.
+void obs_record_handle::watch_drawing()
+{
+    m_watching_drawing = true;
+    obs_core::watch_drawing([this](const std::string& line) {
+        QMetaObject::invokeMethod(
+            this, [this, text = QString::fromStdString(line)] { on_drawing_failed(text); }, Qt::QueuedConnection);
+    });
+}
+
+void obs_record_handle::on_drawing_failed(const QString& line)
+{
+    if (std::exchange(m_drawing_failed, true) || !is_active())
+        return;
+    LOG(INFO) << "the picture could not be drawn:" << qUtf8Printable(line);
+    deskmedia::fail(m_output, tr("The picture of the recording could not be drawn.").toUtf8().constData());
 }
 
 int obs_record_handle::lower_by_distance(int value, int dx, int dy)

@@ -46,10 +46,14 @@ private:
     void report_size();
     quint64 total_bytes() const;
     static void on_output_stopped(void* self, calldata_t* data);
+    void watch_drawing();
+    void on_drawing_failed(const QString& line);
 
     mutable std::mutex m_failure_mutex;
     QString m_failure;
     bool m_stop_requested = false;
+    bool m_drawing_failed = false;
+    bool m_watching_drawing = false;
     QTimer m_size_poller;
     OBSOutputAutoRelease m_output;
     OBSSignal m_stop_signal;

@@ -25,6 +25,8 @@ public:
     void pause(bool pause);
     void set_raw_audio_paused(bool paused);
     bool is_recording() const;
+    /// Whether a running recording records the canvas's picture, not only sound.
+    bool records_picture() const { return is_recording() && m_canvas; }
     qint64 size_mb() const;
 
 signals:

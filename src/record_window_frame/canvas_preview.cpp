@@ -384,7 +384,8 @@ void canvas_preview::on_menu_action(const QString& window, const QString& action
 
 void canvas_preview::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_editable) {
+    // Moving, sizing and cropping change the scene, which a running recording keeps as it is.
+    if (!m_editable || obs_manage::instance()->is_scene_fixed()) {
         QWidget::mousePressEvent(event);
         return;
     }

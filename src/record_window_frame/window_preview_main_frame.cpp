@@ -85,7 +85,7 @@ window_preview_main_frame::window_preview_main_frame(QWidget* parent)
     ui->edit_width->setValidator(new QIntValidator(least_canvas_side, most_canvas_width, this));
     ui->edit_height->setValidator(new QIntValidator(least_canvas_side, most_canvas_height, this));
 
-    connect(ui->btn_ok, &QPushButton::clicked, this, &window_preview_main_frame::on_click_record);
+    connect(ui->btn_ok, &QPushButton::clicked, this, &window_preview_main_frame::record);
     connect(ui->button_single, &QPushButton::clicked, this, &window_preview_main_frame::on_check_table);
     connect(ui->button_multiple, &QPushButton::clicked, this, &window_preview_main_frame::on_check_table);
     for (QPushButton* button : {ui->button_back, static_cast<QPushButton*>(ui->btn_close), ui->btn_cancel})
@@ -264,7 +264,7 @@ void window_preview_main_frame::on_video_width_height_change()
         reset_canvas(size);
 }
 
-void window_preview_main_frame::on_click_record()
+void window_preview_main_frame::record()
 {
     hide();
     obs_manage* engine = obs_manage::instance();

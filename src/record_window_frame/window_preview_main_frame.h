@@ -30,6 +30,8 @@ public:
 
     /// Fills the chooser anew once the present event has been handled. Call it before every showing.
     void prepare_open();
+    /// What its Record button does: it closes, and asks for a recording of what is chosen, or of the screen.
+    void record();
 
 signals:
     /// The engine's canvas is sized and its window sources are in place. The items are valid during the emission.
@@ -46,7 +48,6 @@ protected:
 private:
     void opening_reset();
     void on_check_table();
-    void on_click_record();
     void on_quit();
     void on_click_refresh_button();
     void on_video_width_height_change();

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QTextCodec>
 #include <QUrl>
 
@@ -48,6 +49,18 @@ QString new_output_path(const char* folder, const QString& format)
 {
     const QString name = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss") + '.' + format.toLower();
     return file_utils::unused_path(global_settings::instance()->record_path + folder + '/' + name);
+}
+
+/// An installation has its launcher in bin/, two levels above the program folder lib/quelmo/. It is named alone where
+/// the search path leads to it, so that a desktop entry names no folder of the installation.
+QString startup_program()
+{
+    const QFileInfo launcher(platform::program_folder() + "/../../bin/quelmo");
+    if (!launcher.isExecutable())
+        return QCoreApplication::applicationFilePath();
+    const QFileInfo found(QStandardPaths::findExecutable(launcher.fileName()));
+    return found.canonicalFilePath() == launcher.canonicalFilePath() ? launcher.fileName()
+                                                                     : launcher.canonicalFilePath();
 }
 
 } // namespace
@@ -255,9 +268,9 @@ void file_utils::set_countdown_display(countdown_display display)
     current_countdown_display() = std::move(display);
 }
 
-bool file_utils::set_auto_start(bool enable, const QString& /*program_path*/)
+bool file_utils::set_auto_start(bool enable, const QString& program_path)
 {
-    return platform::set_autostart(enable, QCoreApplication::applicationFilePath());
+    return platform::set_autostart(enable, program_path.isEmpty() ? startup_program() : program_path);
 }
 
 void file_utils::open_url(const QString& url, int delay_ms)

@@ -73,7 +73,8 @@ public:
     /// The countdown's windows live above this layer, so start-up hands them in.
     static void set_countdown_display(countdown_display display);
 
-    /// Makes the running program start with the desktop, or no longer. The path is not used.
+    /// Makes the program start with the desktop, or no longer: `program_path`, or else the launcher of the
+    /// installation, or else the running program.
     static bool set_auto_start(bool enable, const QString& program_path = {});
     /// Opens a web or mail address after a delay, which lets the click that asked for it finish.
     static void open_url(const QString& url, int delay_ms = 10);

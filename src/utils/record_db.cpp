@@ -3,11 +3,11 @@
 #include "platform/base/deployment.h"
 #include "platform/sqlcipher/sqlcipher_driver.h"
 #include "utils/file_utils.h"
+#include "utils/glog_wrapper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QDebug>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlError>
@@ -92,7 +92,7 @@ void record_db::close()
     while (!run_waiting() && !deadline.hasExpired())
         QThread::msleep(100); // each try has waited for the busy time-out already
     if (!m_waiting.empty()) {
-        qWarning() << "record.db stayed locked:" << m_waiting.size() << "changes are lost";
+        LOG(ERROR) << "database: the file stayed locked, " << m_waiting.size() << " changes are lost";
         m_waiting.clear();
     }
     m_database = QSqlDatabase();
@@ -120,8 +120,11 @@ bool record_db::create_task_table()
 bool record_db::create_logged_table(const QString& statement)
 {
     const bool created = write(statement);
-    // "Table created" and "Table could not be created".
-    qDebug().noquote() << (created ? tr("数据库表创建成功！\n") : tr("数据库表创建失败！\n"));
+    const QString table = statement.section(' ', 5, 5);
+    if (created)
+        LOG(INFO) << "database: table " << table << " is ready";
+    else
+        LOG(ERROR) << "database: could not create table " << table;
     return created;
 }
 
@@ -132,12 +135,8 @@ bool record_db::record_exists(const QString& user_id)
 
 bool record_db::insert_record(const QString& user_id, const QString& setting, const QString& timer_task)
 {
-    const bool inserted =
-        write("INSERT INTO RECORD VALUES (:user_id,:setting,:timer_task,:extend)",
-              {{":user_id", user_id}, {":setting", setting}, {":timer_task", timer_task}, {":extend", ""}});
-    if (!inserted)
-        qDebug() << "Failed to insert data!";
-    return inserted;
+    return insert_logged("INSERT INTO RECORD VALUES (:user_id,:setting,:timer_task,:extend)",
+                         {{":user_id", user_id}, {":setting", setting}, {":timer_task", timer_task}, {":extend", ""}});
 }
 
 bool record_db::update_setting(const QString& user_id, const QString& json)
@@ -191,8 +190,7 @@ std::optional<QString> record_db::get_record_column(const QString& user_id, cons
 
 void record_db::insert_media(const QString& path, const QString& extend)
 {
-    if (!write("INSERT INTO MEDIA (PATH,EXTEND) VALUES (:path,:extend)", {{":path", path}, {":extend", extend}}))
-        qDebug() << "Failed to insert data!";
+    insert_logged("INSERT INTO MEDIA (PATH,EXTEND) VALUES (:path,:extend)", {{":path", path}, {":extend", extend}});
 }
 
 bool record_db::rename_media(const QString& old_path, const QString& new_path)
@@ -268,10 +266,18 @@ bool record_db::write(const QString& text, std::initializer_list<std::pair<const
         return true;
     if (!locked)
         return false;
-    qWarning() << "record.db is locked by another program: the change waits for it";
+    LOG(WARNING) << "database: the file is locked by another program, the change waits for it";
     m_waiting.push_back(std::move(change));
     retry_later();
     return true;
+}
+
+bool record_db::insert_logged(const QString& text, std::initializer_list<std::pair<const char*, QString>> values)
+{
+    const bool inserted = write(text, values);
+    if (!inserted)
+        LOG(ERROR) << "database: could not insert into " << text.section(' ', 2, 2);
+    return inserted;
 }
 
 bool record_db::run_waiting()
@@ -282,7 +288,7 @@ bool record_db::run_waiting()
         if (!run(m_database, next.text, next.values, &locked)) {
             if (locked)
                 return false;
-            qWarning() << "a change that waited for record.db could not be stored";
+            LOG(ERROR) << "database: a change that waited for the file could not be stored";
         }
         m_waiting.pop_front();
     }

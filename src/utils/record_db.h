@@ -71,6 +71,7 @@ private:
 
     /// Runs a statement that changes the file, or puts it in the queue of waiting writes.
     bool write(const QString& text, std::initializer_list<std::pair<const char*, QString>> values = {});
+    bool insert_logged(const QString& text, std::initializer_list<std::pair<const char*, QString>> values);
     /// Runs the waiting writes in order until one finds the file locked. Answers whether all have run.
     bool run_waiting();
     void retry_later();

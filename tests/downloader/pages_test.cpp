@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -138,7 +139,7 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     EXPECT_EQ(status->text(), "Error Code(404): HTTP FILE NOT FOUND <u>Report</u> >");
     QTest::mouseClick(status, Qt::LeftButton);
     ASSERT_TRUE(find<ReportAnIssue>());
-    EXPECT_TRUE(find<ReportAnIssue>()->infoText().endsWith("/missing.mp4\nFormat: MP4\nQuality: 8640"));
+    EXPECT_TRUE(find<ReportAnIssue>()->infoText().endsWith("/missing.mp4\nFormat: MP4\nQuality: Best"));
     find<ReportAnIssue>()->reject();
 
     failed->findChild<QPushButton*>("download_erase_btn")->click();
@@ -149,7 +150,19 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     EXPECT_FALSE(find("badge")->isVisible());
 }
 
-TEST_F(pages, only_the_row_under_the_pointer_shows_its_percentage_also_after_a_scroll)
+TEST_F(pages, says_when_the_download_engine_is_missing)
+{
+    EXPECT_TRUE(find("engine_missing")->isHidden());
+
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", "/nonexistent");
+    open_page();
+    EXPECT_TRUE(find("engine_missing")->isVisible());
+    EXPECT_TRUE(text("engine_missing").contains("yt-dlp is not installed"));
+}
+
+TEST_F(pages, only_the_row_under_the_pointer_shows_its_percentage_also_after_a_scroll_and_a_leave)
 {
     for (int i = 1; i <= 6; ++i)
         add_record(QString("clip %1").arg(i));
@@ -176,6 +189,10 @@ TEST_F(pages, only_the_row_under_the_pointer_shows_its_percentage_also_after_a_s
     const QString expected = (*under)->findChild<QLabel*>("lab_order")->text();
     ASSERT_NE(expected, "01");
     EXPECT_TRUE(wait_until([&] { return shown() == QStringList{expected}; })) << shown().join(' ').toStdString();
+
+    // Straight out of the window, with no move over the row first.
+    QCursor::setPos(window->frameGeometry().bottomRight() + QPoint(40, 40));
+    EXPECT_TRUE(wait_until([&] { return shown().isEmpty(); })) << shown().join(' ').toStdString();
 }
 
 TEST_F(pages, pause_all_and_start_all_keep_the_choice_of_format)

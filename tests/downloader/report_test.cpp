@@ -66,4 +66,22 @@ TEST_F(report, every_failure_returns_to_editing_with_a_reason)
     EXPECT_TRUE(form.isVisible());
 }
 
+TEST_F(report, the_form_names_the_quality_as_the_streaming_page_does)
+{
+    const struct {
+        const char* format;
+        int quality;
+        const char* shown;
+    } cases[] = {{"MP4", 8640, "Best"},
+                 {"MP4", 720, "720p (HD)"},
+                 {"MP3", 512, "Best"},
+                 {"MP3", 192, "Medium"},
+                 {"MP4", 999, "999"}};
+    for (const auto& c : cases) {
+        form.setIssueInfo(404, "http://a.example/v", c.format, c.quality);
+        const QString text = form.findChild<QLabel*>("label")->text();
+        EXPECT_TRUE(text.endsWith(QString("\nQuality: ") + c.shown)) << qPrintable(text);
+    }
+}
+
 } // namespace

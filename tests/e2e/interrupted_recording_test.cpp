@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -62,6 +63,21 @@ QString program_with_quiet_reporter(const QTemporaryDir& folder)
 class recording_cut_short : public testing::Test
 {
 protected:
+    /// The program's notice window that is shown, empty when there is none: a tool window, unlike the main window,
+    /// that does not cover the screen, unlike the dashed frame.
+    QString shown_notice() const
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        for (const QString& window : app.windows(".*")) {
+            QProcess xprop;
+            xprop.start("xprop", {"-id", window, "_NET_WM_WINDOW_TYPE"});
+            if (xprop.waitForFinished() && xprop.readAllStandardOutput().contains("_NET_WM_WINDOW_TYPE_UTILITY") &&
+                platform::window_client_rect(window.toUInt()) != screen)
+                return window;
+        }
+        return {};
+    }
+
     /// Starts the program at `program`, opens a page and starts recording with the start key, in a format of that
     /// page's when one is named.
     void start_recording(QPoint tile, const QString& program = {}, const QString& format = {})
@@ -275,6 +291,14 @@ TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_writte
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"filler"});
 
     QFile::remove(filler);
+    // The notice of the failure stays open, and the start key starts nothing until it is answered.
+    QString notice;
+    ASSERT_TRUE(wait_until([&] { return !(notice = shown_notice()).isEmpty(); })) << "no notice";
+    support::xdotool({"key", "F7"});
+    support::run_events_for(3000);
+    EXPECT_EQ(app.output().count("start video record"), 1) << "a recording started under the notice";
+    ASSERT_EQ(QProcess::execute("wmctrl", {"-i", "-c", notice}), 0);
+    ASSERT_TRUE(wait_until([&] { return shown_notice().isEmpty(); })) << "the notice did not close";
     // The start key rests for a moment after each start.
     ASSERT_TRUE(wait_until([&] {
         support::xdotool({"key", "F7"});

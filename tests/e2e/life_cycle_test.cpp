@@ -127,6 +127,12 @@ TEST(life_cycle, first_start_sets_up_the_home_and_a_restart_keeps_it)
     const QByteArray log = support::read_file(app.data_folder() + "/logs/log/Quelmo.INFO");
     EXPECT_TRUE(log.contains("glog init suc !!!"));
     EXPECT_TRUE(log.contains("app version:1.7.1"));
+    EXPECT_TRUE(log.contains("OpenGL: "));
+    EXPECT_TRUE(log.contains("database: table MEDIA is ready"));
+    // What the program reports goes to the log; nothing else reaches the terminal from it.
+    EXPECT_FALSE(app.output().contains("1234567890"));
+    EXPECT_FALSE(app.output().contains("数据库"));
+    EXPECT_FALSE(app.output().contains("Logging before InitGoogleLogging"));
     EXPECT_EQ(app.stored_settings()["record_path"].toString(), app.record_folder());
 
     app.seed_settings({{"language", 5}});

@@ -52,4 +52,61 @@ TEST(screen_recording, the_whole_screen_is_recorded_without_our_windows_and_regi
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(0, 0), Qt::blue));
 }
 
+/// One of the screen page's dialogs: the clicks that open it, and the one that closes it.
+struct page_dialog {
+    const char* name;
+    QVector<QPoint> open;
+    QPoint close;
+};
+
+class start_key_under_dialog : public testing::TestWithParam<page_dialog>
+{
+};
+
+TEST_P(start_key_under_dialog, starts_nothing_until_the_dialog_is_closed)
+{
+    support::quelmo_app app;
+    app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+    const QString main_window = app.windows("^Quelmo$").first();
+    const QRect window = platform::window_client_rect(main_window.toUInt());
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(window.topLeft() + screen_tile);
+        return wait_until(frame_is_shown, 3000);
+    }));
+    const auto dialog_is_shown = [&] {
+        const QStringList shown = app.windows(".*");
+        return std::any_of(shown.cbegin(), shown.cend(), [&](const QString& id) {
+            const QRect rect = platform::window_client_rect(id.toUInt());
+            return id != main_window && window.contains(rect) && rect != window;
+        });
+    };
+    for (const QPoint click : GetParam().open) {
+        support::run_events_for(300); // a menu opens after its button's release
+        support::click_at(window.topLeft() + click);
+    }
+    ASSERT_TRUE(wait_until(dialog_is_shown)) << "no dialog";
+
+    const QDir videos(app.record_folder() + "/video");
+    support::xdotool({"key", "F7"});
+    support::run_events_for(3000);
+    EXPECT_TRUE(videos.isEmpty()) << "a recording started under the dialog";
+    EXPECT_TRUE(dialog_is_shown());
+
+    support::click_at(window.topLeft() + GetParam().close);
+    ASSERT_TRUE(wait_until([&] { return !dialog_is_shown(); }));
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(wait_until([&] { return !videos.isEmpty(); })) << "the key does not start a recording at all";
+    support::run_events_for(2500); // the hot keys are suspended for the first 2 s
+    support::xdotool({"key", "F7"});
+    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, start_key_under_dialog,
+                         testing::Values(page_dialog{"task_scheduler", {{233, 509}}, {751, 137}},
+                                         page_dialog{"sound_options", {{637, 252}, {621, 319}}, {426, 495}}),
+                         [](const auto& info) { return info.param.name; });
+
 } // namespace

@@ -150,6 +150,45 @@ TEST_P(window_going, ends_the_recording_of_one_window_that_was_recorded_while_co
 INSTANTIATE_TEST_SUITE_P(, window_going, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "closed" : "minimised"; });
 
+/// Whether a window is chosen in the chooser when the start key is pressed.
+class start_key_in_chooser : public window_recording, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(start_key_in_chooser, records_what_the_chooser_would_and_never_the_chooser)
+{
+    const bool chosen = GetParam();
+    support::other_program red("RedWin", "640x480+100+100", "red");
+    const QPoint chooser = open_chooser();
+    ASSERT_FALSE(chooser.isNull()) << "no chooser";
+    if (chosen) {
+        click_at(chooser + first_tile);
+        ASSERT_TRUE(screen_shows(chooser + canvas_origin + QPoint(408, 326), Qt::red)) << "no live picture";
+    }
+
+    xdotool({"key", "F7"});
+    ASSERT_TRUE(recording_begins());
+    EXPECT_TRUE(wait_until([&] { return app.windows("^Quelmo$").isEmpty(); })) << "a window of ours is still shown";
+    const support::media file = record_and_read(3000);
+    EXPECT_EQ(file.decode_errors, 0);
+    if (chosen) {
+        ASSERT_EQ(file.size, QSize(640, 480));
+        EXPECT_TRUE(similar(file.first_frame.pixelColor(320, 240), Qt::red));
+        EXPECT_TRUE(similar(file.last_frame.pixelColor(320, 240), Qt::red));
+        return;
+    }
+    ASSERT_EQ(file.size, QSize(1920, 1080));
+    // Where the chooser and the main window were, the desktop shows, as in a corner that no window covers.
+    for (const QImage& frame : {file.first_frame, file.last_frame}) {
+        const QColor desktop = frame.pixelColor(1900, 20);
+        for (const QPoint point : {chooser + QPoint(600, 345), main_window + QPoint(700, 300)})
+            EXPECT_TRUE(similar(frame.pixelColor(point), desktop)) << point.x() << "," << point.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, start_key_in_chooser, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "with_a_window_chosen" : "with_none_chosen"; });
+
 TEST_F(window_recording, a_canvas_goes_on_when_one_of_its_windows_closes)
 {
     support::other_program blue("BlueWin", "400x300+900+200", "blue");

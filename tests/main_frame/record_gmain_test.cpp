@@ -127,6 +127,36 @@ TEST_F(screenshot_flow, the_window_is_not_in_the_picture_and_comes_back_with_the
     EXPECT_NE(picture.pixelColor(100, 100), Qt::red);
 }
 
+TEST_F(screenshot_flow, the_next_screenshot_closes_the_note_of_the_last)
+{
+    user.timer.stop();
+    bool note_gave_way = false;
+    QTimer next; // Asks for the next screenshot, as the hot key does, while the note waits for the user.
+    next.callOnTimeout([&] {
+        auto* note = qobject_cast<capturescreen_messagebox*>(QApplication::activeModalWidget());
+        if (!note)
+            return;
+        next.stop();
+        controller->take_screenshot(&window);
+        note_gave_way = !note->isVisible();
+        note->reject();
+    });
+    next.start(10);
+
+    controller->take_screenshot(&window);
+    ASSERT_TRUE(support::wait_until([] { return !open_overlays().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(open_overlays().first(), 30000));
+    support::drag({300, 300}, {500, 450});
+    support::run_events_for(200);
+    open_overlays().first()->onOK();
+
+    EXPECT_TRUE(note_gave_way);
+    ASSERT_TRUE(support::wait_until([] { return !open_overlays().isEmpty(); }, 10000)) << "no second screenshot";
+    open_overlays().first()->onCancel();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(pictures().size(), 1);
+}
+
 TEST_F(screenshot_flow, a_note_that_was_turned_off_stays_off)
 {
     capturescreen_messagebox().findChild<QCheckBox*>("check_again")->click();

@@ -1,4 +1,5 @@
 #include "home_page.h"
+#include "image_drawer/capture_screen.h"
 #include "main_frame/record_gmain.h"
 #include "main_window/product_info.h"
 #include "main_window/record_main_frame.h"
@@ -196,6 +197,57 @@ TEST_F(main_window, the_screenshot_key_works_on_the_home_page_but_not_behind_a_d
         support::xdotool({"key", "Escape"});
         return !is_taking_screenshot();
     }));
+}
+
+TEST_F(main_window, the_screenshot_key_takes_the_next_screenshot_over_the_note_about_the_last)
+{
+    const auto overlay = [] {
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<capture_screen*>(other); found && found->isVisible())
+                return found;
+        }
+        return static_cast<capture_screen*>(nullptr);
+    };
+    support::xdotool({"key", "ctrl+q"});
+    ASSERT_TRUE(wait_until(is_taking_screenshot));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(overlay(), 30000));
+
+    scripted_user user;
+    bool next_taken = false;
+    user.answer = [&](QDialog* note) {
+        support::xdotool({"key", "ctrl+q"});
+        next_taken = wait_until(is_taking_screenshot, 10000);
+        note->reject();
+    };
+    support::drag({300, 300}, {500, 450});
+    support::run_events_for(200);
+    overlay()->onOK();
+    ASSERT_EQ(user.read.size(), 1);
+    EXPECT_TRUE(user.read.first().contains("Screenshot copied to clipboard."));
+    EXPECT_TRUE(next_taken);
+    if (overlay())
+        overlay()->onCancel();
+    EXPECT_TRUE(wait_until([this] { return window->isVisible(); }));
+}
+
+TEST_F(main_window, a_service_without_an_address_says_so_and_opens_nothing)
+{
+    scripted_user user;
+    // The note is a window of its own, over the main window.
+    const auto notes = [this] {
+        QList<QDialog*> shown;
+        for (QDialog* note : window->findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (note->isVisible() && texts_of(note) == "Not available in this installation.")
+                shown << note;
+        }
+        return shown;
+    };
+    for (const char* entry : {"Help Center", "Contact Us", "Check for Updates"}) {
+        choose(open_menu(), entry);
+        EXPECT_TRUE(wait_until([&] { return !notes().isEmpty(); })) << entry;
+        qDeleteAll(notes());
+    }
+    EXPECT_TRUE(user.read.isEmpty()) << user.read.join("|").toStdString();
 }
 
 TEST_F(main_window, the_language_menu_switches_and_marks_the_language)

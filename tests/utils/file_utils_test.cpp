@@ -40,6 +40,18 @@ TEST_F(file_utils_test, an_unusable_record_folder_gives_way_to_the_default)
     EXPECT_TRUE(QDir(platform::config_folder() + "/video").exists());
 }
 
+TEST_F(file_utils_test, autostart_starts_the_given_program_or_else_this_one)
+{
+    const QString entry = QDir::homePath() + "/.config/autostart/Quelmo.desktop";
+    for (const QString& program : {QString("/opt/quelmo/bin/quelmo"), QString()}) {
+        ASSERT_TRUE(file_utils::set_auto_start(true, program));
+        const QString started = program.isEmpty() ? QCoreApplication::applicationFilePath() : program;
+        EXPECT_TRUE(support::read_file(entry).contains(("\nExec=" + started + '\n').toUtf8())) << started.toStdString();
+    }
+    EXPECT_TRUE(file_utils::set_auto_start(false));
+    EXPECT_FALSE(QFile::exists(entry));
+}
+
 TEST_F(file_utils_test, output_names_never_take_an_existing_file)
 {
     EXPECT_TRUE(file_utils::new_video_path().contains(QRegularExpression(R"(/records/video/\d{8}_\d{6}\.mp4$)")));

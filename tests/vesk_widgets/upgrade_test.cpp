@@ -183,6 +183,7 @@ TEST_F(upgrade, runs_nothing_that_it_cannot_trust)
     server.route("/moved", redirect);
 
     const std::pair<QString, QString> cases[] = {{server.url("/installer"), QString(64, '0')},
+                                                 {server.url("/installer"), ""},
                                                  {server.url("/missing"), ""},
                                                  {untrusted.url("/installer"), ""},
                                                  {plain, ""},

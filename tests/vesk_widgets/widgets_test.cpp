@@ -64,13 +64,16 @@ protected:
 
 TEST_F(widgets, a_disabled_button_shows_its_tip_without_taking_the_focus_until_it_is_left_hidden_moved_or_pressed)
 {
-    StdButton button(window.get());
-    button.setGeometry(100, 100, 40, 30);
+    // In a bar of its own, as the control bar lies on a full-screen overlay.
+    auto* bar = new QWidget(window.get());
+    bar->setGeometry(50, 50, 300, 200);
+    StdButton button(bar);
+    button.setGeometry(50, 50, 40, 30);
     button.setToolTips("Pause the recording");
     button.setEnabled(false);
     show_and_wait(*window);
 
-    for (const char* way : {"left", "hidden", "moved", "carried", "pressed"}) {
+    for (const char* way : {"left", "hidden", "moved", "carried", "slid", "pressed"}) {
         const QPoint corner = button.mapToGlobal({});
         point_at(corner + QPoint(5, 5));
         ASSERT_TRUE(wait_until([&] { return tip(); })) << way;
@@ -85,7 +88,9 @@ TEST_F(widgets, a_disabled_button_shows_its_tip_without_taking_the_focus_until_i
         } else if (way == std::string_view("moved")) {
             button.move(button.pos() + QPoint(0, 60));
         } else if (way == std::string_view("carried")) {
-            window->move(window->pos() + QPoint(60, 0)); // as the control bar slides when it grows under the pointer
+            window->move(window->pos() + QPoint(60, 0));
+        } else if (way == std::string_view("slid")) {
+            bar->move(bar->pos() + QPoint(60, 0)); // as the control bar slides when it grows under the pointer
         } else {
             button.setEnabled(true);
             xdotool({"click", "1"});

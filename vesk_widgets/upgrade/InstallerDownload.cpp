@@ -117,12 +117,11 @@ void InstallerDownload::onReplyFinished()
     emit failed();
 }
 
+/// The file is run next, so only a checksum that matches lets it through; without one, nothing can be trusted.
 bool InstallerDownload::isIntact()
 {
-    if (m_total > 0 && m_file.size() != m_total)
+    if (m_sha256.isEmpty() || (m_total > 0 && m_file.size() != m_total))
         return false;
-    if (m_sha256.isEmpty())
-        return true;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     return m_file.seek(0) && hash.addData(&m_file) && hash.result().toHex() == m_sha256.toLower();
 }

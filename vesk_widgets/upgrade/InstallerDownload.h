@@ -10,7 +10,7 @@ class InstallerDownload : public QObject
     Q_OBJECT
 
 public:
-    /// `sha256` is in hexadecimal, or empty when none is known.
+    /// `sha256` is in hexadecimal, or empty when none is known; a file without a checksum is never finished.
     InstallerDownload(const QUrl& address, const QString& path, const QString& sha256);
     ~InstallerDownload() override;
 

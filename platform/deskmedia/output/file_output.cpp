@@ -3,7 +3,9 @@
 #include "platform/deskmedia/output/recording.h"
 
 #include <csignal>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 namespace deskmedia {
 namespace {
@@ -30,9 +32,11 @@ class FileOutput
 public:
     explicit FileOutput(obs_output_t* output) : m_output(output)
     {
-        const std::string declaration = std::string("void ") + pause_procedure + "(in bool " + pause_argument + ")";
-        proc_handler_add(obs_output_get_proc_handler(output), declaration.c_str(), callback<&FileOutput::set_paused>,
-                         this);
+        proc_handler_t* procedures = obs_output_get_proc_handler(output);
+        const std::string pause = std::string("void ") + pause_procedure + "(in bool " + pause_argument + ")";
+        proc_handler_add(procedures, pause.c_str(), callback<&FileOutput::set_paused>, this);
+        const std::string fail = std::string("void ") + fail_procedure + "(in string " + reason_argument + ")";
+        proc_handler_add(procedures, fail.c_str(), callback<&FileOutput::fail>, this);
     }
 
     ~FileOutput()
@@ -54,6 +58,7 @@ public:
             report(*failure);
             return false;
         }
+        outside_failure({});
         std::atomic_store(&m_recording, recording);
         obs_output_begin_data_capture(m_output, 0);
         m_thread = std::thread(&FileOutput::write, this);
@@ -86,10 +91,29 @@ private:
             recording->intake().set_paused(calldata_bool(arguments, pause_argument));
     }
 
+    void fail(calldata_t* arguments)
+    {
+        const auto recording = current();
+        if (!recording)
+            return;
+        const char* reason = calldata_string(arguments, reason_argument);
+        outside_failure(Recording::Failure{AVERROR_EXTERNAL, reason ? reason : ""});
+        recording->intake().abandon();
+    }
+
+    /// Sets the failure that fail() reports, and answers the one that was set.
+    std::optional<Recording::Failure> outside_failure(std::optional<Recording::Failure> failure)
+    {
+        const std::lock_guard lock(m_failure_mutex);
+        return std::exchange(m_outside_failure, std::move(failure));
+    }
+
     void write()
     {
         block_file_size_signal();
-        const auto failure = current()->run();
+        auto failure = current()->run();
+        if (auto outside = outside_failure({}))
+            failure = std::move(outside);
         if (failure)
             report(*failure);
         m_stop_code = failure ? stop_code(failure->error) : OBS_OUTPUT_SUCCESS;
@@ -115,6 +139,8 @@ private:
     std::thread m_thread;
     std::atomic<uint64_t> m_final_bytes = 0;
     int m_stop_code = OBS_OUTPUT_SUCCESS;
+    std::mutex m_failure_mutex;
+    std::optional<Recording::Failure> m_outside_failure; ///< Guarded by the mutex.
 };
 
 } // namespace

@@ -18,12 +18,21 @@ namespace {
 constexpr freedesktop::bus_object file_manager{"org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                "org.freedesktop.FileManager1"};
 
-/// A program's path as the Exec key of a desktop entry wants it: quoted, then escaped once more as a string.
+/// A value of a desktop entry's string type.
+QString string_value(QString text)
+{
+    return text.replace('\\', R"(\\)").replace('\n', R"(\n)");
+}
+
+/// A program's path as the Exec key of a desktop entry wants it: quoted where it has a reserved character, then
+/// escaped once more as a string.
 QString exec_value(QString program)
 {
-    program.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)");
-    program.replace('\\', R"(\\)").replace('\n', R"(\n)").replace('%', "%%");
-    return '"' + program + '"';
+    if (program.contains(QRegularExpression(R"([^\w/.+-])"))) {
+        program.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)");
+        program = '"' + program.replace('%', "%%") + '"';
+    }
+    return string_value(program);
 }
 
 } // namespace
@@ -59,7 +68,8 @@ bool set_autostart(bool enabled, const QString& program)
         return !QFile::exists(path) || QFile::remove(path);
 
     const QString entry =
-        "[Desktop Entry]\nType=Application\nName=Quelmo\nIcon=quelmo\nExec=" + exec_value(program) + '\n';
+        "[Desktop Entry]\nType=Application\nName=Quelmo\nIcon=quelmo\nTryExec=" + string_value(program) +
+        "\nExec=" + exec_value(program) + '\n';
     QSaveFile file(path);
     return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(entry.toUtf8()) >= 0 && file.commit();
 }

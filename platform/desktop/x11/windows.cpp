@@ -7,6 +7,8 @@
 
 #include <xcb/randr.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -14,6 +16,28 @@ using x11::connection;
 
 /// Who asks, in an EWMH request. A pager acts for the user, so focus-stealing prevention lets it pass.
 enum request_source : quint32 { from_application = 1, from_pager = 2 };
+
+// ICCCM's WM_HINTS: nine numbers, of which the first says which of the others count, and the third is the state in
+// which the window manager maps the window.
+constexpr int wm_hints_length = 9;
+constexpr int wm_hints_flags = 0;
+constexpr int wm_hints_initial_state = 2;
+constexpr quint32 state_hint = 1U << 1U;
+constexpr quint32 normal_state = 1;
+
+/// Qt marks a minimised window to be mapped iconic, and leaves that mark when the window manager restores the window.
+void map_in_normal_state(xcb_window_t window)
+{
+    connection& x = connection::gui();
+    QVector<quint32> hints = x.numbers(window, "WM_HINTS");
+    hints.resize(std::max<int>(hints.size(), wm_hints_length));
+    if ((hints[wm_hints_flags] & state_hint) && hints[wm_hints_initial_state] == normal_state)
+        return;
+    hints[wm_hints_flags] |= state_hint;
+    hints[wm_hints_initial_state] = normal_state;
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        static_cast<uint32_t>(hints.size()), hints.constData());
+}
 
 auto attributes_of(window_id window)
 {
@@ -120,6 +144,19 @@ QRect window_client_rect(window_id window)
 void activate_window(window_id window)
 {
     connection::gui().ask_window_manager(window, "_NET_ACTIVE_WINDOW", {from_pager, XCB_CURRENT_TIME});
+}
+
+void show_restored(QWidget* window)
+{
+    const bool was_shown = !window->isHidden();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    map_in_normal_state(static_cast<xcb_window_t>(window->winId()));
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // A mapped window may be minimised without Qt knowing; the window manager restores it as for a pager.
+    if (was_shown)
+        activate_window(static_cast<window_id>(window->winId()));
 }
 
 void set_stays_on_top(QWidget* window, bool on_top)

@@ -65,6 +65,7 @@ struct EngineLibrary {
     ENTRY(performRemoteUrl);
     ENTRY(getMediaDuration);
     ENTRY(isSearchlistUrl);
+    ENTRY(isPageReaderInstalled);
     ENTRY(isSearchMixedUlr);
     ENTRY(isUrlInSupportedSites);
     ENTRY(convertSubtitleToLyrics);

@@ -40,7 +40,6 @@ Veskmobileutil::Veskmobileutil(QObject* parent)
 
 Veskmobileutil::Veskmobileutil(const QString& libraryPath, QObject* parent) : QObject(parent)
 {
-    qDebug("1234567890");
     theBridge = this;
     loadEngine(libraryPath);
 
@@ -172,6 +171,11 @@ int Veskmobileutil::getMediaDuration(const QString& path)
 bool Veskmobileutil::isSearchlistUrl(const QString& url)
 {
     return m_engine->isSearchlistUrl(url.toUtf8());
+}
+
+bool Veskmobileutil::isPageReaderInstalled()
+{
+    return m_engine->isPageReaderInstalled();
 }
 
 bool Veskmobileutil::isSearchMixedUlr(const QString& url)

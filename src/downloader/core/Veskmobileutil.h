@@ -53,6 +53,8 @@ public:
 
     int getMediaDuration(const QString& path);
     bool isSearchlistUrl(const QString& url);
+    /// False also without the engine library.
+    bool isPageReaderInstalled();
     bool isSearchMixedUlr(const QString& url);
     bool isUrlInSupportedSites(const QString& url);
     bool isLoginCookiesTagMatched(const QString& site, const QString& cookieName);

@@ -23,12 +23,46 @@ QString hotkey_edit::key_text(const QKeyEvent* event)
 // Typing never edits the text; combinations arrive through the application's filter.
 void hotkey_edit::keyPressEvent(QKeyEvent*) {}
 
+void hotkey_edit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    wait_for_key(true);
+}
+
+void hotkey_edit::focusOutEvent(QFocusEvent* event)
+{
+    wait_for_key(false);
+    QLineEdit::focusOutEvent(event);
+}
+
+// A click into the field that already has the focus asks for another combination.
+void hotkey_edit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (hasFocus())
+        wait_for_key(true);
+}
+
+void hotkey_edit::wait_for_key(bool waiting)
+{
+    if (std::exchange(is_waiting, waiting) == waiting)
+        return;
+    // The whole keyboard, on the server: a combination that a program holds, our own global keys among them, goes
+    // to the holder only while the keyboard is not grabbed. Our global keys thus step aside meanwhile.
+    if (waiting)
+        grabKeyboard();
+    else
+        releaseKeyboard();
+}
+
 void hotkey_edit::on_global_key(const QString& key)
 {
-    if (!hasFocus() || key_event.isEmpty())
+    if (!is_waiting || !hasFocus() || key_event.isEmpty())
         return;
     const bool registered = hotkey_mng::instance()->register_hotkey(key_event, key);
-    if (registered)
+    if (registered) {
         setText(key);
+        wait_for_key(false);
+    }
     emit sig_register_hotkey_result(registered);
 }

@@ -4,6 +4,8 @@
 #include "tests/support/files.h"
 #include "tests/support/wait.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -37,12 +39,23 @@ TEST(shell, shows_exactly_the_named_file)
     EXPECT_EQ(manager.calls()[0], "ShowItems(file:///videos/a%20%231%20%22x%22.mp4, )");
 }
 
-TEST(shell, autostart_quotes_the_program)
+TEST(shell, autostart_names_the_program_and_is_skipped_without_it)
 {
     const QString entry = QDir::homePath() + "/.config/autostart/Quelmo.desktop";
     EXPECT_TRUE(set_autostart(false, {}));
-    ASSERT_TRUE(set_autostart(true, "/opt/my $apps/100%/Quelmo"));
-    EXPECT_TRUE(read_file(entry).contains(R"(Exec="/opt/my \\$apps/100%%/Quelmo")")) << read_file(entry).data();
+    const std::tuple<QString, const char*, const char*> cases[] = {
+        {"/opt/my $apps/100%/Quelmo", R"(Exec="/opt/my \\$apps/100%%/Quelmo")", "TryExec=/opt/my $apps/100%/Quelmo"},
+        {"quelmo", "Exec=quelmo", "TryExec=quelmo"},
+    };
+    for (const auto& [program, exec, try_exec] : cases) {
+        ASSERT_TRUE(set_autostart(true, program));
+        const QList<QByteArray> lines = read_file(entry).split('\n');
+        EXPECT_TRUE(lines.contains(exec)) << read_file(entry).data();
+        EXPECT_TRUE(lines.contains(try_exec)) << read_file(entry).data();
+        QProcess validate;
+        validate.start("desktop-file-validate", {entry});
+        EXPECT_TRUE(validate.waitForFinished() && validate.exitCode() == 0) << validate.readAll().data();
+    }
     EXPECT_TRUE(set_autostart(false, {}));
     EXPECT_FALSE(QFile::exists(entry));
 }

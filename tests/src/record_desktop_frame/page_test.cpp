@@ -7,6 +7,7 @@
 #include "record_common/webcam_display.h"
 #include "record_control_bar/keyboard_capture_widget.h"
 #include "record_control_bar/record_control_bar.h"
+#include "record_desktop_frame/capture_range_bar.h"
 #include "record_desktop_frame/dotted_range_box.h"
 #include "record_desktop_frame/record_desktop_box.h"
 #include "record_desktop_frame/record_desktop_frame.h"
@@ -117,6 +118,26 @@ TEST_F(screen_page, with_every_card_off_the_start_key_does_nothing_and_stays_bou
     click_switch("sound_box");
     press_start_key();
     EXPECT_TRUE(obs_manage::instance()->is_recording());
+}
+
+TEST_F(screen_page, the_size_bar_keeps_off_the_window_of_the_page)
+{
+    const auto* bar = frame->findChild<capture_range_bar*>();
+    const auto bar_rect = [bar] { return QRect(bar->mapToGlobal({}), bar->size()); };
+    ASSERT_TRUE(wait_until([&] { return bar->isVisible(); }));
+    EXPECT_EQ(bar_rect().topLeft(), area.topLeft() + QPoint(2, 2));
+
+    // The page's window beside the area's top-left corner, then moved over its bottom-right one too.
+    page->setWindowFlag(Qt::BypassWindowManagerHint);
+    page->setGeometry(200, 100, 400, 300);
+    page->show();
+    EXPECT_TRUE(wait_until([&] { return !bar_rect().intersects(page->frameGeometry()); }));
+    EXPECT_EQ(bar_rect().top(), area.top() + 2) << "the top-right corner is free";
+    page->move(area.right() - 200, area.top() - 100);
+    EXPECT_TRUE(wait_until([&] { return !bar_rect().intersects(page->frameGeometry()); }));
+    EXPECT_EQ(bar_rect().left(), area.left() + 2);
+    page->hide();
+    EXPECT_TRUE(wait_until([&] { return bar_rect().topLeft() == area.topLeft() + QPoint(2, 2); }));
 }
 
 TEST_F(screen_page, typed_sizes_are_kept_between_100_and_the_screen)

@@ -122,16 +122,17 @@ TEST_F(engine_canvas, each_source_keeps_its_size_until_it_leaves_the_scene)
     }
 }
 
-TEST_F(engine_canvas, a_recording_keeps_the_size_when_its_source_goes_and_sound_alone_needs_none)
+TEST_F(engine_canvas, a_recording_keeps_its_size_and_sound_alone_needs_none)
 {
     const QString video = folder.filePath("video.mp4");
     engine.set_monitor_source(0, 0, {0, 0, 320, 240});
     ASSERT_TRUE(engine.start_record(quality_1080p, bitrate_kbps, video));
     support::run_events_for(500);
-    engine.remove_monitor_item();
+    engine.remove_monitor_item(); // the recording keeps its source
     EXPECT_TRUE(keeps({320, 240}, {320, 240}));
     EXPECT_TRUE(engine.is_recording());
     EXPECT_EQ(stop_and_read(video).size, QSize(320, 240));
+    engine.remove_monitor_item();
 
     const QString sound = folder.filePath("sound.wav");
     QElapsedTimer clock;

@@ -111,6 +111,52 @@ TEST_F(engine_picture, records_a_region_from_its_first_frame_and_follows_a_move)
     EXPECT_EQ(scene_items(), 0);
 }
 
+// Whatever else the program shows meanwhile (a window chooser, a camera page) must not reach the file.
+TEST_F(engine_picture, a_running_recording_keeps_its_scene_and_canvas_and_only_its_area_moves)
+{
+    support::declare_camera("Green", "color=c=lime");
+    const auto red = show_patch({100, 50, 40, 40}, Qt::red);
+    const auto blue = show_patch({1000, 400, 300, 200}, Qt::blue, "blue");
+    obs_window_list list;
+    ASSERT_TRUE(wait_until([&] {
+        engine.get_windows(&list);
+        return !list.hwnds.key(blue->winId()).isEmpty();
+    }));
+    const QString blue_window = list.windows.value(list.hwnds.key(blue->winId()));
+
+    const QString path = folder.filePath("kept.mp4");
+    engine.set_monitor_source(0, 0, {100, 50, 800, 600});
+    ASSERT_TRUE(engine.start_record(quality_1080p, bitrate_kbps, path));
+    ASSERT_TRUE(engine.is_scene_fixed());
+    engine.add_window_source(blue_window, true, 0, false);
+    engine.fit_item_to_screen(blue_window, true);
+    EXPECT_FALSE(engine.set_window_source_visible(blue_window, true, true));
+    EXPECT_NE(engine.reset_video(320, 240, 320, 240), 0);
+    EXPECT_FALSE(engine.open_camera("Green", "640x480", 30));
+    engine.add_monitor_crop(0, 0, 400, 300);
+    engine.set_monitor_source(0, 0, {0, 0, 400, 300});
+    engine.remove_monitor_item();
+    engine.close_camera();
+    EXPECT_EQ(scene_items(), 1);
+    support::run_events_for(1000);
+    engine.set_monitor_pos(1000, 400);
+    support::run_events_for(1000);
+    const support::media file = stop_and_read(path);
+    ASSERT_EQ(file.size, QSize(800, 600));
+    EXPECT_TRUE(shows(file.first_frame, {0, 0}, Qt::red));
+    EXPECT_TRUE(shows(file.first_frame, {700, 500}, Qt::black));
+    EXPECT_TRUE(shows(file.last_frame, {0, 0}, Qt::blue));
+    EXPECT_TRUE(shows(file.last_frame, {700, 500}, Qt::black)) << "the crop reached the recording";
+
+    // Once the file is closed the scene is the program's again.
+    EXPECT_FALSE(engine.is_scene_fixed());
+    engine.add_window_source(blue_window, true, 0, false);
+    EXPECT_EQ(scene_items(), 2);
+    engine.remove_window_source(blue_window, true);
+    engine.remove_monitor_item();
+    EXPECT_EQ(scene_items(), 0);
+}
+
 TEST_F(engine_picture, a_pause_is_left_out_even_after_a_quick_toggle)
 {
     const QString path = folder.filePath("paused.mp4");

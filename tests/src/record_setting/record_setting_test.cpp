@@ -2,6 +2,7 @@
 #include "record_setting/record_setting.h"
 #include "record_setting/video_quality.h"
 #include "tests/support/files.h"
+#include "tests/support/key_holder.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "ui_common_component/global_filter.h"
@@ -152,6 +153,21 @@ TEST_F(settings_dialog, warns_of_a_taken_key_and_resets_swapped_ones)
     ASSERT_TRUE(wait_until([&] { return fired.size() == 2; }));
     EXPECT_EQ(fired[0][0].toString(), hotkey_action::start_or_stop);
     EXPECT_EQ(fired[1][0].toString(), hotkey_action::pause);
+}
+
+TEST_F(settings_dialog, refuses_a_key_that_pause_or_another_program_holds)
+{
+    key_holder other("F10");
+    ASSERT_TRUE(other.holds());
+    open();
+    for (const char* key : {"F8", "F10"}) {
+        find("lab_record_tip")->hide();
+        press_in("edit_start", key);
+        EXPECT_TRUE(wait_until([&] { return find("lab_record_tip")->isVisible(); })) << key;
+        EXPECT_EQ(find<QLineEdit>("edit_start")->text(), "F7");
+        EXPECT_EQ(stored().hotkey_start_or_stop_record, "F7");
+    }
+    EXPECT_EQ(other.presses(), 0);
 }
 
 TEST_F(settings_dialog, starts_with_the_desktop_only_when_the_entry_is_written)

@@ -4,16 +4,20 @@
 #include "record_window_frame/WindowTableItemwidget.h"
 #include "record_window_frame/WindowTablewidget.h"
 #include "record_window_frame/canvas_display.h"
+#include "record_window_frame/canvas_preview.h"
+#include "record_window_frame/obs_display_widget.h"
 #include "record_window_frame/window_preview_main_frame.h"
 #include "tests/support/other_program.h"
 #include "tests/support/wait.h"
 #include "utils/global_settings.h"
 
+#include <graphics/matrix4.h>
 #include <obs.h>
 
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +134,61 @@ TEST_F(window_chooser, the_preview_has_the_whole_canvas_and_nothing_is_drawn_onc
     EXPECT_TRUE(source_windows(true).isEmpty());
     EXPECT_FALSE(obs_display_enabled(preview->get_display()));
     EXPECT_TRUE(wait_until([&] { return canvas().width() <= 64; }));
+}
+
+/// Drags with the left button in the preview, between two canvas points.
+void drag_on_preview(const obs_display_widget& display, QPointF from, QPointF to)
+{
+    QWidget* preview = display.preview();
+    const double ratio = display.devicePixelRatioF();
+    const auto at = [&](QPointF canvas) {
+        return QPointF(canvas * display.scale() + QPointF(display.offset_x(), display.offset_y())) / ratio;
+    };
+    const auto send = [&](QEvent::Type type, QPointF canvas, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at(canvas), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(preview, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+TEST_F(window_chooser, leaves_the_scene_of_a_running_recording_alone)
+{
+    chooser.findChild<QPushButton*>("button_multiple")->click();
+    const QList<WindowTableItemwidget*> tiles = tiles_of(multiple);
+    ASSERT_EQ(tiles.size(), 2);
+    press(tiles[0]);
+    ASSERT_EQ(source_windows(false), QStringList({window_text(first.id)}));
+    const auto* display = chooser.findChild<obs_display_widget*>();
+    ASSERT_TRUE(display && display->preview());
+    // The item takes its source's size with a frame after the source's first picture.
+    ASSERT_TRUE(wait_until([&] {
+        matrix4 box{};
+        obs_sceneitem_get_box_transform(engine.multi_window_sources().value(window_text(first.id)).item, &box);
+        return display->scale() > 0 && box.x.x > 1;
+    })) << "no picture";
+    const auto position = [&] {
+        vec2 place{};
+        obs_sceneitem_get_pos(engine.multi_window_sources().value(window_text(first.id)).item, &place);
+        return QPointF(place.x, place.y);
+    };
+    // A drag moves the window on the canvas, as long as nothing is recorded.
+    const QPointF start = position();
+    drag_on_preview(*display, start + QPointF(150, 100), start + QPointF(550, 300));
+    ASSERT_EQ(position(), start + QPointF(400, 200)) << "the drag does not move the window";
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("recording.mp4");
+    ASSERT_TRUE(engine.start_record(2, 128, path));
+    press(tiles[1]);
+    press(tiles[0]);
+    drag_on_preview(*display, position() + QPointF(150, 100), position() + QPointF(50, 50));
+    EXPECT_EQ(source_windows(false), QStringList({window_text(first.id)}));
+    EXPECT_EQ(position(), start + QPointF(400, 200));
+    engine.stop_record();
+    EXPECT_TRUE(wait_until([&] { return !engine.is_recording(); }));
 }
 
 } // namespace

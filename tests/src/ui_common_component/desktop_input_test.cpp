@@ -1,5 +1,6 @@
 // Hot keys and hooks, driven by the real keyboard and mouse of the virtual desktop.
 
+#include "tests/support/key_holder.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "ui_common_component/GlobalKeyEvent.h"
@@ -118,6 +119,56 @@ TEST(HotKeyEdit, TakesTheCombinationPressedWhileItHasTheFocus)
     EXPECT_EQ(other->text(), "");
     EXPECT_EQ(global_settings::instance()->hotkey_webcam, "Ctrl+Shift+5");
     EXPECT_EQ(action_fired_by("ctrl+shift+5"), "hotkey_webcam");
+    qApp->removeEventFilter(global_filter::instance());
+}
+
+TEST(HotKeyEdit, HoldsTheKeyboardWhileItWaitsSoThatAKeyHeldElsewhereIsRefused)
+{
+    hotkey_mng* manager = hotkey_mng::instance();
+    manager->release_all();
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::start_or_stop, "F7"));
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::pause, "F8"));
+    support::key_holder other("F10");
+    ASSERT_TRUE(other.holds());
+
+    qApp->installEventFilter(global_filter::instance());
+    QWidget window;
+    auto* edit = new hotkey_edit(&window);
+    edit->set_key_event(hotkey_action::start_or_stop);
+    edit->setText("F7");
+    auto* elsewhere = new QLineEdit(&window);
+    elsewhere->move(0, 40);
+    elsewhere->setFocus();
+    activate(window);
+    const auto press = [&](const QString& keys) {
+        QSignalSpy results(edit, &hotkey_edit::sig_register_hotkey_result);
+        xdotool({"key", keys});
+        return wait_until([&] { return !results.isEmpty(); }) ? results[0][0].toBool() : std::optional<bool>();
+    };
+
+    // Without the focus the field holds nothing: the key reaches its holder.
+    xdotool({"key", "F10"});
+    ASSERT_TRUE(wait_until([&] { return other.presses() == 1; }));
+
+    edit->setFocus();
+    EXPECT_EQ(press("F8"), false) << "held by our own pause";
+    EXPECT_EQ(press("F10"), false) << "held by the other program";
+    EXPECT_EQ(edit->text(), "F7");
+    EXPECT_EQ(global_settings::instance()->hotkey_start_or_stop_record, "F7");
+    EXPECT_EQ(other.presses(), 1);
+
+    // Once the key is taken the keyboard is free again, and our other keys work.
+    EXPECT_EQ(press("F6"), true);
+    EXPECT_EQ(edit->text(), "F6");
+    EXPECT_EQ(action_fired_by("F8"), "hotkey_pause_record");
+    xdotool({"key", "F10"});
+    EXPECT_TRUE(wait_until([&] { return other.presses() == 2; }));
+
+    // A click asks again; leaving the field lets go of the keyboard as well.
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(press("F10"), false);
+    elsewhere->setFocus();
+    EXPECT_EQ(action_fired_by("F8"), "hotkey_pause_record");
     qApp->removeEventFilter(global_filter::instance());
 }
 

@@ -59,6 +59,35 @@ void press(QWidget* window, const char* button)
     child<QPushButton>(window, button)->click();
 }
 
+/// Where a widget's ink lies in its window: a label's laid-out text, or the whole of any other widget.
+QRect ink_of(QWidget* window, const char* name)
+{
+    QWidget* widget = child(window, name);
+    QRect ink = widget->rect();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        ink = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+    }
+    return ink.translated(widget->mapTo(window, {}));
+}
+
+/// The blank rows between two widgets' ink.
+int room_between(QWidget* window, const char* upper, const char* lower)
+{
+    return ink_of(window, lower).top() - ink_of(window, upper).bottom() - 1;
+}
+
+/// The blank rows under a widget's ink, down to the edge of the form that holds it.
+int room_under(QWidget* window, const char* name)
+{
+    const QWidget* form = child(window, name)->parentWidget();
+    return form->mapTo(window, QPoint(0, form->height())).y() - ink_of(window, name).bottom() - 1;
+}
+
+// The account windows are laid out alike: a heading has room under it, and a form ends soon after its last line.
+constexpr int heading_room = 20;
+constexpr int closing_room = 50;
+
 QJsonObject json(const QByteArray& body)
 {
     return QJsonDocument::fromJson(body).object();
@@ -404,6 +433,7 @@ TEST_F(account_windows, sign_up_posts_the_typed_password_which_then_signs_in)
     bool shown = false;
     when_shown("LoginWindow", [&](QWidget* window) { press(window, "loginSignupBtn"); });
     when_shown("SignupWindow", [&](QWidget* window) {
+        EXPECT_LE(room_under(window, "signupToLoginBtn"), closing_room);
         press(window, "signupBtn");
         EXPECT_EQ(text_of(window, "signupEmailLabel"), "Please enter your email.");
         EXPECT_EQ(text_of(window, "signupPwdLabel"), "Please enter your password.");
@@ -453,6 +483,7 @@ TEST_F(account_windows, forgotten_password_mails_and_returns_to_sign_in)
         QTest::mouseClick(forget, Qt::LeftButton);
     });
     when_shown("ForgetpwdWindow", [&](QWidget* window) {
+        EXPECT_LE(room_under(window, "signupToLoginBtn"), closing_room);
         press(window, "sendMailBtn");
         EXPECT_EQ(text_of(window, "forgetEmailLabel"), "Please enter your email.");
         type_into(window, "forgetEmailEdit", "   ");
@@ -506,6 +537,7 @@ TEST_F(account_windows, account_popup_changes_the_password)
 
     bool changed = false;
     when_shown("ChangePasswordWindow", [&](QWidget* window) {
+        EXPECT_GE(room_between(window, "parseTipsLabel", "signupEmailLabel_3"), heading_room);
         type_into(window, "changePwdEdit", "secret1");
         type_into(window, "changeNewPwdEdit", "newpass1");
         type_into(window, "changeNewPwd2Edit", "newpass2");
@@ -538,9 +570,15 @@ TEST_F(account_windows, default_password_notice_asks_for_a_new_one)
         return http_response(R"({"code":200,"msg":"done"})");
     });
     QSignalSpy masks(manager, &UserManager::showMask);
+    QSignalSpy announced(manager, &User::sUserInfo);
     int opened = 0;
     when_shown("ChangeDefaultPasswordWindow", [&](QWidget* window) {
+        EXPECT_GE(room_between(window, "parseTipsLabel", "label"), heading_room);
+        EXPECT_GE(room_between(window, "label", "label_3"), heading_room);
         ++opened;
+        EXPECT_TRUE(std::any_of(announced.begin(), announced.end(), [](const QList<QVariant>& signal) {
+            return signal[0].toString().contains("reset@example.com");
+        })) << "the account is announced before the window asks";
         EXPECT_EQ(text_of(window, "parseTipsLabel"), "You are currently logged in with the default password.");
         QTest::keyClick(window, Qt::Key_Escape);
         run_events_for(200);

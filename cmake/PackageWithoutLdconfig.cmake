@@ -1,0 +1,20 @@
+# Run by CPack after it has built the packages: takes out the maintainer scripts that it wrote only to run ldconfig,
+# and builds each package anew from its contents.
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    set(tree ${CPACK_TOPLEVEL_DIRECTORY}/without_ldconfig)
+    file(REMOVE_RECURSE ${tree})
+    execute_process(COMMAND dpkg-deb --raw-extract ${package} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    foreach(script postinst postrm)
+        set(path ${tree}/DEBIAN/${script})
+        if(EXISTS ${path})
+            file(STRINGS ${path} lines)
+            list(FILTER lines EXCLUDE
+                REGEX "^(#!/bin/sh|set -e|if \\[ \"\\$1\" = \"(configure|remove)\" \\]; then|[ \t]*ldconfig|fi|)$")
+            if(NOT lines)
+                file(REMOVE ${path})
+            endif()
+        endif()
+    endforeach()
+    execute_process(COMMAND dpkg-deb --root-owner-group --build ${tree} ${package} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE_RECURSE ${tree})
+endforeach()

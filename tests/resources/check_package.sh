@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# check_package.sh BUILD_FOLDER SOURCE_FOLDER: makes the Debian package in a scratch folder and judges it as a Debian
+# maintainer would: lintian finds no error or warning, the desktop entry and the AppStream data are valid, every binary
+# is linked with full RELRO and bind-now, and no path of the build machine is left in the installed files.
+set -euo pipefail
+build=$1 source=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" && exit 1; }
+package=$(echo "$scratch"/quelmo_*.deb)
+lintian --fail-on error,warning --tag-display-limit 0 "$package" >"$scratch/lintian.log" 2>&1 || failed=true
+grep -v 'running with root privileges' "$scratch/lintian.log" || true
+[[ -z ${failed:-} ]]
+dpkg-deb -x "$package" "$scratch/root"
+desktop-file-validate "$scratch"/root/usr/share/applications/*.desktop
+appstreamcli validate --no-net "$scratch"/root/usr/share/metainfo/*.metainfo.xml
+for file in $(find "$scratch/root" -type f); do
+    file -b "$file" | grep -q '^ELF' || continue
+    readelf -d "$file" | grep -q BIND_NOW && readelf -lW "$file" | grep -q GNU_RELRO ||
+        { echo "${file#"$scratch/root"} lacks full RELRO" && exit 1; }
+done
+if grep -rlaF -e "$source/" -e "$build/" "$scratch/root"; then
+    echo "These files name folders of the build machine." && exit 1
+fi
+echo "The package passes."
