@@ -7,14 +7,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
-/// Of several streams of a kind the last one counts, but a cover picture never replaces real video.
+/// Of several streams of a kind the last one counts, but a cover picture never replaces real video. Where the
+/// container has no length, the longest stream gives it.
 MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
 {
     MediaProbe::MediaInfo info;
     const QJsonValue format = report["format"];
     info.duration = format["duration"].toString().toDouble();
+    double longest_stream = 0;
     info.startTime = format["start_time"].toString().toDouble();
     info.size = format["size"].toString().toLongLong();
 
@@ -23,6 +27,8 @@ MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
     for (const QJsonValue& stream : streams) {
         const QString kind = stream["codec_type"].toString();
         const bool is_cover = stream["disposition"]["attached_pic"].toInt() != 0;
+        if (!is_cover)
+            longest_stream = std::max(longest_stream, stream["duration"].toString().toDouble());
         if (kind == "video" && !(is_cover && has_real_video)) {
             has_real_video = !is_cover;
             info.video.present = true;
@@ -36,6 +42,8 @@ MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
             info.audio.sampleRate = stream["sample_rate"].toString().toInt();
         }
     }
+    if (info.duration <= 0)
+        info.duration = longest_stream;
     return info;
 }
 

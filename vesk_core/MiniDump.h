@@ -14,8 +14,9 @@ public:
     static void setAppVersion(const QString& version);
 
     /// From now on a crash writes dmp/NAME_VERSION_TIME.dmp below what is now the current folder, says so on standard
-    /// error and ends the process. The folder "dmp" is not created. Set the name and the version first.
-    static void EnableAutoDump();
+    /// error and ends the process. Makes the folder "dmp", open to its owner only, and answers whether a file can be
+    /// written there. Set the name and the version first.
+    static bool EnableAutoDump();
 
 private:
     static void ApplicationCrashHandler(const char* dump_path, bool written);

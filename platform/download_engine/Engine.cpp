@@ -6,6 +6,7 @@
 #include "platform/download_engine/http_fetch.h"
 #include "platform/download_engine/lyrics.h"
 #include "platform/download_engine/page_answer.h"
+#include "platform/download_engine/scratch_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +20,6 @@ namespace {
 constexpr int parallelParses = 4;
 constexpr int parallelFetches = 6;
 constexpr int mostWorkers = 64;
-
-// The folder that the Downloading page empties whenever its list is.
-constexpr char scratchSubfolder[] = "/.10c5d0172/5a869/58bb80/downloading";
 
 bool saveFile(const QString& path, const QByteArray& content)
 {
@@ -201,6 +199,22 @@ void Engine::cancel(int id)
     const TaskPtr task = findTask(id);
     if (!task)
         return;
+    task->cancelled = true;
+    if (task->state != Task::Running)
+        discard(task);
+}
+
+void Engine::removeParts(const QString& savePath)
+{
+    const QMutexLocker lock(&m_mutex);
+    const auto found = std::find_if(m_tasks.begin(), m_tasks.end(),
+                                    [&](const auto& entry) { return entry.second->savePath == savePath; });
+    if (found == m_tasks.end()) {
+        QDir(MediaDownload::partsFolder(m_scratchFolder, savePath)).removeRecursively();
+        return;
+    }
+    // A running task removes them when it stops.
+    const TaskPtr task = found->second;
     task->cancelled = true;
     if (task->state != Task::Running)
         discard(task);

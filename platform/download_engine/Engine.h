@@ -42,6 +42,9 @@ public:
     void resume(int id);
     void endLive(int id);
     void cancel(int id);
+    /// Cancels the task for a save path, if there is one, and removes the parts fetched for it, in this run or
+    /// an earlier one.
+    void removeParts(const QString& savePath);
 
     Callbacks callbacks;
 

@@ -60,6 +60,11 @@ void cancelDownoad(int id)
     Engine::instance().cancel(id);
 }
 
+void removeDownloadParts(const char* savePath)
+{
+    Engine::instance().removeParts(QString::fromUtf8(savePath));
+}
+
 int getMediaDuration(const char* path)
 {
     return static_cast<int>(inspectMedia(path).seconds);

@@ -62,6 +62,8 @@ VESKMOBILEUTIL_API void goonDownload(int id);
 VESKMOBILEUTIL_API void stopDownload(int id);
 /// Stops a task or a parse request and removes its files.
 VESKMOBILEUTIL_API void cancelDownoad(int id);
+/// Stops the task for a save path, if one runs, and removes what was fetched for it, by this run or an earlier one.
+VESKMOBILEUTIL_API void removeDownloadParts(const char* savePath);
 
 /// In seconds; 0 when the file cannot be read.
 VESKMOBILEUTIL_API int getMediaDuration(const char* path);

@@ -11,11 +11,13 @@ extern "C" {
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,7 +88,84 @@ void put_tags(QJsonObject& object, const AVDictionary* metadata)
         object["tags"] = tags;
 }
 
-QJsonObject describe_stream(const AVStream& stream)
+/// The end of each stream's last packet in its own time base; AV_NOPTS_VALUE where no packet has a time.
+using stream_ends = std::vector<int64_t>;
+
+/// How much of the end of a file is read first for the time of its last packets.
+constexpr int64_t tail_bytes = 256 * 1024;
+
+bool has_length(int64_t duration)
+{
+    return duration != AV_NOPTS_VALUE && duration > 0;
+}
+
+/// Whether no stream tells its length: a file cut short before its header could be finished, as by a crash during
+/// a recording. The container's length is then at most what it makes of the streams' starts.
+bool lacks_length(const AVFormatContext& media)
+{
+    for (unsigned i = 0; i < media.nb_streams; ++i) {
+        if (has_length(media.streams[i]->duration))
+            return false;
+    }
+    return true;
+}
+
+/// Reads packets to the end of the file and moves each stream's end to that of its last packet with a time.
+/// Answers whether there was one.
+bool read_to_end(AVFormatContext& media, AVPacket& packet, stream_ends& ends)
+{
+    bool found = false;
+    while (av_read_frame(&media, &packet) >= 0) {
+        const int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+        if (time != AV_NOPTS_VALUE && unsigned(packet.stream_index) < ends.size()) {
+            int64_t& end = ends[packet.stream_index];
+            end = std::max(end == AV_NOPTS_VALUE ? time : end, time + std::max<int64_t>(packet.duration, 0));
+            found = true;
+        }
+        av_packet_unref(&packet);
+    }
+    return found;
+}
+
+/// Formats whose packets have no time of their own: the reader counts them from the start, so a seek would start
+/// the count again.
+bool times_by_counting(const AVFormatContext& media)
+{
+    return std::string(media.iformat->name) == "avi";
+}
+
+/// The end of each stream's last packet. Found after a seek to near the end of the file, and further back until a
+/// packet has a time; read through where the times are counted.
+stream_ends last_packet_ends(AVFormatContext& media)
+{
+    stream_ends ends(media.nb_streams, AV_NOPTS_VALUE);
+    const int64_t size = media.pb ? avio_size(media.pb) : -1;
+    const auto free_packet = [](AVPacket* packet) { av_packet_free(&packet); };
+    const std::unique_ptr<AVPacket, decltype(free_packet)> packet(av_packet_alloc(), free_packet);
+    if (size <= 0 || !packet)
+        return ends;
+    if (times_by_counting(media)) {
+        read_to_end(media, *packet, ends);
+        return ends;
+    }
+
+    for (int64_t back = tail_bytes;; back *= 4) {
+        const int64_t from = std::max<int64_t>(0, size - back);
+        if (av_seek_frame(&media, -1, from, AVSEEK_FLAG_BYTE | AVSEEK_FLAG_ANY) < 0 ||
+            read_to_end(media, *packet, ends) || from == 0)
+            return ends;
+    }
+}
+
+/// A stream's length is its own, or else the end of its last packet.
+int64_t stream_duration(const AVStream& stream, int64_t end)
+{
+    if (has_length(stream.duration) || end == AV_NOPTS_VALUE)
+        return stream.duration;
+    return end - (stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time);
+}
+
+QJsonObject describe_stream(const AVStream& stream, int64_t end)
 {
     const AVCodecParameters& codec = *stream.codecpar;
     QJsonObject object{{"index", stream.index}};
@@ -109,37 +188,51 @@ QJsonObject describe_stream(const AVStream& stream)
     put_count(object, "bit_rate", bit_rate);
     put_count(object, "nb_frames", stream.nb_frames);
     put_seconds(object, "start_time", stream.start_time, stream.time_base);
-    put_seconds(object, "duration", stream.duration, stream.time_base);
+    put_seconds(object, "duration", stream_duration(stream, end), stream.time_base);
     object["disposition"] = QJsonObject{{"default", stream.disposition & AV_DISPOSITION_DEFAULT ? 1 : 0},
                                         {"attached_pic", stream.disposition & AV_DISPOSITION_ATTACHED_PIC ? 1 : 0}};
     put_tags(object, stream.metadata);
     return object;
 }
 
-QJsonObject describe_format(const AVFormatContext& media)
+/// The container's length, or the longest stream's where that is longer: a header that was never finished may
+/// tell only where the streams start.
+int64_t format_duration(const AVFormatContext& media, const stream_ends& ends)
+{
+    int64_t duration = media.duration;
+    for (unsigned i = 0; i < media.nb_streams; ++i) {
+        const AVStream& stream = *media.streams[i];
+        const int64_t length = stream_duration(stream, ends[i]);
+        if (has_length(length))
+            duration = std::max(duration, av_rescale_q(length, stream.time_base, av_get_time_base_q()));
+    }
+    return duration;
+}
+
+QJsonObject describe_format(const AVFormatContext& media, const stream_ends& ends)
 {
     QJsonObject object{{"nb_streams", int(media.nb_streams)}};
     put_name(object, "filename", media.url);
     put_name(object, "format_name", media.iformat->name);
     put_seconds(object, "start_time", media.start_time, av_get_time_base_q());
-    put_seconds(object, "duration", media.duration, av_get_time_base_q());
+    put_seconds(object, "duration", format_duration(media, ends), av_get_time_base_q());
     put_count(object, "size", media.pb ? avio_size(media.pb) : 0);
     put_count(object, "bit_rate", media.bit_rate);
     put_tags(object, media.metadata);
     return object;
 }
 
-QJsonObject describe(const AVFormatContext& media, const Request& request)
+QJsonObject describe(const AVFormatContext& media, const Request& request, const stream_ends& ends)
 {
     QJsonObject report;
     if (request.show_streams) {
         QJsonArray streams;
         for (unsigned i = 0; i < media.nb_streams; ++i)
-            streams.append(describe_stream(*media.streams[i]));
+            streams.append(describe_stream(*media.streams[i], ends[i]));
         report["streams"] = streams;
     }
     if (request.show_format)
-        report["format"] = describe_format(media);
+        report["format"] = describe_format(media, ends);
     return report;
 }
 
@@ -173,5 +266,7 @@ int main(int argc, char** argv)
         print({});
         return 1;
     }
-    return print(describe(*media, *request)) ? 0 : 1;
+    const stream_ends ends =
+        lacks_length(*media) ? last_packet_ends(*media) : stream_ends(media->nb_streams, AV_NOPTS_VALUE);
+    return print(describe(*media, *request, ends)) ? 0 : 1;
 }

@@ -84,6 +84,7 @@ void DownloadingWd::removeAllItems()
     m_rows.clear();
     ui->downloading_tab->clear();
     refreshView();
+    deleteDownloadingDirIfNoItem();
 }
 
 void DownloadingWd::loadDownloadingItems()

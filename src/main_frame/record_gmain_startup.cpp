@@ -105,8 +105,15 @@ void record_gmain::init_analytics()
 void record_gmain::init_data_dir()
 {
     QDir::setCurrent(platform::program_folder());
+    // Crashes leave a dump and an archive of the logs each; the newest few are enough.
+    constexpr int kept_crashes = 5;
+
     const QString folder = platform::data_folder();
     file_utils::create_floder(folder);
+    // The settings and the library name the user's files.
+    file_utils::make_private(folder);
+    file_utils::keep_newest_files(folder, {"*.zip"}, kept_crashes);
+    file_utils::keep_newest_files(platform::log_folder() + "/crashes", {"*.dmp"}, kept_crashes);
     qDebug() << "path:" << folder;
     if (const QString config = folder + "/config.ini"; !file_utils::file_exists(config))
         file_utils::create_file(config);
@@ -159,8 +166,10 @@ void record_gmain::init_tray()
 void record_gmain::init_database()
 {
     const QString path = platform::data_folder() + "/record.db";
-    if (record_db::instance()->open(path))
+    if (record_db::instance()->open(path)) {
+        file_utils::make_private(path);
         return;
+    }
     LOG(WARNING) << "cannot open " << path;
     show_notice_later(QT_TR_NOOP("Your settings and file list could not be opened. Recordings are still saved to the "
                                  "record folder, but changes will not be remembered."));

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QThread>
 
 #include <vlc/vlc.h>
@@ -178,7 +180,10 @@ bool vlc_player::snapshot(const QString& path) const
 {
     const QImage frame = copy_frame();
     LOG(INFO) << "snapshot" << path;
-    return !frame.isNull() && frame.save(path);
+    // A picture that cannot be written whole (a full disk) leaves no file.
+    QSaveFile file(path);
+    return !frame.isNull() && file.open(QIODevice::WriteOnly) &&
+           frame.save(&file, qPrintable(QFileInfo(path).suffix())) && file.commit();
 }
 
 void vlc_player::request_snapshot()

@@ -203,7 +203,7 @@ void file_utils::get_media_info(const QString& path, QString& size_text, int& du
     duration = int(probe.getMediaInfo().duration);
 }
 
-void file_utils::get_video_cover(const QString& media, const QString& cover)
+bool file_utils::get_video_cover(const QString& media, const QString& cover)
 {
     // Absolute paths cannot be taken for options or protocols; "-update" keeps a "%d" in the name from being a pattern.
     const QStringList arguments{
@@ -214,8 +214,26 @@ void file_utils::get_video_cover(const QString& media, const QString& cover)
     platform::program_options options;
     options.timeout_ms = cover_timeout_ms;
     const platform::program_result result = platform::run_program(transcode_program(), arguments, options);
-    if (!result.succeeded())
-        LOG(INFO) << "get background cover failed:" << result.description();
+    if (result.succeeded() && QFileInfo(cover).size() > 0)
+        return true;
+    LOG(INFO) << "get background cover failed:" << (result.succeeded() ? "an empty picture" : result.description());
+    QFile::remove(cover);
+    return false;
+}
+
+void file_utils::keep_newest_files(const QString& folder, const QStringList& name_filters, int count)
+{
+    const QFileInfoList files =
+        QDir(folder).entryInfoList(name_filters, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time);
+    for (int i = count; i < files.size(); ++i)
+        QFile::remove(files[i].filePath());
+}
+
+void file_utils::make_private(const QString& path)
+{
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions folder = owner | QFile::ExeOwner | QFile::ExeUser;
+    QFile::setPermissions(path, QFileInfo(path).isDir() ? folder : owner);
 }
 
 void file_utils::play_sound(const QString& file)

@@ -24,6 +24,10 @@ public:
     static bool create_floder(const QString& path);
     /// Removes a folder with everything in it.
     static bool remove_dir(const QString& dir);
+    /// Removes the oldest of the files in a folder whose names match, so that at most `count` stay. Links stay.
+    static void keep_newest_files(const QString& folder, const QStringList& name_filters, int count);
+    /// Opens a file or folder to its owner only.
+    static void make_private(const QString& path);
     /// Answers a rename_result. Never replaces a file.
     static int rename_file(const QString& from, const QString& to);
     /// 0 when the file was removed, else -1.
@@ -56,8 +60,9 @@ public:
     static void get_file_size_text(const QString& path, QString& size_text);
     /// Probes the file, for at most 3 s. The duration is in whole seconds. A failure leaves both as they were.
     static void get_media_info(const QString& path, QString& size_text, int& duration);
-    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most 2 s; logs a failure.
-    static void get_video_cover(const QString& media, const QString& cover);
+    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most 2 s. A cover that could
+    /// not be made (a full disk, a file without pictures) is logged and removed: answers whether there is one.
+    [[nodiscard]] static bool get_video_cover(const QString& media, const QString& cover);
 
     /// Plays a WAV file once, without blocking.
     static void play_sound(const QString& file);

@@ -7,6 +7,8 @@
 #include "utils/record_db.h"
 #include "utils/video_quality.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 constexpr char user_id[] = "admin";
@@ -105,6 +107,13 @@ int read_number(const QJsonObject& object, const char* key, int if_absent)
     return object.contains(key) ? object.value(key).toInt() : if_absent;
 }
 
+/// Whether a stored text is a JSON object, as the settings are.
+bool is_settings_text(const QString& text)
+{
+    QJsonParseError error{};
+    return QJsonDocument::fromJson(text.toUtf8(), &error).isObject() && error.error == QJsonParseError::NoError;
+}
+
 QJsonObject to_json(const settings& record)
 {
     QJsonObject hotkeys;
@@ -153,10 +162,17 @@ void global_settings::load()
     }
 
     m_source = source::stored;
-    if (setting->isEmpty())
-        reset();
-    else
+    if (is_settings_text(*setting)) {
         from_json(*setting);
+    } else {
+        // Text that cannot be read counts as none: the rules for absent keys would give worse than the defaults.
+        if (!setting->isEmpty()) {
+            const QString kept = database->keep_unreadable_setting(*setting);
+            LOG(WARNING) << "the stored settings cannot be read and give way to the defaults; the text is kept in "
+                         << (kept.isEmpty() ? QString("no file: it could not be written") : kept);
+        }
+        reset();
+    }
 
     if (timer_task->isEmpty()) {
         assign_auto_stop_defaults();
@@ -239,12 +255,7 @@ void global_settings::save()
     if (m_source == source::stand_in)
         return;
 
-    record_db* database = record_db::instance();
-    const QString text = json_object_to_string(to_json(*this));
-    if (database->record_exists(user_id))
-        database->update_setting(user_id, text);
-    else
-        database->insert_record(user_id, text, {});
+    record_db::instance()->store_setting(user_id, json_object_to_string(to_json(*this)));
 }
 
 void global_settings::save_auto_stop()

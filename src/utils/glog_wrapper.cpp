@@ -9,11 +9,20 @@ void init_glog()
 {
     constexpr int write_at_once = -1;
     constexpr int max_file_megabytes = 100;
+    // Each start writes one file, beside those of the runs before it.
+    constexpr int kept_logs = 10;
+    constexpr int owner_only = 0600;
 
     const QString folder = platform::log_folder() + "/log";
     file_utils::create_floder(folder);
+    file_utils::make_private(platform::log_folder());
+    file_utils::keep_newest_files(folder, {"Quelmo.*"}, kept_logs - 1);
 
     google::InitGoogleLogging("Quelmo");
+    // The file of the lowest level has every line: the others would be copies.
+    for (const google::LogSeverity level : {google::GLOG_WARNING, google::GLOG_ERROR, google::GLOG_FATAL})
+        google::SetLogDestination(level, "");
+    FLAGS_logfile_mode = owner_only;
     FLAGS_logbuflevel = write_at_once;
     FLAGS_log_dir = QFile::encodeName(folder).toStdString();
     FLAGS_max_log_size = max_file_megabytes;

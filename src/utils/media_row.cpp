@@ -17,9 +17,9 @@ QJsonObject describe_media(const QString& path, media_type type)
     extend.insert(media_key::size, size_text);
 
     if (type == media_video) {
+        // Without a cover the library shows the placeholder.
         const QString cover = file_utils::cover_path(path);
-        file_utils::get_video_cover(path, cover);
-        extend.insert(media_key::cover, cover);
+        extend.insert(media_key::cover, file_utils::get_video_cover(path, cover) ? cover : QString());
     }
     return extend;
 }

@@ -2,9 +2,18 @@
 
 #include "platform/base/deployment.h"
 #include "platform/sqlcipher/sqlcipher_driver.h"
+#include "utils/file_utils.h"
 #include "utils/glog_wrapper.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
 #include <QVariant>
 
 namespace {
@@ -14,35 +23,37 @@ constexpr char connection_name[] = "record_database";
 constexpr char default_password[] = "731";
 constexpr char select_record[] = "SELECT * FROM RECORD WHERE user_id=:user_id";
 
-using bindings = std::initializer_list<std::pair<const char*, QString>>;
+// How often writes that found the file locked are tried again, and how long close() waits for them.
+constexpr int retry_ms = 2000;
+constexpr int close_wait_ms = 10000;
 
-/// Runs a prepared statement; no value when it fails.
-std::optional<QSqlQuery> run(const QSqlDatabase& database, const QString& statement, bindings values = {})
+using bindings = std::vector<std::pair<QString, QString>>;
+
+/// Whether a statement failed because another connection holds the file (SQLITE_BUSY or SQLITE_LOCKED).
+bool is_locked(const QSqlError& error)
+{
+    return error.nativeErrorCode() == "5" || error.nativeErrorCode() == "6";
+}
+
+/// Runs a prepared statement; no value when it fails, and then `locked` tells whether the file was locked.
+std::optional<QSqlQuery> run(const QSqlDatabase& database, const QString& statement, const bindings& values = {},
+                             bool* locked = nullptr)
 {
     if (!database.isOpen())
         return std::nullopt;
 
     QSqlQuery query(database);
-    if (!query.prepare(statement))
-        return std::nullopt;
-    for (const auto& [placeholder, text] : values)
-        query.bindValue(placeholder, text.isNull() ? QStringLiteral("") : text); // an empty text, never NULL
-    if (!query.exec())
+    bool ran = query.prepare(statement);
+    if (ran) {
+        for (const auto& [placeholder, text] : values)
+            query.bindValue(placeholder, text.isNull() ? QStringLiteral("") : text); // an empty text, never NULL
+        ran = query.exec();
+    }
+    if (locked)
+        *locked = !ran && is_locked(query.lastError());
+    if (!ran)
         return std::nullopt;
     return query;
-}
-
-bool write(const QSqlDatabase& database, const QString& statement, bindings values = {})
-{
-    return run(database, statement, values).has_value();
-}
-
-bool insert_logged(const QSqlDatabase& database, const QString& statement, bindings values)
-{
-    const bool inserted = write(database, statement, values);
-    if (!inserted)
-        LOG(ERROR) << "database: could not insert into " << statement.section(' ', 2, 2);
-    return inserted;
 }
 
 bool has_row(const QSqlDatabase& database, const QString& statement, bindings values)
@@ -77,6 +88,13 @@ bool record_db::open(const QString& path)
 
 void record_db::close()
 {
+    const QDeadlineTimer deadline(close_wait_ms);
+    while (!run_waiting() && !deadline.hasExpired())
+        QThread::msleep(100); // each try has waited for the busy time-out already
+    if (!m_waiting.empty()) {
+        LOG(ERROR) << "database: the file stayed locked, " << m_waiting.size() << " changes are lost";
+        m_waiting.clear();
+    }
     m_database = QSqlDatabase();
     QSqlDatabase::removeDatabase(connection_name);
 }
@@ -96,13 +114,12 @@ bool record_db::create_media_table()
 bool record_db::create_task_table()
 {
     return write(
-        m_database,
         "CREATE TABLE IF NOT EXISTS RECORD_TASK_LIST (ID TEXT PRIMARY KEY NOT NULL, SETTING TEXT, EXTEND TEXT)");
 }
 
 bool record_db::create_logged_table(const QString& statement)
 {
-    const bool created = write(m_database, statement);
+    const bool created = write(statement);
     const QString table = statement.section(' ', 5, 5);
     if (created)
         LOG(INFO) << "database: table " << table << " is ready";
@@ -118,19 +135,38 @@ bool record_db::record_exists(const QString& user_id)
 
 bool record_db::insert_record(const QString& user_id, const QString& setting, const QString& timer_task)
 {
-    return insert_logged(m_database, "INSERT INTO RECORD VALUES (:user_id,:setting,:timer_task,:extend)",
+    return insert_logged("INSERT INTO RECORD VALUES (:user_id,:setting,:timer_task,:extend)",
                          {{":user_id", user_id}, {":setting", setting}, {":timer_task", timer_task}, {":extend", ""}});
 }
 
 bool record_db::update_setting(const QString& user_id, const QString& json)
 {
-    return write(m_database, "update record set setting=:setting where user_id=:user_id ",
+    return write("update record set setting=:setting where user_id=:user_id ",
                  {{":setting", json}, {":user_id", user_id}});
+}
+
+bool record_db::store_setting(const QString& user_id, const QString& json)
+{
+    // Two statements, since this SQLite has no upsert; a write that waits keeps its place before the next.
+    return write("INSERT OR IGNORE INTO RECORD VALUES (:user_id,'','','')", {{":user_id", user_id}}) &&
+           update_setting(user_id, json);
+}
+
+QString record_db::keep_unreadable_setting(const QString& text) const
+{
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
+    const QString path = file_utils::unused_path(QFileInfo(m_database.databaseName()).absoluteFilePath() +
+                                                 ".unreadable-setting-" + stamp + ".txt");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        return {};
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
 }
 
 bool record_db::update_timer_task(const QString& user_id, const QString& json)
 {
-    return write(m_database, "update record set timer_task=:timer_task where user_id=:user_id ",
+    return write("update record set timer_task=:timer_task where user_id=:user_id ",
                  {{":timer_task", json}, {":user_id", user_id}});
 }
 
@@ -154,19 +190,18 @@ std::optional<QString> record_db::get_record_column(const QString& user_id, cons
 
 void record_db::insert_media(const QString& path, const QString& extend)
 {
-    insert_logged(m_database, "INSERT INTO MEDIA (PATH,EXTEND) VALUES (:path,:extend)",
-                  {{":path", path}, {":extend", extend}});
+    insert_logged("INSERT INTO MEDIA (PATH,EXTEND) VALUES (:path,:extend)", {{":path", path}, {":extend", extend}});
 }
 
 bool record_db::rename_media(const QString& old_path, const QString& new_path)
 {
-    return write(m_database, "update media set path=:new_path where path=:old_path ",
+    return write("update media set path=:new_path where path=:old_path ",
                  {{":new_path", new_path}, {":old_path", old_path}});
 }
 
 bool record_db::delete_media(const QString& path)
 {
-    return write(m_database, "delete from media where path = :path", {{":path", path}});
+    return write("delete from media where path = :path", {{":path", path}});
 }
 
 bool record_db::get_all_media(QStringList& paths, QStringList& extends)
@@ -196,22 +231,77 @@ bool record_db::get_tasks(QMap<QString, QString>& tasks)
 
 bool record_db::insert_task(const QString& id, const QString& setting)
 {
-    return write(m_database, "INSERT INTO RECORD_TASK_LIST  VALUES (:uuid,:setting,'')",
-                 {{":uuid", id}, {":setting", setting}});
+    return write("INSERT INTO RECORD_TASK_LIST  VALUES (:uuid,:setting,'')", {{":uuid", id}, {":setting", setting}});
 }
 
 bool record_db::update_task(const QString& id, const QString& setting)
 {
-    return write(m_database, "update RECORD_TASK_LIST set SETTING=:setting where ID=:uuid ",
+    return write("update RECORD_TASK_LIST set SETTING=:setting where ID=:uuid ",
                  {{":uuid", id}, {":setting", setting}});
 }
 
 bool record_db::delete_task(const QString& id)
 {
-    return write(m_database, "delete from RECORD_TASK_LIST where ID=:uuid", {{":uuid", id}});
+    return write("delete from RECORD_TASK_LIST where ID=:uuid", {{":uuid", id}});
 }
 
 bool record_db::task_exists(const QString& id)
 {
     return has_row(m_database, "SELECT * FROM RECORD_TASK_LIST WHERE ID=:uuid", {{":uuid", id}});
+}
+
+bool record_db::write(const QString& text, std::initializer_list<std::pair<const char*, QString>> values)
+{
+    if (!m_database.isOpen())
+        return false;
+    statement change{text, {values.begin(), values.end()}};
+    // Behind a waiting write, a change waits too, or it would land before it.
+    if (!m_waiting.empty()) {
+        m_waiting.push_back(std::move(change));
+        return true;
+    }
+
+    bool locked = false;
+    if (run(m_database, change.text, change.values, &locked))
+        return true;
+    if (!locked)
+        return false;
+    LOG(WARNING) << "database: the file is locked by another program, the change waits for it";
+    m_waiting.push_back(std::move(change));
+    retry_later();
+    return true;
+}
+
+bool record_db::insert_logged(const QString& text, std::initializer_list<std::pair<const char*, QString>> values)
+{
+    const bool inserted = write(text, values);
+    if (!inserted)
+        LOG(ERROR) << "database: could not insert into " << text.section(' ', 2, 2);
+    return inserted;
+}
+
+bool record_db::run_waiting()
+{
+    while (!m_waiting.empty()) {
+        const statement& next = m_waiting.front();
+        bool locked = false;
+        if (!run(m_database, next.text, next.values, &locked)) {
+            if (locked)
+                return false;
+            LOG(ERROR) << "database: a change that waited for the file could not be stored";
+        }
+        m_waiting.pop_front();
+    }
+    return true;
+}
+
+void record_db::retry_later()
+{
+    if (std::exchange(m_retry_planned, true) || !QCoreApplication::instance())
+        return;
+    QTimer::singleShot(retry_ms, QCoreApplication::instance(), [this] {
+        m_retry_planned = false;
+        if (!run_waiting())
+            retry_later();
+    });
 }

@@ -5,10 +5,15 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <deque>
 #include <optional>
+#include <utility>
+#include <vector>
 
 /// The encrypted file record.db: the settings row, the media library and the scheduled tasks. GUI thread only.
-/// A write answers whether its statement ran; one that matches no row has run.
+/// A write answers whether its statement ran; one that matches no row has run. A write that finds the file locked by
+/// another process past the busy time-out waits, with those after it, to be tried again in order until it lands
+/// (at the latest in close()); it answers true.
 class record_db
 {
     Q_DECLARE_TR_FUNCTIONS(record_db)
@@ -19,7 +24,10 @@ public:
     /// Opens the file ("record.db" in the current folder for an empty path) and creates the tables it lacks.
     /// A file that cannot be read is left as it is.
     bool open(const QString& path);
+    /// Waits a while for the writes that are still waiting, then closes the file.
     void close();
+    /// Whether writes are waiting for the file to be free.
+    bool has_waiting_writes() const { return !m_waiting.empty(); }
 
     bool create_record_table();
     bool create_media_table();
@@ -28,6 +36,11 @@ public:
     bool record_exists(const QString& user_id);
     bool insert_record(const QString& user_id, const QString& setting, const QString& timer_task);
     bool update_setting(const QString& user_id, const QString& json);
+    /// Stores the settings text, making the row where there is none.
+    bool store_setting(const QString& user_id, const QString& json);
+    /// Keeps a settings text that could not be read in a file beside the database, where a person can find it
+    /// and nothing overwrites it. Answers the file's path; empty when it could not be written.
+    QString keep_unreadable_setting(const QString& text) const;
     bool update_timer_task(const QString& user_id, const QString& json);
     /// An empty text when nothing is stored; no value when the database could not be read.
     std::optional<QString> get_setting(const QString& user_id);
@@ -48,11 +61,25 @@ public:
     bool task_exists(const QString& id);
 
 private:
+    struct statement {
+        QString text;
+        std::vector<std::pair<QString, QString>> values;
+    };
+
     record_db() = default;
     Q_DISABLE_COPY(record_db)
+
+    /// Runs a statement that changes the file, or puts it in the queue of waiting writes.
+    bool write(const QString& text, std::initializer_list<std::pair<const char*, QString>> values = {});
+    bool insert_logged(const QString& text, std::initializer_list<std::pair<const char*, QString>> values);
+    /// Runs the waiting writes in order until one finds the file locked. Answers whether all have run.
+    bool run_waiting();
+    void retry_later();
 
     bool create_logged_table(const QString& statement);
     std::optional<QString> get_record_column(const QString& user_id, const QString& column);
 
     QSqlDatabase m_database;
+    std::deque<statement> m_waiting;
+    bool m_retry_planned = false;
 };

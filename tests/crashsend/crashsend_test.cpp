@@ -45,6 +45,9 @@ protected:
 TEST_F(crashsend, uploads_the_logs_and_passes_the_answer_on)
 {
     write_file(platform::log_folder() + "/crashes/1.dmp", "dump");
+    // The logging library's link to the current log
+    write_file(platform::log_folder() + "/log/Quelmo.host.log.INFO.1", "the log");
+    ASSERT_TRUE(QFile::link("Quelmo.host.log.INFO.1", platform::log_folder() + "/log/Quelmo.INFO"));
     server.route("/", http_response("saved as \"a\"\nbye", 500));
     const QString notice = run();
 
@@ -53,6 +56,7 @@ TEST_F(crashsend, uploads_the_logs_and_passes_the_answer_on)
     EXPECT_FALSE(zips[0].permissions() & (QFile::ReadGroup | QFile::ReadOther));
     const QByteArray zip = read_file(zips[0].filePath());
     EXPECT_TRUE(zip.contains("crashes/1.dmp") && !zip.contains("logs/"));
+    EXPECT_TRUE(zip.contains("log/Quelmo.host.log.INFO.1") && !zip.contains("Quelmo.INFO"));
 
     const QByteArray form = server.requests("/").value(0).body;
     EXPECT_TRUE(form.contains("name=\"file\"; filename=\"" + zips[0].filePath().toUtf8().replace('"', "%22") +

@@ -22,7 +22,6 @@
 
 #include <csignal>
 #include <poll.h>
-#include <sched.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -42,6 +41,7 @@ struct interruption {
     int signal;
     QPoint tile;
     const char* folder;
+    const char* format = "";
 };
 
 void PrintTo(const interruption& value, std::ostream* out)
@@ -78,10 +78,14 @@ protected:
         return {};
     }
 
-    /// Starts the program at `program`, opens a page and starts recording with the start key.
-    void start_recording(QPoint tile, const QString& program = {})
+    /// Starts the program at `program`, opens a page and starts recording with the start key, in a format of that
+    /// page's when one is named.
+    void start_recording(QPoint tile, const QString& program = {}, const QString& format = {})
     {
-        app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}});
+        QJsonObject settings{{"record_end_open_view", false}, {"record_is_cutdown", false}};
+        if (!format.isEmpty())
+            settings[tile == audio_tile ? "audio_format" : "video_format"] = format;
+        app.seed_settings(settings);
         ASSERT_TRUE(app.start(program));
         QStringList found;
         ASSERT_TRUE(wait_until([&] { return !(found = app.windows("^Quelmo$")).isEmpty(); }));
@@ -120,7 +124,7 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
 {
     const QTemporaryDir folder;
     const QString program = GetParam().signal == SIGSEGV ? program_with_quiet_reporter(folder) : QString();
-    ASSERT_NO_FATAL_FAILURE(start_recording(GetParam().tile, program));
+    ASSERT_NO_FATAL_FAILURE(start_recording(GetParam().tile, program, GetParam().format));
     const QString path = recorded_file(GetParam().folder, 3);
     ASSERT_FALSE(path.isEmpty()) << "no recording";
     app.send_signal(GetParam().signal);
@@ -137,7 +141,8 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
     const support::media file = support::read_media(path);
     EXPECT_EQ(file.decode_errors, 0);
     EXPECT_GE(file.audio_seconds(), seconds - 0.1) << "the next start changed the file";
-    EXPECT_EQ(library.first()["duration"].toInt(), int(file.duration));
+    // Most containers are told their length only at the end, which was never reached.
+    EXPECT_NEAR(library.first()["duration"].toInt(), file.audio_start + file.audio_seconds(), 1.5);
     if (GetParam().tile == screen_tile) {
         EXPECT_GE(file.frame_times.size(), 20U);
     }
@@ -151,7 +156,11 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
 
 INSTANTIATE_TEST_SUITE_P(, interrupted_recording,
                          testing::Values(interruption{"killed_screen", SIGKILL, screen_tile, "video"},
-                                         interruption{"crashed_sound", SIGSEGV, audio_tile, "audio"}),
+                                         interruption{"crashed_sound", SIGSEGV, audio_tile, "audio"},
+                                         interruption{"killed_mkv", SIGKILL, screen_tile, "video", "MKV"},
+                                         interruption{"killed_avi", SIGKILL, screen_tile, "video", "AVI"},
+                                         interruption{"killed_wmv", SIGKILL, screen_tile, "video", "WMV"},
+                                         interruption{"killed_wma", SIGKILL, audio_tile, "audio", "WMA"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(recording_cut_short, a_record_folder_removed_during_the_recording_is_put_back_with_the_file_and_its_cover)
@@ -263,36 +272,18 @@ INSTANTIATE_TEST_SUITE_P(, interrupted_closing,
                                          interruption{"killed", SIGKILL, screen_tile, "video"}),
                          [](const auto& info) { return info.param.name; });
 
-/// A small file system in the place of a folder, seen by this thread and the programs that it starts. False where
-/// that is not allowed.
-bool mount_small_disk(const QString& folder, int kilobytes)
-{
-    QDir().mkpath(folder);
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return false;
-    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
-}
-
-/// Writes a file that takes up all the room that is left.
-void fill(const QString& path)
-{
-    QFile filler(path);
-    if (!filler.open(QIODevice::WriteOnly))
-        return;
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-}
-
 TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_written_and_says_so)
 {
-    const QString folder = app.record_folder() + "/video";
-    if (!mount_small_disk(folder, 48))
+    // The recording and its cover share the disk.
+    const QString record_folder = app.record_folder();
+    if (!support::mount_small_disk(record_folder, 48))
         GTEST_SKIP() << "no right to mount a file system here";
-    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(record_folder).constData(), MNT_DETACH); });
+    for (const char* kind : {"video", "audio", "cover", "picture"})
+        QDir(record_folder).mkdir(kind);
+    const QString folder = record_folder + "/video";
     const QString filler = folder + "/filler";
-    fill(filler);
+    support::fill(filler);
 
     ASSERT_NO_FATAL_FAILURE(start_recording(screen_tile));
     ASSERT_TRUE(app.wait_for_output("the recording had to stop and left nothing"));
@@ -315,8 +306,11 @@ TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_writte
     }));
     ASSERT_TRUE(app.wait_for_output("the recording had to stop and is kept"));
     EXPECT_TRUE(app.is_running());
-    const QStringList files = app.stored_media().keys();
+    const QMap<QString, QJsonObject> library = app.stored_media();
+    const QStringList files = library.keys();
     ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(library.first()["cover"], "");
+    EXPECT_EQ(QDir(record_folder + "/cover").entryList(QDir::Files), QStringList());
     const support::media file = support::read_media(files[0]);
     EXPECT_EQ(file.decode_errors, 0);
     EXPECT_GE(file.frame_times.size(), 10U);

@@ -10,14 +10,22 @@
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 
+#include "platform/sqlcipher/sqlcipher_driver.h"
+#include "utils/global_settings.h"
+#include "utils/record_db.h"
+
 #include <QDir>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -31,6 +39,80 @@ QString client_id(const quelmo_app& app)
 QFileInfoList dumps(const quelmo_app& app)
 {
     return QDir(app.data_folder() + "/logs/crashes").entryInfoList(QDir::Files);
+}
+
+/// Where the main window's client area starts, once it shows.
+QPoint main_window_place(const quelmo_app& app)
+{
+    QStringList windows;
+    if (!support::wait_until([&] { return !(windows = app.windows("^Quelmo$")).isEmpty(); }))
+        return {};
+    return platform::window_client_rect(windows[0].toUInt()).topLeft();
+}
+
+/// Opens the screen page and presses the start key.
+void start_screen_recording(QPoint main_window)
+{
+    const QPoint screen_tile(248, 155);
+    const QPoint record_button(840, 448);
+    support::click_at(main_window + screen_tile);
+    ASSERT_TRUE(support::wait_until(
+        [&] { return support::similar(support::grab_screen().pixelColor(main_window + record_button), "#FF7D38"); }));
+    support::xdotool({"key", "F7"});
+}
+
+/// Holds record.db locked, as another program may, from when it says so until `milliseconds` later.
+class database_holder
+{
+public:
+    database_holder(const QString& path, int milliseconds)
+        : m_thread([this, path, milliseconds] {
+            platform::register_sqlcipher_driver();
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(platform::sqlcipher_driver_name, "holder");
+                other.setDatabaseName(path);
+                m_held = other.open({}, "731") && QSqlQuery(other).exec("BEGIN EXCLUSIVE");
+                QThread::msleep(milliseconds);
+            }
+            QSqlDatabase::removeDatabase("holder");
+            m_done = true;
+        })
+    {
+    }
+    ~database_holder() { m_thread.join(); }
+
+    bool held() const { return m_held; }
+    bool done() const { return m_done; }
+
+private:
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+/// Chooses an entry of the main menu's language list, English being the first.
+void choose_language(QPoint main_window, int entry)
+{
+    constexpr QPoint menu_button(879, 39);
+    // Where the open menu covers the page's grey background
+    constexpr QPoint over_background(854, 245);
+    const bool opened = support::wait_until([&] {
+        support::click_at(main_window + menu_button);
+        return support::wait_until(
+            [&] {
+                return support::similar(support::grab_screen().pixelColor(main_window + over_background), Qt::white, 4);
+            },
+            2000);
+    });
+    ASSERT_TRUE(opened) << "the menu did not open";
+    // A click on the entry opens the list beside it, out over the desktop, whichever language the menu is in.
+    constexpr QPoint language_entry(814, 78);
+    constexpr int list_x = 1051;
+    constexpr int row_height = 41;
+    const QPoint choice = main_window + QPoint(list_x, language_entry.y() + row_height * entry);
+    support::click_at(main_window + language_entry);
+    ASSERT_TRUE(support::wait_until([&] { return support::grab_screen().pixelColor(choice) != Qt::black; }));
+    support::click_at(choice);
 }
 
 TEST(life_cycle, first_start_sets_up_the_home_and_a_restart_keeps_it)
@@ -61,6 +143,66 @@ TEST(life_cycle, first_start_sets_up_the_home_and_a_restart_keeps_it)
     EXPECT_EQ(app.wait_for_exit(), 0);
     EXPECT_TRUE(app.output().contains("lang: 5"));
     EXPECT_EQ(client_id(app), id);
+}
+
+TEST(life_cycle, an_unreadable_settings_text_gives_the_defaults_and_is_kept)
+{
+    quelmo_app app;
+    app.with_database([](record_db& database) { database.insert_record("admin", "{\"language\": 5,", {}); });
+    ASSERT_TRUE(app.start());
+    const QPoint main_window = main_window_place(app);
+    ASSERT_FALSE(main_window.isNull());
+    const QJsonObject settings = app.stored_settings();
+    EXPECT_EQ(settings["mouse_is_show"], true);
+    EXPECT_EQ(settings["record_end_open_view"], true);
+    EXPECT_EQ(settings["hotkeys"]["hotkey_start_or_stop_record"], "F7");
+    EXPECT_EQ(settings["hotkeys"]["hotkey_pause"], "F8");
+    const QFileInfoList kept = QDir(app.data_folder()).entryInfoList({"record.db.unreadable-setting-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(support::read_file(kept[0].filePath()), "{\"language\": 5,");
+
+    // The start and pause keys work.
+    ASSERT_NO_FATAL_FAILURE(start_screen_recording(main_window));
+    ASSERT_TRUE(app.wait_for_output("start video record"));
+    // The keys take effect once the countdown is over.
+    EXPECT_TRUE(support::wait_until([&] {
+        support::xdotool({"key", "F8"});
+        return support::wait_until([&] { return app.output().contains("hotkey pause record"); }, 2000);
+    }));
+    support::xdotool({"key", "F7"});
+    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_stored)
+{
+    quelmo_app app;
+    ASSERT_TRUE(app.start());
+    const QPoint main_window = main_window_place(app);
+    ASSERT_FALSE(main_window.isNull());
+    const QString database = app.data_folder() + "/record.db";
+    {
+        const database_holder holder(database, 3000);
+        ASSERT_TRUE(support::wait_until([&] { return holder.held(); }));
+        ASSERT_NO_FATAL_FAILURE(choose_language(main_window, 1)); // Deutsch
+        ASSERT_TRUE(app.wait_for_output("lang: 5"));
+        EXPECT_TRUE(app.wait_for_output("the change waits for it"));
+        ASSERT_TRUE(support::wait_until([&] { return holder.done(); }));
+    }
+    EXPECT_TRUE(support::wait_until([&] { return app.stored_settings()["language"] == language_german; }));
+
+    // And at the end of the program.
+    {
+        const database_holder holder(database, 3000);
+        ASSERT_TRUE(support::wait_until([&] { return holder.held(); }));
+        ASSERT_NO_FATAL_FAILURE(choose_language(main_window, 3)); // Français
+        ASSERT_TRUE(app.wait_for_output("lang: 4"));
+        EXPECT_EQ(app.quit(), 0);
+    }
+    EXPECT_EQ(app.stored_settings()["language"], language_french);
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(app.output().contains("lang: 4"));
+    EXPECT_EQ(app.quit(), 0);
 }
 
 TEST(life_cycle, a_second_start_gives_way_only_to_a_living_instance)
@@ -107,15 +249,9 @@ TEST(life_cycle, a_crash_leaves_one_dump_and_starts_the_reporter_once)
     quelmo_app app;
     app.seed_settings({{"record_is_taskbar", true}, {"record_is_cutdown", false}, {"record_end_open_view", false}});
     ASSERT_TRUE(app.start(folder.filePath("Quelmo")));
-    QStringList windows;
-    ASSERT_TRUE(support::wait_until([&] { return !(windows = app.windows("^Quelmo$")).isEmpty(); }));
-    const QPoint main_window = platform::window_client_rect(windows[0].toUInt()).topLeft();
-    const QPoint screen_tile(248, 155);
-    const QPoint record_button(840, 448);
-    support::click_at(main_window + screen_tile);
-    ASSERT_TRUE(support::wait_until(
-        [&] { return support::similar(support::grab_screen().pixelColor(main_window + record_button), "#FF7D38"); }));
-    support::xdotool({"key", "F7"});
+    const QPoint main_window = main_window_place(app);
+    ASSERT_FALSE(main_window.isNull());
+    ASSERT_NO_FATAL_FAILURE(start_screen_recording(main_window));
     ASSERT_TRUE(support::wait_until([&] { return !platform::is_window_visible(dock.id); }));
 
     app.send_signal(SIGSEGV);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace support {
 
@@ -80,6 +82,25 @@ render_threads llvmpipe_threads(const QString& process)
         found.per_context = std::max(found.per_context, name.mid(prefix.size()).toInt() + 1);
     }
     return found;
+}
+
+bool mount_small_disk(const QString& folder, int kilobytes)
+{
+    QDir().mkpath(folder);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+void fill(const QString& path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
 }
 
 } // namespace support

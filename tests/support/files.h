@@ -29,4 +29,11 @@ struct render_threads {
 };
 render_threads llvmpipe_threads(const QString& process = "self");
 
+/// Mounts a small file system in the place of a folder, seen by this thread and the programs that it starts, until
+/// `umount2(folder, MNT_DETACH)`. False where that is not allowed.
+[[nodiscard]] bool mount_small_disk(const QString& folder, int kilobytes);
+
+/// Writes a file that takes up all the room that is left.
+void fill(const QString& path);
+
 } // namespace support

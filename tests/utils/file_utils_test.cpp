@@ -8,6 +8,9 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -75,6 +78,25 @@ TEST_F(file_utils_test, renaming_never_replaces_a_file)
     EXPECT_EQ(file_utils::delete_file(folder.filePath("c")), 0);
 }
 
+TEST_F(file_utils_test, only_the_newest_matching_files_are_kept_and_links_stay)
+{
+    const QString logs = folder.filePath("logs");
+    const QDateTime start = QDateTime::currentDateTime();
+    for (int i = 0; i < 6; ++i) {
+        const QString log = logs + QString("/Quelmo.log.%1").arg(i);
+        support::write_file(log, "line");
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(start.addSecs(i - 10), QFileDevice::FileModificationTime));
+    }
+    support::write_file(logs + "/other", "x");
+    ASSERT_TRUE(QFile::link("Quelmo.log.0", logs + "/Quelmo.INFO"));
+
+    file_utils::keep_newest_files(logs, {"Quelmo.*"}, 4);
+    EXPECT_EQ(QDir(logs).entryList(QDir::Files | QDir::System, QDir::Name),
+              QStringList({"Quelmo.INFO", "Quelmo.log.2", "Quelmo.log.3", "Quelmo.log.4", "Quelmo.log.5", "other"}));
+}
+
 TEST_F(file_utils_test, sizes_and_types)
 {
     const std::pair<qint64, QString> sizes[] = {{0, "0 bytes"},   {1023, "1023 bytes"}, {1024, "1.0 KB"},
@@ -103,6 +125,28 @@ TEST_F(file_utils_test, a_video_gets_its_duration_and_a_fresh_cover_whatever_its
         EXPECT_EQ(facts["cover"], cover);
         EXPECT_TRUE(support::similar(QImage(cover).pixelColor(80, 60), Qt::red)) << name;
     }
+}
+
+TEST_F(file_utils_test, a_cover_that_cannot_be_made_is_removed_and_not_named)
+{
+    file_utils::check_record_dirs();
+    const QString cover_folder = settings.record_path + "/cover";
+    const QString clip = folder.filePath("clip.mp4");
+    const QString sound = folder.filePath("sound only.mp4");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=640x480:duration=2"}, clip));
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=2"}, sound));
+    support::write_file(file_utils::cover_path(sound), "an earlier cover");
+    EXPECT_EQ(describe_media(sound, media_video)["cover"], "");
+    EXPECT_FALSE(QFile::exists(file_utils::cover_path(sound)));
+
+    if (!support::mount_small_disk(cover_folder, 16))
+        GTEST_SKIP() << "no right to mount a file system here";
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(cover_folder).constData(), MNT_DETACH); });
+    support::fill(cover_folder + "/filler");
+    const QJsonObject facts = describe_media(clip, media_video);
+    EXPECT_EQ(facts["duration"], 2);
+    EXPECT_EQ(facts["cover"], "");
+    EXPECT_EQ(QDir(cover_folder).entryList(QDir::Files), QStringList{"filler"});
 }
 
 TEST_F(file_utils_test, a_file_that_is_no_media_is_registered_without_facts)

@@ -1,7 +1,14 @@
+#include "tests/support/files.h"
 #include "tests/utils/database_fixture.h"
 #include "utils/file_utils.h"
 #include "utils/global_settings.h"
 #include "utils/video_quality.h"
+
+#include <QDir>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -66,23 +73,69 @@ TEST_F(global_settings_test, every_key_survives_a_load_and_a_save_and_reset_undo
     EXPECT_TRUE(settings.is_auto_stop);
 }
 
-TEST_F(global_settings_test, an_unreadable_text_gives_usable_settings_and_stays_stored)
+TEST_F(global_settings_test, an_unreadable_text_gives_the_defaults_and_is_kept_beside_the_record)
 {
-    database.insert_record("admin", "{broken", "[]");
-    settings.load();
-    EXPECT_EQ(database.get_setting("admin"), "{broken");
+    global_settings defaults;
+    defaults.load();
+    const QJsonObject default_text = stored_setting();
 
-    EXPECT_EQ(settings.record_path, file_utils::get_default_record_path());
-    EXPECT_EQ(settings.video_format, "mp4");
-    EXPECT_EQ(settings.audio_format, "MP3");
-    EXPECT_EQ(settings.screenshot_format, "PNG");
-    EXPECT_EQ(settings.video_fps, "24fps");
-    EXPECT_EQ(settings.hotkey_start_or_stop_record, "");
-    EXPECT_EQ(settings.hotkey_screenshot, "Ctrl + Q");
-    EXPECT_TRUE(settings.record_is_cutdown && settings.first_download_video && settings.capture_tool_messagebox);
-    EXPECT_FALSE(settings.mouse_is_show);
-    EXPECT_EQ(settings.record_size, 10);
-    EXPECT_EQ(settings.record_duration, 0);
+    for (const char* text : {"{broken", "[]", "\"mouse_is_show\""}) {
+        database.update_setting("admin", text);
+        settings.load();
+        EXPECT_EQ(stored_setting(), default_text) << text;
+        EXPECT_EQ(settings.hotkey_start_or_stop_record, "F7");
+        EXPECT_EQ(settings.hotkey_pause_record, "F8");
+        EXPECT_TRUE(settings.mouse_is_show && settings.record_end_open_view && settings.screenshot_is_hide &&
+                    settings.is_close_tip);
+        EXPECT_EQ(settings.record_duration, 60);
+    }
+
+    const QFileInfoList kept = QDir(folder.path()).entryInfoList({"record.db.unreadable-setting-*"}, QDir::Files);
+    QStringList texts;
+    for (const QFileInfo& file : kept) {
+        texts.append(support::read_file(file.filePath()));
+        EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    }
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({"\"mouse_is_show\"", "[]", "{broken"}));
+}
+
+TEST_F(global_settings_test, a_change_made_while_another_program_holds_the_file_lands_when_it_is_free)
+{
+    settings.load();
+    QSqlQuery other(connect());
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    settings.language = language_german;
+    settings.save();
+    database.insert_media("/v/a.mp4", "{}");
+    EXPECT_TRUE(database.has_waiting_writes());
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    ASSERT_TRUE(support::wait_until([&] { return !database.has_waiting_writes(); }));
+    EXPECT_EQ(stored_setting()["language"], language_german);
+    QStringList paths;
+    QStringList extends;
+    database.get_all_media(paths, extends);
+    EXPECT_EQ(paths, QStringList{"/v/a.mp4"});
+
+    // The program ends while another still holds the file for a moment.
+    std::atomic<bool> held{false};
+    std::thread holder([&held, path = database_path] {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(platform::sqlcipher_driver_name, "holder");
+            other.setDatabaseName(path);
+            held = other.open({}, "731") && QSqlQuery(other).exec("BEGIN EXCLUSIVE");
+            QThread::msleep(2500);
+        }
+        QSqlDatabase::removeDatabase("holder");
+    });
+    ASSERT_TRUE(support::wait_until([&] { return held.load(); }));
+    settings.language = language_french;
+    settings.save();
+    EXPECT_TRUE(database.has_waiting_writes());
+    database.close();
+    holder.join();
+    ASSERT_TRUE(database.open(database_path));
+    EXPECT_EQ(stored_setting()["language"], language_french);
 }
 
 TEST_F(global_settings_test, settings_that_were_locked_at_start_up_are_never_overwritten)
@@ -103,6 +156,7 @@ TEST_F(global_settings_test, settings_that_were_locked_at_start_up_are_never_ove
     ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
     settings.load();
     EXPECT_EQ(settings.language, language_german);
+    ASSERT_TRUE(other.exec("ROLLBACK"));
 }
 
 TEST_F(global_settings_test, a_legacy_quality_becomes_the_best_for_the_screen)

@@ -130,3 +130,15 @@ TEST(media_report, a_cover_does_not_replace_video_and_sizes_have_64_bits)
     EXPECT_EQ(probe.videoHeight(), 240);
     EXPECT_EQ(probe.audioChannels(), 2);
 }
+
+TEST(media_report, without_the_containers_length_the_longest_stream_gives_it)
+{
+    report_reader probe;
+    ASSERT_TRUE(probe.read(R"({"format": {}, "streams": [
+        {"codec_type": "video", "duration": "8.5", "disposition": {"attached_pic": 0}},
+        {"codec_type": "video", "duration": "99", "disposition": {"attached_pic": 1}},
+        {"codec_type": "audio", "duration": "8.75"}]})"));
+    EXPECT_EQ(probe.mediaDuration(), 8.75);
+    ASSERT_TRUE(probe.read(R"({"format": {"duration": "9"}, "streams": [{"codec_type": "audio", "duration": "8"}]})"));
+    EXPECT_EQ(probe.mediaDuration(), 9);
+}

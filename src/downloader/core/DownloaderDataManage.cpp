@@ -262,6 +262,9 @@ void DownloaderDataManage::removeLibraryItem(int fileId, bool deleteDownloadedFi
         Veskmobileutil::instance()->cancelDownoad(id);
 
     m_database->deleteLibrary(fileId);
+    // A row of an earlier run has no ids in this one, and leaves parts whatever its state.
+    if (!item->downloading_path.isEmpty())
+        Veskmobileutil::instance()->removeDownloadParts(item->downloading_path);
     if (item->isDownloading())
         QFile::remove(item->downloading_path);
     else if (deleteDownloadedFile)

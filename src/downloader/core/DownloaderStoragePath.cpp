@@ -3,6 +3,7 @@
 #include "downloader/core/DownloaderConfig.h"
 #include "downloader/core/downloader_utils.h"
 #include "platform/base/folders.h"
+#include "platform/download_engine/scratch_folder.h"
 #include "utils/file_utils.h"
 #include "vesk_core/files.h"
 
@@ -54,7 +55,7 @@ QString webengine_cookies_file()
 
 QString downloading_dir()
 {
-    return hiddenFolder("5a869/58bb80/downloading");
+    return check_and_makedir(platform::data_folder() + veskmobileutil::scratchSubfolder) + '/';
 }
 
 QString snapshot_file_path(const QString& url)

@@ -44,6 +44,7 @@ struct EngineLibrary {
     ENTRY(pauseDownload);
     ENTRY(goonDownload);
     ENTRY(cancelDownoad);
+    ENTRY(removeDownloadParts);
     ENTRY(stopDownload);
     ENTRY(setHightSpeedDownload);
     ENTRY(terminationAll);

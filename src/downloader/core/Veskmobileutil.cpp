@@ -148,6 +148,11 @@ void Veskmobileutil::cancelDownoad(int id)
     m_engine->cancelDownoad(id);
 }
 
+void Veskmobileutil::removeDownloadParts(const QString& savePath)
+{
+    m_engine->removeDownloadParts(savePath.toUtf8().constData());
+}
+
 void Veskmobileutil::setHightSpeedDownload(int taskId, bool on)
 {
     m_engine->setHightSpeedDownload(taskId, on);

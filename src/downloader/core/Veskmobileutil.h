@@ -46,6 +46,8 @@ public:
     void stopDownload(int taskId);
     /// Takes a task id or a parse id.
     void cancelDownoad(int id);
+    /// Removes what was fetched for a save path, whichever run fetched it.
+    void removeDownloadParts(const QString& savePath);
     void setHightSpeedDownload(int taskId, bool on);
     void terminationAll();
 

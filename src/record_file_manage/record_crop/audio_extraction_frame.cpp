@@ -51,9 +51,7 @@ void audio_extraction_frame::set_media_file(const QString& path)
     ui->name_edit->setText(file.baseName() + "_extraction");
 
     const QString cover = file_utils::cover_path(path);
-    if (!file_utils::file_exists(cover))
-        file_utils::get_video_cover(path, cover);
-    show_cover(cover);
+    show_cover(file_utils::file_exists(cover) || file_utils::get_video_cover(path, cover) ? cover : QString());
 }
 
 void audio_extraction_frame::show_cover(const QString& cover_png)

@@ -106,6 +106,28 @@ TEST_F(downloads, a_pause_ends_the_traffic_and_resuming_goes_on_from_there)
     EXPECT_TRUE(server.requests("/my_clip.mp4").last().headers.contains("range"));
 }
 
+TEST_F(downloads, removing_a_row_of_an_earlier_run_removes_its_parts_and_no_others)
+{
+    const auto part_folders = [] { return QDir(downloading_dir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+    const LibraryItemPtr earlier = submit(serve_clip("/first.mp4", true));
+    const LibraryItemPtr other = submit(serve_clip("/second.mp4", true));
+    ASSERT_TRUE(gets_data(earlier) && gets_data(other));
+    manager()->pauseDownload(earlier);
+    manager()->pauseDownload(other);
+    ASSERT_TRUE(wait_until([&] { return fetchers().isEmpty() && earlier->isPaused() && other->isPaused(); }));
+    ASSERT_EQ(part_folders().size(), 2);
+
+    // As the record is loaded in the next run: the engine's ids are gone.
+    earlier->setTaskId(-1);
+    earlier->setParseId(-1);
+    manager()->removeLibraryItem(earlier->fileId, true);
+    EXPECT_TRUE(wait_until([&] { return part_folders().size() == 1; }));
+    EXPECT_FALSE(QFile::exists(earlier->downloading_path));
+
+    manager()->removeLibraryItem(other->fileId, true);
+    EXPECT_TRUE(wait_until([] { return !has_partial_files(); }));
+}
+
 TEST_F(downloads, a_missing_page_fails_with_its_status_and_can_be_started_again)
 {
     const LibraryItemPtr item = submit(server.url("/my_clip.mp4"));

@@ -61,13 +61,12 @@ TEST(crash_dump, a_reporter_that_hangs_is_ended)
 TEST(MiniDump, names_the_dump_after_the_program_and_the_local_time)
 {
     const QTemporaryDir folder;
-    QDir(folder.path()).mkdir("dmp");
     const auto run = [&] {
         QDir::setCurrent(folder.path());
         MiniDump::setAppName("demo");
         MiniDump::setAppVersion("1.2.0");
-        MiniDump::EnableAutoDump();
-        fault();
+        if (MiniDump::EnableAutoDump())
+            fault();
     };
     qputenv("TZ", "XXX-5:30");
     const qint64 before = QDateTime::currentSecsSinceEpoch();
