@@ -2,7 +2,6 @@
 #include "main_frame/record_gmain.h"
 #include "platform/base/quit_signals.h"
 #include "platform/deskmedia/libobs_host.h"
-#include "platform/desktop/software_opengl.h"
 #include "platform/desktop/windows.h"
 #include "platform/webview/QCefContext.h"
 #include "ui_common_component/global_filter.h"
@@ -29,8 +28,6 @@ void return_large_blocks()
 /// What must be settled before the application object exists.
 void prepare_qt()
 {
-    // The application object makes Qt's shared OpenGL context.
-    platform::choose_software_render_threads();
     // Capture, hooks and hot keys speak X11, also where Qt would prefer Wayland.
     qputenv("QT_QPA_PLATFORM", "xcb");
     deskmedia::draw_qt_views_with_egl();

@@ -148,9 +148,6 @@ void record_gmain::check_directx()
     const QString opengl = describe_opengl();
     LOG(INFO) << rule;
     LOG(INFO) << (opengl.isEmpty() ? "OpenGL is not installed or components are not intact" : "OpenGL: " + opengl);
-    // Mesa's software renderer's threads, which the user or the start chose.
-    if (qEnvironmentVariableIsSet("LP_NUM_THREADS"))
-        LOG(INFO) << "LP_NUM_THREADS: " << qgetenv("LP_NUM_THREADS").constData();
     LOG(INFO) << rule;
 }
 

@@ -1,7 +1,6 @@
 // The real program from its start to its end: first start, second start, quit and crash.
 
 #include "platform/base/folders.h"
-#include "platform/desktop/software_opengl.h"
 #include "platform/desktop/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
@@ -15,7 +14,6 @@
 #include "utils/record_db.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -265,41 +263,6 @@ TEST(life_cycle, a_crash_leaves_one_dump_and_starts_the_reporter_once)
     const QByteArray dump = support::read_file(dumps(app).first().filePath());
     for (const char* expected : {"SIGSEGV", "Quelmo(", "[stack]"})
         EXPECT_TRUE(dump.contains(expected)) << expected;
-}
-
-// The test desktop renders with llvmpipe; Mesa's other software renderer stands in for one that is not llvmpipe.
-TEST(life_cycle, software_opengl_gets_the_program_s_render_threads_unless_the_user_chose_a_count)
-{
-    const QProcessEnvironment outer = QProcessEnvironment::systemEnvironment();
-    const auto restore = qScopeGuard([&] {
-        for (const char* name : {"LP_NUM_THREADS", "GALLIUM_DRIVER"})
-            outer.contains(name) ? qputenv(name, outer.value(name).toUtf8()) : qunsetenv(name);
-    });
-    const int chosen = std::min(platform::software_render_threads, QThread::idealThreadCount());
-    const struct {
-        const char* driver;
-        const char* users_count;
-        const char* renderer;
-        QString logged; ///< empty: nothing set
-        int threads;    ///< in each context
-    } cases[] = {
-        {"llvmpipe", "", "llvmpipe", QString("LP_NUM_THREADS: %1").arg(chosen), chosen},
-        {"llvmpipe", "3", "llvmpipe", "LP_NUM_THREADS: 3", 3},
-        {"softpipe", "", "softpipe", "", 0},
-    };
-    for (const auto& example : cases) {
-        SCOPED_TRACE(std::string(example.driver) + " " + example.users_count);
-        qputenv("GALLIUM_DRIVER", example.driver);
-        *example.users_count ? qputenv("LP_NUM_THREADS", example.users_count) : qunsetenv("LP_NUM_THREADS");
-        quelmo_app app;
-        ASSERT_TRUE(app.start());
-        // Qt's shared context and the engine's are made by now.
-        ASSERT_TRUE(app.output().contains(QString("Loading up OpenGL on adapter Mesa/X.org ") + example.renderer));
-        EXPECT_EQ(app.output().contains("LP_NUM_THREADS"), !example.logged.isEmpty());
-        EXPECT_TRUE(example.logged.isEmpty() || app.output().contains(example.logged));
-        EXPECT_EQ(support::llvmpipe_threads(QString::number(app.process_id())).per_context, example.threads);
-        EXPECT_EQ(app.quit(), 0);
-    }
 }
 
 } // namespace
