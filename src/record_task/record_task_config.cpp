@@ -154,6 +154,11 @@ bool record_task_config::update_task(record_task_item* task)
     return record_db::instance()->update_task(task->task_id, task_to_json(task));
 }
 
+bool record_task_config::store_task(record_task_item* task)
+{
+    return record_db::instance()->store_task(task->task_id, task_to_json(task));
+}
+
 bool record_task_config::delete_task(record_task_item* task)
 {
     if (!record_db::instance()->delete_task(task->task_id))

@@ -27,6 +27,8 @@ public:
     void add_task(record_task_item* task);
     bool insert_task(record_task_item* task);
     bool update_task(record_task_item* task);
+    /// Inserts the task, or updates it where the database holds it.
+    bool store_task(record_task_item* task);
     /// Also removes the task from the list, when the database did.
     bool delete_task(record_task_item* task);
     bool contains(const record_task_item* task) const { return tasks.contains(const_cast<record_task_item*>(task)); }

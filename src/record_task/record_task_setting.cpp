@@ -382,9 +382,7 @@ bool record_task_setting::store_task()
 
     const bool was_stored = store->contains(&task);
     store->add_task(&task);
-    const bool saved =
-        record_db::instance()->task_exists(task.task_id) ? store->update_task(&task) : store->insert_task(&task);
-    if (saved)
+    if (store->store_task(&task))
         return true;
 
     if (!was_stored)

@@ -160,7 +160,7 @@ QString record_db::keep_unreadable_setting(const QString& text) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         return {};
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    file_utils::make_private(path);
     return path;
 }
 
@@ -238,6 +238,13 @@ bool record_db::update_task(const QString& id, const QString& setting)
 {
     return write("update RECORD_TASK_LIST set SETTING=:setting where ID=:uuid ",
                  {{":uuid", id}, {":setting", setting}});
+}
+
+bool record_db::store_task(const QString& id, const QString& setting)
+{
+    // As for the settings: a look-up first would miss a row that is still waiting to be inserted.
+    return write("INSERT OR IGNORE INTO RECORD_TASK_LIST VALUES (:uuid,'','')", {{":uuid", id}}) &&
+           update_task(id, setting);
 }
 
 bool record_db::delete_task(const QString& id)

@@ -57,6 +57,8 @@ public:
     bool get_tasks(QMap<QString, QString>& tasks);
     bool insert_task(const QString& id, const QString& setting);
     bool update_task(const QString& id, const QString& setting);
+    /// Inserts the task or replaces its setting, also while writes wait for the file.
+    bool store_task(const QString& id, const QString& setting);
     bool delete_task(const QString& id);
     bool task_exists(const QString& id);
 

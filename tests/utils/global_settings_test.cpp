@@ -138,6 +138,22 @@ TEST_F(global_settings_test, a_change_made_while_another_program_holds_the_file_
     EXPECT_EQ(stored_setting()["language"], language_french);
 }
 
+TEST_F(global_settings_test, a_task_saved_twice_while_another_program_holds_the_file_keeps_its_last_setting)
+{
+    QSqlQuery other(connect());
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    EXPECT_TRUE(database.store_task("t", "first"));
+    EXPECT_TRUE(database.store_task("t", "second"));
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    ASSERT_TRUE(support::wait_until([&] { return !database.has_waiting_writes(); }));
+    QMap<QString, QString> tasks;
+    ASSERT_TRUE(database.get_tasks(tasks));
+    EXPECT_EQ(tasks, (QMap<QString, QString>{{"t", "second"}}));
+    EXPECT_TRUE(database.store_task("t", "third"));
+    ASSERT_TRUE(database.get_tasks(tasks));
+    EXPECT_EQ(tasks.value("t"), "third");
+}
+
 TEST_F(global_settings_test, settings_that_were_locked_at_start_up_are_never_overwritten)
 {
     database.insert_record("admin", R"({"language": 5})", "{}");
