@@ -10,6 +10,7 @@
 //     logout
 //     wait MS
 //     until ok|failed     waits, at most 30 s, for the end of a token sign-in with that outcome
+//     replies MS          waits, at most MS, until every "get" so far has had its reply
 
 #include "vesk_user/UserManager.h"
 
@@ -87,10 +88,14 @@ int main(int argc, char** argv)
     });
     // Only the replies to "get": the others carry tokens, which the tests look for in the output.
     QList<int> requests;
-    QObject::connect(user, &User::sPerformRemoteUrl, [&requests](int id, int status, const QString& content) {
-        if (requests.contains(id))
-            say(QString("reply %1 %2 %3").arg(id).arg(status).arg(content));
-    });
+    int unanswered = 0;
+    QObject::connect(user, &User::sPerformRemoteUrl,
+                     [&requests, &unanswered](int id, int status, const QString& content) {
+                         if (!requests.contains(id))
+                             return;
+                         --unanswered;
+                         say(QString("reply %1 %2 %3").arg(id).arg(status).arg(content));
+                     });
     QObject::connect(user, &User::sUserChangePwd, [] { say("notice reset"); });
     QObject::connect(user, &User::sUserResetPwd, [] { say("notice password"); });
     // A user who dismisses every window that the library opens, without pressing any of its buttons.
@@ -119,10 +124,20 @@ int main(int argc, char** argv)
         } else if (step == "get") {
             const QString path = steps.takeFirst();
             requests << user->performRemoteUrl(path == "-" ? QString() : base + path, "ignored", false, {});
+            ++unanswered;
         } else if (step == "logout") {
             user->logout();
         } else if (step == "wait") {
             wait(steps.takeFirst().toInt());
+        } else if (step == "replies") {
+            QEventLoop loop;
+            QObject::connect(user, &User::sPerformRemoteUrl, &loop, [&] {
+                if (unanswered <= 0)
+                    loop.quit();
+            });
+            QTimer::singleShot(steps.takeFirst().toInt(), &loop, &QEventLoop::quit);
+            if (unanswered > 0)
+                loop.exec();
         } else if (step == "until") {
             const QString outcome = steps.takeFirst();
             last_outcome.clear();

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -388,17 +389,19 @@ TEST_F(account, the_request_sender_reports_every_outcome)
     struct row {
         QString address;
         const char* path;
-        const char* wait_ms;
         const char* reply;
+        qint64 not_before_ms;
     };
-    // A silent service counts as a failure once no data has moved for ten seconds.
-    for (const row& row :
-         {row{base, "/created", "500", "reply 1 200 made"}, row{base, "/missing", "500", "reply 1 404 gone"},
-          row{base, "-", "50", "reply 1 0 \n"}, row{closed, "/created", "500", "reply 1 0 \n"},
-          row{base, "/silent", "11000", "reply 1 0 \n"}}) {
+    // A silent service counts as a failure once no data has moved for ten seconds, and not before.
+    for (const row& row : {row{base, "/created", "reply 1 200 made", 0}, row{base, "/missing", "reply 1 404 gone", 0},
+                           row{base, "-", "reply 1 0 \n", 0}, row{closed, "/created", "reply 1 0 \n", 0},
+                           row{base, "/silent", "reply 1 0 \n", 10000}}) {
         SCOPED_TRACE(row.path);
-        const QString output = run({"get", row.path, "wait", row.wait_ms}, row.address);
+        QElapsedTimer clock;
+        clock.start();
+        const QString output = run({"get", row.path, "replies", "60000"}, row.address);
         EXPECT_TRUE(output.contains(row.reply)) << output.toStdString();
+        EXPECT_GE(clock.elapsed(), row.not_before_ms);
     }
 }
 
