@@ -162,24 +162,30 @@ void global_settings::load()
     }
 
     m_source = source::stored;
-    if (is_settings_text(*setting)) {
+    if (readable(*setting, "setting"))
         from_json(*setting);
-    } else {
-        // Text that cannot be read counts as none: the rules for absent keys would give worse than the defaults.
-        if (!setting->isEmpty()) {
-            const QString kept = database->keep_unreadable_setting(*setting);
-            LOG(WARNING) << "the stored settings cannot be read and give way to the defaults; the text is kept in "
-                         << (kept.isEmpty() ? QString("no file: it could not be written") : kept);
-        }
+    else
         reset();
-    }
 
-    if (timer_task->isEmpty()) {
+    if (readable(*timer_task, "timer_task")) {
+        auto_stop_from_json(*timer_task);
+    } else {
         assign_auto_stop_defaults();
         save_auto_stop();
-    } else {
-        auto_stop_from_json(*timer_task);
     }
+}
+
+bool global_settings::readable(const QString& text, const QString& name) const
+{
+    if (is_settings_text(text))
+        return true;
+    // Text that cannot be read counts as none: the rules for absent keys would give worse than the defaults.
+    if (!text.isEmpty()) {
+        const QString kept = record_db::instance()->keep_unreadable_text(name, text);
+        LOG(WARNING) << "the stored " << name << " text cannot be read and gives way to the defaults; it is kept in "
+                     << (kept.isEmpty() ? QString("no file: it could not be written") : kept);
+    }
+    return false;
 }
 
 void global_settings::from_json(const QString& json)

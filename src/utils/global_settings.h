@@ -115,6 +115,8 @@ private:
     void assign_defaults();
     void assign_auto_stop_defaults();
     void auto_stop_from_json(const QString& json);
+    /// Whether a stored text can be read; one that cannot is kept in a file and logged.
+    bool readable(const QString& text, const QString& name) const;
 
     source m_source = source::unloaded;
 };

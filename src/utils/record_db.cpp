@@ -152,11 +152,11 @@ bool record_db::store_setting(const QString& user_id, const QString& json)
            update_setting(user_id, json);
 }
 
-QString record_db::keep_unreadable_setting(const QString& text) const
+QString record_db::keep_unreadable_text(const QString& name, const QString& text) const
 {
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
     const QString path = file_utils::unused_path(QFileInfo(m_database.databaseName()).absoluteFilePath() +
-                                                 ".unreadable-setting-" + stamp + ".txt");
+                                                 ".unreadable-" + name + "-" + stamp + ".txt");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         return {};

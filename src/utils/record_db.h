@@ -38,9 +38,10 @@ public:
     bool update_setting(const QString& user_id, const QString& json);
     /// Stores the settings text, making the row where there is none.
     bool store_setting(const QString& user_id, const QString& json);
-    /// Keeps a settings text that could not be read in a file beside the database, where a person can find it
-    /// and nothing overwrites it. Answers the file's path; empty when it could not be written.
-    QString keep_unreadable_setting(const QString& text) const;
+    /// Keeps a stored text that could not be read (the settings, or the auto-stop's in "timer_task") in a file
+    /// beside the database, where a person can find it and nothing overwrites it. Answers the file's path; empty
+    /// when it could not be written.
+    QString keep_unreadable_text(const QString& name, const QString& text) const;
     bool update_timer_task(const QString& user_id, const QString& json);
     /// An empty text when nothing is stored; no value when the database could not be read.
     std::optional<QString> get_setting(const QString& user_id);

@@ -78,26 +78,34 @@ TEST_F(global_settings_test, an_unreadable_text_gives_the_defaults_and_is_kept_b
     global_settings defaults;
     defaults.load();
     const QJsonObject default_text = stored_setting();
+    const QString default_auto_stop = database.get_timer_task("admin").value();
 
-    for (const char* text : {"{broken", "[]", "\"mouse_is_show\""}) {
+    const QStringList texts{"{broken", "[]", "\"mouse_is_show\""};
+    for (const QString& text : texts) {
         database.update_setting("admin", text);
+        database.update_timer_task("admin", text);
         settings.load();
-        EXPECT_EQ(stored_setting(), default_text) << text;
+        EXPECT_EQ(stored_setting(), default_text) << text.toStdString();
+        EXPECT_EQ(database.get_timer_task("admin"), default_auto_stop) << text.toStdString();
         EXPECT_EQ(settings.hotkey_start_or_stop_record, "F7");
         EXPECT_EQ(settings.hotkey_pause_record, "F8");
         EXPECT_TRUE(settings.mouse_is_show && settings.record_end_open_view && settings.screenshot_is_hide &&
                     settings.is_close_tip);
         EXPECT_EQ(settings.record_duration, 60);
+        EXPECT_TRUE(settings.record_is_one_time && settings.record_time_condition);
     }
 
-    const QFileInfoList kept = QDir(folder.path()).entryInfoList({"record.db.unreadable-setting-*"}, QDir::Files);
-    QStringList texts;
-    for (const QFileInfo& file : kept) {
-        texts.append(support::read_file(file.filePath()));
-        EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+    for (const char* name : {"setting", "timer_task"}) {
+        const QFileInfoList kept =
+            QDir(folder.path()).entryInfoList({QString("record.db.unreadable-%1-*").arg(name)}, QDir::Files);
+        QStringList kept_texts;
+        for (const QFileInfo& file : kept) {
+            kept_texts.append(support::read_file(file.filePath()));
+            EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+        }
+        kept_texts.sort();
+        EXPECT_EQ(kept_texts, QStringList({"\"mouse_is_show\"", "[]", "{broken"})) << name;
     }
-    texts.sort();
-    EXPECT_EQ(texts, QStringList({"\"mouse_is_show\"", "[]", "{broken"}));
 }
 
 TEST_F(global_settings_test, a_change_made_while_another_program_holds_the_file_lands_when_it_is_free)
