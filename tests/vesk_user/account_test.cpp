@@ -392,10 +392,11 @@ TEST_F(account, the_request_sender_reports_every_outcome)
         const char* reply;
         qint64 not_before_ms;
     };
-    // A silent service counts as a failure once no data has moved for ten seconds, and not before.
+    // A silent service counts as a failure once no data has moved for ten seconds, and not much before (a timer this
+    // long may fire up to 5% early).
     for (const row& row : {row{base, "/created", "reply 1 200 made", 0}, row{base, "/missing", "reply 1 404 gone", 0},
                            row{base, "-", "reply 1 0 \n", 0}, row{closed, "/created", "reply 1 0 \n", 0},
-                           row{base, "/silent", "reply 1 0 \n", 10000}}) {
+                           row{base, "/silent", "reply 1 0 \n", 9500}}) {
         SCOPED_TRACE(row.path);
         QElapsedTimer clock;
         clock.start();
