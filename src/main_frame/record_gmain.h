@@ -71,12 +71,10 @@ public:
     /// Shows a new row (see register_media) in the open file manager. The number is not used.
     void add_media_item(const QJsonObject& row, int unused = 0);
 
-    /// Opens the region screenshot, unless one is open. `window` (null: the main window) hides for it if so set.
-    /// An open note about the last screenshot closes for it. The picture comes from the screen source, so the windows
-    /// that stay out of recordings are not in it.
+    /// Opens the region screenshot, unless one is open or one of our dialogs is. `window` (null: the main window) is
+    /// the window of ours that is shown, and hides for it if so set. An open note about the last screenshot closes for
+    /// it. The picture comes from the screen source, so the windows that stay out of recordings are not in it.
     void take_screenshot(QWidget* window = nullptr);
-    /// The note about the last screenshot while it is open, else null. It gives way to the next screenshot.
-    QDialog* screenshot_note() const { return m_screenshot_note; }
 
     /// Asks before a manual recording when a scheduled task is near. True: the user cancelled, do not record.
     bool check_task_conflict(QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "main_frame/screenshot_store.h"
 #include "platform/desktop/window_effects.h"
 #include "platform/desktop/windows.h"
+#include "record_common/record_start.h"
 #include "record_sdk/obs_manage.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
@@ -18,7 +19,8 @@
 
 void record_gmain::take_screenshot(QWidget* window)
 {
-    if (m_screenshot)
+    // Behind one of our dialogs nothing begins; the note about the last screenshot gives way to the next.
+    if (m_screenshot || dialog_is_open(m_screenshot_note))
         return;
     if (m_screenshot_note)
         m_screenshot_note->reject();

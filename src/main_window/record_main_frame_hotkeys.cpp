@@ -7,8 +7,6 @@
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/global_settings.h"
 
-#include <QApplication>
-
 void record_main_frame::register_hotkeys()
 {
     const global_settings* settings = global_settings::instance();
@@ -48,9 +46,6 @@ void record_main_frame::bind_hotkeys(bool bind)
 
 void record_main_frame::on_global_key_event(const QString& action)
 {
-    // Not behind a dialog, but for the note about the last screenshot, which gives way to the next.
-    const QWidget* modal = QApplication::activeModalWidget();
-    record_gmain* controller = record_gmain::instance();
-    if (action == hotkey_action::screenshot && (!modal || modal == controller->screenshot_note()))
-        controller->take_screenshot(this);
+    if (action == hotkey_action::screenshot)
+        record_gmain::instance()->take_screenshot(this);
 }

@@ -131,11 +131,11 @@ QString start_recording(const record_plan& plan)
     return {};
 }
 
-bool dialog_is_open()
+bool dialog_is_open(const QWidget* besides)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
-        return window->isVisible() && qobject_cast<const QDialog*>(window);
+    return std::any_of(windows.cbegin(), windows.cend(), [besides](const QWidget* window) {
+        return window != besides && window->isVisible() && qobject_cast<const QDialog*>(window);
     });
 }
 

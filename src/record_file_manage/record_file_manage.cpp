@@ -54,8 +54,11 @@ void record_file_manage::stop_player()
 void record_file_manage::set_hotkey_enabled(bool enable)
 {
     hotkey_mng::instance()->bind(enable, this, [this](const QString& action) {
-        if (action == hotkey_action::screenshot)
-            record_gmain::instance()->take_screenshot(this);
+        if (action != hotkey_action::screenshot)
+            return;
+        // The editor stands in this window's place while it is open.
+        QWidget* shown = m_editor && m_editor->isVisible() ? static_cast<QWidget*>(m_editor) : this;
+        record_gmain::instance()->take_screenshot(shown);
     });
 }
 

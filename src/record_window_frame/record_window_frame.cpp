@@ -92,17 +92,20 @@ void record_window_frame::bind_hotkeys(bool bind)
 
 void record_window_frame::on_hotkey(const QString& action)
 {
+    // The chooser stands in the main window's place while it is open.
+    const bool choosing = m_chooser && m_chooser->isVisible();
     if (action == hotkey_action::start_or_stop) {
         // During the countdown the key must not start a second recording.
         if (global_settings::instance()->is_recording || dialog_is_open())
             return;
         // What the chooser shows is the choice: the key records it, as the chooser's Record does.
-        if (m_chooser && m_chooser->isVisible())
+        if (choosing)
             m_chooser->record();
         else
             start_record();
-    } else if (action == hotkey_action::screenshot)
-        record_gmain::instance()->take_screenshot();
+    } else if (action == hotkey_action::screenshot) {
+        record_gmain::instance()->take_screenshot(choosing ? m_chooser : nullptr);
+    }
 }
 
 void record_window_frame::update_record_enable()

@@ -1,5 +1,5 @@
 // Recordings that start while one of our OpenGL views has drawn on the program's own thread: the media editor's
-// preview. The engine draws with OpenGL on that thread too.
+// preview. The engine draws with OpenGL on that thread too. Also the screenshot key while the editor is open.
 
 #include "platform/desktop/windows.h"
 #include "record_task/record_task_config.h"
@@ -157,6 +157,24 @@ TEST_F(gl_view_recording, a_task_due_while_the_editor_is_open_records_the_deskto
     EXPECT_FALSE(app.output().contains("EGL_BAD")) << app.output().toStdString();
     EXPECT_FALSE(app.output().contains("(GL) failed"));
     EXPECT_FALSE(app.output().contains("recording failed"));
+    EXPECT_EQ(app.quit(), 0);
+}
+
+TEST_F(gl_view_recording, the_screenshot_key_takes_the_editor_out_of_the_picture_and_brings_it_back)
+{
+    app.seed_settings({{"record_is_cutdown", false}, {"mouse_is_show", false}});
+    ASSERT_TRUE(app.start());
+    ASSERT_NO_FATAL_FAILURE(open_editor_on_a_recording());
+    const QString editor = app.windows("^Quelmo$").value(0);
+
+    // The editor stands in the file manager's place, so it hides as the file manager would.
+    support::xdotool({"key", "ctrl+q"});
+    EXPECT_TRUE(wait_until([&] { return !platform::is_window_visible(editor.toUInt()); }))
+        << "the editor is in the screenshot";
+    support::run_events_for(1000); // the overlay takes the keyboard once it is shown
+    support::xdotool({"key", "Escape"});
+    EXPECT_TRUE(wait_until([&] { return platform::is_window_visible(editor.toUInt()); }))
+        << "the editor did not come back";
     EXPECT_EQ(app.quit(), 0);
 }
 

@@ -59,11 +59,11 @@ struct page_dialog {
     QPoint close;
 };
 
-class start_key_under_dialog : public testing::TestWithParam<page_dialog>
+class keys_under_dialog : public testing::TestWithParam<page_dialog>
 {
 };
 
-TEST_P(start_key_under_dialog, starts_nothing_until_the_dialog_is_closed)
+TEST_P(keys_under_dialog, start_nothing_until_the_dialog_is_closed)
 {
     support::quelmo_app app;
     app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}});
@@ -92,6 +92,10 @@ TEST_P(start_key_under_dialog, starts_nothing_until_the_dialog_is_closed)
     support::xdotool({"key", "F7"});
     support::run_events_for(3000);
     EXPECT_TRUE(videos.isEmpty()) << "a recording started under the dialog";
+    // A screenshot would show the dialog, which does not hide with the main window.
+    support::xdotool({"key", "ctrl+q"});
+    support::run_events_for(3000);
+    EXPECT_TRUE(platform::is_window_visible(main_window.toUInt())) << "a screenshot began under the dialog";
     EXPECT_TRUE(dialog_is_shown());
 
     support::click_at(window.topLeft() + GetParam().close);
@@ -104,7 +108,7 @@ TEST_P(start_key_under_dialog, starts_nothing_until_the_dialog_is_closed)
     EXPECT_EQ(app.quit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, start_key_under_dialog,
+INSTANTIATE_TEST_SUITE_P(, keys_under_dialog,
                          testing::Values(page_dialog{"task_scheduler", {{233, 509}}, {751, 137}},
                                          page_dialog{"sound_options", {{637, 252}, {621, 319}}, {426, 495}}),
                          [](const auto& info) { return info.param.name; });

@@ -189,6 +189,27 @@ TEST_P(start_key_in_chooser, records_what_the_chooser_would_and_never_the_choose
 INSTANTIATE_TEST_SUITE_P(, start_key_in_chooser, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "with_a_window_chosen" : "with_none_chosen"; });
 
+TEST_F(window_recording, the_screenshot_key_takes_the_chooser_out_of_the_picture_and_brings_it_back)
+{
+    support::other_program red("RedWin", "640x480+100+100", "red");
+    const QPoint chooser = open_chooser();
+    ASSERT_FALSE(chooser.isNull()) << "no chooser";
+    QString chooser_window;
+    for (const QString& id : app.windows("^Quelmo$"))
+        chooser_window = platform::window_client_rect(id.toUInt()).topLeft() == chooser ? id : chooser_window;
+    ASSERT_FALSE(chooser_window.isEmpty());
+
+    // The chooser stands in the main window's place, so it hides as the main window would.
+    xdotool({"key", "ctrl+q"});
+    EXPECT_TRUE(wait_until([&] { return !platform::is_window_visible(chooser_window.toUInt()); }))
+        << "the chooser is in the screenshot";
+    support::run_events_for(1000); // the overlay takes the keyboard once it is shown
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(wait_until([&] { return platform::is_window_visible(chooser_window.toUInt()); }))
+        << "the chooser did not come back";
+    EXPECT_EQ(app.quit(), 0);
+}
+
 TEST_F(window_recording, a_canvas_goes_on_when_one_of_its_windows_closes)
 {
     support::other_program blue("BlueWin", "400x300+900+200", "blue");

@@ -117,6 +117,23 @@ TEST_F(upgrade, each_answer_opens_its_window)
     EXPECT_EQ(seen.join(' '), "UpgradeNetFailDlg");
 }
 
+TEST_F(upgrade, a_failed_check_offers_the_download_page_only_where_the_installation_has_one)
+{
+    server.route("/version", http_response("{}"));
+    for (const QString& page : {QString(), server.url("/page")}) {
+        manager->setIntallerDownloadWebUrlWin(page);
+        bool offered = false;
+        answer = [&](QDialog* dialog) {
+            offered = dialog->findChild<QPushButton*>("clickHereDownloadBtn")->isVisible();
+            dialog->reject();
+        };
+        seen.clear();
+        manager->checkForUpdates();
+        ASSERT_EQ(seen.join(' '), "UpgradeNetFailDlg");
+        EXPECT_EQ(offered, !page.isEmpty()) << page.toStdString();
+    }
+}
+
 TEST_F(upgrade, a_silent_check_confirms_only_a_fresh_upgrade)
 {
     describe({{"version", "1.7.1"}});

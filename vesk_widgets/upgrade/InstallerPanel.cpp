@@ -18,7 +18,7 @@ constexpr int installDelayMs = 100;
 InstallerPanel::InstallerPanel(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::InstallerPanel>())
 {
     ui->setupUi(this);
-    connect(ui->clickHereDownloadBtn, &QPushButton::clicked, this, &Upgrade::openDownloadPage);
+    Upgrade::offerDownloadPage(ui->clickHereDownloadBtn);
 }
 
 InstallerPanel::~InstallerPanel() = default;

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QPushButton>
 
 namespace {
 
@@ -126,7 +127,9 @@ void Upgrade::centerOnDialogParent(QWidget* window)
     }
 }
 
-void Upgrade::openDownloadPage()
+void Upgrade::offerDownloadPage(QPushButton* link)
 {
-    platform::open_web_address(StdUpgradeMgr::getInstance()->getIntallerDownloadWebUrlWin());
+    const QString page = StdUpgradeMgr::getInstance()->getIntallerDownloadWebUrlWin();
+    link->setVisible(!page.isEmpty());
+    connect(link, &QPushButton::clicked, link, [page] { platform::open_web_address(page); });
 }

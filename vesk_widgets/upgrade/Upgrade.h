@@ -2,6 +2,8 @@
 
 #include <QNetworkAccessManager>
 
+class QPushButton;
+
 /// Fetches the description of the newest version, and opens the window that the outcome calls for.
 class Upgrade : public QObject
 {
@@ -29,7 +31,8 @@ public:
     bool isNewerVersion(const QString& current) const;
 
     static void centerOnDialogParent(QWidget* window);
-    static void openDownloadPage();
+    /// Shows the link to the page for downloading by hand where the installation has one; a click opens it.
+    static void offerDownloadPage(QPushButton* link);
 
 signals:
     void sNeedUpgrade();

@@ -12,7 +12,7 @@ UpgradeNetFailDlg::UpgradeNetFailDlg(QWidget* parent)
     setCard(ui->widget);
     connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->retryBtn, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->clickHereDownloadBtn, &QPushButton::clicked, this, &Upgrade::openDownloadPage);
+    Upgrade::offerDownloadPage(ui->clickHereDownloadBtn);
 }
 
 UpgradeNetFailDlg::~UpgradeNetFailDlg() = default;
