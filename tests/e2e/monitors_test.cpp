@@ -30,6 +30,9 @@ constexpr QPoint webcam_switch(517, 252);
 constexpr QPoint start_button(855, 400);
 constexpr QSize full_hd(1920, 1080);
 
+/// The program's scale; the test itself keeps 1, so that its own places are in device pixels.
+const qreal scale = qEnvironmentVariable("QUELMO_PROGRAM_SCALE", "1").toDouble();
+
 /// Fills a part of the desktop with a colour, in a window that the screen source records unless it is marked. A
 /// marked one stays above the others.
 class painted_area : public QWidget
@@ -78,15 +81,19 @@ protected:
         for (auto it = settings.begin(); it != settings.end(); ++it)
             seeded[it.key()] = it.value();
         app.seed_settings(seeded);
+        app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
         ASSERT_TRUE(app.start());
         ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
         window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
         ASSERT_TRUE(wait_until([&] {
-            support::click_at(window + screen_tile);
+            support::click_at(on_page(screen_tile));
             return wait_until([&] { return frame_is_at(QGuiApplication::primaryScreen()->geometry().topLeft()); },
                               3000);
         }));
     }
+
+    /// A place on the program's window, given as it is at scale 1.
+    QPoint on_page(QPoint place) const { return window + place * scale; }
 
     static bool frame_is_at(QPoint point) { return is_shown_at(point, accent); }
 
@@ -107,7 +114,7 @@ protected:
 
     void choose_second_screen()
     {
-        support::click_at(window + screen_choice);
+        support::click_at(on_page(screen_choice));
         support::run_events_for(500);
         support::xdotool({"key", "Down", "Return"});
     }
@@ -116,7 +123,7 @@ protected:
     support::media record(bool start = true)
     {
         if (start)
-            support::click_at(window + start_button);
+            support::click_at(on_page(start_button));
         EXPECT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
         support::run_events_for(2000);
         support::xdotool({"key", "F7"});
@@ -165,15 +172,15 @@ TEST_P(two_monitors, a_custom_area_on_the_second_monitor_records_what_it_shows)
 {
     const painted_area second(GetParam().second, Qt::green);
     ASSERT_NO_FATAL_FAILURE(open_screen_page());
-    support::click_at(window + custom_button);
+    support::click_at(on_page(custom_button));
     support::run_events_for(500);
-    support::click_at(window + smallest_size);
+    support::click_at(on_page(smallest_size));
     const QPoint centre = GetParam().primary.center();
     ASSERT_TRUE(wait_until([&] { return frame_is_at(centre - QPoint(320, 240)); }));
 
     support::drag(centre, GetParam().near_edge);
     support::drag(GetParam().facing_handle, centre);
-    support::click_at(window + width_field);
+    support::click_at(on_page(width_field));
     support::xdotool({"key", "ctrl+a"});
     support::xdotool({"type", "800"});
     support::xdotool({"key", "Return"});
@@ -193,12 +200,12 @@ TEST_P(two_monitors, the_webcam_and_the_countdown_go_to_the_monitor_that_is_reco
     const painted_area painted(second, Qt::green);
     declare_red_camera();
     ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_is_cutdown", true}, {"record_cutdown_time", 3}}));
-    support::click_at(window + webcam_switch);
-    const QPoint in_corner = GetParam().primary.bottomRight() - QPoint(60, 60);
+    support::click_at(on_page(webcam_switch));
+    const QPoint in_corner = GetParam().primary.bottomRight() - QPoint(60, 60) * scale;
     ASSERT_TRUE(wait_until([&] { return is_shown_at(in_corner, Qt::red); }));
     choose_second_screen();
 
-    support::click_at(window + start_button);
+    support::click_at(on_page(start_button));
     ASSERT_TRUE(wait_until([&] {
         const QStringList windows = app.windows("^Quelmo$");
         return std::any_of(windows.begin(), windows.end(), [&](const QString& id) {
@@ -207,7 +214,7 @@ TEST_P(two_monitors, the_webcam_and_the_countdown_go_to_the_monitor_that_is_reco
     })) << "no countdown on the second monitor";
     const support::media file = record(false);
     EXPECT_EQ(file.size, full_hd);
-    const QPoint corner = QPoint(full_hd.width(), full_hd.height()) - QPoint(60, 60);
+    const QPoint corner = QPoint(full_hd.width(), full_hd.height()) - QPoint(60, 60) * scale;
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner), Qt::red));
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner / 2), Qt::green));
 }
@@ -219,16 +226,16 @@ TEST_P(two_monitors, a_region_screenshot_holds_none_of_our_overlays)
     const painted_area marked(GetParam().primary.adjusted(50, 900, -1520, -50), Qt::magenta, true);
     declare_red_camera();
     ASSERT_NO_FATAL_FAILURE(open_screen_page({{"screenshot_is_hide", true}, {"capture_tool_messagebox", false}}));
-    support::click_at(window + webcam_switch);
+    support::click_at(on_page(webcam_switch));
     const QRect primary = GetParam().primary;
-    ASSERT_TRUE(wait_until([&] { return is_shown_at(primary.bottomRight() - QPoint(60, 60), Qt::red); }));
+    ASSERT_TRUE(wait_until([&] { return is_shown_at(primary.bottomRight() - QPoint(60, 60) * scale, Qt::red); }));
 
     support::xdotool({"key", "ctrl+q"});
     ASSERT_TRUE(wait_until([&] { return !is_shown_at(primary.center(), Qt::blue); })) << "no screenshot overlay";
     support::drag(primary.topLeft() + QPoint(1, 1), primary.bottomRight() - QPoint(1, 1));
     support::run_events_for(500);
     // The save button lies below the selection's right end, or above the screen's bottom.
-    support::click_at(primary.topLeft() + QPoint(1892, 1046));
+    support::click_at(primary.bottomRight() - QPoint(28, 34) * scale);
     const QString folder = app.record_folder() + "/picture";
     ASSERT_TRUE(wait_until([&] { return !QDir(folder).entryList({"*.png"}).isEmpty(); }));
     const QImage picture(folder + "/" + QDir(folder).entryList({"*.png"}).first());
