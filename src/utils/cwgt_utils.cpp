@@ -57,7 +57,9 @@ taskbar_edge cwgt_utils::get_taskbar_edge()
 
 QPoint cwgt_utils::get_ctrl_bar_pos(const QRect& area)
 {
-    return control_bar_position(area, get_screen_rect(false));
+    // The room is that of the area's monitor, which need not have the primary one's size or scale.
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(platform::to_device(area).center());
+    return control_bar_position(area, monitor ? monitor->logical : get_screen_rect(false));
 }
 
 QString cwgt_utils::elided_text(const QString& text, const QFont& font, int width)

@@ -6,6 +6,7 @@
 #include "tests/support/quelmo_app.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
+#include "utils/cwgt_utils.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -253,6 +254,14 @@ TEST_P(two_monitors, a_region_screenshot_holds_none_of_our_overlays)
 
 INSTANTIATE_TEST_SUITE_P(layouts, two_monitors, testing::ValuesIn(layouts),
                          [](const testing::TestParamInfo<layout>& info) { return std::string(info.param.name); });
+
+// The recording's bar takes the room of the area's own monitor, which may be taller than the primary one.
+TEST(monitor_rules, the_bar_goes_below_an_area_where_its_own_monitor_has_room)
+{
+    ASSERT_TRUE(support::arrange_monitors({{0, 0, 1920, 1080}, {1920, 0, 1920, 1200}}));
+    const QRect area(2000, 500, 800, 600); // 100 px above the second monitor's bottom, past the primary's
+    EXPECT_GT(cwgt_utils::get_ctrl_bar_pos(area).y(), area.bottom());
+}
 
 /// One wide output that the user has split into two monitors, which Qt does not see.
 class split_output : public monitors_test, public testing::WithParamInterface<int>
