@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -120,12 +121,14 @@ protected:
         support::xdotool({"key", "Down", "Return"});
     }
 
-    /// Records for a moment and answers the file.
-    support::media record(bool start = true)
+    /// Records for a moment, checks the recording meanwhile, and answers the file.
+    support::media record(bool start = true, const std::function<void()>& meanwhile = {})
     {
         if (start)
             support::click_at(on_page(start_button));
         EXPECT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+        if (meanwhile)
+            meanwhile();
         support::run_events_for(2000);
         support::xdotool({"key", "F7"});
         EXPECT_TRUE(app.wait_for_output("on stop record end"));
@@ -218,6 +221,19 @@ TEST_P(two_monitors, the_webcam_and_the_countdown_go_to_the_monitor_that_is_reco
     const QPoint corner = QPoint(full_hd.width(), full_hd.height()) - QPoint(60, 60) * scale;
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner), Qt::red));
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner / 2), Qt::green));
+}
+
+// The bar of a full-screen recording lies in the monitor's bottom-right corner: a window over several monitors would
+// be scaled by one of them, and at a scale its children would land elsewhere.
+TEST_P(two_monitors, the_bar_of_a_full_screen_recording_lies_in_its_corner)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    // 640 and 110 from the corner, less the bar's margin of 10: a point on the top strip of its body.
+    const QPoint on_bar = GetParam().primary.bottomRight() + QPoint(1, 1) - QPoint(640 - 160, 110 - 13) * scale;
+    const support::media file = record(true, [&] {
+        EXPECT_TRUE(wait_until([&] { return is_shown_at(on_bar, Qt::white); })) << "no bar in the corner";
+    });
+    EXPECT_EQ(file.size, full_hd);
 }
 
 // The region screenshot shows the desktop without the frame, its size bar, the webcam's picture and any other window
