@@ -55,6 +55,15 @@ std::optional<monitor_info> monitor_at(QPoint device_point);
 /// Exactly, as monitor_of() knows it; scaling QScreen::geometry() back can be a pixel out.
 QRect screen_rect(const QScreen* screen);
 
+/// Between device pixels and Qt's, as Qt places a window: each screen is scaled about its own top-left corner, which
+/// is the same in both, so that Qt's pixels leave gaps between screens at a scale. A point goes by the screen that
+/// shows it, a rectangle by the screen that shows its centre; one on no screen goes by the primary one. Each
+/// coordinate is truncated on its own, and a screen's own rectangle gives screen_rect().
+QPoint to_logical(QPoint device);
+QRect to_logical(const QRect& device);
+QPoint to_device(QPoint logical);
+QRect to_device(const QRect& logical);
+
 /// The application windows, top-most first; panels and the desktop itself are left out.
 QVector<window_info> list_windows();
 

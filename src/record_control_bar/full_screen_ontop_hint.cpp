@@ -5,7 +5,6 @@
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/overlay_window.h"
 #include "record_control_bar/record_control_bar.h"
-#include "utils/cwgt_utils.h"
 #include "vesk_core/GAnalytics.h"
 
 #include <QGuiApplication>
@@ -21,7 +20,9 @@ full_screen_ontop_hint::full_screen_ontop_hint(QWidget* parent)
 {
     make_overlay_window(this);
     setObjectName("full_screen_ontop_hint");
-    setGeometry(QGuiApplication::primaryScreen()->virtualGeometry());
+    // The screen of the recording, which the canvas covers: a window across screens would be scaled by one of them.
+    const QScreen* screen = parent ? QGuiApplication::screenAt(parent->geometry().center()) : nullptr;
+    setGeometry((screen ? screen : QGuiApplication::primaryScreen())->geometry());
     platform::exclude_from_capture(this);
     cut_to_bar();
 }
@@ -50,9 +51,7 @@ void full_screen_ontop_hint::create_shape_panel(bool visible)
     tool_bar->set_pin_visible(false);
     connect(tool_bar, &shape_ctrl_panel::sig_darw_shape_option, this, &full_screen_ontop_hint::on_shape_option);
 
-    const QRect screen = cwgt_utils::get_screen_rect(false);
-    tool_bar->move(screen.topLeft() + QPoint(screen.width() - tool_bar->width() - tool_bar_margin,
-                                             screen.height() / 2 - tool_bar->height() / 2));
+    tool_bar->move(width() - tool_bar->width() - tool_bar_margin, height() / 2 - tool_bar->height() / 2);
     tool_bar->setVisible(visible);
     GAnalytics::instance()->sendEvent("recording_screen_annotation");
 }

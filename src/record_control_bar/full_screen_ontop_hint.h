@@ -9,7 +9,8 @@ class record_control_bar;
 class shape_ctrl_panel;
 
 /// Carries the control bar and the annotation tool bar of a screen recording, above all windows and out of the picture.
-/// It spans the desktop but is cut to its bar, so that everything else takes clicks. Delete it with deleteLater().
+/// It spans the screen of the recording but is cut to its bar, so that everything else takes clicks. Delete it with
+/// deleteLater().
 class full_screen_ontop_hint : public QWidget
 {
     Q_OBJECT

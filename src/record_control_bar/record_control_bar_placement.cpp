@@ -34,6 +34,14 @@ QRect desktop_rect(const QWidget* widget)
     return {widget->isWindow() ? widget->pos() : widget->mapToGlobal({}), widget->size()};
 }
 
+/// The screen that shows the bar, else the primary one: the bar keeps to it and docks at its edge, as a recording
+/// keeps to its monitor.
+QRect screen_of(const QWidget* bar)
+{
+    const QScreen* screen = QGuiApplication::screenAt(desktop_rect(bar).center());
+    return screen ? screen->geometry() : primary_screen();
+}
+
 } // namespace
 
 void record_control_bar::place_default()
@@ -110,7 +118,7 @@ void record_control_bar::on_hook_mouse_event(long x, long y)
 
 void record_control_bar::drag_to(QPoint pointer)
 {
-    const QPoint target = to_parent(bar_geometry::dragged_position({pointer - press_pos, size()}, primary_screen()));
+    const QPoint target = to_parent(bar_geometry::dragged_position({pointer - press_pos, size()}, screen_of(this)));
     if (target == pos())
         return;
     hide_popups();
@@ -124,7 +132,7 @@ void record_control_bar::mouseReleaseEvent(QMouseEvent* event)
         return;
 
     drag_to(event->globalPos()); // The hook's last positions may still be on their way.
-    if (bar_geometry::is_near_edge(desktop_rect(this), primary_screen())) {
+    if (bar_geometry::is_near_edge(desktop_rect(this), screen_of(this))) {
         slide_to_edge(bar_geometry::dock_ms);
         return;
     }
@@ -139,7 +147,7 @@ void record_control_bar::slide_to_edge(int ms)
     ui->btn_setting->setChecked(false);
     hide_popups();
     docked = true;
-    slide_to(bar_geometry::docked_x(primary_screen()), ms);
+    slide_to(bar_geometry::docked_x(screen_of(this)), ms);
 }
 
 void record_control_bar::enterEvent(QEvent*)
@@ -148,7 +156,7 @@ void record_control_bar::enterEvent(QEvent*)
         return;
     docked = false;
     set_compact_layout(false);
-    slide_to(bar_geometry::undocked_x(primary_screen()), undock_ms);
+    slide_to(bar_geometry::undocked_x(screen_of(this)), undock_ms);
 }
 
 void record_control_bar::slide_to(int desktop_x, int ms)

@@ -8,7 +8,7 @@
 #include "utils/cwgt_utils.h"
 #include "vesk_widgets/StdButton.h"
 
-#include <QGuiApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -46,17 +46,11 @@ Qt::CursorShape resize_cursor(Qt::Edges handle)
     return handle & (Qt::LeftEdge | Qt::RightEdge) ? Qt::SizeHorCursor : Qt::SizeVerCursor;
 }
 
-QRect desktop_rect()
-{
-    return {QPoint(), QGuiApplication::primaryScreen()->virtualGeometry().bottomRight()};
-}
-
 /// The monitor that holds a point, in logical pixels: an area that lay across two could not be recorded.
 QRect monitor_bounds(QPoint logical)
 {
-    const QPoint device = cwgt_utils::to_physical_rect({logical, QSize(1, 1)}).topLeft();
-    const std::optional<platform::monitor_info> monitor = platform::monitor_at(device);
-    return monitor ? monitor->logical : desktop_rect();
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(platform::to_device(logical));
+    return monitor ? monitor->logical : cwgt_utils::get_screen_rect(false);
 }
 
 } // namespace
@@ -77,7 +71,6 @@ dotted_range_box::dotted_range_box(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
     setStyleSheet(button_style);
-    setGeometry(desktop_rect());
     platform::exclude_from_capture(this);
     set_tool_tips();
 
@@ -95,8 +88,8 @@ dotted_range_box::dotted_range_box(QWidget* parent)
 void dotted_range_box::set_area(QPoint top_left, QPoint bottom_right)
 {
     m_drag.reset();
-    store_area(rect_from_points(cwgt_utils::to_logical_point(top_left), cwgt_utils::to_logical_point(bottom_right)),
-               rect_from_points(top_left, bottom_right));
+    const QRect device = rect_from_points(top_left, bottom_right);
+    store_area(platform::to_logical(device), device);
 }
 
 void dotted_range_box::set_area(const QRect& area)
@@ -114,6 +107,12 @@ QRect dotted_range_box::area_monitor() const
 {
     const std::optional<platform::monitor_info> monitor = platform::monitor_at(m_device_area.center());
     return monitor ? monitor->device : cwgt_utils::get_screen_rect(true);
+}
+
+QRect dotted_range_box::area_screen() const
+{
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(m_device_area.center());
+    return monitor ? monitor->screen->geometry() : cwgt_utils::get_screen_rect(false);
 }
 
 void dotted_range_box::store_area(const QRect& logical, const QRect& device)
@@ -171,13 +170,14 @@ void dotted_range_box::mousePressEvent(QMouseEvent* event)
         return;
     const Qt::Edges handle = hit_handle(event->pos());
     if (handle || (has_grip() && grip_rect().contains(event->pos())))
-        m_drag = drag{m_recording ? Qt::Edges() : handle, event->pos(), m_area};
+        m_drag =
+            drag{m_recording ? Qt::Edges() : handle, platform::to_device(event->globalPos()), m_area, m_device_area};
 }
 
 void dotted_range_box::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_drag)
-        drag_to(event->pos());
+        drag_to(event->pos() + pos());
     else
         set_handle_cursor(event->pos());
 }
@@ -196,15 +196,20 @@ void dotted_range_box::drag_to(QPoint cursor)
         cursor.setX(cursor.x() >= bounds.right() ? bounds.right() + 1 : qMax(cursor.x(), bounds.left()));
         cursor.setY(cursor.y() >= bounds.bottom() ? bounds.bottom() + 1 : qMax(cursor.y(), bounds.top()));
         const QRect area = resized_area(m_drag->area, m_drag->handle, cursor);
-        store_area(area, cwgt_utils::to_physical_rect(area));
+        store_area(area, platform::to_device(area));
         emit sig_size_or_place_change(m_device_area);
         return;
     }
 
-    // A recording goes on on its monitor; before it, the area goes where the pointer takes it.
-    const QRect bounds = monitor_bounds(m_recording ? m_drag->area.center() : cursor);
-    const QRect area = kept_inside(m_drag->area.translated(cursor - m_drag->press), bounds);
-    store_area(area, {cwgt_utils::to_physical_rect(area).topLeft(), m_device_area.size()});
+    // A recording goes on on its monitor; before it, the area goes where the pointer takes it. Logical pixels have
+    // gaps between monitors at a scale, so the move is reckoned in device pixels; the pointer may have left the
+    // window's screen.
+    const QPoint pointer = platform::to_device(QCursor::pos());
+    const std::optional<platform::monitor_info> monitor =
+        platform::monitor_at(m_recording ? m_drag->device_area.center() : pointer);
+    const QRect bounds = monitor ? monitor->device : cwgt_utils::get_screen_rect(true);
+    const QRect device = kept_inside(m_drag->device_area.translated(pointer - m_drag->press), bounds);
+    store_area(platform::to_logical(device), device);
     if (m_recording)
         emit sig_recording_move(m_area);
 }
@@ -225,9 +230,14 @@ bool dotted_range_box::keeps_outside() const
     return m_recording && !platform::can_exclude_from_capture();
 }
 
+QRect dotted_range_box::local_area() const
+{
+    return m_area.translated(-pos());
+}
+
 QRect dotted_range_box::outline() const
 {
-    return keeps_outside() ? m_area + outside_gap : m_area;
+    return keeps_outside() ? local_area() + outside_gap : local_area();
 }
 
 QList<Qt::Edges> dotted_range_box::shown_handles() const
@@ -251,7 +261,7 @@ Qt::Edges dotted_range_box::hit_handle(QPoint point) const
 
 QRect dotted_range_box::grip_rect() const
 {
-    return centred_area({grip_side, grip_side}, m_area);
+    return centred_area({grip_side, grip_side}, local_area());
 }
 
 StdButton* dotted_range_box::create_confirm_button(const char* name, bool ok)
@@ -282,8 +292,8 @@ void dotted_range_box::keep_bar_clear_of(const QRect& rect)
 void dotted_range_box::place_children()
 {
     // Inside the area, from its top-left corner clockwise.
-    const QRect inside =
-        m_area.marginsRemoved({size_bar_offset.x(), size_bar_offset.y(), size_bar_offset.x(), size_bar_offset.y()});
+    const QRect inside = local_area().marginsRemoved(
+        {size_bar_offset.x(), size_bar_offset.y(), size_bar_offset.x(), size_bar_offset.y()});
     QRect bar({}, m_size_bar->size());
     QVector<QRect> places;
     for (const QPoint corner : {inside.topLeft(), inside.topRight(), inside.bottomRight(), inside.bottomLeft()}) {
@@ -291,9 +301,9 @@ void dotted_range_box::place_children()
                    corner.y() == inside.top() ? corner.y() : corner.y() - bar.height() + 1);
         places << kept_inside(bar, rect());
     }
-    m_size_bar->setGeometry(first_clear_of(places, m_bar_clear_of));
+    m_size_bar->setGeometry(first_clear_of(places, m_bar_clear_of.translated(-pos())));
 
-    QPoint close = m_area.bottomRight() + close_from_corner;
+    QPoint close = local_area().bottomRight() + close_from_corner;
     close.setY(qMin(close.y(), height() - buttons_bottom_room));
     m_close_button->move(close);
     m_save_button->move(close + save_from_close);
@@ -314,11 +324,14 @@ QRegion dotted_range_box::shape() const
         if (!button->isHidden())
             region += QRegion(button->geometry(), round);
     }
-    return keeps_outside() ? region - m_area : region;
+    return keeps_outside() ? region - local_area() : region;
 }
 
 void dotted_range_box::refresh()
 {
+    const QRect screen = area_screen();
+    if (geometry() != screen)
+        setGeometry(screen);
     place_children();
     platform::set_window_shape(this, shape());
     update();
@@ -349,7 +362,6 @@ void dotted_range_box::showEvent(QShowEvent* event)
 {
     // The screens and the compositing manager may have changed since the last time.
     m_translucent = platform::can_show_translucency();
-    setGeometry(desktop_rect());
     refresh();
     raise();
     QWidget::showEvent(event);

@@ -8,9 +8,9 @@
 class StdButton;
 class capture_range_bar;
 
-/// The dashed frame around the recording area. It is a window over the whole desktop that is cut to what it paints,
-/// so every other click reaches the programs beneath. It stays out of recordings: where the desktop cannot exclude
-/// it, it keeps outside the area while recording.
+/// The dashed frame around the recording area. It is a window over the screen that shows the area, cut to what it
+/// paints, so every other click reaches the programs beneath; over several screens, Qt would scale all of it by one. It
+/// stays out of recordings: where the desktop cannot exclude it, it keeps outside the area while recording.
 class dotted_range_box : public QWidget
 {
     Q_OBJECT
@@ -64,13 +64,18 @@ protected:
 private:
     struct drag {
         Qt::Edges handle; ///< None for a move.
-        QPoint press;
-        QRect area; ///< At the press.
+        QPoint press;     ///< In device pixels.
+        QRect area;       ///< At the press.
+        QRect device_area;
     };
 
     void store_area(const QRect& logical, const QRect& device);
     /// The monitor that the area lies on, in device pixels.
     QRect area_monitor() const;
+    /// The screen that shows the area, in logical pixels: where this window lies.
+    QRect area_screen() const;
+    /// The area in this window's coordinates.
+    QRect local_area() const;
     void drag_to(QPoint cursor);
     void set_handle_cursor(QPoint point);
 

@@ -37,12 +37,6 @@ QRect work_area()
     return cwgt_utils::to_physical_rect(QGuiApplication::primaryScreen()->availableGeometry());
 }
 
-QRect to_logical_rect(const QRect& physical)
-{
-    return {cwgt_utils::to_logical_point(physical.topLeft()),
-            cwgt_utils::to_logical_point(physical.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)};
-}
-
 } // namespace
 
 record_window_frame::record_window_frame(QWidget* parent)
@@ -290,7 +284,7 @@ void record_window_frame::on_set_dotted_pos()
         return;
     m_dotted_box->set_area(followed_frame_area(window, work_area()));
     if (m_ctrl_bar)
-        m_ctrl_bar->place_at(cwgt_utils::get_ctrl_bar_pos(to_logical_rect(window)));
+        m_ctrl_bar->place_at(cwgt_utils::get_ctrl_bar_pos(platform::to_logical(window)));
 }
 
 void record_window_frame::start_window_check()

@@ -8,35 +8,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cmath>
-
-namespace {
-
-qreal pixel_ratio()
-{
-    return QGuiApplication::primaryScreen()->devicePixelRatio();
-}
-
-// Qt scales a screen about its origin, which is therefore the same in logical and in device pixels.
-QPoint primary_origin()
-{
-    return QGuiApplication::primaryScreen()->geometry().topLeft();
-}
-
-/// A ratio that comes from the screen's millimetres can be 0.9999999, which must not cost a pixel.
-int truncated(qreal value)
-{
-    constexpr qreal slack = 0.001;
-    return int(value + std::copysign(slack, value));
-}
-
-QPoint scaled(QPoint point, qreal factor)
-{
-    return {truncated(point.x() * factor), truncated(point.y() * factor)};
-}
-
-} // namespace
-
 taskbar_edge reserved_edge(const QRect& screen, const QRect& available)
 {
     if (qAbs(screen.height() - available.height()) > qAbs(screen.width() - available.width()))
@@ -70,16 +41,12 @@ QRect cwgt_utils::get_screen_rect(bool physical)
 
 QRect cwgt_utils::to_physical_rect(const QRect& logical)
 {
-    if (logical == get_screen_rect(false))
-        return get_screen_rect(true);
-    const qreal ratio = pixel_ratio();
-    return {primary_origin() + scaled(logical.topLeft() - primary_origin(), ratio),
-            QSize(truncated(logical.width() * ratio), truncated(logical.height() * ratio))};
+    return platform::to_device(logical);
 }
 
 QPoint cwgt_utils::to_logical_point(const QPoint& physical)
 {
-    return primary_origin() + scaled(physical - primary_origin(), 1 / pixel_ratio());
+    return platform::to_logical(physical);
 }
 
 taskbar_edge cwgt_utils::get_taskbar_edge()
@@ -90,7 +57,9 @@ taskbar_edge cwgt_utils::get_taskbar_edge()
 
 QPoint cwgt_utils::get_ctrl_bar_pos(const QRect& area)
 {
-    return control_bar_position(area, get_screen_rect(false));
+    // The room is that of the area's monitor, which need not have the primary one's size or scale.
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(platform::to_device(area).center());
+    return control_bar_position(area, monitor ? monitor->logical : get_screen_rect(false));
 }
 
 QString cwgt_utils::elided_text(const QString& text, const QFont& font, int width)

@@ -9,8 +9,7 @@
 enum taskbar_edge { taskbar_left = 0, taskbar_top = 1, taskbar_right = 2, taskbar_bottom = 3 };
 
 /// Screen geometry and other programs' windows. GUI thread only.
-/// Physical pixels are logical ones times the primary screen's ratio, counted from that screen's corner; each
-/// coordinate is truncated on its own.
+/// Physical pixels and logical ones convert as platform::to_device() and platform::to_logical() do.
 class cwgt_utils : public QObject
 {
     Q_OBJECT

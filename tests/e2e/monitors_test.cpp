@@ -6,12 +6,14 @@
 #include "tests/support/quelmo_app.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
+#include "utils/cwgt_utils.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,9 @@ constexpr QPoint width_field(211, 188);
 constexpr QPoint webcam_switch(517, 252);
 constexpr QPoint start_button(855, 400);
 constexpr QSize full_hd(1920, 1080);
+
+/// The program's scale; the test itself keeps 1, so that its own places are in device pixels.
+const qreal scale = qEnvironmentVariable("QUELMO_PROGRAM_SCALE", "1").toDouble();
 
 /// Fills a part of the desktop with a colour, in a window that the screen source records unless it is marked. A
 /// marked one stays above the others.
@@ -78,15 +83,19 @@ protected:
         for (auto it = settings.begin(); it != settings.end(); ++it)
             seeded[it.key()] = it.value();
         app.seed_settings(seeded);
+        app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
         ASSERT_TRUE(app.start());
         ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
         window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
         ASSERT_TRUE(wait_until([&] {
-            support::click_at(window + screen_tile);
+            support::click_at(on_page(screen_tile));
             return wait_until([&] { return frame_is_at(QGuiApplication::primaryScreen()->geometry().topLeft()); },
                               3000);
         }));
     }
+
+    /// A place on the program's window, given as it is at scale 1.
+    QPoint on_page(QPoint place) const { return window + place * scale; }
 
     static bool frame_is_at(QPoint point) { return is_shown_at(point, accent); }
 
@@ -107,17 +116,19 @@ protected:
 
     void choose_second_screen()
     {
-        support::click_at(window + screen_choice);
+        support::click_at(on_page(screen_choice));
         support::run_events_for(500);
         support::xdotool({"key", "Down", "Return"});
     }
 
-    /// Records for a moment and answers the file.
-    support::media record(bool start = true)
+    /// Records for a moment, checks the recording meanwhile, and answers the file.
+    support::media record(bool start = true, const std::function<void()>& meanwhile = {})
     {
         if (start)
-            support::click_at(window + start_button);
+            support::click_at(on_page(start_button));
         EXPECT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+        if (meanwhile)
+            meanwhile();
         support::run_events_for(2000);
         support::xdotool({"key", "F7"});
         EXPECT_TRUE(app.wait_for_output("on stop record end"));
@@ -165,15 +176,15 @@ TEST_P(two_monitors, a_custom_area_on_the_second_monitor_records_what_it_shows)
 {
     const painted_area second(GetParam().second, Qt::green);
     ASSERT_NO_FATAL_FAILURE(open_screen_page());
-    support::click_at(window + custom_button);
+    support::click_at(on_page(custom_button));
     support::run_events_for(500);
-    support::click_at(window + smallest_size);
+    support::click_at(on_page(smallest_size));
     const QPoint centre = GetParam().primary.center();
     ASSERT_TRUE(wait_until([&] { return frame_is_at(centre - QPoint(320, 240)); }));
 
     support::drag(centre, GetParam().near_edge);
     support::drag(GetParam().facing_handle, centre);
-    support::click_at(window + width_field);
+    support::click_at(on_page(width_field));
     support::xdotool({"key", "ctrl+a"});
     support::xdotool({"type", "800"});
     support::xdotool({"key", "Return"});
@@ -193,12 +204,12 @@ TEST_P(two_monitors, the_webcam_and_the_countdown_go_to_the_monitor_that_is_reco
     const painted_area painted(second, Qt::green);
     declare_red_camera();
     ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_is_cutdown", true}, {"record_cutdown_time", 3}}));
-    support::click_at(window + webcam_switch);
-    const QPoint in_corner = GetParam().primary.bottomRight() - QPoint(60, 60);
+    support::click_at(on_page(webcam_switch));
+    const QPoint in_corner = GetParam().primary.bottomRight() - QPoint(60, 60) * scale;
     ASSERT_TRUE(wait_until([&] { return is_shown_at(in_corner, Qt::red); }));
     choose_second_screen();
 
-    support::click_at(window + start_button);
+    support::click_at(on_page(start_button));
     ASSERT_TRUE(wait_until([&] {
         const QStringList windows = app.windows("^Quelmo$");
         return std::any_of(windows.begin(), windows.end(), [&](const QString& id) {
@@ -207,9 +218,22 @@ TEST_P(two_monitors, the_webcam_and_the_countdown_go_to_the_monitor_that_is_reco
     })) << "no countdown on the second monitor";
     const support::media file = record(false);
     EXPECT_EQ(file.size, full_hd);
-    const QPoint corner = QPoint(full_hd.width(), full_hd.height()) - QPoint(60, 60);
+    const QPoint corner = QPoint(full_hd.width(), full_hd.height()) - QPoint(60, 60) * scale;
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner), Qt::red));
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner / 2), Qt::green));
+}
+
+// The bar of a full-screen recording lies in the monitor's bottom-right corner: a window over several monitors would
+// be scaled by one of them, and at a scale its children would land elsewhere.
+TEST_P(two_monitors, the_bar_of_a_full_screen_recording_lies_in_its_corner)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    // 640 and 110 from the corner, less the bar's margin of 10: a point on the top strip of its body.
+    const QPoint on_bar = GetParam().primary.bottomRight() + QPoint(1, 1) - QPoint(640 - 160, 110 - 13) * scale;
+    const support::media file = record(true, [&] {
+        EXPECT_TRUE(wait_until([&] { return is_shown_at(on_bar, Qt::white); })) << "no bar in the corner";
+    });
+    EXPECT_EQ(file.size, full_hd);
 }
 
 // The region screenshot shows the desktop without the frame, its size bar, the webcam's picture and any other window
@@ -219,16 +243,16 @@ TEST_P(two_monitors, a_region_screenshot_holds_none_of_our_overlays)
     const painted_area marked(GetParam().primary.adjusted(50, 900, -1520, -50), Qt::magenta, true);
     declare_red_camera();
     ASSERT_NO_FATAL_FAILURE(open_screen_page({{"screenshot_is_hide", true}, {"capture_tool_messagebox", false}}));
-    support::click_at(window + webcam_switch);
+    support::click_at(on_page(webcam_switch));
     const QRect primary = GetParam().primary;
-    ASSERT_TRUE(wait_until([&] { return is_shown_at(primary.bottomRight() - QPoint(60, 60), Qt::red); }));
+    ASSERT_TRUE(wait_until([&] { return is_shown_at(primary.bottomRight() - QPoint(60, 60) * scale, Qt::red); }));
 
     support::xdotool({"key", "ctrl+q"});
     ASSERT_TRUE(wait_until([&] { return !is_shown_at(primary.center(), Qt::blue); })) << "no screenshot overlay";
     support::drag(primary.topLeft() + QPoint(1, 1), primary.bottomRight() - QPoint(1, 1));
     support::run_events_for(500);
     // The save button lies below the selection's right end, or above the screen's bottom.
-    support::click_at(primary.topLeft() + QPoint(1892, 1046));
+    support::click_at(primary.bottomRight() - QPoint(28, 34) * scale);
     const QString folder = app.record_folder() + "/picture";
     ASSERT_TRUE(wait_until([&] { return !QDir(folder).entryList({"*.png"}).isEmpty(); }));
     const QImage picture(folder + "/" + QDir(folder).entryList({"*.png"}).first());
@@ -246,6 +270,14 @@ TEST_P(two_monitors, a_region_screenshot_holds_none_of_our_overlays)
 
 INSTANTIATE_TEST_SUITE_P(layouts, two_monitors, testing::ValuesIn(layouts),
                          [](const testing::TestParamInfo<layout>& info) { return std::string(info.param.name); });
+
+// The recording's bar takes the room of the area's own monitor, which may be taller than the primary one.
+TEST(monitor_rules, the_bar_goes_below_an_area_where_its_own_monitor_has_room)
+{
+    ASSERT_TRUE(support::arrange_monitors({{0, 0, 1920, 1080}, {1920, 0, 1920, 1200}}));
+    const QRect area(2000, 500, 800, 600); // 100 px above the second monitor's bottom, past the primary's
+    EXPECT_GT(cwgt_utils::get_ctrl_bar_pos(area).y(), area.bottom());
+}
 
 /// One wide output that the user has split into two monitors, which Qt does not see.
 class split_output : public monitors_test, public testing::WithParamInterface<int>

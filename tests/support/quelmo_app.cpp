@@ -49,6 +49,13 @@ quelmo_app::~quelmo_app()
         std::cerr << "Quelmo wrote:\n" << output().toStdString() << '\n';
 }
 
+void quelmo_app::set_environment(const QString& name, const QString& value)
+{
+    QProcessEnvironment environment = m_process.processEnvironment();
+    environment.insert(name, value);
+    m_process.setProcessEnvironment(environment);
+}
+
 bool quelmo_app::start(const QString& program)
 {
     m_output.clear();

@@ -41,6 +41,8 @@ public:
     /// The default record folder.
     QString record_folder() const;
     void set_deployment(const QString& key, const QString& value) const;
+    /// Before a start: a variable of the program's environment.
+    void set_environment(const QString& name, const QString& value);
 
     /// Opens its record.db for the length of the call. This closes any that the test itself had open.
     void with_database(const std::function<void(record_db&)>& use) const;

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVector>
 
+#include <algorithm>
+
 namespace support {
 namespace {
 
@@ -59,9 +61,15 @@ bool arrange_monitors(const QVector<QRect>& monitors)
     }
     if (QProcess::execute(QStringLiteral(QUELMO_MONITORS_SCRIPT), geometries) != 0)
         return false;
+    // Unscaled, as the tests run, Qt's screens are the monitors themselves.
     return wait_until([&] {
         const QList<QScreen*> screens = QGuiApplication::screens();
-        return screens.size() == monitors.size() && QGuiApplication::primaryScreen()->geometry() == monitors.first();
+        const auto shown = [&](const QRect& monitor) {
+            return std::any_of(screens.begin(), screens.end(),
+                               [&](const QScreen* screen) { return screen->geometry() == monitor; });
+        };
+        return screens.size() == monitors.size() && QGuiApplication::primaryScreen()->geometry() == monitors.first() &&
+               std::all_of(monitors.begin(), monitors.end(), shown);
     });
 }
 

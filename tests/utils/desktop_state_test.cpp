@@ -1,3 +1,4 @@
+#include "platform/desktop/windows.h"
 #include "tests/support/wait.h"
 #include "utils/clipboard.h"
 #include "utils/cwgt_utils.h"
@@ -5,6 +6,8 @@
 #include "utils/global_define.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -21,6 +24,21 @@ TEST(cwgt_utils, the_control_bar_goes_below_above_or_inside_the_area)
     for (const QPoint origin : {QPoint(0, 0), QPoint(1280, 300)}) {
         for (const auto& [area, position] : cases)
             EXPECT_EQ(control_bar_position(area.translated(origin), {origin, QSize(1920, 1080)}), position + origin);
+    }
+}
+
+// Qt scales each screen about its own corner: a point or an area on a screen stays on it, also one at its edges.
+TEST(cwgt_utils, pixels_convert_by_the_screen_that_shows_them)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect device = platform::screen_rect(screen);
+        const QRect logical = screen->geometry();
+        EXPECT_EQ(cwgt_utils::to_physical_rect(logical), device);
+        const QRect corner(logical.bottomRight() - QPoint(199, 199), QSize(200, 200));
+        EXPECT_EQ(cwgt_utils::to_physical_rect(corner).bottomRight(), device.bottomRight());
+        const QPoint inside(300, 150);
+        EXPECT_EQ(cwgt_utils::to_logical_point(device.topLeft() + inside),
+                  logical.topLeft() + inside / screen->devicePixelRatio());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -51,6 +52,43 @@ QRect estimated_rect(const QScreen* screen)
     return {screen->geometry().topLeft(), screen->size() * screen->devicePixelRatio()};
 }
 
+/// A ratio that comes from the screen's millimetres can be 0.9999999, which must not cost a pixel.
+int truncated(qreal value)
+{
+    constexpr qreal slack = 0.001;
+    return int(value + std::copysign(slack, value));
+}
+
+/// Scaled about the screen's origin, by its ratio or by the inverse of it.
+QPoint scaled(const QScreen* screen, QPoint point, bool to_device)
+{
+    const QPoint origin = screen->geometry().topLeft();
+    const qreal factor = to_device ? screen->devicePixelRatio() : 1 / screen->devicePixelRatio();
+    const QPoint offset = point - origin;
+    return origin + QPoint(truncated(offset.x() * factor), truncated(offset.y() * factor));
+}
+
+/// By its corners, so that rectangles side by side stay so.
+QRect scaled(const QScreen* screen, const QRect& rect, bool to_device)
+{
+    return {scaled(screen, rect.topLeft(), to_device),
+            scaled(screen, rect.bottomRight() + QPoint(1, 1), to_device) - QPoint(1, 1)};
+}
+
+const QScreen* screen_showing_device(QPoint device)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto shows = std::find_if(screens.begin(), screens.end(),
+                                    [&](const QScreen* screen) { return estimated_rect(screen).contains(device); });
+    return shows != screens.end() ? *shows : QGuiApplication::primaryScreen();
+}
+
+const QScreen* screen_showing_logical(QPoint logical)
+{
+    const QScreen* screen = QGuiApplication::screenAt(logical);
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 } // namespace
 
 bool is_wayland_session()
@@ -76,12 +114,8 @@ QVector<monitor_info> recordable_monitors()
         const auto holder = std::find_if(screens.begin(), screens.end(), [&](const QScreen* screen) {
             return estimated_rect(screen).contains(device);
         });
-        if (holder != screens.end()) {
-            const QPoint origin = (*holder)->geometry().topLeft();
-            const qreal ratio = (*holder)->devicePixelRatio();
-            const QRect logical(origin + (device.topLeft() - origin) / ratio, device.size() / ratio);
-            monitors.append({index, device, logical, *holder});
-        }
+        if (holder != screens.end())
+            monitors.append({index, device, scaled(*holder, device, false), *holder});
         ++index;
     }
     return monitors;
@@ -120,6 +154,27 @@ QRect screen_rect(const QScreen* screen)
 {
     const std::optional<monitor_info> monitor = monitor_of(screen);
     return monitor ? monitor->device : estimated_rect(screen);
+}
+
+QPoint to_logical(QPoint device)
+{
+    return scaled(screen_showing_device(device), device, false);
+}
+
+QRect to_logical(const QRect& device)
+{
+    return scaled(screen_showing_device(device.center()), device, false);
+}
+
+QPoint to_device(QPoint logical)
+{
+    return scaled(screen_showing_logical(logical), logical, true);
+}
+
+QRect to_device(const QRect& logical)
+{
+    const QScreen* screen = screen_showing_logical(logical.center());
+    return logical == screen->geometry() ? screen_rect(screen) : scaled(screen, logical, true);
 }
 
 QVector<window_info> list_windows()

@@ -3,6 +3,9 @@
 #include "record_control_bar/output_device_setting.h"
 #include "tests/support/x11_tools.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 
 using support::wait_until;
@@ -68,6 +71,23 @@ TEST_F(bar_placement, it_docks_at_the_edge_and_comes_out_under_the_pointer)
     ASSERT_TRUE(wait_until([&] { return bar.geometry() == QRect(1330, 300, 570, 70); }));
     support::click_at({1330 + 143, 335}); // Minimize
     EXPECT_TRUE(wait_until([&] { return bar.geometry() == docked; }));
+}
+
+TEST_F(bar_placement, keeps_to_the_monitor_that_it_is_dragged_on_and_docks_at_its_edge)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        GTEST_SKIP() << "needs a second monitor";
+    const QPoint second =
+        (screens[0] == QGuiApplication::primaryScreen() ? screens[1] : screens[0])->geometry().topLeft();
+    record_control_bar bar(true);
+    bar.place_at(second + QPoint(300, 300));
+    bar.show_and_start();
+
+    support::drag(bar.pos() + grip, second + QPoint(700, 500) + grip);
+    ASSERT_TRUE(wait_until([&] { return bar.pos() == second + QPoint(700, 500); }));
+    support::drag(bar.pos() + grip, second + QPoint(1340, 300) + grip);
+    EXPECT_TRUE(wait_until([&] { return bar.geometry() == QRect(second + QPoint(1830, 300), QSize(100, 70)); }));
 }
 
 TEST_F(bar_placement, an_embedded_bar_neither_moves_nor_docks)
