@@ -24,6 +24,7 @@
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -146,7 +147,8 @@ TEST(life_cycle, first_start_sets_up_the_home_and_a_restart_keeps_it)
 TEST(life_cycle, an_unreadable_settings_text_gives_the_defaults_and_is_kept)
 {
     quelmo_app app;
-    app.with_database([](record_db& database) { database.insert_record("admin", "{\"language\": 5,", {}); });
+    app.with_database(
+        [](record_db& database) { database.insert_record("admin", "{\"language\": 5,", "{\"record_duration\": 5,"); });
     ASSERT_TRUE(app.start());
     const QPoint main_window = main_window_place(app);
     ASSERT_FALSE(main_window.isNull());
@@ -155,9 +157,16 @@ TEST(life_cycle, an_unreadable_settings_text_gives_the_defaults_and_is_kept)
     EXPECT_EQ(settings["record_end_open_view"], true);
     EXPECT_EQ(settings["hotkeys"]["hotkey_start_or_stop_record"], "F7");
     EXPECT_EQ(settings["hotkeys"]["hotkey_pause"], "F8");
-    const QFileInfoList kept = QDir(app.data_folder()).entryInfoList({"record.db.unreadable-setting-*"});
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(support::read_file(kept[0].filePath()), "{\"language\": 5,");
+    // The auto-stop's own text likewise.
+    EXPECT_EQ(settings["record_duration"], 60);
+    EXPECT_EQ(settings["record_is_one_time"], true);
+    for (const auto& [name, text] :
+         {std::pair{"setting", "{\"language\": 5,"}, {"timer_task", "{\"record_duration\": 5,"}}) {
+        const QFileInfoList kept =
+            QDir(app.data_folder()).entryInfoList({QString("record.db.unreadable-%1-*").arg(name)});
+        ASSERT_EQ(kept.size(), 1) << name;
+        EXPECT_EQ(support::read_file(kept[0].filePath()), text);
+    }
 
     // The start and pause keys work.
     ASSERT_NO_FATAL_FAILURE(start_screen_recording(main_window));
