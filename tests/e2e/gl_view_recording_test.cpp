@@ -16,9 +16,9 @@
 
 namespace {
 
+using support::accent;
 using support::wait_until;
 
-const QColor accent("#FF7D38");
 // Places in the main window, the player and the editor.
 constexpr QPoint screen_tile(260, 150);
 constexpr QPoint start_button(855, 400);

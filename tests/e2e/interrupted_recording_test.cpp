@@ -28,14 +28,13 @@
 
 namespace {
 
+using support::accent;
 using support::wait_until;
 
 // Places in the main window
 constexpr QPoint screen_tile(248, 155);
 constexpr QPoint audio_tile(656, 155);
 constexpr QPoint record_button(840, 448);
-const QColor accent("#FF7D38");
-
 struct interruption {
     const char* name;
     int signal;

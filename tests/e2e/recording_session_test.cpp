@@ -15,6 +15,7 @@
 
 namespace {
 
+using support::accent;
 using support::click_at;
 using support::run_events_for;
 using support::similar;
@@ -22,7 +23,6 @@ using support::wait_until;
 using support::xdotool;
 
 const QColor wallpaper_colour("#20A060");
-const QColor accent("#FF7D38");
 const QColor stop_red("#F64848");
 const QColor pen_red("#F14B48");
 constexpr double tone_hz = 440;

@@ -11,11 +11,10 @@
 
 namespace {
 
+using support::accent;
 using support::click_at;
 using support::wait_until;
 using support::xdotool;
-
-const QColor accent("#FF7D38");
 
 // Places in the main window
 constexpr QPoint minimise_button(912, 38);

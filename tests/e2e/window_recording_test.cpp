@@ -11,12 +11,11 @@
 
 namespace {
 
+using support::accent;
 using support::click_at;
 using support::similar;
 using support::wait_until;
 using support::xdotool;
-
-const QColor accent("#FF7D38");
 
 // Places in the main window
 constexpr QPoint window_tile(450, 150);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
@@ -10,6 +11,9 @@
 class record_db;
 
 namespace support {
+
+/// The program's accent colour, by which its pages and buttons are recognised on the screen.
+inline const QColor accent("#FF7D38");
 
 /// The real program, with a HOME of its own that starts empty. The test has `LINK test_quelmo_app NEEDS Quelmo`.
 /// Drive its windows with x11_tools.h.
