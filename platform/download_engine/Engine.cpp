@@ -196,12 +196,8 @@ void Engine::cancel(int id)
     const QMutexLocker lock(&m_mutex);
     if (const auto errand = m_errandCancelled.find(id); errand != m_errandCancelled.end())
         *errand->second = true;
-    const TaskPtr task = findTask(id);
-    if (!task)
-        return;
-    task->cancelled = true;
-    if (task->state != Task::Running)
-        discard(task);
+    if (const TaskPtr task = findTask(id))
+        cancelTask(task);
 }
 
 void Engine::removeParts(const QString& savePath)
@@ -214,10 +210,7 @@ void Engine::removeParts(const QString& savePath)
         return;
     }
     // A running task removes them when it stops.
-    const TaskPtr task = found->second;
-    task->cancelled = true;
-    if (task->state != Task::Running)
-        discard(task);
+    cancelTask(found->second);
 }
 
 void Engine::runTask(const TaskPtr& task, const Access& access)
@@ -290,6 +283,13 @@ void Engine::startQueuedTasks()
         task->state = Task::Running;
         m_workers.start([this, task, access = accessTo(task->media.page)] { runTask(task, access); });
     }
+}
+
+void Engine::cancelTask(const TaskPtr& task)
+{
+    task->cancelled = true;
+    if (task->state != Task::Running)
+        discard(task);
 }
 
 void Engine::discard(const TaskPtr& task)

@@ -82,6 +82,8 @@ private:
     void startQueuedTasks();
     void taskStopped(const TaskPtr& task, int status);
     void discard(const TaskPtr& task);
+    /// Marks a task cancelled; one that is not running is discarded at once, a running one when it stops.
+    void cancelTask(const TaskPtr& task);
 
     template <typename Callback, typename... Arguments>
     void report(const std::atomic<Callback>& callback, Arguments... arguments);
