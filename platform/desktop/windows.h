@@ -52,6 +52,9 @@ std::optional<monitor_info> monitor_of(const QScreen* screen);
 /// The monitor that holds the point (device pixels), else the primary one. Empty only when there is none at all.
 std::optional<monitor_info> monitor_at(QPoint device_point);
 
+/// The monitor of that engine index, if it is recordable.
+std::optional<monitor_info> monitor_with_index(int index);
+
 /// Exactly, as monitor_of() knows it; scaling QScreen::geometry() back can be a pixel out.
 QRect screen_rect(const QScreen* screen);
 

@@ -70,12 +70,7 @@ int record_desktop_box::screen_index() const
 
 std::optional<platform::monitor_info> record_desktop_box::chosen_monitor() const
 {
-    const int index = ui->com_desktop->currentData().toInt();
-    for (const platform::monitor_info& monitor : platform::recordable_monitors()) {
-        if (monitor.index == index)
-            return monitor;
-    }
-    return std::nullopt;
+    return platform::monitor_with_index(ui->com_desktop->currentData().toInt());
 }
 
 bool record_desktop_box::is_open() const

@@ -14,11 +14,8 @@ namespace {
 /// Where the monitor starts on the desktop, in device pixels.
 QPoint monitor_origin(int monitor)
 {
-    for (const platform::monitor_info& listed : platform::recordable_monitors()) {
-        if (listed.index == monitor)
-            return listed.device.topLeft();
-    }
-    return cwgt_utils::get_screen_rect(true).topLeft();
+    const std::optional<platform::monitor_info> listed = platform::monitor_with_index(monitor);
+    return listed ? listed->device.topLeft() : cwgt_utils::get_screen_rect(true).topLeft();
 }
 
 } // namespace

@@ -121,9 +121,11 @@ QVector<monitor_info> recordable_monitors()
     return monitors;
 }
 
-std::optional<monitor_info> monitor_of(const QScreen* screen)
+namespace {
+
+/// monitor_of(), from a list already asked for.
+std::optional<monitor_info> monitor_showing(const QScreen* screen, const QVector<monitor_info>& monitors)
 {
-    const QVector<monitor_info> monitors = recordable_monitors();
     const QRect estimate = estimated_rect(screen);
     // Qt rounds a scaled size, so the same place and size means the same size once scaled.
     const qreal ratio = screen->devicePixelRatio();
@@ -138,6 +140,13 @@ std::optional<monitor_info> monitor_of(const QScreen* screen)
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<monitor_info> monitor_of(const QScreen* screen)
+{
+    return monitor_showing(screen, recordable_monitors());
+}
+
 std::optional<monitor_info> monitor_at(QPoint device_point)
 {
     const QVector<monitor_info> monitors = recordable_monitors();
@@ -145,9 +154,17 @@ std::optional<monitor_info> monitor_at(QPoint device_point)
         if (monitor.device.contains(device_point))
             return monitor;
     }
-    if (const std::optional<monitor_info> primary = monitor_of(QGuiApplication::primaryScreen()))
+    if (const std::optional<monitor_info> primary = monitor_showing(QGuiApplication::primaryScreen(), monitors))
         return primary;
     return monitors.isEmpty() ? std::nullopt : std::optional(monitors.first());
+}
+
+std::optional<monitor_info> monitor_with_index(int index)
+{
+    const QVector<monitor_info> monitors = recordable_monitors();
+    const auto found = std::find_if(monitors.begin(), monitors.end(),
+                                    [index](const monitor_info& monitor) { return monitor.index == index; });
+    return found != monitors.end() ? std::optional(*found) : std::nullopt;
 }
 
 QRect screen_rect(const QScreen* screen)
