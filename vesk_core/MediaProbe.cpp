@@ -11,8 +11,9 @@
 
 namespace {
 
-/// Of several streams of a kind the last one counts, but a cover picture never replaces real video. Where the
-/// container has no length, the longest stream gives it.
+/// Of several streams of a kind the last one counts, but a cover picture never replaces real video. The longest
+/// stream gives the length, since that is what plays: a file cut short (a full disk) keeps the length that its header
+/// was given for all that the writer had. The container's length counts only where no stream tells one.
 MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
 {
     MediaProbe::MediaInfo info;
@@ -42,7 +43,7 @@ MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
             info.audio.sampleRate = stream["sample_rate"].toString().toInt();
         }
     }
-    if (info.duration <= 0)
+    if (longest_stream > 0)
         info.duration = longest_stream;
     return info;
 }

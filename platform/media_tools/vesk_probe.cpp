@@ -151,8 +151,15 @@ stream_ends last_packet_ends(AVFormatContext& media)
 
     for (int64_t back = tail_bytes;; back *= 4) {
         const int64_t from = std::max<int64_t>(0, size - back);
+        if (from == 0) {
+            // A byte seek to the start lands on the header, where a Matroska reader finds no packet.
+            const int64_t start = media.start_time == AV_NOPTS_VALUE ? 0 : media.start_time;
+            if (av_seek_frame(&media, -1, start, AVSEEK_FLAG_BACKWARD) >= 0)
+                read_to_end(media, *packet, ends);
+            return ends;
+        }
         if (av_seek_frame(&media, -1, from, AVSEEK_FLAG_BYTE | AVSEEK_FLAG_ANY) < 0 ||
-            read_to_end(media, *packet, ends) || from == 0)
+            read_to_end(media, *packet, ends))
             return ends;
     }
 }

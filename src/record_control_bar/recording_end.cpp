@@ -69,7 +69,8 @@ bool stop_engine(bool quitting)
     return true;
 }
 
-/// False when the recording left nothing that plays: no file, or an empty one, which is removed.
+/// False when the recording left nothing that plays: no file, or an empty one, or a video without a picture, which
+/// are removed. A video file with only its sound would be listed as a video that shows nothing.
 bool register_recording(const QString& path, media_type type)
 {
     const QFileInfo file(path);
@@ -79,6 +80,12 @@ bool register_recording(const QString& path, media_type type)
     }
     if (file.size() == 0) {
         LOG(INFO) << "the recording left an empty file:" << path;
+        QFile::remove(path);
+        return false;
+    }
+    if (!file_utils::holds_recorded_kind(path, type)) {
+        LOG(INFO) << "the recording left a file without " << (type == media_audio ? "sound" : "a picture") << ":"
+                  << path;
         QFile::remove(path);
         return false;
     }

@@ -200,7 +200,15 @@ void file_utils::get_media_info(const QString& path, QString& size_text, int& du
     if (!probe.run(path, probe_timeout_ms))
         return;
     get_file_size_text(path, size_text);
-    duration = int(probe.getMediaInfo().duration);
+    duration = qRound(probe.getMediaInfo().duration);
+}
+
+bool file_utils::holds_recorded_kind(const QString& path, media_type type)
+{
+    MediaProbe probe;
+    if (!probe.run(path, probe_timeout_ms))
+        return true;
+    return type == media_audio ? probe.hasAudio() : probe.hasVideo();
 }
 
 bool file_utils::get_video_cover(const QString& media, const QString& cover)

@@ -179,17 +179,20 @@ TEST_F(gl_view_recording, the_screenshot_key_takes_the_editor_out_of_the_picture
 }
 
 /// Where Qt is told to draw with GLX, libobs cannot draw on the program's thread once one of our views has there: the
-/// task's recording ends as a failed one and says so, as on a full disk.
+/// task's recording ends as a failed one and says so. What it leaves is a moment of sound without a picture, which is
+/// no video: it is removed, and the user is told that nothing could be recorded.
 TEST_F(glx_view_recording, a_recording_whose_picture_cannot_be_drawn_stops_and_says_so)
 {
     constexpr int task_seconds = 60;
     ASSERT_NO_FATAL_FAILURE(open_editor_before_a_task(task_seconds));
 
-    const QString path = task_recording();
+    EXPECT_TRUE(app.wait_for_output("scheduled task started"));
+    EXPECT_TRUE(wait_until([&] { return app.output().count("on stop record end") == 2; }, 120000));
     EXPECT_TRUE(app.output().contains("recording failed:"));
-    EXPECT_TRUE(app.wait_for_output("the recording had to stop and is kept"));
-    ASSERT_FALSE(path.isEmpty());
-    EXPECT_LT(support::read_media(path).duration, task_seconds / 2);
+    EXPECT_TRUE(app.wait_for_output("the recording had to stop and left nothing"));
+    EXPECT_TRUE(app.output().contains("the recording left a file without a picture"));
+    EXPECT_EQ(app.stored_media().size(), 1) << "only the first recording is listed";
+    EXPECT_EQ(QDir(app.record_folder() + "/video").entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(app.is_running());
     EXPECT_EQ(app.quit(), 0);
 }

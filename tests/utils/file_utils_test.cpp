@@ -120,11 +120,32 @@ TEST_F(file_utils_test, a_video_gets_its_duration_and_a_fresh_cover_whatever_its
         support::write_file(cover, "an earlier cover");
 
         const QJsonObject facts = describe_media(path, media_video);
-        EXPECT_EQ(facts["duration"], 3) << name;
+        EXPECT_EQ(facts["duration"], 4) << name; // rounded
         EXPECT_EQ(facts["size"], file_utils::format_file_size(QFileInfo(path).size()));
         EXPECT_EQ(facts["cover"], cover);
         EXPECT_TRUE(support::similar(QImage(cover).pixelColor(80, 60), Qt::red)) << name;
     }
+}
+
+TEST_F(file_utils_test, a_row_gives_the_length_that_plays_in_rounded_seconds)
+{
+    // A full disk cuts the file short, after its header got the length of all that the writer had.
+    const QString whole = folder.filePath("whole.mkv");
+    const QString cut = folder.filePath("cut.mkv");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc2=d=5:s=640x480:r=30", "-f", "lavfi", "-i",
+                                     "anoisesrc=d=5:r=48000", "-c:v", "mpeg4", "-q:v", "1", "-c:a", "aac"},
+                                    whole));
+    ASSERT_TRUE(QFile::copy(whole, cut));
+    ASSERT_TRUE(QFile::resize(cut, QFileInfo(whole).size() * 6 / 10));
+    const support::media file = support::read_media(cut);
+    ASSERT_NEAR(file.duration, 5, 0.1) << "the header no longer tells the whole length";
+    const double plays = std::max(file.frame_times.back(), file.audio_start + file.audio_seconds());
+    ASSERT_LT(plays, 4);
+    EXPECT_NEAR(describe_media(cut, media_video)["duration"].toInt(), plays, 0.55);
+
+    const QString tone = folder.filePath("tone.wav");
+    support::write_tone(tone, 2.7);
+    EXPECT_EQ(describe_media(tone, media_audio)["duration"], 3);
 }
 
 TEST_F(file_utils_test, a_cover_that_cannot_be_made_is_removed_and_not_named)

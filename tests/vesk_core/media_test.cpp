@@ -131,7 +131,7 @@ TEST(media_report, a_cover_does_not_replace_video_and_sizes_have_64_bits)
     EXPECT_EQ(probe.audioChannels(), 2);
 }
 
-TEST(media_report, without_the_containers_length_the_longest_stream_gives_it)
+TEST(media_report, the_longest_stream_gives_the_length_and_else_the_container)
 {
     report_reader probe;
     ASSERT_TRUE(probe.read(R"({"format": {}, "streams": [
@@ -140,5 +140,7 @@ TEST(media_report, without_the_containers_length_the_longest_stream_gives_it)
         {"codec_type": "audio", "duration": "8.75"}]})"));
     EXPECT_EQ(probe.mediaDuration(), 8.75);
     ASSERT_TRUE(probe.read(R"({"format": {"duration": "9"}, "streams": [{"codec_type": "audio", "duration": "8"}]})"));
+    EXPECT_EQ(probe.mediaDuration(), 8);
+    ASSERT_TRUE(probe.read(R"({"format": {"duration": "9"}, "streams": [{"codec_type": "audio"}]})"));
     EXPECT_EQ(probe.mediaDuration(), 9);
 }

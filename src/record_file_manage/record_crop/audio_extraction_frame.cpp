@@ -41,7 +41,7 @@ void audio_extraction_frame::set_media_file(const QString& path)
     m_media_path = path;
     MediaProbe probe;
     const bool readable = probe.run(path, probe_timeout_ms);
-    m_media_duration = int(probe.mediaDuration());
+    m_media_duration = qRound(probe.mediaDuration());
     m_audio_codec = probe.audioCodec();
 
     ui->lab_name->ensurePolished();

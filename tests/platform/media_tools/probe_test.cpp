@@ -71,6 +71,20 @@ TEST_F(probe, a_file_cut_short_has_the_length_of_its_last_packets)
     }
 }
 
+TEST_F(probe, a_small_matroska_file_has_the_length_of_its_last_packets_also_when_cut_short)
+{
+    make("-filter_complex testsrc=d=4:s=320x240;sine=d=4 small.mkv");
+    ASSERT_LT(QFileInfo("small.mkv").size(), 256 * 1024) << "the whole file is read in the first look";
+    ASSERT_TRUE(QFile::copy("small.mkv", "cut.mkv"));
+    ASSERT_TRUE(QFile::resize("cut.mkv", QFileInfo("small.mkv").size() / 2));
+    for (const char* name : {"small.mkv", "cut.mkv"}) {
+        const support::media file = support::read_media(name);
+        ASSERT_FALSE(file.frame_times.empty()) << name;
+        const QJsonDocument report = QJsonDocument::fromJson(run(name).output);
+        EXPECT_NEAR(report["streams"][0]["duration"].toString().toDouble(), file.frame_times.back(), 0.1) << name;
+    }
+}
+
 TEST_F(probe, an_unreadable_file_gives_exit_code_1)
 {
     support::write_file("junk.mp4", "no media");

@@ -1,4 +1,5 @@
 #include "bar_fixture.h"
+#include "record_control_bar/recording_end.h"
 #include "record_sdk/obs_manage.h"
 #include "tests/support/bus_service.h"
 #include "tests/support/files.h"
@@ -30,11 +31,11 @@ protected:
         show_bar();
     }
 
-    void show_bar()
+    void show_bar(int mode = record_mode_audio)
     {
         settings.is_recording = true;
         bar = std::make_unique<record_control_bar>(true);
-        bar->set_record_mode(record_mode_audio);
+        bar->set_record_mode(mode);
         bar->set_record_path(path);
         QObject::connect(bar.get(), &record_control_bar::sig_ctrl_operator_type, [this] { ++reports; });
         bar->show_and_start();
@@ -82,7 +83,7 @@ TEST_F(bar_stop, a_flac_recording_is_registered_once_and_spares_a_file_with_the_
     const support::media file = support::read_media(path);
     EXPECT_EQ(file.audio_codec, "flac");
     EXPECT_GT(file.duration, 2);
-    EXPECT_EQ(rows()[0]["duration"].toInt(), int(file.duration));
+    EXPECT_EQ(rows()[0]["duration"].toInt(), qRound(file.duration));
     EXPECT_EQ(rows()[0]["type"].toInt(), 1);
     EXPECT_FALSE(rows()[0].contains("cover"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
@@ -157,6 +158,43 @@ TEST_F(bar_stop, a_full_disk_ends_the_recording_keeps_the_file_and_tells_the_use
     EXPECT_EQ(reports, 1);
     ASSERT_EQ(rows().size(), 1);
     EXPECT_GE(rows()[0]["duration"].toInt(), 1);
+}
+
+/// A render that fails at the start of a screen recording leaves a moment of sound and no picture.
+TEST_F(bar_stop, a_video_without_a_picture_is_no_recording_and_the_user_is_told_so)
+{
+    path = folder.filePath("sound only.mp4");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=0.3"}, path));
+    show_bar(record_mode_screen);
+    emit engine.sig_record_failed("the picture could not be drawn");
+
+    ASSERT_TRUE(wait_until([] { return shown<custom_question_dialog>(); }));
+    const QString notice = shown<custom_question_dialog>()->findChild<QLabel*>("msgLabel")->text();
+    shown<custom_question_dialog>()->close();
+    EXPECT_TRUE(notice.contains("Nothing could be recorded")) << notice.toStdString();
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+/// After a crash the file of the recording is entered into the library at the next start, on the same terms.
+TEST_F(bar_stop, an_interrupted_recording_is_listed_only_with_what_it_was_for)
+{
+    const struct {
+        const char* name;
+        const char* source;
+        media_type type;
+        bool listed;
+    } cases[] = {{"sound only.mp4", "sine=duration=1", media_video, false},
+                 {"picture.mp4", "testsrc=duration=1:size=160x120", media_video, true},
+                 {"talk.mp3", "sine=duration=1", media_audio, true}};
+    for (const auto& [name, source, type, listed] : cases) {
+        path = folder.filePath(name);
+        ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", source}, path));
+        note_recording_begun(path, type);
+        register_interrupted_recording();
+        EXPECT_EQ(rows().size(), listed ? 1 : 0) << name;
+        EXPECT_EQ(QFile::exists(path), listed) << name;
+    }
 }
 
 } // namespace
