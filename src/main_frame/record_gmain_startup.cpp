@@ -22,6 +22,7 @@
 #include "utils/global_define.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
+#include "utils/media_row.h"
 #include "utils/record_db.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/desktop.h"
@@ -76,6 +77,7 @@ void record_gmain::init()
     init_database();
     global_settings::instance()->load();
     register_interrupted_recording();
+    remove_unlisted_covers();
     obs_manage::instance()->init();
     vlc_player::init_libvlc();
     init_download_engine();

@@ -29,20 +29,28 @@ QString state_file()
     return platform::data_folder() + "/recording.ini";
 }
 
-void forget_begun_recording()
+/// Only while it is that file's: a new recording may have begun meanwhile.
+void forget_begun_recording(const QString& path)
 {
     QSettings state(state_file(), QSettings::IniFormat);
+    if (state.value(begun_path_key).toString() != path)
+        return;
     state.remove(begun_path_key);
     state.remove(begun_type_key);
 }
 
-bool is_registered(const QString& path)
+/// No value while the library cannot be read. `wait` as for record_db::get_all_media().
+std::optional<bool> is_registered(const QString& path, bool wait)
 {
     QStringList paths;
     QStringList extends;
-    record_db::instance()->get_all_media(paths, extends);
+    if (!record_db::instance()->get_all_media(paths, extends, wait))
+        return std::nullopt;
     return paths.contains(path);
 }
+
+/// How often the library is read again while another program holds record.db.
+constexpr int read_again_ms = 1000;
 
 // Closing an MP4 copies the whole file, which takes minutes for a long recording on a slow disk.
 constexpr std::chrono::minutes closing_limit(30);
@@ -103,6 +111,30 @@ void note_recording_begun(const QString& path, media_type type)
     state.sync();
 }
 
+namespace {
+
+/// Enters the file once the library tells that it is not there yet; the note of it stays until then, also for the
+/// next start.
+void register_once_readable(const QString& path, media_type type, bool wait)
+{
+    const std::optional<bool> registered = is_registered(path, wait);
+    if (!registered) {
+        if (wait)
+            LOG(WARNING) << "the media library cannot be read now, the last recording is entered once it can";
+        if (QCoreApplication::instance()) {
+            QTimer::singleShot(read_again_ms, QCoreApplication::instance(),
+                               [path, type] { register_once_readable(path, type, false); });
+        }
+        return;
+    }
+    // A FLAC file is not repaired here: that would hold up the start for as long as the recording is long.
+    if (!*registered)
+        register_recording(path, type);
+    forget_begun_recording(path);
+}
+
+} // namespace
+
 void register_interrupted_recording()
 {
     const QSettings state(state_file(), QSettings::IniFormat);
@@ -113,10 +145,7 @@ void register_interrupted_recording()
     LOG(INFO) << "the last run ended during a recording:" << path;
     // The file itself plays; a copy that was being made of it did not get finished.
     QFile::remove(path + unfinished_copy_suffix);
-    // A FLAC file is not repaired here: that would hold up the start for as long as the recording is long.
-    if (!is_registered(path))
-        register_recording(path, type);
-    forget_begun_recording();
+    register_once_readable(path, type, true);
 }
 
 bool close_recording(const QString& path, media_type type, bool quitting)
@@ -126,7 +155,7 @@ bool close_recording(const QString& path, media_type type, bool quitting)
     else
         LOG(INFO) << "gave up waiting for the recording to be closed:" << path;
     const bool kept = register_recording(path, type);
-    forget_begun_recording();
+    forget_begun_recording(path);
     return kept;
 }
 

@@ -6,7 +6,8 @@
 void note_recording_begun(const QString& path, media_type type);
 
 /// Enters the recording that the last run began and never closed into the library: the process was killed or crashed.
-/// The file stays as the engine last wrote it.
+/// The file stays as the engine last wrote it. While the library cannot be read (another program holds record.db), it
+/// is read again until it can, so that the file is entered once.
 void register_interrupted_recording();
 
 /// Stops the engine, waits until the file is closed, repairs it if it is FLAC and enters it into the library.

@@ -6,11 +6,12 @@
 
 #include <QSet>
 
-QVector<media_entry> read_media_entries()
+std::optional<QVector<media_entry>> read_media_entries(bool wait)
 {
     QStringList all_paths;
     QStringList all_extends;
-    record_db::instance()->get_all_media(all_paths, all_extends);
+    if (!record_db::instance()->get_all_media(all_paths, all_extends, wait))
+        return std::nullopt;
 
     QVector<media_entry> entries;
     QSet<QString> seen;

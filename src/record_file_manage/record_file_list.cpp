@@ -5,6 +5,7 @@
 #include "record_file_manage/record_file_item.h"
 #include "record_file_manage/sort_list_widget.h"
 #include "ui_record_file_list.h"
+#include "utils/glog_wrapper.h"
 #include "utils/media_row.h"
 #include "utils/qss_settings.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr QSize cell_size(254, 70);
 constexpr int rows_per_page = 8;
 constexpr int play_next_after_ms = 1000;
+constexpr int read_again_ms = 1000;
 
 } // namespace
 
@@ -43,6 +45,13 @@ record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(std::
     });
     // What the user picks in that second wins.
     connect(this, &record_file_list::sig_play_media, &m_play_next_timer, &QTimer::stop);
+
+    // Each try fails at once while the file is held, so that the interface goes on answering.
+    m_read_again_timer.setInterval(read_again_ms);
+    connect(&m_read_again_timer, &QTimer::timeout, this, [this] {
+        if (read_entries(false))
+            reload();
+    });
 
     switch_tab(all_tab);
 }
@@ -72,9 +81,44 @@ QLabel* record_file_list::count_label(int tab) const
 
 void record_file_list::update_counts()
 {
-    m_entries = read_media_entries();
-    for (int tab = all_tab; tab <= media_picture; ++tab)
-        count_label(tab)->setNum(fill_kind_list(tab).size());
+    read_entries();
+    show_counts();
+}
+
+bool record_file_list::read_entries(bool wait)
+{
+    std::optional<QVector<media_entry>> entries = read_media_entries(wait);
+    if (!entries) {
+        if (!m_read_again_timer.isActive()) {
+            LOG(WARNING) << "the media library cannot be read now, it is read again until it can";
+            m_read_again_timer.start();
+        }
+        return false;
+    }
+    m_read_again_timer.stop();
+    m_entries = std::move(*entries);
+    m_ever_read = true;
+    return true;
+}
+
+void record_file_list::show_counts()
+{
+    for (int tab = all_tab; tab <= media_picture; ++tab) {
+        // Until the library has been read once, nobody knows how many files it has.
+        if (m_ever_read)
+            count_label(tab)->setNum(fill_kind_list(tab).size());
+        else
+            count_label(tab)->setText("…");
+    }
+}
+
+void record_file_list::reload()
+{
+    remove_all_rows();
+    show_counts();
+    load_page();
+    if (!ui->lineEdit->text().isEmpty())
+        search();
 }
 
 QVector<media_entry> record_file_list::fill_kind_list(int tab) const
@@ -135,7 +179,7 @@ void record_file_list::add_row(const QJsonObject& item, bool selected, bool appe
     connect(row, &record_file_item::sig_raname, this, [this, row](bool finish) {
         if (listwidget_item* renamed = item_of(row))
             renamed->set_file(row->get_record_path());
-        m_entries = read_media_entries();
+        read_entries();
         emit sig_rename_media(row->get_record_path(), finish);
     });
 }

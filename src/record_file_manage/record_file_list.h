@@ -32,7 +32,8 @@ public:
 
     /// Shows a row at the end or at the top, whatever the tab. The item is as register_media() answers it.
     void add_row(const QJsonObject& item, bool selected, bool append);
-    /// Reads the library anew, and shows how many files of each kind it has.
+    /// Reads the library anew, and shows how many files of each kind it has. While the library cannot be read, the
+    /// rows as last read stay, and it is read again until it can be; then the rows are shown anew.
     void update_counts();
     /// Asks for the newest file, paused.
     void play_first_media();
@@ -56,6 +57,11 @@ private:
     static constexpr int all_tab = -1;
 
     void set_up_tabs();
+    /// Answers whether the library could be read; else plans to try again.
+    bool read_entries(bool wait = true);
+    void show_counts();
+    /// Shows the tab's rows anew, for the search text that is typed.
+    void reload();
     QLabel* count_label(int tab) const;
     /// The files of a tab, as of the last update_counts().
     QVector<media_entry> fill_kind_list(int tab) const;
@@ -80,6 +86,8 @@ private:
     void on_extraction_audio(const QString& path);
     void on_delete_diff_all_media();
     void clear_tab(int tab);
+    /// Takes files out of the library with their covers; the disk is left alone.
+    void forget_entries(const QStringList& paths);
     void forget_row(record_file_item* row);
     void move_on_after_delete();
     void ask(const QString& question, std::function<void()> on_ok);
@@ -90,6 +98,8 @@ private:
     int m_current_tab = all_tab;
     bool m_rearranging = false; ///< The scroll bar moves because rows go, not because the user scrolls.
     QTimer m_play_next_timer;
+    QTimer m_read_again_timer; ///< While the library could not be read.
+    bool m_ever_read = false;
     QPointer<record_file_item> m_next_row; ///< What that timer opens.
     QPointer<play_list_menu> m_popup_menu;
     sort_list_widget* m_sort_menu = nullptr;

@@ -12,7 +12,7 @@
 #include "ui_record_file_list.h"
 #include "utils/file_utils.h"
 #include "utils/glog_wrapper.h"
-#include "utils/record_db.h"
+#include "utils/media_row.h"
 #include "vesk_core/GAnalytics.h"
 
 #include <QScopedValueRollback>
@@ -114,21 +114,34 @@ void record_file_list::clear_tab(int tab)
 {
     remove_all_rows();
     update_counts();
+    QStringList paths;
     for (const media_entry& entry : fill_kind_list(tab)) {
         emit sig_delete_media(entry.path);
-        record_db::instance()->delete_media(entry.path);
-        file_utils::delete_file(entry.path);
+        paths << entry.path;
     }
+    forget_entries(paths);
+    for (const QString& path : paths)
+        file_utils::delete_file(path);
     update_counts();
     if (tab == all_tab)
         emit sig_clear_playlist();
+}
+
+void record_file_list::forget_entries(const QStringList& paths)
+{
+    forget_media(paths);
+    // While record.db is held the library cannot be read: what is shown meanwhile must not bring these back.
+    const QSet<QString> forgotten(paths.begin(), paths.end());
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [&](const media_entry& entry) { return forgotten.contains(entry.path); }),
+                    m_entries.end());
 }
 
 /// Takes the file out of the library and the list; the disk is left alone.
 void record_file_list::forget_row(record_file_item* row)
 {
     const QScopedValueRollback rearranging(m_rearranging, true);
-    record_db::instance()->delete_media(row->get_record_path());
+    forget_entries({row->get_record_path()});
     delete item_of(row);
     update_counts();
 

@@ -160,7 +160,12 @@ QString file_utils::unused_path(const QString& path)
 
 QString file_utils::cover_path(const QString& media)
 {
-    return global_settings::instance()->record_path + cover_folder + '/' + QFileInfo(media).fileName() + ".png";
+    return covers_folder() + '/' + QFileInfo(media).fileName() + ".png";
+}
+
+QString file_utils::covers_folder()
+{
+    return global_settings::instance()->record_path + cover_folder;
 }
 
 int file_utils::get_quality_index()

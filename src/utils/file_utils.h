@@ -50,6 +50,8 @@ public:
     static QString unused_path(const QString& path);
     /// Where the cover picture of a media file belongs.
     static QString cover_path(const QString& media);
+    /// The folder of those pictures.
+    static QString covers_folder();
 
     /// The engine's code for the video quality setting.
     static int get_quality_index();

@@ -18,3 +18,11 @@ QJsonObject describe_media(const QString& path, media_type type);
 /// Adds a file to the media library. Answers the row as record_gmain::add_media_item() takes it:
 /// "record_path" (the file) and "extend" (the stored JSON text).
 QJsonObject register_media(const QString& path, media_type type);
+
+/// Takes the files out of the media library, and each one's cover with it where no other row shows that picture.
+/// While the library cannot be read, or the change waits for record.db, the covers stay: the next start removes them.
+void forget_media(const QStringList& paths);
+
+/// Removes the pictures in the record folder's cover folder that no row of the library shows. Does nothing while the
+/// library cannot be read.
+void remove_unlisted_covers();

@@ -56,6 +56,30 @@ std::optional<QSqlQuery> run(const QSqlDatabase& database, const QString& statem
     return query;
 }
 
+/// While it lives, a statement that finds the file locked fails at once instead of waiting for it.
+class busy_wait_off
+{
+public:
+    busy_wait_off(const QSqlDatabase& database, bool off) : m_database(database)
+    {
+        if (!off)
+            return;
+        auto query = run(m_database, "PRAGMA busy_timeout");
+        if (query && query->next() && run(m_database, "PRAGMA busy_timeout = 0"))
+            m_restored = query->value(0).toInt();
+    }
+    ~busy_wait_off()
+    {
+        if (m_restored)
+            run(m_database, QStringLiteral("PRAGMA busy_timeout = %1").arg(*m_restored));
+    }
+    Q_DISABLE_COPY(busy_wait_off)
+
+private:
+    const QSqlDatabase& m_database;
+    std::optional<int> m_restored;
+};
+
 bool has_row(const QSqlDatabase& database, const QString& statement, bindings values)
 {
     auto query = run(database, statement, values);
@@ -204,10 +228,14 @@ bool record_db::delete_media(const QString& path)
     return write("delete from media where path = :path", {{":path", path}});
 }
 
-bool record_db::get_all_media(QStringList& paths, QStringList& extends)
+bool record_db::get_all_media(QStringList& paths, QStringList& extends, bool wait)
 {
     paths.clear();
     extends.clear();
+    // Changes that wait would be missing from the rows, or a removed row be back: they land first.
+    if (has_waiting_writes())
+        return false;
+    const busy_wait_off busy_wait(m_database, !wait);
     auto query = run(m_database, "SELECT * FROM MEDIA");
     if (!query)
         return false;

@@ -51,8 +51,10 @@ public:
     void insert_media(const QString& path, const QString& extend);
     bool rename_media(const QString& old_path, const QString& new_path);
     bool delete_media(const QString& path);
-    /// Fills two parallel lists, oldest row first.
-    bool get_all_media(QStringList& paths, QStringList& extends);
+    /// Fills two parallel lists, oldest row first. Fails while another program holds the file, and while changes
+    /// wait for it, which the rows would lack. Without `wait` it does not wait the busy time-out for the file: for
+    /// a caller that tries again and again while the interface runs.
+    bool get_all_media(QStringList& paths, QStringList& extends, bool wait = true);
 
     /// Fills a map from task id to the task's JSON text.
     bool get_tasks(QMap<QString, QString>& tasks);

@@ -1,6 +1,12 @@
 #include "tests/support/files.h"
 #include "tests/utils/database_fixture.h"
 
+#include <QScopeGuard>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using record_db_test = database_fixture;
@@ -40,6 +46,43 @@ TEST_F(record_db_test, media_rows_keep_any_path_and_need_not_be_unique)
     EXPECT_TRUE(database.delete_media(odd + 'x'));
     database.get_all_media(paths, extends);
     EXPECT_EQ(paths, QStringList{"/v/b.mp4"});
+}
+
+TEST_F(record_db_test, the_rows_are_not_read_while_the_file_is_held_or_changes_wait_for_it)
+{
+    database.insert_media("/v/a.mp4", "1");
+    database.insert_media("/v/b.mp4", "2");
+    QSqlDatabase other = connect();
+    ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+    QStringList paths;
+    QStringList extends;
+    for (const bool wait : {true, false})
+        EXPECT_FALSE(database.get_all_media(paths, extends, wait)) << wait;
+    EXPECT_TRUE(database.delete_media("/v/a.mp4"));
+    ASSERT_TRUE(database.has_waiting_writes());
+    ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
+
+    // Read before the change lands, the removed row would be back.
+    EXPECT_FALSE(database.get_all_media(paths, extends));
+    ASSERT_TRUE(support::wait_until([&] { return !database.has_waiting_writes(); }));
+    ASSERT_TRUE(database.get_all_media(paths, extends, false));
+    EXPECT_EQ(paths, QStringList{"/v/b.mp4"});
+
+    // Not waiting for one read leaves the busy wait of the others as it was: a short hold is waited out.
+    std::atomic<bool> held{false};
+    std::thread holder([&] {
+        {
+            QSqlDatabase brief = QSqlDatabase::addDatabase(platform::sqlcipher_driver_name, "brief");
+            brief.setDatabaseName(database_path);
+            held = brief.open({}, "731") && QSqlQuery(brief).exec("BEGIN EXCLUSIVE");
+            QThread::msleep(200);
+        }
+        QSqlDatabase::removeDatabase("brief");
+    });
+    const auto join = qScopeGuard([&] { holder.join(); });
+    ASSERT_TRUE(support::wait_until([&] { return held.load(); }));
+    EXPECT_TRUE(database.delete_media("/v/b.mp4"));
+    EXPECT_FALSE(database.has_waiting_writes()) << "the write did not wait for the file";
 }
 
 TEST_F(record_db_test, tasks_are_kept_by_id)

@@ -1,4 +1,6 @@
 #include "bar_fixture.h"
+#include "platform/base/folders.h"
+#include "platform/sqlcipher/sqlcipher_driver.h"
 #include "record_control_bar/recording_end.h"
 #include "record_sdk/obs_manage.h"
 #include "tests/support/bus_service.h"
@@ -7,9 +9,12 @@
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "utils/flac_repair.h"
 #include "utils/json_utils.h"
+#include "utils/media_row.h"
 #include "utils/record_db.h"
 
 #include <QScopeGuard>
+#include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -195,6 +200,30 @@ TEST_F(bar_stop, an_interrupted_recording_is_listed_only_with_what_it_was_for)
         EXPECT_EQ(rows().size(), listed ? 1 : 0) << name;
         EXPECT_EQ(QFile::exists(path), listed) << name;
     }
+}
+
+TEST_F(bar_stop, an_interrupted_recording_is_entered_once_when_the_library_is_held_at_the_start)
+{
+    path = folder.filePath("talk.mp3");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=1"}, path));
+    register_media(path, media_audio); // the last run got as far as this before it ended
+    note_recording_begun(path, media_audio);
+    const QSettings state(platform::data_folder() + "/recording.ini", QSettings::IniFormat);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(platform::sqlcipher_driver_name, "holder");
+        other.setDatabaseName(platform::data_folder() + "/record.db");
+        ASSERT_TRUE(other.open({}, "731") && QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+        register_interrupted_recording();
+        support::run_events_for(1500);
+        EXPECT_TRUE(state.contains("recording/unfinished_path")) << "judged without reading the library";
+        ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase("holder");
+    EXPECT_TRUE(wait_until([&] {
+        return !QSettings(state.fileName(), QSettings::IniFormat).contains("recording/unfinished_path") &&
+               !record_db::instance()->has_waiting_writes();
+    }));
+    EXPECT_EQ(rows().size(), 1);
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+// The list of the media library, with record.db held by another program, and the covers of its rows.
+
+#include "record_file_manage/record_file_list.h"
+#include "tests/support/files.h"
+#include "tests/support/shown.h"
+#include "tests/utils/database_fixture.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "utils/global_settings.h"
+#include "utils/media_row.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+using support::wait_until;
+
+class library : public database_fixture
+{
+protected:
+    void SetUp() override
+    {
+        database_fixture::SetUp();
+        settings.load();
+        settings.record_path = folder.filePath("records");
+        file_utils::check_record_dirs();
+    }
+
+    /// A clip in the record folder, entered into the library with its cover.
+    QString add_video(const QString& name)
+    {
+        const QString path = settings.record_path + "/video/" + name;
+        EXPECT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120"}, path));
+        register_media(path, media_video);
+        return path;
+    }
+
+    QStringList covers() const { return QDir(settings.record_path + "/cover").entryList(QDir::Files); }
+
+    static QString count(const record_file_list& list) { return list.findChild<QLabel*>("lab_all")->text(); }
+    static int rows(const record_file_list& list) { return list.findChild<QListWidget*>("all_list_wgt")->count(); }
+
+    global_settings& settings = *global_settings::instance();
+};
+
+TEST_F(library, opened_while_record_db_is_held_it_shows_the_rows_once_they_can_be_read)
+{
+    add_video("a.mp4");
+    add_video("b.mp4");
+    QSqlDatabase other = connect();
+    ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+
+    record_file_list list;
+    EXPECT_EQ(rows(list), 0);
+    EXPECT_NE(count(list), "0") << "a library that could not be read is not an empty one";
+    ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
+    EXPECT_TRUE(wait_until([&] { return rows(list) == 2; }));
+    EXPECT_EQ(count(list), "2");
+
+    // Held again, the rows as last read stay.
+    ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+    add_video("c.mp4"); // waits for the file
+    list.update_counts();
+    EXPECT_EQ(count(list), "2");
+    EXPECT_EQ(rows(list), 2);
+    ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
+    EXPECT_TRUE(wait_until([&] { return rows(list) == 3 && count(list) == "3"; }));
+}
+
+TEST_F(library, a_cleared_list_takes_the_covers_of_its_rows_along)
+{
+    add_video("a.mp4");
+    add_video("b.mp4");
+    ASSERT_EQ(covers(), QStringList({"a.mp4.png", "b.mp4.png"}));
+    record_file_list list;
+    ASSERT_EQ(rows(list), 2);
+
+    list.findChild<QPushButton*>("btn_del")->click();
+    ASSERT_TRUE(wait_until([] { return support::shown<custom_question_dialog>(); }));
+    support::shown<custom_question_dialog>()->accept();
+    EXPECT_EQ(rows(list), 0);
+    EXPECT_EQ(count(list), "0");
+    EXPECT_EQ(covers(), QStringList());
+    EXPECT_FALSE(QFile::exists(settings.record_path + "/video/a.mp4"));
+}
+
+TEST_F(library, a_cover_goes_with_its_row_and_the_covers_of_no_row_go_at_start)
+{
+    const QString a = add_video("a.mp4");
+    const QString b = add_video("b.mp4");
+    // A file renamed in the library keeps the cover of its old name, which a new file of that name takes over.
+    ASSERT_TRUE(database.rename_media(a, settings.record_path + "/video/renamed.mp4"));
+    add_video("a.mp4");
+    support::write_file(settings.record_path + "/cover/gone.mp4.png", "a cover of no row");
+
+    forget_media({b});
+    EXPECT_EQ(covers(), QStringList({"a.mp4.png", "gone.mp4.png"}));
+    forget_media({a});
+    EXPECT_EQ(covers(), QStringList({"a.mp4.png", "gone.mp4.png"})) << "the renamed file still shows it";
+
+    // Nothing is judged while the library cannot be read.
+    QSqlDatabase other = connect();
+    ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+    remove_unlisted_covers();
+    EXPECT_EQ(covers(), QStringList({"a.mp4.png", "gone.mp4.png"}));
+    ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
+    remove_unlisted_covers();
+    EXPECT_EQ(covers(), QStringList({"a.mp4.png"}));
+}
+
+} // namespace
