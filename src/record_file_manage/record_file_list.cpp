@@ -49,8 +49,13 @@ record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(std::
     // Each try fails at once while the file is held, so that the interface goes on answering.
     m_read_again_timer.setInterval(read_again_ms);
     connect(&m_read_again_timer, &QTimer::timeout, this, [this] {
-        if (read_entries(false))
-            reload();
+        const bool first_read = !m_ever_read;
+        if (!read_entries(false))
+            return;
+        reload();
+        // As when the page opens on its rows.
+        if (first_read)
+            play_first_media();
     });
 
     switch_tab(all_tab);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -47,16 +48,20 @@ protected:
 TEST_F(library, opened_while_record_db_is_held_it_shows_the_rows_once_they_can_be_read)
 {
     add_video("a.mp4");
-    add_video("b.mp4");
+    const QString newest = add_video("b.mp4");
     QSqlDatabase other = connect();
     ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
 
     record_file_list list;
+    QSignalSpy played(&list, &record_file_list::sig_play_media);
     EXPECT_EQ(rows(list), 0);
     EXPECT_NE(count(list), "0") << "a library that could not be read is not an empty one";
     ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
     EXPECT_TRUE(wait_until([&] { return rows(list) == 2; }));
     EXPECT_EQ(count(list), "2");
+    // The player opens on the newest file, as when the page opens on its rows.
+    ASSERT_EQ(played.size(), 1);
+    EXPECT_EQ(played.first().first().toString(), newest);
 
     // Held again, the rows as last read stay.
     ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
