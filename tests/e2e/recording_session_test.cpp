@@ -189,7 +189,7 @@ TEST_F(recording_session, a_paused_recording_has_the_tone_and_none_of_our_contro
 
     const QJsonObject row = library.first();
     EXPECT_EQ(row["type"].toInt(-1), 0);
-    EXPECT_EQ(row["duration"].toInt(), int(file.duration));
+    EXPECT_EQ(row["duration"].toInt(), qRound(file.duration));
     EXPECT_TRUE(row["cover"].toString().endsWith(QFileInfo(library.firstKey()).completeBaseName() + ".mp4.png"));
     // The program allows the cover two seconds, which a busy machine may miss.
     EXPECT_TRUE(!QImage(row["cover"].toString()).isNull() || app.output().contains("cover failed:timed out"));
