@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -105,6 +106,92 @@ TEST_F(global_settings_test, an_unreadable_text_gives_the_defaults_and_is_kept_b
         }
         kept_texts.sort();
         EXPECT_EQ(kept_texts, QStringList({"\"mouse_is_show\"", "[]", "{broken"})) << name;
+    }
+}
+
+/// The keys of a stored settings text, a hot key's as "hotkeys/...".
+QStringList flat_keys(const QJsonObject& object)
+{
+    QStringList keys;
+    for (const QString& key : object.keys()) {
+        if (object[key].isObject()) {
+            for (const QString& member : object[key].toObject().keys())
+                keys.append(key + '/' + member);
+        } else {
+            keys.append(key);
+        }
+    }
+    keys.sort();
+    return keys;
+}
+
+QFileInfoList kept_texts(const QTemporaryDir& folder, const QString& name)
+{
+    return QDir(folder.path()).entryInfoList({QString("record.db.unreadable-%1-*").arg(name)}, QDir::Files);
+}
+
+TEST_F(global_settings_test, a_value_that_is_missing_or_not_of_its_type_takes_its_own_default)
+{
+    settings.load();
+    // Every value that is stored has a rule for when it is missing.
+    QStringList replaced = settings.from_json("{}");
+    replaced.sort();
+    EXPECT_EQ(replaced, flat_keys(stored_setting()));
+
+    const QString setting = R"({"language": 5, "video_fps": "30fps", "mouse_is_show": 0, "record_end_open_view": "yes",
+        "mouse_area_size": 40.5, "record_path": "", "hotkeys": {"hotkey_start_or_stop_record": "", "hotkey_pause": "",
+        "hotkey_screenshot": 3, "hotkey_webcam": "F2"}})";
+    const QString auto_stop = R"({"is_auto_stop": true, "record_duration": "abc", "record_size": "big",
+        "record_is_one_time": false})";
+    database.update_setting("admin", setting);
+    database.update_timer_task("admin", auto_stop);
+    settings.load();
+    // What is of its type stays.
+    EXPECT_EQ(settings.language, language_german);
+    EXPECT_EQ(settings.video_fps, "30fps");
+    EXPECT_EQ(settings.hotkey_webcam, "F2");
+    EXPECT_EQ(settings.hotkey_pause_record, ""); // no pause key is a choice
+    EXPECT_TRUE(settings.is_auto_stop);
+    EXPECT_FALSE(settings.record_is_one_time);
+    // What is not takes its own default, and an empty start key is none.
+    EXPECT_EQ(settings.hotkey_start_or_stop_record, "F7");
+    EXPECT_EQ(settings.hotkey_screenshot, "Ctrl + Q");
+    EXPECT_TRUE(settings.mouse_is_show && settings.record_end_open_view && settings.screenshot_is_hide &&
+                settings.is_close_tip);
+    EXPECT_EQ(settings.mouse_area_size, global_settings::default_area_size);
+    EXPECT_EQ(settings.record_path, file_utils::get_default_record_path());
+    EXPECT_EQ(settings.video_format, "MP4");
+    EXPECT_EQ(settings.record_duration, 60);
+    EXPECT_EQ(settings.record_size, 10);
+    EXPECT_TRUE(settings.record_time_condition);
+
+    // The values in use are stored, and the texts as they were are kept beside the record, once.
+    EXPECT_EQ(stored_setting()["language"], language_german);
+    EXPECT_EQ(stored_setting()["hotkeys"].toObject()["hotkey_start_or_stop_record"], "F7");
+    EXPECT_EQ(json_object_from_string(database.get_timer_task("admin").value())["record_duration"], 60);
+    settings.load();
+    for (const auto& [name, text] : {std::pair{"setting", setting}, {"timer_task", auto_stop}}) {
+        const QFileInfoList kept = kept_texts(folder, name);
+        ASSERT_EQ(kept.size(), 1) << name;
+        EXPECT_EQ(support::read_file(kept[0].filePath()), text);
+    }
+}
+
+TEST_F(global_settings_test, an_auto_stop_limit_of_nothing_is_not_taken)
+{
+    settings.load();
+    const std::tuple<const char*, qint64, qint64> cases[] = {
+        {R"({"record_duration": 0, "record_size": 0})", 60, 10},
+        {R"({"record_duration": -5, "record_size": 2.5})", 60, 10},
+        {R"({"record_duration": null, "record_size": [1]})", 60, 10},
+        {R"({"record_duration": 1, "record_size": 1})", 1, 1},
+        {R"({"record_duration": 7200, "record_size": 99999})", 7200, 99999},
+    };
+    for (const auto& [text, duration, size] : cases) {
+        database.update_timer_task("admin", text);
+        settings.load();
+        EXPECT_EQ(settings.record_duration, duration) << text;
+        EXPECT_EQ(settings.record_size, size) << text;
     }
 }
 
