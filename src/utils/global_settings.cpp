@@ -197,6 +197,9 @@ global_settings* global_settings::instance()
 void global_settings::load()
 {
     record_db* database = record_db::instance();
+    // Changes that wait for the file are newer than what it holds.
+    if (m_source == source::stored && database->has_waiting_writes())
+        return;
     const std::optional<QString> setting = database->get_setting(user_id);
     const std::optional<QString> timer_task = setting ? database->get_timer_task(user_id) : std::nullopt;
     if (!setting || !timer_task) {

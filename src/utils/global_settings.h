@@ -27,7 +27,8 @@ struct global_settings {
     static global_settings* instance();
 
     /// Reads the stored settings, or stores the defaults when there are none.
-    /// When the database cannot be read, the values in memory stay (the defaults, at start-up).
+    /// When the database cannot be read, or changes still wait to be written to it, the values in memory stay
+    /// (the defaults, at start-up).
     void load();
     /// Fills every field that save() stores from its JSON text. A value that is missing, of another type or of no
     /// use takes its own default; answers the keys of those ("hotkeys/..." for a hot key).

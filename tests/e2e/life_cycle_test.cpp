@@ -212,6 +212,46 @@ TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_s
     EXPECT_EQ(app.quit(), 0);
 }
 
+/// Whether a window of the program other than its main window shows an orange button, as a notice does.
+bool shows_a_notice(const quelmo_app& app)
+{
+    const QStringList main_windows = app.windows("^Quelmo$");
+    const QImage screen = support::grab_screen();
+    for (const QString& window : app.windows()) {
+        if (main_windows.contains(window))
+            continue;
+        const QRect area = platform::window_client_rect(window.toUInt()) & screen.rect();
+        for (int y = area.top(); y <= area.bottom(); y += 4) {
+            for (int x = area.left(); x <= area.right(); x += 4) {
+                if (support::similar(screen.pixelColor(x, y), support::accent, 8))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(life_cycle, a_change_that_another_program_keeps_from_the_database_until_the_end_is_named_to_the_user)
+{
+    quelmo_app app;
+    ASSERT_TRUE(app.start());
+    const QPoint main_window = main_window_place(app);
+    ASSERT_FALSE(main_window.isNull());
+    const database_holder holder(app.data_folder() + "/record.db", 20000);
+    ASSERT_TRUE(support::wait_until([&] { return holder.held(); }));
+    ASSERT_NO_FATAL_FAILURE(choose_language(main_window, 1)); // Deutsch
+    ASSERT_TRUE(app.wait_for_output("the change waits for it"));
+
+    app.send_signal(SIGTERM);
+    // While it waits for the file, the program says so, and then that the change is lost, and waits for the user.
+    ASSERT_TRUE(support::wait_until([&] { return app.output().contains("changes are lost"); }));
+    ASSERT_TRUE(support::wait_until([&] { return shows_a_notice(app); }));
+    EXPECT_FALSE(holder.done());
+    EXPECT_TRUE(app.is_running());
+    support::xdotool({"key", "Return"});
+    EXPECT_EQ(app.wait_for_exit(), 0);
+}
+
 TEST(life_cycle, a_second_start_gives_way_only_to_a_living_instance)
 {
     quelmo_app first;

@@ -5,7 +5,10 @@
 #include "utils/video_quality.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -195,6 +198,28 @@ TEST_F(global_settings_test, an_auto_stop_limit_of_nothing_is_not_taken)
     }
 }
 
+/// Handles events for a while, and answers the longest time in which none was handled.
+qint64 longest_event_pause(qint64 milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        if (now > milliseconds)
+            loop.quit();
+    });
+    tick.start(10);
+    loop.exec();
+    return longest;
+}
+
 TEST_F(global_settings_test, a_change_made_while_another_program_holds_the_file_lands_when_it_is_free)
 {
     settings.load();
@@ -204,6 +229,12 @@ TEST_F(global_settings_test, a_change_made_while_another_program_holds_the_file_
     settings.save();
     database.insert_media("/v/a.mp4", "{}");
     EXPECT_TRUE(database.has_waiting_writes());
+    // The tries meanwhile (several in this time) leave the event loop alone.
+    EXPECT_LT(longest_event_pause(5000), 100);
+    EXPECT_TRUE(database.has_waiting_writes());
+    // A load meanwhile keeps what waits, which is newer than the file.
+    settings.load();
+    EXPECT_EQ(settings.language, language_german);
     ASSERT_TRUE(other.exec("ROLLBACK"));
     ASSERT_TRUE(support::wait_until([&] { return !database.has_waiting_writes(); }));
     EXPECT_EQ(stored_setting()["language"], language_german);
