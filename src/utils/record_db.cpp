@@ -259,6 +259,19 @@ bool record_db::task_exists(const QString& id)
     return has_row(m_database, "SELECT * FROM RECORD_TASK_LIST WHERE ID=:uuid", {{":uuid", id}});
 }
 
+record_db::~record_db()
+{
+    // A thread that still runs when the process ends would end it with an abort. Nothing can be logged any more.
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_waiting.clear();
+        ++m_generation;
+    }
+    m_wake.notify_all();
+    if (m_retrier.joinable())
+        m_retrier.join();
+}
+
 bool record_db::has_waiting_writes() const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);

@@ -75,6 +75,7 @@ private:
     };
 
     record_db() = default;
+    ~record_db();
     Q_DISABLE_COPY(record_db)
 
     /// Runs a statement that changes the file, or puts it in the queue of waiting writes.
