@@ -1221,6 +1221,14 @@ Er kon niets worden opgenomen.</translation>
         <source>Show Window</source>
         <translation>Venster tonen</translation>
     </message>
+    <message>
+        <source>Another program has locked the file that holds your settings and file list. Quelmo waits a few seconds for it, to save your latest changes.</source>
+        <translation>Een ander programma heeft het bestand met uw instellingen en bestandslijst vergrendeld. Quelmo wacht er enkele seconden op om uw laatste wijzigingen op te slaan.</translation>
+    </message>
+    <message>
+        <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
+        <translation>Uw laatste wijzigingen aan de instellingen, de bestandslijst of de taken konden niet worden opgeslagen: een ander programma hield het bestand record.db vergrendeld.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -1221,6 +1221,14 @@ Rien n&apos;a pu être enregistré.</translation>
         <source>Show Window</source>
         <translation>Afficher la fenêtre</translation>
     </message>
+    <message>
+        <source>Another program has locked the file that holds your settings and file list. Quelmo waits a few seconds for it, to save your latest changes.</source>
+        <translation>Un autre programme a verrouillé le fichier qui contient vos paramètres et votre liste de fichiers. Quelmo l’attend quelques secondes pour enregistrer vos dernières modifications.</translation>
+    </message>
+    <message>
+        <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
+        <translation>Vos dernières modifications des paramètres, de la liste de fichiers ou des tâches n’ont pas pu être enregistrées : un autre programme a gardé le fichier record.db verrouillé.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

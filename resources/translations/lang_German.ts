@@ -1221,6 +1221,14 @@ Es konnte nichts aufgenommen werden.</translation>
         <source>Show Window</source>
         <translation>Fenster zeigen</translation>
     </message>
+    <message>
+        <source>Another program has locked the file that holds your settings and file list. Quelmo waits a few seconds for it, to save your latest changes.</source>
+        <translation>Ein anderes Programm hat die Datei mit Ihren Einstellungen und Ihrer Dateiliste gesperrt. Quelmo wartet einige Sekunden darauf, um Ihre letzten Änderungen zu speichern.</translation>
+    </message>
+    <message>
+        <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
+        <translation>Ihre letzten Änderungen an den Einstellungen, der Dateiliste oder den Aufgaben konnten nicht gespeichert werden: Ein anderes Programm hielt die Datei record.db gesperrt.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

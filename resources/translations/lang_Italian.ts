@@ -1221,6 +1221,14 @@ Non è stato possibile registrare nulla.</translation>
         <source>Show Window</source>
         <translation>Mostra finestra</translation>
     </message>
+    <message>
+        <source>Another program has locked the file that holds your settings and file list. Quelmo waits a few seconds for it, to save your latest changes.</source>
+        <translation>Un altro programma ha bloccato il file che contiene le impostazioni e l’elenco dei file. Quelmo lo attende per qualche secondo per salvare le ultime modifiche.</translation>
+    </message>
+    <message>
+        <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
+        <translation>Le ultime modifiche alle impostazioni, all’elenco dei file o alle attività non sono state salvate: un altro programma ha tenuto bloccato il file record.db.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -1221,6 +1221,14 @@ Nie udało się niczego nagrać.</translation>
         <source>Show Window</source>
         <translation>Pokaż okno</translation>
     </message>
+    <message>
+        <source>Another program has locked the file that holds your settings and file list. Quelmo waits a few seconds for it, to save your latest changes.</source>
+        <translation>Inny program zablokował plik z ustawieniami i listą plików. Quelmo czeka na niego kilka sekund, aby zapisać ostatnie zmiany.</translation>
+    </message>
+    <message>
+        <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
+        <translation>Nie udało się zapisać ostatnich zmian w ustawieniach, liście plików lub zadaniach: inny program trzymał plik record.db zablokowany.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -1221,6 +1221,14 @@ No se pudo grabar nada.</translation>
         <source>Show Window</source>
         <translation>Mostrar ventana</translation>
     </message>
+    <message>
+        <source>Another program has locked the file that holds your settings and file list. Quelmo waits a few seconds for it, to save your latest changes.</source>
+        <translation>Otro programa ha bloqueado el archivo que guarda su configuración y su lista de archivos. Quelmo lo espera unos segundos para guardar sus últimos cambios.</translation>
+    </message>
+    <message>
+        <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
+        <translation>No se han podido guardar sus últimos cambios en la configuración, la lista de archivos o las tareas: otro programa mantuvo bloqueado el archivo record.db.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

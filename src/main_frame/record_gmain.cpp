@@ -20,12 +20,18 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QEventLoop>
 #include <QTimer>
 #include <QTranslator>
 
 namespace {
 
 constexpr int crash_reporter_timeout_ms = 30000;
+// How long the end waits for changes that another program keeps from record.db, and how long the note that they
+// are lost stays, so that an end of the session that nobody watches still ends.
+constexpr int waiting_writes_patience_ms = 10000;
+constexpr int waiting_writes_check_ms = 50;
+constexpr int lost_changes_note_ms = 60000;
 constexpr int exit_question_radius = 20;
 constexpr int exit_question_height = 200;
 constexpr QSize conflict_question_size(420, 240);
@@ -77,6 +83,7 @@ void record_gmain::shut_down()
     // A recording that ends this way does not report to its page, which would have brought these back.
     platform::set_taskbar_visible(true);
     platform::set_desktop_icons_visible(true);
+    settle_waiting_writes();
 
     // While the services that its pages use are still there.
     delete m_main_frame;
@@ -86,6 +93,43 @@ void record_gmain::shut_down()
     delete m_file_manage; // with its players
     vlc_player::release_libvlc();
     m_translator.reset();
+}
+
+void record_gmain::settle_waiting_writes()
+{
+    record_db* database = record_db::instance();
+    if (!database->has_waiting_writes())
+        return;
+
+    {
+        custom_question_dialog note(tr("Another program has locked the file that holds your settings and file list. "
+                                       "Quelmo waits a few seconds for it, to save your latest changes."),
+                                    m_main_frame);
+        note.hide_buttons();
+        note.setWindowModality(Qt::ApplicationModal);
+        note.show();
+        // The changes are written on a thread of their own; this loop only keeps the windows answering meanwhile.
+        QEventLoop loop;
+        // Closing the note is not waiting any longer.
+        connect(&note, &QDialog::finished, &loop, &QEventLoop::quit);
+        QTimer check;
+        connect(&check, &QTimer::timeout, &loop, [&loop, database] {
+            if (!database->has_waiting_writes())
+                loop.quit();
+        });
+        check.start(waiting_writes_check_ms);
+        QTimer::singleShot(waiting_writes_patience_ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    if (database->drop_waiting_writes() == 0)
+        return;
+    custom_question_dialog notice(tr("Your latest changes to the settings, the file list or the tasks could not be "
+                                     "saved: another program kept the file record.db locked."),
+                                  m_main_frame);
+    notice.set_single_button_text(tr("OK"));
+    QTimer::singleShot(lost_changes_note_ms, &notice, &QDialog::reject);
+    notice.exec();
 }
 
 void record_gmain::on_crash_dump() const

@@ -117,6 +117,8 @@ private:
     void show_notice_later(const char* text);
     void on_crash_dump() const;
     void shut_down();
+    /// Gives the changes that wait for record.db a last while to land, and tells the user of those that are lost.
+    void settle_waiting_writes();
 
     // record_gmain_windows.cpp
     void open_main_page(int kind);

@@ -9,6 +9,11 @@
 
 #include <QJsonDocument>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr char user_id[] = "admin";
@@ -16,21 +21,17 @@ constexpr char hotkeys_key[] = "hotkeys";
 
 using settings = global_settings;
 
-/// When a stored text gives way to the default.
-enum class use_default { if_empty, if_absent, never };
-
 struct text_field {
     const char* key;
     QString settings::*member;
     const char* default_value;
-    use_default rule;
+    bool empty_taken; ///< whether an empty text is a value of its own, rather than a missing one
 };
 
 struct flag_field {
     const char* key;
     bool settings::*member;
     bool default_value;
-    bool if_absent;
 };
 
 struct number_field {
@@ -39,73 +40,122 @@ struct number_field {
     int default_value;
 };
 
-// Four fields have rules of their own and are in no table: record_path, video_format, mouse_area_size and
-// first_download_video.
+// Two fields have rules of their own and are in no table: record_path, whose default is found on the disk, and
+// first_download_video, which a reset keeps.
 constexpr text_field text_fields[] = {
-    {"video_quality", &settings::video_quality, "1080P", use_default::if_empty},
-    {"video_fps", &settings::video_fps, "24fps", use_default::if_empty},
-    {"audio_format", &settings::audio_format, "MP3", use_default::if_empty},
-    {"audio_bitrate", &settings::audio_bitrate, "128K", use_default::if_empty},
-    {"audi_sample_rate", &settings::audi_sample_rate, "48000", use_default::if_empty},
-    {"screenshot_format", &settings::screenshot_format, "PNG", use_default::if_empty},
-    {"mouse_area_color", &settings::mouse_area_color, settings::default_area_color, use_default::if_absent},
+    {"video_format", &settings::video_format, "MP4", false},
+    {"video_quality", &settings::video_quality, "1080P", false},
+    {"video_fps", &settings::video_fps, "24fps", false},
+    {"audio_format", &settings::audio_format, "MP3", false},
+    {"audio_bitrate", &settings::audio_bitrate, "128K", false},
+    {"audi_sample_rate", &settings::audi_sample_rate, "48000", false},
+    {"screenshot_format", &settings::screenshot_format, "PNG", false},
+    {"mouse_area_color", &settings::mouse_area_color, settings::default_area_color, true},
     {"mouse_click_left_animation_color", &settings::mouse_click_left_animation_color,
-     settings::default_left_click_color, use_default::if_absent},
+     settings::default_left_click_color, true},
     {"mouse_click_right_animation_color", &settings::mouse_click_right_animation_color,
-     settings::default_right_click_color, use_default::if_absent},
+     settings::default_right_click_color, true},
 };
 
+// Without a start key no hot key starts a recording; no pause key is a choice that leaves the pause button.
 constexpr text_field hotkey_fields[] = {
-    {"hotkey_start_or_stop_record", &settings::hotkey_start_or_stop_record, "F7", use_default::never},
-    {"hotkey_pause", &settings::hotkey_pause_record, "F8", use_default::never},
-    {"hotkey_screenshot", &settings::hotkey_screenshot, "Ctrl + Q", use_default::if_empty},
-    {"hotkey_webcam", &settings::hotkey_webcam, "F3", use_default::if_empty},
-    {"hotkey_draw", &settings::hotkey_drawing, "F4", use_default::if_empty},
-    {"hotkey_spotlight", &settings::hotkey_spotlight, "F9", use_default::if_empty},
+    {"hotkey_start_or_stop_record", &settings::hotkey_start_or_stop_record, "F7", false},
+    {"hotkey_pause", &settings::hotkey_pause_record, "F8", true},
+    {"hotkey_screenshot", &settings::hotkey_screenshot, "Ctrl + Q", false},
+    {"hotkey_webcam", &settings::hotkey_webcam, "F3", false},
+    {"hotkey_draw", &settings::hotkey_drawing, "F4", false},
+    {"hotkey_spotlight", &settings::hotkey_spotlight, "F9", false},
 };
 
 constexpr flag_field flag_fields[] = {
-    {"screenshot_is_hide", &settings::screenshot_is_hide, true, false},
-    {"record_end_open_view", &settings::record_end_open_view, true, false},
-    {"record_is_beep", &settings::record_is_beep, false, false},
-    {"record_is_taskbar", &settings::record_is_taskbar, false, false},
-    {"record_is_desk_icon", &settings::record_is_desk_icon, false, false},
-    {"mouse_is_show", &settings::mouse_is_show, true, false},
-    {"mouse_is_show_area", &settings::mouse_is_show_area, false, false},
-    {"mouse_click_animation", &settings::mouse_click_animation, false, false},
-    {"capture_keyword", &settings::capture_keyword, false, false},
-    {"os_open_is_runnig", &settings::os_open_is_runnig, false, false},
-    {"is_close_tip", &settings::is_close_tip, true, false},
-    {"record_is_cutdown", &settings::record_is_cutdown, true, true},
-    {"is_open_agc", &settings::is_open_agc, false, false},
-    {"is_open_ans", &settings::is_open_ans, false, false},
-    {"is_hwrdware", &settings::is_hwrdware, false, false},
-    {"capture_tool_messagebox", &settings::capture_tool_messagebox, true, true},
+    {"screenshot_is_hide", &settings::screenshot_is_hide, true},
+    {"record_end_open_view", &settings::record_end_open_view, true},
+    {"record_is_beep", &settings::record_is_beep, false},
+    {"record_is_taskbar", &settings::record_is_taskbar, false},
+    {"record_is_desk_icon", &settings::record_is_desk_icon, false},
+    {"mouse_is_show", &settings::mouse_is_show, true},
+    {"mouse_is_show_area", &settings::mouse_is_show_area, false},
+    {"mouse_click_animation", &settings::mouse_click_animation, false},
+    {"capture_keyword", &settings::capture_keyword, false},
+    {"os_open_is_runnig", &settings::os_open_is_runnig, false},
+    {"is_close_tip", &settings::is_close_tip, true},
+    {"record_is_cutdown", &settings::record_is_cutdown, true},
+    {"is_open_agc", &settings::is_open_agc, false},
+    {"is_open_ans", &settings::is_open_ans, false},
+    {"is_hwrdware", &settings::is_hwrdware, false},
+    {"capture_tool_messagebox", &settings::capture_tool_messagebox, true},
 };
 
 constexpr number_field number_fields[] = {
     {"language", &settings::language, language_english},
     {"click_close_state", &settings::click_close_state, close_action_ask},
     {"record_cutdown_time", &settings::record_cutdown_time, settings::default_cutdown_time},
+    {"mouse_area_size", &settings::mouse_area_size, settings::default_area_size},
 };
 
-QString read_text(const QJsonObject& object, const text_field& field)
+/// The values of one stored object. A value that is missing, of another type or not to be taken answers none, and
+/// its key is noted, so that it takes its own default and the others keep what was stored.
+class stored_values
 {
-    const QString text = object.value(field.key).toString();
-    const bool missing = (field.rule == use_default::if_empty && text.isEmpty()) ||
-                         (field.rule == use_default::if_absent && !object.contains(field.key));
-    return missing ? field.default_value : text;
-}
+public:
+    stored_values(QJsonObject object, QStringList& replaced, QString prefix = {})
+        : m_object(std::move(object))
+        , m_replaced(replaced)
+        , m_prefix(std::move(prefix))
+    {
+    }
 
-bool read_flag(const QJsonObject& object, const char* key, bool if_absent)
-{
-    return object.contains(key) ? object.value(key).toBool() : if_absent;
-}
+    std::optional<QString> text(const char* key, bool empty_taken)
+    {
+        const QJsonValue value = m_object.value(key);
+        if (value.isString() && (empty_taken || !value.toString().isEmpty()))
+            return value.toString();
+        return replaced(key);
+    }
 
-int read_number(const QJsonObject& object, const char* key, int if_absent)
-{
-    return object.contains(key) ? object.value(key).toInt() : if_absent;
-}
+    std::optional<bool> flag(const char* key)
+    {
+        const QJsonValue value = m_object.value(key);
+        if (value.isBool())
+            return value.toBool();
+        return replaced(key);
+    }
+
+    /// A whole number, from `least` up to the largest int.
+    std::optional<int> number(const char* key, int least = std::numeric_limits<int>::min())
+    {
+        const QJsonValue value = m_object.value(key);
+        const double number = value.toDouble();
+        if (value.isDouble() && std::trunc(number) == number && number >= least &&
+            number <= std::numeric_limits<int>::max())
+            return static_cast<int>(number);
+        return replaced(key);
+    }
+
+    void read(settings& record, const text_field& field)
+    {
+        record.*field.member = text(field.key, field.empty_taken).value_or(field.default_value);
+    }
+    void read(settings& record, const flag_field& field)
+    {
+        record.*field.member = flag(field.key).value_or(field.default_value);
+    }
+    void read(settings& record, const number_field& field)
+    {
+        record.*field.member = number(field.key).value_or(field.default_value);
+    }
+
+private:
+    std::nullopt_t replaced(const char* key)
+    {
+        m_replaced.append(m_prefix + key);
+        return std::nullopt;
+    }
+
+    QJsonObject m_object;
+    QStringList& m_replaced;
+    QString m_prefix;
+};
 
 /// Whether a stored text is a JSON object, as the settings are.
 bool is_settings_text(const QString& text)
@@ -122,8 +172,6 @@ QJsonObject to_json(const settings& record)
 
     QJsonObject object{
         {"record_path", record.record_path},
-        {"video_format", record.video_format},
-        {"mouse_area_size", record.mouse_area_size},
         {"first_download_video", record.first_download_video},
         {hotkeys_key, hotkeys},
     };
@@ -149,6 +197,9 @@ global_settings* global_settings::instance()
 void global_settings::load()
 {
     record_db* database = record_db::instance();
+    // Changes that wait for the file are newer than what it holds.
+    if (m_source == source::stored && database->has_waiting_writes())
+        return;
     const std::optional<QString> setting = database->get_setting(user_id);
     const std::optional<QString> timer_task = setting ? database->get_timer_task(user_id) : std::nullopt;
     if (!setting || !timer_task) {
@@ -162,66 +213,70 @@ void global_settings::load()
     }
 
     m_source = source::stored;
-    if (readable(*setting, "setting"))
-        from_json(*setting);
-    else
-        reset();
-
-    if (readable(*timer_task, "timer_task")) {
-        auto_stop_from_json(*timer_task);
-    } else {
-        assign_auto_stop_defaults();
+    if (take_stored("setting", *setting, from_json(*setting)))
+        save();
+    if (take_stored("timer_task", *timer_task, auto_stop_from_json(*timer_task)))
         save_auto_stop();
-    }
 }
 
-bool global_settings::readable(const QString& text, const QString& name) const
+bool global_settings::take_stored(const QString& name, const QString& text, const QStringList& replaced) const
 {
-    if (is_settings_text(text))
+    if (text.isEmpty())
         return true;
-    // Text that cannot be read counts as none: the rules for absent keys would give worse than the defaults.
-    if (!text.isEmpty()) {
-        const QString kept = record_db::instance()->keep_unreadable_text(name, text);
+    const bool readable = is_settings_text(text);
+    if (readable && replaced.isEmpty())
+        return false;
+
+    // The defaults are stored in its place, so a person who wrote it by hand finds it beside the record.
+    const QString kept = record_db::instance()->keep_unreadable_text(name, text);
+    const QString where = kept.isEmpty() ? QString("no file: it could not be written") : kept;
+    if (readable) {
+        LOG(WARNING) << "the stored " << name << " text has no usable " << replaced.join(", ")
+                     << "; they take their defaults, and the text is kept in " << where;
+    } else {
         LOG(WARNING) << "the stored " << name << " text cannot be read and gives way to the defaults; it is kept in "
-                     << (kept.isEmpty() ? QString("no file: it could not be written") : kept);
+                     << where;
     }
-    return false;
+    return true;
 }
 
-void global_settings::from_json(const QString& json)
+QStringList global_settings::from_json(const QString& json)
 {
+    // Text that cannot be read counts as an empty object: every value takes its default.
     const QJsonObject object = json_object_from_string(json);
-    const QJsonObject hotkeys = object.value(hotkeys_key).toObject();
+    QStringList replaced;
+    stored_values values(object, replaced);
+    stored_values hotkeys(object.value(hotkeys_key).toObject(), replaced, QString(hotkeys_key) + '/');
     for (const text_field& field : text_fields)
-        this->*field.member = read_text(object, field);
+        values.read(*this, field);
     for (const text_field& field : hotkey_fields)
-        this->*field.member = read_text(hotkeys, field);
+        hotkeys.read(*this, field);
     for (const flag_field& field : flag_fields)
-        this->*field.member = read_flag(object, field.key, field.if_absent);
+        values.read(*this, field);
     for (const number_field& field : number_fields)
-        this->*field.member = read_number(object, field.key, field.default_value);
+        values.read(*this, field);
 
-    record_path = object.value("record_path").toString();
-    if (record_path.isEmpty())
-        record_path = file_utils::get_default_record_path();
-    if (const QString format = object.value("video_format").toString(); !format.isEmpty())
-        video_format = format;
-    mouse_area_size = read_number(object, "mouse_area_size", mouse_area_size);
-    first_download_video = read_flag(object, "first_download_video", true);
+    const std::optional<QString> path = values.text("record_path", false);
+    record_path = path ? *path : file_utils::get_default_record_path();
+    first_download_video = values.flag("first_download_video").value_or(true);
 
     if (is_legacy_quality(video_quality))
         video_quality = best_quality_for_screen(cwgt_utils::get_screen_rect(true).size());
+    return replaced;
 }
 
-void global_settings::auto_stop_from_json(const QString& json)
+QStringList global_settings::auto_stop_from_json(const QString& json)
 {
-    const QJsonObject object = json_object_from_string(json);
-    is_auto_stop = object.value("is_auto_stop").toBool();
-    record_duration = object.value("record_duration").toInt();
-    record_is_one_time = object.value("record_is_one_time").toBool();
-    record_size = read_number(object, "record_size", default_record_size);
-    record_time_condition = object.value("record_time_condition").toBool();
-    record_end_dothing = object.value("record_end_dothing").toInt();
+    QStringList replaced;
+    stored_values values(json_object_from_string(json), replaced);
+    is_auto_stop = values.flag("is_auto_stop").value_or(false);
+    // A limit of nothing would end every recording as soon as it has begun.
+    record_duration = values.number("record_duration", 1).value_or(default_record_duration);
+    record_size = values.number("record_size", 1).value_or(default_record_size);
+    record_time_condition = values.flag("record_time_condition").value_or(true);
+    record_is_one_time = values.flag("record_is_one_time").value_or(true);
+    record_end_dothing = values.number("record_end_dothing").value_or(end_action_nothing);
+    return replaced;
 }
 
 void global_settings::reset()
@@ -240,20 +295,13 @@ void global_settings::assign_defaults()
         this->*field.member = field.default_value;
     for (const number_field& field : number_fields)
         this->*field.member = field.default_value;
-
     record_path = file_utils::get_default_record_path();
-    video_format = "MP4";
-    mouse_area_size = default_area_size;
 }
 
 void global_settings::assign_auto_stop_defaults()
 {
-    is_auto_stop = false;
-    record_duration = default_record_duration;
-    record_is_one_time = true;
-    record_size = default_record_size;
-    record_time_condition = true;
-    record_end_dothing = end_action_nothing;
+    // The defaults are what a text without values gives.
+    auto_stop_from_json({});
 }
 
 void global_settings::save()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /// Values of global_settings::language.
 enum language_id {
@@ -26,10 +27,12 @@ struct global_settings {
     static global_settings* instance();
 
     /// Reads the stored settings, or stores the defaults when there are none.
-    /// When the database cannot be read, the values in memory stay (the defaults, at start-up).
+    /// When the database cannot be read, or changes still wait to be written to it, the values in memory stay
+    /// (the defaults, at start-up).
     void load();
-    /// Fills every field that save() stores from its JSON text.
-    void from_json(const QString& json);
+    /// Fills every field that save() stores from its JSON text. A value that is missing, of another type or of no
+    /// use takes its own default; answers the keys of those ("hotkeys/..." for a hot key).
+    QStringList from_json(const QString& json);
     /// Restores and saves the defaults. Keeps the auto-stop group, the run-time flags and first_download_video.
     void reset();
     /// Stores everything but the auto-stop group.
@@ -114,9 +117,11 @@ private:
 
     void assign_defaults();
     void assign_auto_stop_defaults();
-    void auto_stop_from_json(const QString& json);
-    /// Whether a stored text can be read; one that cannot is kept in a file and logged.
-    bool readable(const QString& text, const QString& name) const;
+    /// As from_json(), for the auto-stop group.
+    QStringList auto_stop_from_json(const QString& json);
+    /// Whether what was read from a stored text is to be stored in its place: when nothing was stored, or when the
+    /// text could not be read or had values replaced by their defaults. Such a text is logged and kept in a file.
+    bool take_stored(const QString& name, const QString& text, const QStringList& replaced) const;
 
     source m_source = source::unloaded;
 };

@@ -7,14 +7,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
-#include <QTimer>
 #include <QVariant>
+
+#include <chrono>
 
 namespace {
 
@@ -23,9 +22,11 @@ constexpr char connection_name[] = "record_database";
 constexpr char default_password[] = "731";
 constexpr char select_record[] = "SELECT * FROM RECORD WHERE user_id=:user_id";
 
-// How often writes that found the file locked are tried again, and how long close() waits for them.
-constexpr int retry_ms = 2000;
+// The pause between tries of a write that found the file locked (each try has waited for the busy time-out
+// already), and how long close() waits for such writes.
+constexpr std::chrono::milliseconds retry_pause(500);
 constexpr int close_wait_ms = 10000;
+constexpr char retry_connection_name[] = "record_database_retry";
 
 using bindings = std::vector<std::pair<QString, QString>>;
 
@@ -101,7 +102,8 @@ bool record_db::open(const QString& path)
     m_database = QSqlDatabase::addDatabase(platform::sqlcipher_driver_name, connection_name);
     m_database.setConnectOptions("UTF8");
     m_database.setDatabaseName(path.isEmpty() ? "record.db" : path);
-    m_database.setPassword(platform::deployment::value("database_password", default_password));
+    m_password = platform::deployment::value("database_password", default_password);
+    m_database.setPassword(m_password);
     if (!m_database.open())
         return false;
 
@@ -112,13 +114,13 @@ bool record_db::open(const QString& path)
 
 void record_db::close()
 {
-    const QDeadlineTimer deadline(close_wait_ms);
-    while (!run_waiting() && !deadline.hasExpired())
-        QThread::msleep(100); // each try has waited for the busy time-out already
-    if (!m_waiting.empty()) {
-        LOG(ERROR) << "database: the file stayed locked, " << m_waiting.size() << " changes are lost";
-        m_waiting.clear();
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait_for(lock, std::chrono::milliseconds(close_wait_ms), [this] { return m_waiting.empty(); });
     }
+    drop_waiting_writes();
+    if (m_retrier.joinable())
+        m_retrier.join();
     m_database = QSqlDatabase();
     QSqlDatabase::removeDatabase(connection_name);
 }
@@ -285,15 +287,51 @@ bool record_db::task_exists(const QString& id)
     return has_row(m_database, "SELECT * FROM RECORD_TASK_LIST WHERE ID=:uuid", {{":uuid", id}});
 }
 
+record_db::~record_db()
+{
+    // A thread that still runs when the process ends would end it with an abort. Nothing can be logged any more.
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_waiting.clear();
+        ++m_generation;
+    }
+    m_wake.notify_all();
+    if (m_retrier.joinable())
+        m_retrier.join();
+}
+
+bool record_db::has_waiting_writes() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_waiting.empty();
+}
+
+int record_db::drop_waiting_writes()
+{
+    std::size_t dropped = 0;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        dropped = std::exchange(m_waiting, {}).size();
+        ++m_generation;
+    }
+    m_wake.notify_all();
+    if (dropped > 0)
+        LOG(ERROR) << "database: the file stayed locked, " << dropped << " changes are lost";
+    return static_cast<int>(dropped);
+}
+
 bool record_db::write(const QString& text, std::initializer_list<std::pair<const char*, QString>> values)
 {
     if (!m_database.isOpen())
         return false;
     statement change{text, {values.begin(), values.end()}};
-    // Behind a waiting write, a change waits too, or it would land before it.
-    if (!m_waiting.empty()) {
-        m_waiting.push_back(std::move(change));
-        return true;
+    {
+        // Behind a waiting write, a change waits too, or it would land before it.
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_waiting.empty()) {
+            m_waiting.push_back(std::move(change));
+            return true;
+        }
     }
 
     bool locked = false;
@@ -302,8 +340,7 @@ bool record_db::write(const QString& text, std::initializer_list<std::pair<const
     if (!locked)
         return false;
     LOG(WARNING) << "database: the file is locked by another program, the change waits for it";
-    m_waiting.push_back(std::move(change));
-    retry_later();
+    wait_with(std::move(change));
     return true;
 }
 
@@ -315,28 +352,47 @@ bool record_db::insert_logged(const QString& text, std::initializer_list<std::pa
     return inserted;
 }
 
-bool record_db::run_waiting()
+void record_db::wait_with(statement change)
 {
-    while (!m_waiting.empty()) {
-        const statement& next = m_waiting.front();
-        bool locked = false;
-        if (!run(m_database, next.text, next.values, &locked)) {
-            if (locked)
-                return false;
-            LOG(ERROR) << "database: a change that waited for the file could not be stored";
-        }
-        m_waiting.pop_front();
-    }
-    return true;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_waiting.push_back(std::move(change));
+    if (std::exchange(m_retrying, true))
+        return;
+    // The previous thread has ended, or is about to: it let go of m_retrying under the lock.
+    if (m_retrier.joinable())
+        m_retrier.join();
+    m_retrier = std::thread(&record_db::retry_waiting, this, m_database.databaseName(), m_password);
 }
 
-void record_db::retry_later()
+void record_db::retry_waiting(const QString& path, const QString& password)
 {
-    if (std::exchange(m_retry_planned, true) || !QCoreApplication::instance())
-        return;
-    QTimer::singleShot(retry_ms, QCoreApplication::instance(), [this] {
-        m_retry_planned = false;
-        if (!run_waiting())
-            retry_later();
-    });
+    // Tries are made here, so that the GUI thread never sleeps in the busy time-out for them.
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(platform::sqlcipher_driver_name, retry_connection_name);
+        database.setConnectOptions("UTF8");
+        database.setDatabaseName(path);
+        database.setPassword(password);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_waiting.empty()) {
+            const statement next = m_waiting.front();
+            const unsigned generation = m_generation;
+            lock.unlock();
+            bool locked = !database.isOpen() && !database.open();
+            const bool ran = !locked && run(database, next.text, next.values, &locked);
+            lock.lock();
+            if (locked) {
+                m_wake.wait_for(lock, retry_pause, [&] { return m_generation != generation; });
+                continue;
+            }
+            if (!ran)
+                LOG(ERROR) << "database: a change that waited for the file could not be stored";
+            // A queue that was given up meanwhile holds only writes that have not been tried.
+            if (m_generation == generation)
+                m_waiting.pop_front();
+            m_wake.notify_all();
+        }
+        m_retrying = false;
+        m_wake.notify_all();
+    }
+    QSqlDatabase::removeDatabase(retry_connection_name);
 }

@@ -5,15 +5,18 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
 /// The encrypted file record.db: the settings row, the media library and the scheduled tasks. GUI thread only.
 /// A write answers whether its statement ran; one that matches no row has run. A write that finds the file locked by
-/// another process past the busy time-out waits, with those after it, to be tried again in order until it lands
-/// (at the latest in close()); it answers true.
+/// another process past the busy time-out waits, with those after it, and answers true: a thread of its own tries
+/// them again in order, on a connection of its own, until they land or close() gives them up.
 class record_db
 {
     Q_DECLARE_TR_FUNCTIONS(record_db)
@@ -27,7 +30,9 @@ public:
     /// Waits a while for the writes that are still waiting, then closes the file.
     void close();
     /// Whether writes are waiting for the file to be free.
-    bool has_waiting_writes() const { return !m_waiting.empty(); }
+    bool has_waiting_writes() const;
+    /// Gives up the writes that still wait, and answers how many there were.
+    int drop_waiting_writes();
 
     bool create_record_table();
     bool create_media_table();
@@ -72,19 +77,28 @@ private:
     };
 
     record_db() = default;
+    ~record_db();
     Q_DISABLE_COPY(record_db)
 
     /// Runs a statement that changes the file, or puts it in the queue of waiting writes.
     bool write(const QString& text, std::initializer_list<std::pair<const char*, QString>> values = {});
     bool insert_logged(const QString& text, std::initializer_list<std::pair<const char*, QString>> values);
-    /// Runs the waiting writes in order until one finds the file locked. Answers whether all have run.
-    bool run_waiting();
-    void retry_later();
+    /// Puts a write that found the file locked in the queue, and starts the thread that tries the queue again.
+    void wait_with(statement change);
+    /// The thread's body: runs the queue in order, pausing while the file is locked, until it is empty or dropped.
+    void retry_waiting(const QString& path, const QString& password);
 
     bool create_logged_table(const QString& statement);
     std::optional<QString> get_record_column(const QString& user_id, const QString& column);
 
     QSqlDatabase m_database;
+    QString m_password;
+
+    // Shared with the retrying thread.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
     std::deque<statement> m_waiting;
-    bool m_retry_planned = false;
+    bool m_retrying = false;   ///< the thread still runs the queue
+    unsigned m_generation = 0; ///< counts the times the queue was given up
+    std::thread m_retrier;
 };

@@ -144,41 +144,60 @@ TEST(life_cycle, first_start_sets_up_the_home_and_a_restart_keeps_it)
     EXPECT_EQ(client_id(app), id);
 }
 
-TEST(life_cycle, an_unreadable_settings_text_gives_the_defaults_and_is_kept)
+TEST(life_cycle, a_stored_text_that_cannot_be_read_or_lacks_values_gives_the_defaults_and_is_kept)
 {
-    quelmo_app app;
-    app.with_database(
-        [](record_db& database) { database.insert_record("admin", "{\"language\": 5,", "{\"record_duration\": 5,"); });
-    ASSERT_TRUE(app.start());
-    const QPoint main_window = main_window_place(app);
-    ASSERT_FALSE(main_window.isNull());
-    const QJsonObject settings = app.stored_settings();
-    EXPECT_EQ(settings["mouse_is_show"], true);
-    EXPECT_EQ(settings["record_end_open_view"], true);
-    EXPECT_EQ(settings["hotkeys"]["hotkey_start_or_stop_record"], "F7");
-    EXPECT_EQ(settings["hotkeys"]["hotkey_pause"], "F8");
-    // The auto-stop's own text likewise.
-    EXPECT_EQ(settings["record_duration"], 60);
-    EXPECT_EQ(settings["record_is_one_time"], true);
-    for (const auto& [name, text] :
-         {std::pair{"setting", "{\"language\": 5,"}, {"timer_task", "{\"record_duration\": 5,"}}) {
-        const QFileInfoList kept =
-            QDir(app.data_folder()).entryInfoList({QString("record.db.unreadable-%1-*").arg(name)});
-        ASSERT_EQ(kept.size(), 1) << name;
-        EXPECT_EQ(support::read_file(kept[0].filePath()), text);
-    }
+    struct stored_texts {
+        QString setting;
+        QString auto_stop;
+        QStringList logged; ///< what the log says of them
+    };
+    const stored_texts cases[] = {
+        {"{\"language\": 5,", "{\"record_duration\": 5,", {"text cannot be read"}},
+        // Auto-stop is on, but with a limit that is no number.
+        {"{}",
+         R"({"is_auto_stop": true, "record_is_one_time": false, "record_duration": "abc", "record_size": "big"})",
+         {"hotkeys/hotkey_start_or_stop_record", "mouse_is_show", "record_duration, record_size"}},
+    };
+    for (const stored_texts& texts : cases) {
+        SCOPED_TRACE(texts.setting.toStdString());
+        quelmo_app app;
+        app.with_database(
+            [&](record_db& database) { database.insert_record("admin", texts.setting, texts.auto_stop); });
+        ASSERT_TRUE(app.start());
+        const QPoint main_window = main_window_place(app);
+        ASSERT_FALSE(main_window.isNull());
+        const QJsonObject settings = app.stored_settings();
+        EXPECT_EQ(settings["mouse_is_show"], true);
+        EXPECT_EQ(settings["record_end_open_view"], true);
+        EXPECT_EQ(settings["hotkeys"]["hotkey_start_or_stop_record"], "F7");
+        EXPECT_EQ(settings["hotkeys"]["hotkey_pause"], "F8");
+        // The auto-stop's own text likewise.
+        EXPECT_EQ(settings["record_duration"], 60);
+        EXPECT_EQ(settings["record_size"], 10);
+        for (const auto& [name, text] : {std::pair{"setting", texts.setting}, {"timer_task", texts.auto_stop}}) {
+            const QFileInfoList kept =
+                QDir(app.data_folder()).entryInfoList({QString("record.db.unreadable-%1-*").arg(name)});
+            ASSERT_EQ(kept.size(), 1) << name;
+            EXPECT_EQ(support::read_file(kept[0].filePath()), text);
+        }
+        for (const QString& logged : texts.logged)
+            EXPECT_TRUE(app.output().contains(logged)) << logged.toStdString();
 
-    // The start and pause keys work.
-    ASSERT_NO_FATAL_FAILURE(start_screen_recording(main_window));
-    ASSERT_TRUE(app.wait_for_output("start video record"));
-    // The keys take effect once the countdown is over.
-    EXPECT_TRUE(support::wait_until([&] {
+        // The start and pause keys work, and nothing ends the recording before the user does.
+        ASSERT_NO_FATAL_FAILURE(start_screen_recording(main_window));
+        ASSERT_TRUE(app.wait_for_output("start video record"));
+        // The keys take effect once the countdown is over.
+        EXPECT_TRUE(support::wait_until([&] {
+            support::xdotool({"key", "F8"});
+            return support::wait_until([&] { return app.output().contains("hotkey pause record"); }, 2000);
+        }));
         support::xdotool({"key", "F8"});
-        return support::wait_until([&] { return app.output().contains("hotkey pause record"); }, 2000);
-    }));
-    support::xdotool({"key", "F7"});
-    EXPECT_TRUE(app.wait_for_output("on stop record end"));
-    EXPECT_EQ(app.quit(), 0);
+        support::run_events_for(3000);
+        EXPECT_FALSE(app.output().contains("on stop record end"));
+        support::xdotool({"key", "F7"});
+        EXPECT_TRUE(app.wait_for_output("on stop record end"));
+        EXPECT_EQ(app.quit(), 0);
+    }
 }
 
 TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_stored)
@@ -210,6 +229,46 @@ TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_s
     ASSERT_TRUE(app.start());
     EXPECT_TRUE(app.output().contains("lang: 4"));
     EXPECT_EQ(app.quit(), 0);
+}
+
+/// Whether a window of the program other than its main window shows an orange button, as a notice does.
+bool shows_a_notice(const quelmo_app& app)
+{
+    const QStringList main_windows = app.windows("^Quelmo$");
+    const QImage screen = support::grab_screen();
+    for (const QString& window : app.windows()) {
+        if (main_windows.contains(window))
+            continue;
+        const QRect area = platform::window_client_rect(window.toUInt()) & screen.rect();
+        for (int y = area.top(); y <= area.bottom(); y += 4) {
+            for (int x = area.left(); x <= area.right(); x += 4) {
+                if (support::similar(screen.pixelColor(x, y), support::accent, 8))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(life_cycle, a_change_that_another_program_keeps_from_the_database_until_the_end_is_named_to_the_user)
+{
+    quelmo_app app;
+    ASSERT_TRUE(app.start());
+    const QPoint main_window = main_window_place(app);
+    ASSERT_FALSE(main_window.isNull());
+    const database_holder holder(app.data_folder() + "/record.db", 20000);
+    ASSERT_TRUE(support::wait_until([&] { return holder.held(); }));
+    ASSERT_NO_FATAL_FAILURE(choose_language(main_window, 1)); // Deutsch
+    ASSERT_TRUE(app.wait_for_output("the change waits for it"));
+
+    app.send_signal(SIGTERM);
+    // While it waits for the file, the program says so, and then that the change is lost, and waits for the user.
+    ASSERT_TRUE(support::wait_until([&] { return app.output().contains("changes are lost"); }));
+    ASSERT_TRUE(support::wait_until([&] { return shows_a_notice(app); }));
+    EXPECT_FALSE(holder.done());
+    EXPECT_TRUE(app.is_running());
+    support::xdotool({"key", "Return"});
+    EXPECT_EQ(app.wait_for_exit(), 0);
 }
 
 TEST(life_cycle, a_second_start_gives_way_only_to_a_living_instance)

@@ -5,10 +5,14 @@
 #include "utils/video_quality.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -108,6 +112,114 @@ TEST_F(global_settings_test, an_unreadable_text_gives_the_defaults_and_is_kept_b
     }
 }
 
+/// The keys of a stored settings text, a hot key's as "hotkeys/...".
+QStringList flat_keys(const QJsonObject& object)
+{
+    QStringList keys;
+    for (const QString& key : object.keys()) {
+        if (object[key].isObject()) {
+            for (const QString& member : object[key].toObject().keys())
+                keys.append(key + '/' + member);
+        } else {
+            keys.append(key);
+        }
+    }
+    keys.sort();
+    return keys;
+}
+
+QFileInfoList kept_texts(const QTemporaryDir& folder, const QString& name)
+{
+    return QDir(folder.path()).entryInfoList({QString("record.db.unreadable-%1-*").arg(name)}, QDir::Files);
+}
+
+TEST_F(global_settings_test, a_value_that_is_missing_or_not_of_its_type_takes_its_own_default)
+{
+    settings.load();
+    // Every value that is stored has a rule for when it is missing.
+    QStringList replaced = settings.from_json("{}");
+    replaced.sort();
+    EXPECT_EQ(replaced, flat_keys(stored_setting()));
+
+    const QString setting = R"({"language": 5, "video_fps": "30fps", "mouse_is_show": 0, "record_end_open_view": "yes",
+        "mouse_area_size": 40.5, "record_path": "", "hotkeys": {"hotkey_start_or_stop_record": "", "hotkey_pause": "",
+        "hotkey_screenshot": 3, "hotkey_webcam": "F2"}})";
+    const QString auto_stop = R"({"is_auto_stop": true, "record_duration": "abc", "record_size": "big",
+        "record_is_one_time": false})";
+    database.update_setting("admin", setting);
+    database.update_timer_task("admin", auto_stop);
+    settings.load();
+    // What is of its type stays.
+    EXPECT_EQ(settings.language, language_german);
+    EXPECT_EQ(settings.video_fps, "30fps");
+    EXPECT_EQ(settings.hotkey_webcam, "F2");
+    EXPECT_EQ(settings.hotkey_pause_record, ""); // no pause key is a choice
+    EXPECT_TRUE(settings.is_auto_stop);
+    EXPECT_FALSE(settings.record_is_one_time);
+    // What is not takes its own default, and an empty start key is none.
+    EXPECT_EQ(settings.hotkey_start_or_stop_record, "F7");
+    EXPECT_EQ(settings.hotkey_screenshot, "Ctrl + Q");
+    EXPECT_TRUE(settings.mouse_is_show && settings.record_end_open_view && settings.screenshot_is_hide &&
+                settings.is_close_tip);
+    EXPECT_EQ(settings.mouse_area_size, global_settings::default_area_size);
+    EXPECT_EQ(settings.record_path, file_utils::get_default_record_path());
+    EXPECT_EQ(settings.video_format, "MP4");
+    EXPECT_EQ(settings.record_duration, 60);
+    EXPECT_EQ(settings.record_size, 10);
+    EXPECT_TRUE(settings.record_time_condition);
+
+    // The values in use are stored, and the texts as they were are kept beside the record, once.
+    EXPECT_EQ(stored_setting()["language"], language_german);
+    EXPECT_EQ(stored_setting()["hotkeys"].toObject()["hotkey_start_or_stop_record"], "F7");
+    EXPECT_EQ(json_object_from_string(database.get_timer_task("admin").value())["record_duration"], 60);
+    settings.load();
+    for (const auto& [name, text] : {std::pair{"setting", setting}, {"timer_task", auto_stop}}) {
+        const QFileInfoList kept = kept_texts(folder, name);
+        ASSERT_EQ(kept.size(), 1) << name;
+        EXPECT_EQ(support::read_file(kept[0].filePath()), text);
+    }
+}
+
+TEST_F(global_settings_test, an_auto_stop_limit_of_nothing_is_not_taken)
+{
+    settings.load();
+    const std::tuple<const char*, qint64, qint64> cases[] = {
+        {R"({"record_duration": 0, "record_size": 0})", 60, 10},
+        {R"({"record_duration": -5, "record_size": 2.5})", 60, 10},
+        {R"({"record_duration": null, "record_size": [1]})", 60, 10},
+        {R"({"record_duration": 1, "record_size": 1})", 1, 1},
+        {R"({"record_duration": 7200, "record_size": 99999})", 7200, 99999},
+    };
+    for (const auto& [text, duration, size] : cases) {
+        database.update_timer_task("admin", text);
+        settings.load();
+        EXPECT_EQ(settings.record_duration, duration) << text;
+        EXPECT_EQ(settings.record_size, size) << text;
+    }
+}
+
+/// Handles events for a while, and answers the longest time in which none was handled.
+qint64 longest_event_pause(qint64 milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        if (now > milliseconds)
+            loop.quit();
+    });
+    tick.start(10);
+    loop.exec();
+    return longest;
+}
+
 TEST_F(global_settings_test, a_change_made_while_another_program_holds_the_file_lands_when_it_is_free)
 {
     settings.load();
@@ -117,6 +229,12 @@ TEST_F(global_settings_test, a_change_made_while_another_program_holds_the_file_
     settings.save();
     database.insert_media("/v/a.mp4", "{}");
     EXPECT_TRUE(database.has_waiting_writes());
+    // The tries meanwhile (several in this time) leave the event loop alone.
+    EXPECT_LT(longest_event_pause(5000), 100);
+    EXPECT_TRUE(database.has_waiting_writes());
+    // A load meanwhile keeps what waits, which is newer than the file.
+    settings.load();
+    EXPECT_EQ(settings.language, language_german);
     ASSERT_TRUE(other.exec("ROLLBACK"));
     ASSERT_TRUE(support::wait_until([&] { return !database.has_waiting_writes(); }));
     EXPECT_EQ(stored_setting()["language"], language_german);
