@@ -58,7 +58,7 @@ constexpr text_field text_fields[] = {
 constexpr text_field hotkey_fields[] = {
     {"hotkey_start_or_stop_record", &settings::hotkey_start_or_stop_record, "F7", use_default::never},
     {"hotkey_pause", &settings::hotkey_pause_record, "F8", use_default::never},
-    {"hotkey_screenshot", &settings::hotkey_screenshot, "Ctrl + Q", use_default::if_empty},
+    {"hotkey_screenshot", &settings::hotkey_screenshot, "Ctrl+Q", use_default::if_empty},
     {"hotkey_webcam", &settings::hotkey_webcam, "F3", use_default::if_empty},
     {"hotkey_draw", &settings::hotkey_drawing, "F4", use_default::if_empty},
     {"hotkey_spotlight", &settings::hotkey_spotlight, "F9", use_default::if_empty},
