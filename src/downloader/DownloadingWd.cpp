@@ -41,7 +41,7 @@ void describe(Row& row, const LibraryItem& item)
     row.setSourceUrl(item.source_url);
     row.setErrorCode(item.httpCode());
     row.setReportFormat(item.isVideo() ? "MP4" : "MP3");
-    row.setReportQuality(item.quality);
+    row.setReportQuality(item.spec_quality);
 }
 
 } // namespace

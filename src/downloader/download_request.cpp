@@ -19,6 +19,7 @@ download_request_result create_download_records(const download_request& request)
     for (const QString& address : addresses) {
         LibraryItem item;
         item.quality = request.quality;
+        item.spec_quality = request.quality;
         item.title = address;
         item.source_url = address;
         item.filetype = audio ? FILE_DOWNLOADING_MUSIC : FILE_DOWNLOADING_VIDEO;

@@ -13,20 +13,24 @@ constexpr int corner_radius = 4;
 constexpr int shadow_alpha = 38;
 } // namespace
 
-bar_popup::bar_popup(int pointer_x, QWidget* parent)
-    : QWidget(parent)
-    , pointer({{pointer_x - pointer_half_width, pointer_height},
-               {pointer_x, 0},
-               {pointer_x + pointer_half_width, pointer_height}})
+bar_popup::bar_popup(int pointer_x, QWidget* parent) : QWidget(parent), pointer_tip_x(pointer_x)
 {
     make_overlay_window(this);
     platform::exclude_from_capture(this);
 }
 
-void bar_popup::set_pointer_visible(bool visible)
+void bar_popup::set_pointer_up(bool up)
 {
-    pointer_visible = visible;
+    pointer_up = up;
     update();
+}
+
+QPolygon bar_popup::pointer() const
+{
+    const int base = pointer_up ? pointer_height : height() - pointer_height;
+    const int tip = pointer_up ? 0 : height();
+    return QPolygon(
+        {{pointer_tip_x - pointer_half_width, base}, {pointer_tip_x, tip}, {pointer_tip_x + pointer_half_width, base}});
 }
 
 void bar_popup::set_panel(QWidget* panel)
@@ -35,17 +39,15 @@ void bar_popup::set_panel(QWidget* panel)
     frameless::make_shadowed(this, panel, corner_radius, shadow_alpha);
     platform::mask_to_body(this, [this, panel] {
         const QRegion body = platform::rounded_region(panel->geometry(), corner_radius);
-        return pointer_visible ? body + pointer : body;
+        return body + pointer();
     });
 }
 
 void bar_popup::paintEvent(QPaintEvent*)
 {
-    if (!pointer_visible)
-        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::white);
     painter.setBrush(Qt::white);
-    painter.drawPolygon(pointer);
+    painter.drawPolygon(pointer());
 }

@@ -93,9 +93,9 @@ void record_control_bar::move_popups()
     const bar_geometry::popup_places places = bar_geometry::place_popups(
         bar, device_popup->size(), ui->btn_setting->isChecked(), spotlight_popup->size(),
         ui->btn_spotlight->isChecked(), screen ? screen->availableGeometry() : primary_screen());
-    device_popup->set_pointer_visible(places.below);
+    device_popup->set_pointer_up(places.below);
     device_popup->move(places.device);
-    spotlight_popup->set_pointer_visible(places.below);
+    spotlight_popup->set_pointer_up(places.below);
     spotlight_popup->move(places.spotlight);
 }
 

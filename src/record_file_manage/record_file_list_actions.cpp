@@ -171,6 +171,7 @@ void record_file_list::ask(const QString& question, std::function<void()> on_ok)
     auto* dialog = new custom_question_dialog(question, window());
     dialog->set_ok_text(tr("OK"));
     dialog->set_cancel_text(tr("Cancel"));
+    dialog->setFixedHeight(question_height);
     connect(dialog, &QDialog::accepted, this, std::move(on_ok));
     show_over_mask(dialog);
 }

@@ -6,6 +6,9 @@
 class QDialog;
 class QWidget;
 
+/// The height of the media windows' questions and notices that have buttons: room for a message of three lines.
+constexpr int question_height = 200;
+
 /// "01:02:05". The hours are not capped.
 QString clock_text(qint64 seconds);
 

@@ -28,7 +28,7 @@ QString modifier_prefix(Qt::KeyboardModifiers modifiers)
         held << QStringLiteral("Alt");
     if (held.isEmpty() || (held.size() == 1 && qPopulationCount(uint(modifiers)) > 1))
         return {};
-    return held.join(" + ") + " +";
+    return held.join('+') + '+';
 }
 
 } // namespace

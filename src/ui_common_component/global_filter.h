@@ -22,7 +22,8 @@ signals:
     void clicked(QPoint p);
     void clicked_release(QPoint p);
     void sig_mouse_position(QPoint p);
-    /// A combination that can be a hot key, such as "F7" or "Ctrl + Shift +5".
+    /// A combination that can be a hot key, such as "F7" or "Ctrl+Shift+5", spelt as hot keys are
+    /// stored and shown.
     void sig_key_press(QString key);
 
 protected:

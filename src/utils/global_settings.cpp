@@ -61,7 +61,7 @@ constexpr text_field text_fields[] = {
 constexpr text_field hotkey_fields[] = {
     {"hotkey_start_or_stop_record", &settings::hotkey_start_or_stop_record, "F7", false},
     {"hotkey_pause", &settings::hotkey_pause_record, "F8", true},
-    {"hotkey_screenshot", &settings::hotkey_screenshot, "Ctrl + Q", false},
+    {"hotkey_screenshot", &settings::hotkey_screenshot, "Ctrl+Q", false},
     {"hotkey_webcam", &settings::hotkey_webcam, "F3", false},
     {"hotkey_draw", &settings::hotkey_drawing, "F4", false},
     {"hotkey_spotlight", &settings::hotkey_spotlight, "F9", false},

@@ -57,7 +57,7 @@ struct global_settings {
     bool record_is_taskbar = false;   ///< hide the taskbar while recording
     bool record_is_desk_icon = false; ///< hide the desktop icons while recording
 
-    // Hot keys, as texts such as "F7" or "Ctrl + Q"
+    // Hot keys, as texts such as "F7" or "Ctrl+Q"
     QString hotkey_start_or_stop_record;
     QString hotkey_pause_record; ///< stored as "hotkey_pause"
     QString hotkey_screenshot;

@@ -150,6 +150,24 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     EXPECT_FALSE(find("badge")->isVisible());
 }
 
+TEST_F(pages, the_report_of_a_download_that_fails_after_its_page_was_read_names_the_quality_chosen)
+{
+    support::http_response page("<html><body><video src=\"/gone.mp4\"></video></body></html>");
+    page.headers["Content-Type"] = "text/html";
+    server.route("/page.html", page);
+    download(server.url("/page.html"));
+    ASSERT_EQ(running_rows().size(), 1);
+    DownloadingListItemWidget* failed = running_rows().first();
+    ASSERT_TRUE(wait_until([&] { return failed->progressState() == PROGRESS_FAILED; }, patience_ms));
+    ASSERT_FALSE(manager()->downloadingItems().first()->download_url.isEmpty()); // the page was read
+
+    QTest::mouseClick(failed->findChild<QLabel*>("downloadingStatus"), Qt::LeftButton);
+    ASSERT_TRUE(find<ReportAnIssue>());
+    EXPECT_TRUE(find<ReportAnIssue>()->infoText().endsWith("\nFormat: MP4\nQuality: Best"))
+        << qPrintable(find<ReportAnIssue>()->infoText());
+    find<ReportAnIssue>()->reject();
+}
+
 TEST_F(pages, says_when_the_download_engine_is_missing)
 {
     EXPECT_TRUE(find("engine_missing")->isHidden());

@@ -32,7 +32,7 @@ TEST_F(global_settings_test, the_first_load_stores_the_defaults)
     EXPECT_EQ(stored["video_fps"], "24fps");
     EXPECT_EQ(stored["record_is_cutdown"], true);
     EXPECT_EQ(stored["hotkeys"], json_object_from_string(R"({"hotkey_draw": "F4", "hotkey_pause": "F8",
-        "hotkey_screenshot": "Ctrl + Q", "hotkey_spotlight": "F9", "hotkey_start_or_stop_record": "F7",
+        "hotkey_screenshot": "Ctrl+Q", "hotkey_spotlight": "F9", "hotkey_start_or_stop_record": "F7",
         "hotkey_webcam": "F3"})"));
     EXPECT_EQ(json_object_from_string(database.get_timer_task("admin").value()),
               json_object_from_string(R"({"is_auto_stop": false, "record_duration": 60, "record_end_dothing": 0,
@@ -158,7 +158,7 @@ TEST_F(global_settings_test, a_value_that_is_missing_or_not_of_its_type_takes_it
     EXPECT_FALSE(settings.record_is_one_time);
     // What is not takes its own default, and an empty start key is none.
     EXPECT_EQ(settings.hotkey_start_or_stop_record, "F7");
-    EXPECT_EQ(settings.hotkey_screenshot, "Ctrl + Q");
+    EXPECT_EQ(settings.hotkey_screenshot, "Ctrl+Q");
     EXPECT_TRUE(settings.mouse_is_show && settings.record_end_open_view && settings.screenshot_is_hide &&
                 settings.is_close_tip);
     EXPECT_EQ(settings.mouse_area_size, global_settings::default_area_size);

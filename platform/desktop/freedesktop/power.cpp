@@ -50,7 +50,7 @@ keep_awake::~keep_awake()
     if (!QCoreApplication::instance())
         return;
     // The cookie may not have arrived yet.
-    auto* watcher = new QDBusPendingCallWatcher(m_inhibitors->display, qApp);
+    auto* watcher = new QDBusPendingCallWatcher(m_inhibitors->display, QCoreApplication::instance());
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher] {
         const QDBusPendingReply<uint> cookie = *watcher;
         if (cookie.isValid())

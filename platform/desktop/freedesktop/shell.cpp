@@ -42,7 +42,8 @@ void show_in_file_manager(const QString& path)
     const QFileInfo file(path);
     const QStringList items{QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)};
     auto* watcher = new QDBusPendingCallWatcher(
-        QDBusConnection::sessionBus().asyncCall(file_manager.call("ShowItems", {items, QString()})), qApp);
+        QDBusConnection::sessionBus().asyncCall(file_manager.call("ShowItems", {items, QString()})),
+        QCoreApplication::instance());
     const auto finish = [watcher, folder = file.absolutePath()] {
         if (watcher->isError())
             QDesktopServices::openUrl(QUrl::fromLocalFile(folder));

@@ -104,7 +104,7 @@ private:
 
 UGlobalHotkeys::UGlobalHotkeys(QObject* parent) : QObject(parent)
 {
-    qApp->installNativeEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 UGlobalHotkeys::~UGlobalHotkeys() = default;

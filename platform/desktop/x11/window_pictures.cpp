@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    redirection() : QTimer(qApp)
+    redirection() : QTimer(QCoreApplication::instance())
     {
         callOnTimeout(this, [this] {
             connection& x = connection::gui();
@@ -78,6 +78,73 @@ QImage fitted(const QImage& image, QSize size)
     return image.isNull() ? image : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+/// A pixmap of depth 1, its set bits black on white, as window managers show such an icon. Empty unless the server
+/// orders bits and bytes alike, as every server does that we know of.
+QImage read_bitmap(xcb_pixmap_t pixmap, QSize size)
+{
+    connection& x = connection::gui();
+    const xcb_setup_t* setup = xcb_get_setup(x);
+    if (setup->bitmap_format_bit_order != setup->image_byte_order)
+        return {};
+    const auto image = x.reply(xcb_get_image_reply, xcb_get_image(x, XCB_IMAGE_FORMAT_XY_PIXMAP, pixmap, 0, 0,
+                                                                  size.width(), size.height(), 1));
+    const int pad = setup->bitmap_format_scanline_pad;
+    const int row_bytes = (size.width() + pad - 1) / pad * pad / 8;
+    if (!image || xcb_get_image_data_length(image.get()) != row_bytes * size.height())
+        return {};
+    const bool lsb_first = setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST;
+    QImage bits(xcb_get_image_data(image.get()), size.width(), size.height(), row_bytes,
+                lsb_first ? QImage::Format_MonoLSB : QImage::Format_Mono);
+    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    return bits.convertToFormat(QImage::Format_ARGB32);
+}
+
+/// The old way of giving an icon, which many X programs still take: pixmaps named in WM_HINTS, the picture in the
+/// screen's depth or in black and white, and a bitmap that masks it.
+QImage hinted_icon(window_id window)
+{
+    enum hint_flag : quint32 { icon_pixmap_hint = 1u << 2, icon_mask_hint = 1u << 5 };
+    enum hint_field { flags_field = 0, icon_pixmap_field = 3, icon_mask_field = 7, hint_fields };
+    constexpr int largest_side = 1024;
+
+    connection& x = connection::gui();
+    const QVector<quint32> hints = x.numbers(window, "WM_HINTS");
+    if (hints.size() < hint_fields || !(hints[flags_field] & icon_pixmap_hint))
+        return {};
+    // A program may name a pixmap that does not exist; the server then answers with an error.
+    const auto geometry_of = [&](xcb_pixmap_t pixmap) {
+        return x.reply(xcb_get_geometry_reply, xcb_get_geometry(x, pixmap));
+    };
+    const auto picture = geometry_of(hints[icon_pixmap_field]);
+    if (!picture || picture->width > largest_side || picture->height > largest_side)
+        return {};
+    const QSize size(picture->width, picture->height);
+    const quint8 screen_depth = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root_depth;
+    QImage icon = picture->depth == 1              ? read_bitmap(hints[icon_pixmap_field], size)
+                  : picture->depth == screen_depth ? read_pixels(hints[icon_pixmap_field], size)
+                                                   : QImage();
+    if (icon.isNull() || !(hints[flags_field] & icon_mask_hint))
+        return icon;
+
+    const auto mask_geometry = geometry_of(hints[icon_mask_field]);
+    if (!mask_geometry || mask_geometry->depth != 1)
+        return icon;
+    const QImage mask =
+        read_bitmap(hints[icon_mask_field], QSize(mask_geometry->width, mask_geometry->height).boundedTo(size));
+    if (mask.isNull())
+        return icon;
+    icon = icon.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        for (int x_at = 0; x_at < icon.width(); ++x_at) {
+            // Beyond the mask, and where its bit is clear, the picture does not show.
+            if (y >= mask.height() || x_at >= mask.width() || mask.pixel(x_at, y) != qRgb(0, 0, 0))
+                row[x_at] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return icon;
+}
+
 } // namespace
 
 QImage window_icon(window_id window, QSize size)
@@ -95,7 +162,7 @@ QImage window_icon(window_id window, QSize size)
             best = icon.copy();
         at += 2 + pixels;
     }
-    return fitted(best, size);
+    return fitted(best.isNull() ? hinted_icon(window) : best, size);
 }
 
 QImage window_thumbnail(window_id window, QSize size)

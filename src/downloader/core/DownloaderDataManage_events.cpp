@@ -178,6 +178,8 @@ LibraryItemPtr DownloaderDataManage::insertFromAnswer(const ParseAnswer& answer)
 {
     LibraryItem item;
     answer.describe(item);
+    // Nobody chose a quality for a download that a page started; the one that it offers is all there is.
+    item.spec_quality = answer.quality;
     item.filetype = answer.fileType;
     if (answer.isStream || answer.isMpd)
         item.filetype |= FILE_DOWNLOADING_STREAM;

@@ -31,8 +31,8 @@ public:
     int display_state = 1; ///< 0 once the user has acted on the finished row.
     QString snapshot;
     QString favicon;
-    int quality = 0; ///< A height, or an audio rate in kbps.
-    int spec_quality = 320;
+    int quality = 0;        ///< A height, or an audio rate in kbps: asked for, then what the page offers.
+    int spec_quality = 320; ///< The quality that the user chose, which a parse leaves alone.
     int has_cc = 0;
     int show_snapshot = 1;
     int is_batch = 0;

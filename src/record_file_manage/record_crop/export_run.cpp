@@ -2,6 +2,7 @@
 
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/shell.h"
+#include "record_file_manage/widget_helpers.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
 #include "utils/media_row.h"
@@ -76,6 +77,7 @@ void export_run::show_export_result()
     message->set_ok_text(tr("Open Folder"));
     message->set_cancel_text(tr("OK"));
     message->use_ok_signal();
+    message->setFixedHeight(question_height);
     connect(message, &custom_question_dialog::sig_click_okbtn, this,
             [this] { platform::show_in_file_manager(m_output_path); });
     connect(message, &QDialog::finished, this, [this] {

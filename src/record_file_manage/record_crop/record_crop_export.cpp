@@ -37,6 +37,7 @@ void record_crop::on_export_file(const QString& filename, const QString& path)
     auto* notice = new custom_question_dialog(tr("File name already exists, please enter again."), this);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->set_single_button_text(tr("OK"));
+    notice->setFixedHeight(question_height);
     connect(notice, &QDialog::accepted, m_export_options, &QWidget::show);
     connect(notice, &QDialog::rejected, m_export_options, &QDialog::reject);
     notice->setModal(true);

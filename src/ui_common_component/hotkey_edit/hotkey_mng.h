@@ -48,7 +48,7 @@ public:
     static QKeySequence to_key_sequence(QString key);
 
 public slots:
-    /// Gives the action a combination such as "Ctrl + Q" and saves it in the settings. False when it cannot be
+    /// Gives the action a combination such as "Ctrl+Q" and saves it in the settings. False when it cannot be
     /// read or is taken, by another program or action; the action then keeps its old combination.
     bool register_hotkey(const QString& key_event, QString hotkey);
 

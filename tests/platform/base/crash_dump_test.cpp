@@ -75,7 +75,8 @@ TEST(MiniDump, names_the_dump_after_the_program_and_the_local_time)
     const QStringList dumps = QDir(folder.filePath("dmp")).entryList(QDir::Files);
     ASSERT_EQ(dumps.size(), 1);
     const qint64 named = QDateTime::fromString(dumps.first(), "'demo_1.2.0_'yyyyMMdd_hhmmss'.dmp'").toSecsSinceEpoch();
-    EXPECT_TRUE(named >= before && named <= QDateTime::currentSecsSinceEpoch());
+    // The dump takes its time from time(), which reads a coarser clock that may still show the second before.
+    EXPECT_TRUE(named >= before - 1 && named <= QDateTime::currentSecsSinceEpoch());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/desktop/shell.h"
 #include "platform/desktop/window_effects.h"
 #include "platform/desktop/window_watcher.h"
+#include "platform/desktop/x11/connection.h"
 #include "tests/support/other_program.h"
 #include "tests/support/x11_tools.h"
 
@@ -52,6 +53,98 @@ TEST(windows, are_followed_until_they_vanish_and_then_give_empty_answers)
     EXPECT_TRUE(window_frame_rect(other.id).isNull());
     EXPECT_TRUE(window_thumbnail(other.id, {100, 100}).isNull());
     EXPECT_TRUE(window_icon(other.id, {20, 20}).isNull());
+}
+
+namespace {
+
+/// A window that gives its icon only as pixmaps in WM_HINTS, as many X programs do. The pixmaps live as long as it.
+class hinted_window
+{
+public:
+    enum hint : quint32 { icon_pixmap = 1u << 2, icon_mask = 1u << 5 };
+
+    hinted_window()
+    {
+        xcb_create_window(m_x, XCB_COPY_FROM_PARENT, m_window, m_x.root(), 0, 0, 100, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+
+    /// A pixmap filled with `value` (a pixel, or 0 and 1 at depth 1) and then with `second` in `part`.
+    xcb_pixmap_t pixmap(int depth, QSize size, quint32 value, QRect part = {}, quint32 second = 0)
+    {
+        const xcb_pixmap_t pixmap = xcb_generate_id(m_x);
+        xcb_create_pixmap(m_x, depth, pixmap, m_x.root(), size.width(), size.height());
+        const xcb_gcontext_t context = xcb_generate_id(m_x);
+        xcb_create_gc(m_x, context, pixmap, XCB_GC_FOREGROUND, &value);
+        const xcb_rectangle_t whole{0, 0, quint16(size.width()), quint16(size.height())};
+        xcb_poly_fill_rectangle(m_x, pixmap, context, 1, &whole);
+        xcb_change_gc(m_x, context, XCB_GC_FOREGROUND, &second);
+        const xcb_rectangle_t inner{qint16(part.x()), qint16(part.y()), quint16(part.width()), quint16(part.height())};
+        xcb_poly_fill_rectangle(m_x, pixmap, context, part.isEmpty() ? 0 : 1, &inner);
+        xcb_free_gc(m_x, context);
+        return pixmap;
+    }
+
+    platform::window_id hint(quint32 flags, xcb_pixmap_t icon, xcb_pixmap_t mask = XCB_NONE)
+    {
+        const quint32 hints[9] = {flags, 0, 0, icon, 0, 0, 0, mask, 0};
+        EXPECT_TRUE(m_x.check(xcb_change_property_checked(m_x, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_HINTS,
+                                                          XCB_ATOM_WM_HINTS, 32, 9, hints)));
+        return m_window;
+    }
+
+private:
+    platform::x11::connection m_x;
+    xcb_window_t m_window = xcb_generate_id(m_x);
+};
+
+} // namespace
+
+TEST(windows, give_the_icon_that_their_hints_name)
+{
+    constexpr quint32 red = 0xff0000, blue = 0x0000ff;
+    hinted_window window;
+    const QRect right_half(16, 0, 16, 32), top_half(0, 0, 32, 16);
+
+    const xcb_pixmap_t colours = window.pixmap(24, {32, 32}, red, right_half, blue);
+    QImage icon = window_icon(window.hint(hinted_window::icon_pixmap, colours), {32, 32});
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixelColor(8, 24), QColor(Qt::red));
+    EXPECT_EQ(icon.pixelColor(24, 24), QColor(Qt::blue));
+
+    const xcb_pixmap_t mask = window.pixmap(1, {32, 32}, 0, top_half, 1);
+    icon = window_icon(window.hint(hinted_window::icon_pixmap | hinted_window::icon_mask, colours, mask), {16, 16});
+    ASSERT_EQ(icon.size(), QSize(16, 16));
+    EXPECT_EQ(icon.pixelColor(4, 4), QColor(Qt::red));
+    EXPECT_EQ(icon.pixelColor(12, 4), QColor(Qt::blue));
+    EXPECT_EQ(icon.pixelColor(4, 12).alpha(), 0);
+
+    // Black and white, the set bits black.
+    const xcb_pixmap_t bitmap = window.pixmap(1, {24, 16}, 0, QRect(0, 0, 12, 16), 1);
+    icon = window_icon(window.hint(hinted_window::icon_pixmap, bitmap), {24, 24});
+    ASSERT_EQ(icon.size(), QSize(24, 16));
+    EXPECT_EQ(icon.pixelColor(4, 8), QColor(Qt::black));
+    EXPECT_EQ(icon.pixelColor(20, 8), QColor(Qt::white));
+
+    // Without the flag the field means nothing, and a pixmap that does not exist gives no picture.
+    EXPECT_TRUE(window_icon(window.hint(hinted_window::icon_mask, colours, mask), {16, 16}).isNull());
+    EXPECT_TRUE(window_icon(window.hint(hinted_window::icon_pixmap, 0x676f6c78), {16, 16}).isNull());
+
+    // As the clock gives it: a black and white face, and a round mask.
+    QProcess clock;
+    clock.start("xclock", {"-title", "clock"});
+    window_id clock_window = 0;
+    ASSERT_TRUE(wait_until([&] {
+        for (const window_info& each : list_windows())
+            clock_window = each.title == "clock" ? each.id : clock_window;
+        return clock_window != 0;
+    }));
+    icon = window_icon(clock_window, {48, 48});
+    clock.kill();
+    clock.waitForFinished();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(icon.pixelColor(icon.rect().center()).alpha(), 255);
 }
 
 TEST(window_effects, shape_what_shows_and_what_takes_clicks)

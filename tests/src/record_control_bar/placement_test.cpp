@@ -39,6 +39,31 @@ TEST(bar_geometry, pop_ups_stack_under_the_bar_or_above_it_when_there_is_no_room
 
 using bar_placement = bar_fixture;
 
+TEST_F(bar_placement, a_pop_up_points_to_the_bar_from_beneath_it_or_from_above)
+{
+    record_control_bar bar(true);
+    bar.show_and_start();
+    button(bar, "btn_setting")->click();
+    // Near the tip of the pointer to the Setting button, in the margin around the panel: white, or the faint
+    // shadow of the panel.
+    const auto points_from = [](bool top) {
+        QWidget* popup = shown<output_device_setting>();
+        const QColor colour = popup->grab().toImage().pixelColor(460, top ? 2 : popup->height() - 3);
+        return colour.alpha() == 255 && colour.lightness() > 230;
+    };
+
+    bar.place_at({300, 300});
+    ASSERT_TRUE(wait_until([&] { return shown<output_device_setting>(); }));
+    EXPECT_TRUE(points_from(true));
+    EXPECT_FALSE(points_from(false));
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    bar.place_at({300, screen.bottom() - bar.height()});
+    ASSERT_TRUE(wait_until([&] { return shown<output_device_setting>()->y() < bar.y(); }));
+    EXPECT_TRUE(points_from(false));
+    EXPECT_FALSE(points_from(true));
+}
+
 constexpr QPoint grip(235, 35); // on the time
 
 TEST_F(bar_placement, only_the_left_button_drags_and_the_pop_up_follows)

@@ -47,10 +47,10 @@ TEST(GlobalFilter, NamesKeyCombinations)
     };
     const Case cases[] = {
         {Qt::NoModifier, Qt::Key_F7, "F7"},
-        {Qt::ControlModifier, Qt::Key_Q, "Ctrl +Q"},
-        {Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, Qt::Key_A, "Ctrl + Shift + Alt +A"},
-        {Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_F5, "Shift + Alt +F5"},
-        {Qt::ShiftModifier, Qt::Key_ParenRight, "Shift +0"},
+        {Qt::ControlModifier, Qt::Key_Q, "Ctrl+Q"},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, Qt::Key_A, "Ctrl+Shift+Alt+A"},
+        {Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier, Qt::Key_F5, "Shift+Alt+F5"},
+        {Qt::ShiftModifier, Qt::Key_ParenRight, "Shift+0"},
         {Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_5, "5"},
         {Qt::NoModifier, Qt::Key_NumberSign, ""},
         {Qt::ControlModifier, Qt::Key_Minus, ""},
@@ -115,7 +115,7 @@ TEST(HotKeyEdit, TakesTheCombinationPressedWhileItHasTheFocus)
     xdotool({"key", "space", "ctrl+shift+5"});
     ASSERT_TRUE(wait_until([&] { return !results.isEmpty(); }));
     EXPECT_FALSE(results.contains({false}));
-    EXPECT_EQ(focused->text(), "Ctrl + Shift +5");
+    EXPECT_EQ(focused->text(), "Ctrl+Shift+5");
     EXPECT_EQ(other->text(), "");
     EXPECT_EQ(global_settings::instance()->hotkey_webcam, "Ctrl+Shift+5");
     EXPECT_EQ(action_fired_by("ctrl+shift+5"), "hotkey_webcam");
