@@ -17,7 +17,8 @@ class tray_icon;
 
 namespace platform {
 class crash_reporter;
-}
+struct monitor_info;
+} // namespace platform
 
 /// What record_gmain::change_frame() shows.
 enum frame_kind {
@@ -125,7 +126,7 @@ private:
 
     // record_gmain_screenshot.cpp
     void open_screenshot_overlay();
-    void show_screenshot_overlay(const QImage& picture);
+    void show_screenshot_overlay(const QImage& picture, const platform::monitor_info& monitor);
     void save_screenshot(const QPixmap& img, bool pin);
     void offer_screenshot_folder(const QString& path, QWidget* window);
 
