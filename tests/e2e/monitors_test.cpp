@@ -3,6 +3,7 @@
 #include "platform/desktop/monitor_watch.h"
 #include "platform/desktop/window_effects.h"
 #include "platform/desktop/windows.h"
+#include "record_desktop_frame/capture_range_box.h"
 #include "record_task/record_task_config.h"
 #include "record_task/record_task_item.h"
 #include "tests/support/media_reader.h"
@@ -357,6 +358,31 @@ TEST(monitor_rules, the_live_list_follows_outputs_and_split_monitors)
     ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
     EXPECT_TRUE(wait_until([&] { return places() == QVector<QRect>{left_monitor, right_monitor}; }));
     EXPECT_FALSE(changes.isEmpty());
+}
+
+// The area picker of the screen page and the task editor opens under the pointer and follows it to the other
+// monitor, where the area is taken.
+TEST(monitor_rules, the_area_picker_follows_the_pointer_to_every_monitor)
+{
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+    const painted_area green(right_monitor, Qt::green);
+    capture_range_box picker;
+    std::optional<QRect> picked;
+    QObject::connect(&picker, &capture_range_box::sig_capture_size, [&](QRect rect, bool) { picked = rect; });
+    support::xdotool({"mousemove", "960", "540"});
+    picker.start_select();
+    ASSERT_TRUE(wait_until([&] { return QWidget::keyboardGrabber() == &picker && picker.isActiveWindow(); }));
+    EXPECT_EQ(picker.geometry(), left_monitor);
+
+    support::xdotool({"mousemove", "2400", "500"});
+    ASSERT_TRUE(wait_until([&] { return picker.geometry() == right_monitor; })) << "the picker stays on the primary";
+    // It shows the second monitor's picture, dimmed nowhere before a drag.
+    EXPECT_TRUE(wait_until([] {
+        return is_all(QGuiApplication::screenAt({2400, 500})->grabWindow(0).toImage().copy(0, 0, 400, 400), Qt::green);
+    }));
+    support::drag({2300, 400}, {2700, 700});
+    ASSERT_TRUE(wait_until([&] { return picked.has_value(); }));
+    EXPECT_EQ(*picked, QRect(2300, 400, 400, 300));
 }
 
 /// Two monitors side by side, of which the second is turned off and on while the program runs.
