@@ -48,6 +48,8 @@ public:
     int current_kind() const { return m_current_kind; }
     /// frame_home, frame_files_after_recording or frame_webcam, for the window that is not hidden.
     int get_visible_frame() const;
+    /// The window of ours that is shown of those three; null when none is.
+    QWidget* shown_window() const;
 
     record_main_frame* main_frame() const;
     /// The main window's body: the parent of dialogs, and what their masks cover. Null without a main window.

@@ -3,6 +3,7 @@
 #include "canvas_backdrop.h"
 #include "dotted_range_box.h"
 #include "image_drawer/YImageDrawer.h"
+#include "main_frame/record_gmain.h"
 #include "platform/desktop/monitor_watch.h"
 #include "record_common/record_start.h"
 #include "record_control_bar/full_screen_ontop_hint.h"
@@ -93,14 +94,13 @@ void screen_overlays::follow_monitors()
         return;
     m_stopping = true;
     LOG(WARNING) << "the recorded monitor " << m_monitor << " has gone; the recording stops";
-    const QString text = tr("The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording "
-                            "has stopped, and what was recorded until then is kept.")
-                             .arg(m_monitor_rect.width())
-                             .arg(m_monitor_rect.height())
-                             .arg(m_monitor_rect.x())
-                             .arg(m_monitor_rect.y());
+    m_notice = tr("The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording "
+                  "has stopped, and what was recorded until then is kept.")
+                   .arg(m_monitor_rect.width())
+                   .arg(m_monitor_rect.height())
+                   .arg(m_monitor_rect.x())
+                   .arg(m_monitor_rect.y());
     stop_record();
-    show_notice(text);
 }
 
 void screen_overlays::on_visible_spotlight(bool visible, float ratio)
@@ -151,4 +151,7 @@ void screen_overlays::on_stopped()
     m_canvas->hide();
     obs_manage::instance()->remove_monitor_item();
     emit sig_stopped();
+    // Over the window that comes back once the file is registered, which would otherwise cover it.
+    if (!m_notice.isEmpty())
+        show_notice(m_notice, record_gmain::instance()->shown_window());
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 
 class YImageDrawer;
 class canvas_backdrop;
@@ -47,4 +48,5 @@ private:
     int m_monitor = -1; ///< The engine's index of the recorded monitor.
     QRect m_monitor_rect;
     bool m_stopping = false;
+    QString m_notice; ///< Why the recording stopped by itself.
 };

@@ -458,7 +458,7 @@ TEST_F(changing_monitors, an_area_left_on_a_monitor_turned_off_is_recorded_where
 // The recording stops once, with a word, and its file holds what was recorded until then.
 TEST_F(changing_monitors, a_recording_whose_monitor_goes_away_stops_and_keeps_what_it_has)
 {
-    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_end_open_view", true}}));
     choose_second_screen();
     ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); }));
     support::click_at(on_page(start_button));
@@ -466,11 +466,23 @@ TEST_F(changing_monitors, a_recording_whose_monitor_goes_away_stops_and_keeps_wh
     support::run_events_for(2000);
     ASSERT_NO_FATAL_FAILURE(turn_second_off());
     EXPECT_TRUE(app.wait_for_output("on stop record end")) << "the recording goes on";
+    // The notice is the top-most window, above the list of files that opens after a recording.
+    const auto ours = [] {
+        QVector<platform::window_info> windows = platform::list_windows();
+        windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                     [](const platform::window_info& window) { return window.title != "Quelmo"; }),
+                      windows.end());
+        return windows;
+    };
     EXPECT_TRUE(wait_until([&] {
-        return !app.windows("is no longer connected|disconnected").isEmpty() ||
-               app.output().contains("has gone; the recording stops");
-    }));
+        const QVector<platform::window_info> windows = ours();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](const platform::window_info& window) { return window.client.width() > 1000; });
+    })) << "no list of files";
     support::run_events_for(1500);
+    const QVector<platform::window_info> windows = ours();
+    ASSERT_GE(windows.size(), 2);
+    EXPECT_LT(windows.first().client.width(), 700) << "no notice in front";
     EXPECT_EQ(app.output().count("has gone; the recording stops"), 1);
     EXPECT_EQ(app.quit(), 0);
 
