@@ -61,20 +61,8 @@ void record_desktop_box::load_screens(const QRect& area)
     int number = 0;
     for (const platform::monitor_info& monitor : platform::recordable_monitors())
         ui->com_desktop->addItem(tr("screen %1").arg(++number), monitor.index);
-    show_screen_of(area);
-}
-
-void record_desktop_box::show_screen_of(const QRect& area)
-{
-    const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
-    const QSignalBlocker blocker(ui->com_desktop);
-    ui->com_desktop->setCurrentIndex(monitor ? ui->com_desktop->findData(monitor->index) : -1);
-}
-
-QString record_desktop_box::screen_name(int monitor_index) const
-{
-    const int found = ui->com_desktop->findData(monitor_index);
-    return found >= 0 ? ui->com_desktop->itemText(found) : tr("screen %1").arg(monitor_index + 1);
+    const std::optional<platform::monitor_info> holder = platform::monitor_under(area.center());
+    ui->com_desktop->setCurrentIndex(holder ? ui->com_desktop->findData(holder->index) : -1);
 }
 
 void record_desktop_box::set_area_size(const QRect& rect)

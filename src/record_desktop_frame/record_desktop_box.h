@@ -20,12 +20,9 @@ public:
 
     /// Shows the rectangle's size. Emits nothing.
     void set_area_size(const QRect& rect);
-    /// Offers the monitors as they are now, and shows the one that holds the area (device pixels) as chosen.
+    /// Offers the monitors as they are now, and shows the one that holds the area (device pixels) as chosen. Emits
+    /// nothing.
     void load_screens(const QRect& area);
-    /// Shows the monitor that holds the area as chosen. Emits nothing.
-    void show_screen_of(const QRect& area);
-    /// The name that the list gives the monitor of this engine index.
-    QString screen_name(int monitor_index) const;
     bool is_open() const;
     void set_open(bool open);
     /// While listening, Full also works where the dashed frame lies over it.

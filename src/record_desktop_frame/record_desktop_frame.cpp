@@ -79,10 +79,7 @@ void record_desktop_frame::connect_area_controls()
             [this](const platform::monitor_info& monitor) { set_area(monitor.device); });
     connect(frame, &dotted_range_box::sig_size_or_place_change, card, [this, card](const QRect& rect) {
         card->set_area_size(rect);
-        const QRect area = m_frame->get_area(true);
-        card->show_screen_of(area);
-        const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
-        m_monitor_of_area = monitor ? monitor->device : QRect();
+        note_area_monitor();
     });
     connect(frame, &dotted_range_box::sig_reset_capture, this, [this] { on_custom_select_area(false, 0, 0); });
     connect(frame, &dotted_range_box::sig_recording_move, this, &record_desktop_frame::place_keystroke_overlay);
@@ -258,9 +255,15 @@ void record_desktop_frame::on_region_picked(const QRect& rect, bool is_capture)
 void record_desktop_frame::set_area(const QRect& area)
 {
     m_frame->set_area(area);
+    ui->desktop_box->set_area_size(area);
+    note_area_monitor();
+}
+
+void record_desktop_frame::note_area_monitor()
+{
+    const QRect area = m_frame->get_area(true);
     const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
     m_monitor_of_area = monitor ? monitor->device : QRect();
-    ui->desktop_box->set_area_size(area);
     ui->desktop_box->load_screens(area);
 }
 

@@ -64,6 +64,8 @@ private:
     /// Keeps the frame on a monitor, and the list of screens as the monitors are.
     void follow_monitors();
     void set_area(const QRect& area);
+    /// Notes the monitor that the frame is on, and shows it as the chosen screen.
+    void note_area_monitor();
     void on_open_webcam(bool open, const QString& webcam, bool is_tip_text);
 
     // record_desktop_frame_recording.cpp

@@ -455,6 +455,26 @@ TEST_F(changing_monitors, an_area_left_on_a_monitor_turned_off_is_recorded_where
     EXPECT_TRUE(is_all(file.last_frame, Qt::blue));
 }
 
+// The full-screen button of the frame's size bar fills the monitor that the frame is on.
+TEST_F(changing_monitors, the_frame_fills_the_monitor_that_it_is_on)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    support::click_at(on_page(custom_button));
+    support::run_events_for(500);
+    support::click_at(on_page(smallest_size));
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(left_monitor.center() - QPoint(320, 240)); }));
+    support::drag(left_monitor.center(), right_monitor.center());
+    const QPoint area = right_monitor.center() - QPoint(320, 240);
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(area); }));
+
+    support::click_at(area + QPoint(189, 26) * scale);
+    EXPECT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()) && !frame_is_at(area); }))
+        << "the frame has not filled the second monitor";
+    const support::media file = record();
+    EXPECT_EQ(file.size, full_hd);
+    EXPECT_TRUE(is_all(file.last_frame, Qt::green));
+}
+
 // The recording stops once, with a word, and its file holds what was recorded until then.
 TEST_F(changing_monitors, a_recording_whose_monitor_goes_away_stops_and_keeps_what_it_has)
 {
