@@ -3,7 +3,6 @@
 #include "record_control_bar/record_control_bar.h"
 
 #include "main_frame/record_gmain.h"
-#include "platform/desktop/monitor_watch.h"
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/bar_geometry.h"
 #include "record_control_bar/output_device_setting.h"
@@ -71,13 +70,6 @@ record_control_bar::record_control_bar(bool top_level, QWidget* parent)
     connect(device_config::instance(), &device_config::sig_open_webcam, this, &record_control_bar::raise_controls,
             Qt::QueuedConnection);
     connect(&slide, &QPropertyAnimation::finished, this, &record_control_bar::on_slide_finished);
-    if (top_level) {
-        // A bar of its own comes back from a monitor that has gone; one over a screen recording goes with it.
-        connect(platform::monitor_watch::instance(), &platform::monitor_watch::changed, this, [this] {
-            if (!platform::monitor_under(platform::to_device(frameGeometry().center())))
-                place_default();
-        });
-    }
     elapsed_timer.setTimerType(Qt::PreciseTimer);
     elapsed_timer.callOnTimeout(this, &record_control_bar::on_timer);
 

@@ -475,6 +475,22 @@ TEST_F(changing_monitors, the_frame_fills_the_monitor_that_it_is_on)
     EXPECT_TRUE(is_all(file.last_frame, Qt::green));
 }
 
+// A webcam preview left on a monitor that is turned off comes back to the primary one.
+TEST_F(changing_monitors, the_webcam_preview_comes_back_from_a_monitor_turned_off)
+{
+    declare_red_camera();
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    support::click_at(on_page(webcam_switch));
+    const QPoint in_corner = left_monitor.bottomRight() - QPoint(60, 60) * scale;
+    ASSERT_TRUE(wait_until([&] { return is_shown_at(in_corner, Qt::red); }));
+    support::drag(in_corner, right_monitor.center());
+    ASSERT_TRUE(wait_until([&] { return is_shown_at(right_monitor.center(), Qt::red); }))
+        << "the preview was not moved";
+
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    EXPECT_TRUE(wait_until([&] { return is_shown_at(in_corner, Qt::red); })) << "the preview stays on no screen";
+}
+
 // The recording stops once, with a word, and its file holds what was recorded until then.
 TEST_F(changing_monitors, a_recording_whose_monitor_goes_away_stops_and_keeps_what_it_has)
 {
