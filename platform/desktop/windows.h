@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -52,8 +53,14 @@ std::optional<monitor_info> monitor_of(const QScreen* screen);
 /// The monitor that holds the point (device pixels), else the primary one. Empty only when there is none at all.
 std::optional<monitor_info> monitor_at(QPoint device_point);
 
+/// The monitor that holds the point (device pixels); empty where none does, as where a monitor has gone.
+std::optional<monitor_info> monitor_under(QPoint device_point);
+
 /// The monitor of that engine index, if it is recordable.
 std::optional<monitor_info> monitor_with_index(int index);
+
+/// What the monitor shows now, our own windows included, in device pixels.
+QPixmap grab_monitor(const monitor_info& monitor);
 
 /// Exactly, as monitor_of() knows it; scaling QScreen::geometry() back can be a pixel out.
 QRect screen_rect(const QScreen* screen);

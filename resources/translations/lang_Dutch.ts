@@ -1117,6 +1117,10 @@ Er kon niets worden opgenomen.</translation>
 <context>
     <name>record_desktop_box</name>
     <message>
+        <source>screen %1</source>
+        <translation>scherm %1</translation>
+    </message>
+    <message>
         <source>Screen Size</source>
         <translation>Schermgrootte</translation>
     </message>
@@ -1139,6 +1143,14 @@ Er kon niets worden opgenomen.</translation>
 </context>
 <context>
     <name>record_desktop_frame</name>
+    <message>
+        <source>The area %1 x %2 at %3, %4 lies on no connected screen. Nothing was recorded.</source>
+        <translation>Het gebied %1 x %2 op %3, %4 ligt op geen enkel aangesloten scherm. Er is niets opgenomen.</translation>
+    </message>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>Het gekozen scherm (%1 x %2 op %3, %4) is niet meer aangesloten. Er is niets opgenomen.</translation>
+    </message>
     <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Verplaats de camera naar het geselecteerde gebied.</translation>
@@ -1847,6 +1859,10 @@ automatisch openen</translation>
 <context>
     <name>record_task_logic</name>
     <message>
+        <source>The area of the scheduled task &quot;%1&quot; (%2 x %3 at %4, %5) lies on no connected screen. Nothing was recorded.</source>
+        <translation>Het gebied van de geplande taak „%1” (%2 x %3 op %4, %5) ligt op geen enkel aangesloten scherm. Er is niets opgenomen.</translation>
+    </message>
+    <message>
         <source>Failed to get desktop screenor minimized to continue recording?</source>
         <translation>Het scherm is niet beschikbaar of geminimaliseerd. Opname voortzetten?</translation>
     </message>
@@ -1861,6 +1877,10 @@ automatisch openen</translation>
 </context>
 <context>
     <name>record_task_setting</name>
+    <message>
+        <source>The custom area (%1 x %2 at %3, %4) lies on no connected screen. Please choose the area again.</source>
+        <translation>Het aangepaste gebied (%1 x %2 op %3, %4) ligt op geen enkel aangesloten scherm. Kies het gebied opnieuw.</translation>
+    </message>
     <message>
         <source>The task could not be saved. Please try again.</source>
         <translation>De taak kon niet worden opgeslagen. Probeer het opnieuw.</translation>
@@ -2128,6 +2148,13 @@ op “Venster kiezen” om het vast te zetten.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>screen_overlays</name>
+    <message>
+        <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
+        <translation>Het scherm dat werd opgenomen (%1 x %2 op %3, %4) is losgekoppeld of gewijzigd. De opname is gestopt; wat tot dan toe is opgenomen, blijft bewaard.</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,10 @@ Rien n&apos;a pu être enregistré.</translation>
 <context>
     <name>record_desktop_box</name>
     <message>
+        <source>screen %1</source>
+        <translation>écran %1</translation>
+    </message>
+    <message>
         <source>Screen Size</source>
         <translation>Taille de l&apos;écran</translation>
     </message>
@@ -1139,6 +1143,14 @@ Rien n&apos;a pu être enregistré.</translation>
 </context>
 <context>
     <name>record_desktop_frame</name>
+    <message>
+        <source>The area %1 x %2 at %3, %4 lies on no connected screen. Nothing was recorded.</source>
+        <translation>La zone %1 x %2 à %3, %4 ne se trouve sur aucun écran connecté. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>L’écran choisi (%1 x %2 à %3, %4) n’est plus connecté. Rien n’a été enregistré.</translation>
+    </message>
     <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Déplacez la caméra dans la zone sélectionnée.</translation>
@@ -1847,6 +1859,10 @@ de l&apos;enregistrement</translation>
 <context>
     <name>record_task_logic</name>
     <message>
+        <source>The area of the scheduled task &quot;%1&quot; (%2 x %3 at %4, %5) lies on no connected screen. Nothing was recorded.</source>
+        <translation>La zone de la tâche planifiée « %1 » (%2 x %3 à %4, %5) ne se trouve sur aucun écran connecté. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
         <source>Failed to get desktop screenor minimized to continue recording?</source>
         <translation>L&apos;écran est indisponible ou réduit. Continuer l&apos;enregistrement&#xa0;?</translation>
     </message>
@@ -1861,6 +1877,10 @@ de l&apos;enregistrement</translation>
 </context>
 <context>
     <name>record_task_setting</name>
+    <message>
+        <source>The custom area (%1 x %2 at %3, %4) lies on no connected screen. Please choose the area again.</source>
+        <translation>La zone personnalisée (%1 x %2 à %3, %4) ne se trouve sur aucun écran connecté. Veuillez choisir la zone à nouveau.</translation>
+    </message>
     <message>
         <source>The task could not be saved. Please try again.</source>
         <translation>La tâche n&apos;a pas pu être enregistrée. Veuillez réessayer.</translation>
@@ -2128,6 +2148,13 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>screen_overlays</name>
+    <message>
+        <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
+        <translation>L’écran enregistré (%1 x %2 à %3, %4) a été déconnecté ou modifié. L’enregistrement s’est arrêté ; ce qui a été enregistré jusque-là est conservé.</translation>
     </message>
 </context>
 <context>

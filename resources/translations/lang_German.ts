@@ -1117,6 +1117,10 @@ Es konnte nichts aufgenommen werden.</translation>
 <context>
     <name>record_desktop_box</name>
     <message>
+        <source>screen %1</source>
+        <translation>Bildschirm %1</translation>
+    </message>
+    <message>
         <source>Screen Size</source>
         <translation>Bildschirmgröße</translation>
     </message>
@@ -1139,6 +1143,14 @@ Es konnte nichts aufgenommen werden.</translation>
 </context>
 <context>
     <name>record_desktop_frame</name>
+    <message>
+        <source>The area %1 x %2 at %3, %4 lies on no connected screen. Nothing was recorded.</source>
+        <translation>Der Bereich %1 x %2 bei %3, %4 liegt auf keinem angeschlossenen Bildschirm. Es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>Der gewählte Bildschirm (%1 x %2 bei %3, %4) ist nicht mehr angeschlossen. Es wurde nichts aufgenommen.</translation>
+    </message>
     <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Verschieben Sie die Kamera in den gewählten Bereich.</translation>
@@ -1847,6 +1859,10 @@ automatisch öffnen</translation>
 <context>
     <name>record_task_logic</name>
     <message>
+        <source>The area of the scheduled task &quot;%1&quot; (%2 x %3 at %4, %5) lies on no connected screen. Nothing was recorded.</source>
+        <translation>Der Bereich der geplanten Aufgabe „%1“ (%2 x %3 bei %4, %5) liegt auf keinem angeschlossenen Bildschirm. Es wurde nichts aufgenommen.</translation>
+    </message>
+    <message>
         <source>Failed to get desktop screenor minimized to continue recording?</source>
         <translation>Der Bildschirm ist nicht verfügbar oder minimiert. Aufnahme fortsetzen?</translation>
     </message>
@@ -1861,6 +1877,10 @@ automatisch öffnen</translation>
 </context>
 <context>
     <name>record_task_setting</name>
+    <message>
+        <source>The custom area (%1 x %2 at %3, %4) lies on no connected screen. Please choose the area again.</source>
+        <translation>Der eigene Bereich (%1 x %2 bei %3, %4) liegt auf keinem angeschlossenen Bildschirm. Bitte wählen Sie den Bereich erneut.</translation>
+    </message>
     <message>
         <source>The task could not be saved. Please try again.</source>
         <translation>Die Aufgabe konnte nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
@@ -2128,6 +2148,13 @@ auf „Fenster wählen“, um es festzulegen.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>screen_overlays</name>
+    <message>
+        <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
+        <translation>Der aufgenommene Bildschirm (%1 x %2 bei %3, %4) wurde getrennt oder geändert. Die Aufnahme wurde beendet; das bis dahin Aufgenommene bleibt erhalten.</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,10 @@ Non è stato possibile registrare nulla.</translation>
 <context>
     <name>record_desktop_box</name>
     <message>
+        <source>screen %1</source>
+        <translation>schermo %1</translation>
+    </message>
+    <message>
         <source>Screen Size</source>
         <translation>Dimensione schermo</translation>
     </message>
@@ -1139,6 +1143,14 @@ Non è stato possibile registrare nulla.</translation>
 </context>
 <context>
     <name>record_desktop_frame</name>
+    <message>
+        <source>The area %1 x %2 at %3, %4 lies on no connected screen. Nothing was recorded.</source>
+        <translation>L’area %1 x %2 in %3, %4 non si trova su nessuno schermo collegato. Non è stato registrato nulla.</translation>
+    </message>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>Lo schermo scelto (%1 x %2 in %3, %4) non è più collegato. Non è stato registrato nulla.</translation>
+    </message>
     <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Sposta la videocamera nell&apos;area selezionata.</translation>
@@ -1847,6 +1859,10 @@ della registrazione</translation>
 <context>
     <name>record_task_logic</name>
     <message>
+        <source>The area of the scheduled task &quot;%1&quot; (%2 x %3 at %4, %5) lies on no connected screen. Nothing was recorded.</source>
+        <translation>L’area dell’attività pianificata «%1» (%2 x %3 in %4, %5) non si trova su nessuno schermo collegato. Non è stato registrato nulla.</translation>
+    </message>
+    <message>
         <source>Failed to get desktop screenor minimized to continue recording?</source>
         <translation>Lo schermo non è disponibile o è ridotto a icona. Continuare la registrazione?</translation>
     </message>
@@ -1861,6 +1877,10 @@ della registrazione</translation>
 </context>
 <context>
     <name>record_task_setting</name>
+    <message>
+        <source>The custom area (%1 x %2 at %3, %4) lies on no connected screen. Please choose the area again.</source>
+        <translation>L’area personalizzata (%1 x %2 in %3, %4) non si trova su nessuno schermo collegato. Scegli di nuovo l’area.</translation>
+    </message>
     <message>
         <source>The task could not be saved. Please try again.</source>
         <translation>Impossibile salvare l&apos;attività. Riprova.</translation>
@@ -2128,6 +2148,13 @@ su «Scegli finestra» per selezionarla.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>screen_overlays</name>
+    <message>
+        <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
+        <translation>Lo schermo in registrazione (%1 x %2 in %3, %4) è stato scollegato o modificato. La registrazione si è fermata; quanto registrato fino ad allora viene conservato.</translation>
     </message>
 </context>
 <context>

@@ -1117,6 +1117,10 @@ Nie udało się niczego nagrać.</translation>
 <context>
     <name>record_desktop_box</name>
     <message>
+        <source>screen %1</source>
+        <translation>ekran %1</translation>
+    </message>
+    <message>
         <source>Screen Size</source>
         <translation>Rozmiar ekranu</translation>
     </message>
@@ -1139,6 +1143,14 @@ Nie udało się niczego nagrać.</translation>
 </context>
 <context>
     <name>record_desktop_frame</name>
+    <message>
+        <source>The area %1 x %2 at %3, %4 lies on no connected screen. Nothing was recorded.</source>
+        <translation>Obszar %1 x %2 w %3, %4 nie leży na żadnym podłączonym ekranie. Nic nie zostało nagrane.</translation>
+    </message>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>Wybrany ekran (%1 x %2 w %3, %4) nie jest już podłączony. Nic nie zostało nagrane.</translation>
+    </message>
     <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Przesuń kamerę do zaznaczonego obszaru.</translation>
@@ -1847,6 +1859,10 @@ i bibliotekę</translation>
 <context>
     <name>record_task_logic</name>
     <message>
+        <source>The area of the scheduled task &quot;%1&quot; (%2 x %3 at %4, %5) lies on no connected screen. Nothing was recorded.</source>
+        <translation>Obszar zaplanowanego zadania „%1” (%2 x %3 w %4, %5) nie leży na żadnym podłączonym ekranie. Nic nie zostało nagrane.</translation>
+    </message>
+    <message>
         <source>Failed to get desktop screenor minimized to continue recording?</source>
         <translation>Ekran jest niedostępny lub zminimalizowany. Kontynuować nagrywanie?</translation>
     </message>
@@ -1861,6 +1877,10 @@ i bibliotekę</translation>
 </context>
 <context>
     <name>record_task_setting</name>
+    <message>
+        <source>The custom area (%1 x %2 at %3, %4) lies on no connected screen. Please choose the area again.</source>
+        <translation>Własny obszar (%1 x %2 w %3, %4) nie leży na żadnym podłączonym ekranie. Wybierz obszar ponownie.</translation>
+    </message>
     <message>
         <source>The task could not be saved. Please try again.</source>
         <translation>Nie udało się zapisać zadania. Spróbuj ponownie.</translation>
@@ -2128,6 +2148,13 @@ on &quot;Select Window&quot; to lock your desired window.</source>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>screen_overlays</name>
+    <message>
+        <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
+        <translation>Nagrywany ekran (%1 x %2 w %3, %4) został odłączony lub zmieniony. Nagrywanie zostało zatrzymane, a to, co nagrano do tej pory, zostaje zachowane.</translation>
     </message>
 </context>
 <context>

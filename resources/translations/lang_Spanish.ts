@@ -1117,6 +1117,10 @@ No se pudo grabar nada.</translation>
 <context>
     <name>record_desktop_box</name>
     <message>
+        <source>screen %1</source>
+        <translation>pantalla %1</translation>
+    </message>
+    <message>
         <source>Screen Size</source>
         <translation>Tamaño de pantalla</translation>
     </message>
@@ -1139,6 +1143,14 @@ No se pudo grabar nada.</translation>
 </context>
 <context>
     <name>record_desktop_frame</name>
+    <message>
+        <source>The area %1 x %2 at %3, %4 lies on no connected screen. Nothing was recorded.</source>
+        <translation>El área %1 x %2 en %3, %4 no está en ninguna pantalla conectada. No se ha grabado nada.</translation>
+    </message>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>La pantalla elegida (%1 x %2 en %3, %4) ya no está conectada. No se ha grabado nada.</translation>
+    </message>
     <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Mueva la cámara dentro de la zona seleccionada.</translation>
@@ -1847,6 +1859,10 @@ la grabación</translation>
 <context>
     <name>record_task_logic</name>
     <message>
+        <source>The area of the scheduled task &quot;%1&quot; (%2 x %3 at %4, %5) lies on no connected screen. Nothing was recorded.</source>
+        <translation>El área de la tarea programada «%1» (%2 x %3 en %4, %5) no está en ninguna pantalla conectada. No se ha grabado nada.</translation>
+    </message>
+    <message>
         <source>Failed to get desktop screenor minimized to continue recording?</source>
         <translation>La pantalla no está disponible o está minimizada. ¿Continuar la grabación?</translation>
     </message>
@@ -1861,6 +1877,10 @@ la grabación</translation>
 </context>
 <context>
     <name>record_task_setting</name>
+    <message>
+        <source>The custom area (%1 x %2 at %3, %4) lies on no connected screen. Please choose the area again.</source>
+        <translation>El área personalizada (%1 x %2 en %3, %4) no está en ninguna pantalla conectada. Vuelva a elegir el área.</translation>
+    </message>
     <message>
         <source>The task could not be saved. Please try again.</source>
         <translation>No se pudo guardar la tarea. Inténtelo de nuevo.</translation>
@@ -2128,6 +2148,13 @@ en «Elegir ventana» para fijarla.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>screen_overlays</name>
+    <message>
+        <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
+        <translation>La pantalla que se grababa (%1 x %2 en %3, %4) se ha desconectado o ha cambiado. La grabación se ha detenido y se conserva lo grabado hasta entonces.</translation>
     </message>
 </context>
 <context>

@@ -31,9 +31,9 @@ QPen accent_pen(int width)
 
 } // namespace
 
-capture_screen::capture_screen(const QPixmap& desktop, QWidget* parent)
+capture_screen::capture_screen(const QPixmap& desktop, const QRect& screen, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
-    , screen_rect(QGuiApplication::primaryScreen()->geometry())
+    , screen_rect(screen)
     , desktop_pixmap(desktop)
     , cursor_pixmap(":/image/icon_cursor.png")
     , selection(screen_rect.size())

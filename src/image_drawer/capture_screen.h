@@ -9,15 +9,16 @@ class shape_ctrl_panel;
 class StdButton;
 class YImageDrawer;
 
-/// The screenshot overlay. It freezes the primary screen when it is made; the user marks a region, annotates it,
+/// The screenshot overlay. It freezes one monitor when it is made; the user marks a region, annotates it,
 /// and saves, pins or cancels. It then hides, and its owner deletes it.
 class capture_screen : public QWidget
 {
     Q_OBJECT
 
 public:
-    /// Over the primary screen, which shows `desktop` (device pixels, with the screen's ratio) meanwhile.
-    explicit capture_screen(const QPixmap& desktop, QWidget* parent = nullptr);
+    /// Over a monitor (`screen`, in logical pixels), which shows `desktop` (device pixels, with the screen's ratio)
+    /// meanwhile.
+    capture_screen(const QPixmap& desktop, const QRect& screen, QWidget* parent = nullptr);
 
 public slots:
     void onOK();

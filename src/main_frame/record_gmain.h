@@ -17,7 +17,8 @@ class tray_icon;
 
 namespace platform {
 class crash_reporter;
-}
+struct monitor_info;
+} // namespace platform
 
 /// What record_gmain::change_frame() shows.
 enum frame_kind {
@@ -47,6 +48,8 @@ public:
     int current_kind() const { return m_current_kind; }
     /// frame_home, frame_files_after_recording or frame_webcam, for the window that is not hidden.
     int get_visible_frame() const;
+    /// The window of ours that is shown of those three; null when none is.
+    QWidget* shown_window() const;
 
     record_main_frame* main_frame() const;
     /// The main window's body: the parent of dialogs, and what their masks cover. Null without a main window.
@@ -127,7 +130,7 @@ private:
 
     // record_gmain_screenshot.cpp
     void open_screenshot_overlay();
-    void show_screenshot_overlay(const QImage& picture);
+    void show_screenshot_overlay(const QImage& picture, const platform::monitor_info& monitor);
     void save_screenshot(const QPixmap& img, bool pin);
     void offer_screenshot_folder(const QString& path, QWidget* window);
 

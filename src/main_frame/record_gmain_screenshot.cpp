@@ -14,6 +14,7 @@
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/desktop.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -39,24 +40,28 @@ void record_gmain::take_screenshot(QWidget* window)
 
 void record_gmain::open_screenshot_overlay()
 {
-    // The overlay covers the primary screen.
-    const std::optional<platform::monitor_info> monitor = platform::monitor_of(QGuiApplication::primaryScreen());
-    obs_manage::instance()->grab_monitor(monitor ? monitor->index : 0, [this](const QImage& picture) {
+    // The overlay covers the monitor under the pointer, which may be one half of an output.
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(platform::to_device(QCursor::pos()));
+    if (!monitor) {
+        LOG(WARNING) << "no monitor for the screenshot";
+        save_screenshot({}, false);
+        return;
+    }
+    obs_manage::instance()->grab_monitor(monitor->index, [this, monitor = *monitor](const QImage& picture) {
         if (m_screenshot)
-            show_screenshot_overlay(picture);
+            show_screenshot_overlay(picture, monitor);
     });
 }
 
-void record_gmain::show_screenshot_overlay(const QImage& picture)
+void record_gmain::show_screenshot_overlay(const QImage& picture, const platform::monitor_info& monitor)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
     QPixmap desktop = QPixmap::fromImage(picture);
     if (desktop.isNull()) {
         LOG(WARNING) << "the screen source has no picture; the screenshot shows the screen as it is";
-        desktop = screen->grabWindow(0);
+        desktop = platform::grab_monitor(monitor);
     }
-    desktop.setDevicePixelRatio(screen->devicePixelRatio());
-    auto* overlay = new capture_screen(desktop);
+    desktop.setDevicePixelRatio(monitor.screen->devicePixelRatio());
+    auto* overlay = new capture_screen(desktop, monitor.logical);
     m_screenshot->overlay = overlay;
     connect(overlay, &capture_screen::sig_capture_finish, this, &record_gmain::save_screenshot);
     overlay->show();

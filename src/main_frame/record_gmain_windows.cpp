@@ -129,6 +129,15 @@ int record_gmain::get_visible_frame() const
     return is_shown(m_webcam_frame) ? frame_webcam : frame_home;
 }
 
+QWidget* record_gmain::shown_window() const
+{
+    for (QWidget* window : {m_main_frame.data(), m_file_manage.data(), m_webcam_frame.data()}) {
+        if (is_shown(window))
+            return window;
+    }
+    return nullptr;
+}
+
 void record_gmain::show_main_frame(bool show)
 {
     // The main window stays out of a recording's picture; the recording's end brings it back.

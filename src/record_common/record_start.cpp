@@ -34,7 +34,7 @@ constexpr int edge_gap = 2;
 constexpr int hotkey_pause_seconds = 2;
 constexpr int least_height = 100;
 
-enum class outcome { started, failed, quitting };
+enum class outcome { started, refused, failed, quitting };
 
 /// False when the program is told to quit first.
 bool wait_for_hidden_windows()
@@ -68,8 +68,14 @@ bool start_engine(bool audio_only, const QString& path)
                                       QString(settings->audio_bitrate).remove('K').toInt());
 }
 
-outcome run_steps(const record_plan& plan, QString& path)
+outcome run_steps(const record_plan& plan, QString& path, QString& problem)
 {
+    const auto fails_check = [&] {
+        problem = plan.check ? plan.check() : QString();
+        return !problem.isEmpty();
+    };
+    if (fails_check())
+        return outcome::refused;
     if (plan.hide_windows)
         plan.hide_windows();
     if (plan.countdown && !file_utils::start_record_countdown(plan.screen))
@@ -80,6 +86,8 @@ outcome run_steps(const record_plan& plan, QString& path)
     if (!plan.audio_only && !wait_for_hidden_windows())
         return outcome::quitting;
 
+    if (fails_check())
+        return outcome::failed;
     const bool prepared = !plan.prepare || plan.prepare();
     if (!wait_for_ms(0)) // preparing may have handled events, a request to quit among them
         return outcome::quitting;
@@ -95,18 +103,15 @@ outcome run_steps(const record_plan& plan, QString& path)
     return outcome::started;
 }
 
-void report_failure(QWidget* window)
+} // namespace
+
+void show_notice(const QString& text, QWidget* window)
 {
-    auto* message = new custom_question_dialog(
-        QCoreApplication::translate("record_start", "The recording could not be started. Please check your devices "
-                                                    "and the recording folder, and try again."),
-        window);
+    auto* message = new custom_question_dialog(text, window);
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->set_single_button_text(QCoreApplication::translate("record_start", "OK"));
     message->show();
 }
-
-} // namespace
 
 QString start_recording(const record_plan& plan)
 {
@@ -115,19 +120,24 @@ QString start_recording(const record_plan& plan)
         return {};
 
     QString path;
-    const outcome result = run_steps(plan, path);
+    QString problem;
+    const outcome result = run_steps(plan, path, problem);
     if (result == outcome::started)
         return path;
 
     settings->is_recording = false;
-    if (plan.clear_desktop)
+    if (plan.clear_desktop && result != outcome::refused)
         restore_desktop();
-    if (result == outcome::failed) {
-        LOG(ERROR) << "the recording could not be started: " << path;
-        if (plan.undo)
-            plan.undo();
-        report_failure(plan.window);
-    }
+    if (result == outcome::quitting)
+        return {};
+    LOG(ERROR) << "the recording could not be started: " << (problem.isEmpty() ? path : problem);
+    if (plan.undo)
+        plan.undo();
+    show_notice(problem.isEmpty() ? QCoreApplication::translate("record_start",
+                                                                "The recording could not be started. Please check "
+                                                                "your devices and the recording folder, and try again.")
+                                  : problem,
+                plan.window);
     return {};
 }
 

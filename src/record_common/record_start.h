@@ -20,6 +20,9 @@ struct record_plan {
     bool speaker_on = true;
     QRect screen; ///< Where the countdown shows, in logical pixels; empty for the primary screen.
 
+    /// Says why nothing can be recorded, such as a screen that has gone; empty while all is well. It is asked before
+    /// the first step and again after the countdown, and an answer fails the start with that message.
+    std::function<QString()> check;
     /// Runs first, with is_recording already set.
     std::function<void()> hide_windows;
     /// Runs after the countdown and gives the engine its sources. False fails the start.
@@ -34,6 +37,9 @@ struct record_plan {
 /// ends the recording. The answer is empty when nothing was started: because a recording is under way (no step has
 /// run), the program is quitting, or the start failed (it is undone and the user has been told).
 [[nodiscard]] QString start_recording(const record_plan& plan);
+
+/// Tells the user something that needs no answer, over the window if there is one, without waiting.
+void show_notice(const QString& text, QWidget* window = nullptr);
 
 /// Whether one of our dialogs, other than `besides`, is open. The start and screenshot keys then start nothing: the
 /// recording or the screenshot would show the dialog, which stays open over it and can change what the page records.

@@ -2,7 +2,6 @@
 
 #include "platform/desktop/window_effects.h"
 #include "ui_capture_range_bar.h"
-#include "utils/cwgt_utils.h"
 
 #include <QListView>
 
@@ -38,11 +37,8 @@ capture_range_bar::capture_range_bar(QWidget* parent)
         const QSize size = ui->com_fixed->currentData().toSize();
         emit sig_set_dotted_size(size.width(), size.height());
     });
-    connect(ui->btn_full_screen, &QPushButton::clicked, this, [this] {
-        const QRect screen = cwgt_utils::get_screen_rect(true);
-        set_size_text(screen.width(), screen.height());
-        emit sig_reset_full_screen();
-    });
+    // The frame shows the size of the monitor that it fills.
+    connect(ui->btn_full_screen, &QPushButton::clicked, this, &capture_range_bar::sig_reset_full_screen);
     connect(ui->btn_fixed, &QPushButton::clicked, this, &capture_range_bar::sig_reset_capture);
 }
 

@@ -46,17 +46,33 @@ void capture_range_box::start_select()
 
 void capture_range_box::open()
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    m_screen = cwgt_utils::get_screen_rect(true);
-    m_snapshot = screen->grabWindow(0);
+    m_snapshots.clear();
+    for (const platform::monitor_info& monitor : platform::recordable_monitors())
+        m_snapshots.append({monitor, platform::grab_monitor(monitor)});
+    if (m_snapshots.isEmpty()) {
+        finish({});
+        return;
+    }
+    m_press.reset();
+    show_monitor_at(platform::to_device(QCursor::pos()));
+}
+
+void capture_range_box::show_monitor_at(QPoint device_point)
+{
+    const auto found = std::find_if(m_snapshots.begin(), m_snapshots.end(),
+                                    [&](const snapshot& shot) { return shot.monitor.device.contains(device_point); });
+    const snapshot& shown = found != m_snapshots.end() ? *found : m_snapshots.first();
+    m_screen = shown.monitor.device;
+    m_snapshot = shown.picture;
     m_windows = collect_capture_windows(m_screen);
     m_selection = {};
-    m_press.reset();
-    m_cursor = QCursor::pos() - screen->geometry().topLeft();
+    m_cursor = QCursor::pos() - shown.monitor.logical.topLeft();
 
-    setGeometry(screen->geometry());
+    m_logical = shown.monitor.logical;
+    setGeometry(m_logical);
     showFullScreen();
     activateWindow();
+    update();
 }
 
 void capture_range_box::finish(const QRect& rect)
@@ -77,7 +93,7 @@ void capture_range_box::highlight_window()
 {
     const QRect window = window_rect_at(m_cursor);
     if (!window.isNull())
-        m_selection = {cwgt_utils::to_logical_point(window.topLeft()) - m_screen.topLeft(),
+        m_selection = {cwgt_utils::to_logical_point(window.topLeft()) - m_logical.topLeft(),
                        window.size() / devicePixelRatioF()};
 }
 
@@ -89,6 +105,12 @@ void capture_range_box::mousePressEvent(QMouseEvent* event)
 
 void capture_range_box::mouseMoveEvent(QMouseEvent* event)
 {
+    // The pointer is grabbed, so the picker follows it to the monitor that it reaches, until a drag begins there.
+    const QPoint on_desktop = platform::to_device(QCursor::pos());
+    if (!m_press && !m_screen.contains(on_desktop) && platform::monitor_under(on_desktop)) {
+        show_monitor_at(on_desktop);
+        return;
+    }
     m_cursor = event->pos();
     if (m_press)
         m_selection = rect_from_points(*m_press, m_cursor);
@@ -106,7 +128,8 @@ void capture_range_box::mouseReleaseEvent(QMouseEvent* event)
         finish(window);
         return;
     }
-    const QRect area = cwgt_utils::to_physical_rect(picked_area(*m_press, event->pos()).translated(m_screen.topLeft()));
+    const QRect area =
+        cwgt_utils::to_physical_rect(picked_area(*m_press, event->pos()).translated(m_logical.topLeft()));
     finish(kept_inside(area, m_screen) & m_screen);
 }
 
@@ -126,15 +149,20 @@ void capture_range_box::closeEvent(QCloseEvent* event)
 void capture_range_box::hideEvent(QHideEvent* event)
 {
     releaseKeyboard();
-    if (!event->spontaneous())
+    releaseMouse();
+    if (!event->spontaneous()) {
         m_snapshot = {};
+        m_snapshots.clear();
+    }
 }
 
 void capture_range_box::paintEvent(QPaintEvent*)
 {
-    // Only a window that has reached the screen can take the keyboard.
+    // Only a window that has reached the screen can take the keyboard and the pointer.
     if (keyboardGrabber() != this)
         grabKeyboard();
+    if (mouseGrabber() != this)
+        grabMouse();
 
     QPainter painter(this);
     painter.drawPixmap(rect(), m_snapshot);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/desktop/windows.h"
+
 #include <QWidget>
 
 #include <optional>
 
-/// The region picker, over a frozen picture of the primary screen: a click takes the window under the pointer, a drag
-/// a free rectangle, and Esc cancels.
+/// The region picker, over a frozen picture of the monitor under the pointer, which it follows to every other monitor
+/// until a drag begins: a click takes the window under the pointer, a drag a free rectangle, and Esc cancels.
 class capture_range_box : public QWidget
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ protected:
 
 private:
     void open();
+    /// Over the monitor that holds the point, else over the first.
+    void show_monitor_at(QPoint device_point);
     void finish(const QRect& rect);
     void highlight_window();
     /// The top-most window at a point of the picker, in device pixels; null where there is none.
@@ -38,9 +42,16 @@ private:
     void draw_selection(QPainter& painter) const;
     void draw_crosshair(QPainter& painter) const;
 
+    struct snapshot {
+        platform::monitor_info monitor;
+        QPixmap picture;
+    };
+
     const QPixmap m_cursor_picture;
+    QVector<snapshot> m_snapshots; ///< Of every monitor, as they were when the picker opened.
     QPixmap m_snapshot;
-    QRect m_screen;           ///< In device pixels, like the next.
+    QRect m_logical;          ///< The monitor shown, in Qt's pixels.
+    QRect m_screen;           ///< The same in device pixels, like the next.
     QVector<QRect> m_windows; ///< Top-most first.
     QRect m_selection;        ///< Null until something is highlighted.
     std::optional<QPoint> m_press;

@@ -80,7 +80,7 @@ dotted_range_box::dotted_range_box(QWidget* parent)
         emit sig_size_or_place_change({0, 0, width, height});
     });
     connect(m_size_bar, &capture_range_bar::sig_reset_full_screen, this, [this] {
-        set_area(cwgt_utils::get_screen_rect(true));
+        set_area(area_monitor()); // the monitor that the frame is on, which need not be the primary one
         emit sig_size_or_place_change(m_device_area);
     });
 }
@@ -119,7 +119,7 @@ void dotted_range_box::store_area(const QRect& logical, const QRect& device)
 {
     m_area = logical;
     m_device_area = device;
-    m_full_screen = device.size() == cwgt_utils::get_screen_rect(true).size();
+    m_full_screen = device.size() == area_monitor().size();
     set_bar_size(device.width(), device.height());
     refresh();
 }

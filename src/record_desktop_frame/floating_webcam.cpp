@@ -1,6 +1,7 @@
 #include "floating_webcam.h"
 
 #include "area_geometry.h"
+#include "platform/desktop/monitor_watch.h"
 #include "platform/desktop/window_effects.h"
 #include "record_common/camera_formats.h"
 #include "utils/cwgt_utils.h"
@@ -29,6 +30,11 @@ floating_webcam::floating_webcam()
     connect(&m_preview, &webcam_display::sig_offset, this, &floating_webcam::place_tip);
     m_camera.set_frame_callback(
         [this](uchar* rgba, int width, int height) { m_preview.on_frame(rgba, width, height); });
+    // A preview left on a monitor that has gone comes back to the primary one.
+    connect(platform::monitor_watch::instance(), &platform::monitor_watch::changed, this, [this] {
+        if (!platform::monitor_under(platform::to_device(m_preview.geometry().center())))
+            move_to_corner(cwgt_utils::get_screen_rect(false));
+    });
 }
 
 void floating_webcam::open(const QString& camera, bool with_tip)

@@ -27,7 +27,12 @@ record_desktop_box::record_desktop_box(QWidget* parent)
     style_list(ui->com_desktop);
     ui->btn_open->set_icons(":/image/icon_switch_h.png", ":/image/icon_unswitch.png");
     set_area_size(cwgt_utils::get_screen_rect(true));
-    load_screens();
+    load_screens(cwgt_utils::get_screen_rect(true));
+    connect(ui->com_desktop, qOverload<int>(&QComboBox::activated), this, [this] {
+        if (const std::optional<platform::monitor_info> monitor =
+                platform::monitor_with_index(ui->com_desktop->currentData().toInt()))
+            emit sig_screen_chosen(*monitor);
+    });
 
     for (QLineEdit* edit : {ui->edit_width, ui->edit_height}) {
         edit->setValidator(new QIntValidator(0, largest_typed_size, this));
@@ -48,12 +53,16 @@ record_desktop_box::record_desktop_box(QWidget* parent)
 
 record_desktop_box::~record_desktop_box() = default;
 
-void record_desktop_box::load_screens()
+void record_desktop_box::load_screens(const QRect& area)
 {
+    const QSignalBlocker blocker(ui->com_desktop);
+    ui->com_desktop->clear();
     // Only monitors that our windows can reach are offered: the frame, the bar and the webcam go there.
     int number = 0;
     for (const platform::monitor_info& monitor : platform::recordable_monitors())
-        ui->com_desktop->addItem(QStringLiteral("screen %1").arg(++number), monitor.index);
+        ui->com_desktop->addItem(tr("screen %1").arg(++number), monitor.index);
+    const std::optional<platform::monitor_info> holder = platform::monitor_under(area.center());
+    ui->com_desktop->setCurrentIndex(holder ? ui->com_desktop->findData(holder->index) : -1);
 }
 
 void record_desktop_box::set_area_size(const QRect& rect)
@@ -61,16 +70,6 @@ void record_desktop_box::set_area_size(const QRect& rect)
     ui->edit_width->setText(QString::number(rect.width()));
     ui->edit_height->setText(QString::number(rect.height()));
     set_full_style(rect.size() == cwgt_utils::get_screen_rect(true).size());
-}
-
-int record_desktop_box::screen_index() const
-{
-    return ui->com_desktop->currentIndex();
-}
-
-std::optional<platform::monitor_info> record_desktop_box::chosen_monitor() const
-{
-    return platform::monitor_with_index(ui->com_desktop->currentData().toInt());
 }
 
 bool record_desktop_box::is_open() const

@@ -20,10 +20,9 @@ public:
 
     /// Shows the rectangle's size. Emits nothing.
     void set_area_size(const QRect& rect);
-    /// 0 is the first screen, the primary one; -1 when none is listed.
-    int screen_index() const;
-    /// The monitor of the chosen screen; empty when it has gone.
-    std::optional<platform::monitor_info> chosen_monitor() const;
+    /// Offers the monitors as they are now, and shows the one that holds the area (device pixels) as chosen. Emits
+    /// nothing.
+    void load_screens(const QRect& area);
     bool is_open() const;
     void set_open(bool open);
     /// While listening, Full also works where the dashed frame lies over it.
@@ -33,13 +32,14 @@ signals:
     void sig_click_record_type(bool is_full_screen);
     void sig_change_dotted_size(int w, int h);
     void sig_enable_record_desktop(bool open);
+    /// The user chose a screen from the list, to be recorded whole.
+    void sig_screen_chosen(const platform::monitor_info& monitor);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslate() override;
 
 private:
-    void load_screens();
     void choose_full();
     void on_global_press(QPoint point);
     void on_edit_change();

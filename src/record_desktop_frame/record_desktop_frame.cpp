@@ -5,6 +5,7 @@
 #include "dotted_range_box.h"
 #include "floating_webcam.h"
 #include "main_frame/record_gmain.h"
+#include "platform/desktop/monitor_watch.h"
 #include "record_common/record_start.h"
 #include "record_control_bar/keyboard_capture_widget.h"
 #include "record_sdk/device_config.h"
@@ -47,6 +48,8 @@ record_desktop_frame::record_desktop_frame(QWidget* parent)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &record_desktop_frame::follow_dialogs);
     connect(record_gmain::instance(), &record_gmain::sig_screenshot_open, this,
             &record_desktop_frame::follow_screenshot);
+    connect(platform::monitor_watch::instance(), &platform::monitor_watch::changed, this,
+            &record_desktop_frame::follow_monitors);
 }
 
 record_desktop_frame::~record_desktop_frame()
@@ -72,7 +75,12 @@ void record_desktop_frame::connect_area_controls()
         set_dotted_visible(open);
         update_enable_record();
     });
-    connect(frame, &dotted_range_box::sig_size_or_place_change, card, &record_desktop_box::set_area_size);
+    connect(card, &record_desktop_box::sig_screen_chosen, this,
+            [this](const platform::monitor_info& monitor) { set_area(monitor.device); });
+    connect(frame, &dotted_range_box::sig_size_or_place_change, card, [this, card](const QRect& rect) {
+        card->set_area_size(rect);
+        note_area_monitor();
+    });
     connect(frame, &dotted_range_box::sig_reset_capture, this, [this] { on_custom_select_area(false, 0, 0); });
     connect(frame, &dotted_range_box::sig_recording_move, this, &record_desktop_frame::place_keystroke_overlay);
 }
@@ -183,10 +191,32 @@ bool record_desktop_frame::update_enable_record()
     return enabled;
 }
 
+void record_desktop_frame::follow_monitors()
+{
+    // A recording follows on its own.
+    if (m_overlays)
+        return;
+    const QRect area = m_frame->get_area(true);
+    const std::optional<platform::monitor_info> holder = platform::monitor_under(area.center());
+    if (!holder) {
+        // The frame shows what will be recorded, so it comes to the primary monitor, as large as it fits there.
+        const QRect primary = cwgt_utils::get_screen_rect(true);
+        set_area(area.size() == m_monitor_of_area.size()
+                     ? primary
+                     : centred_area(area.size().boundedTo(primary.size()), primary));
+    } else if (holder->device != m_monitor_of_area && area == m_monitor_of_area) {
+        set_area(holder->device); // a whole monitor stays whole as it changes
+    } else {
+        set_area(kept_inside(area, holder->device) & holder->device);
+    }
+}
+
 void record_desktop_frame::on_click_record_type(bool is_full_record)
 {
     if (is_full_record) {
-        set_area(cwgt_utils::get_screen_rect(true));
+        // The whole of the monitor that the frame is on, the one chosen in the list.
+        const std::optional<platform::monitor_info> monitor = platform::monitor_at(m_frame->get_area(true).center());
+        set_area(monitor ? monitor->device : cwgt_utils::get_screen_rect(true));
         return;
     }
     if (!m_size_menu) {
@@ -226,6 +256,15 @@ void record_desktop_frame::set_area(const QRect& area)
 {
     m_frame->set_area(area);
     ui->desktop_box->set_area_size(area);
+    note_area_monitor();
+}
+
+void record_desktop_frame::note_area_monitor()
+{
+    const QRect area = m_frame->get_area(true);
+    const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
+    m_monitor_of_area = monitor ? monitor->device : QRect();
+    ui->desktop_box->load_screens(area);
 }
 
 void record_desktop_frame::on_open_webcam(bool open, const QString& webcam, bool is_tip_text)

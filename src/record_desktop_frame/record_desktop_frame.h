@@ -61,7 +61,11 @@ private:
     void follow_dialogs();
     void keep_size_bar_clear();
     void follow_screenshot(bool open);
+    /// Keeps the frame on a monitor, and the list of screens as the monitors are.
+    void follow_monitors();
     void set_area(const QRect& area);
+    /// Notes the monitor that the frame is on, and shows it as the chosen screen.
+    void note_area_monitor();
     void on_open_webcam(bool open, const QString& webcam, bool is_tip_text);
 
     // record_desktop_frame_recording.cpp
@@ -72,6 +76,8 @@ private:
     };
     /// Empty when the chosen screen has gone.
     std::optional<recorded_screen> screen_to_record() const;
+    /// Why the screen cannot be recorded, in the user's words; empty when it can.
+    QString missing_screen() const;
     record_plan common_plan();
     bool start_desktop_record();
     bool prepare_screen_source();
@@ -90,11 +96,11 @@ private:
     sound_cards m_sound{};
     select_dev_menu* m_size_menu = nullptr;
     std::unique_ptr<capture_range_box> m_picker;
+    QRect m_monitor_of_area; ///< Where the area was last set, in device pixels.
 
     // Only during a screen recording
     screen_overlays* m_overlays = nullptr;
     bool m_frame_under_dialog = false;     ///< hidden while a dialog is open over the page
     bool m_frame_under_screenshot = false; ///< hidden while a region screenshot is taken
     std::unique_ptr<keyboard_capture_widget> m_keystrokes;
-    std::optional<QRect> m_stored_area; ///< The chosen area, while the frame is around another screen.
 };

@@ -29,19 +29,30 @@ constexpr int keystroke_margin = 10;
 
 std::optional<record_desktop_frame::recorded_screen> record_desktop_frame::screen_to_record() const
 {
-    // The other screens are recorded whole, and the drawings and the spotlight belong there.
-    if (ui->desktop_box->screen_index() > 0) {
-        const std::optional<platform::monitor_info> monitor = ui->desktop_box->chosen_monitor();
-        if (!monitor)
-            return std::nullopt;
-        return recorded_screen{*monitor, monitor->device};
-    }
     // The frame stays on one monitor, but a size typed for the primary one may not fit another.
     const QRect area = m_frame->get_area(true);
-    const std::optional<platform::monitor_info> monitor = platform::monitor_at(area.center());
+    const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
     if (!monitor)
         return std::nullopt;
     return recorded_screen{*monitor, fix_record_rect(area & monitor->device, monitor->device)};
+}
+
+QString record_desktop_frame::missing_screen() const
+{
+    if (!is_desktop_open() || screen_to_record())
+        return {};
+    const QRect area = m_frame->get_area(true);
+    if (area == m_monitor_of_area)
+        return tr("The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.")
+            .arg(area.width())
+            .arg(area.height())
+            .arg(area.x())
+            .arg(area.y());
+    return tr("The area %1 x %2 at %3, %4 lies on no connected screen. Nothing was recorded.")
+        .arg(area.width())
+        .arg(area.height())
+        .arg(area.x())
+        .arg(area.y());
 }
 
 bool record_desktop_frame::start_record()
@@ -71,6 +82,7 @@ bool record_desktop_frame::start_desktop_record()
 {
     record_plan plan = common_plan();
     plan.clear_desktop = true;
+    plan.check = [this] { return missing_screen(); };
     if (const std::optional<recorded_screen> recorded = screen_to_record()) {
         plan.screen = recorded->monitor.logical;
         // What the webcam shows belongs in the file.
@@ -99,13 +111,8 @@ bool record_desktop_frame::prepare_screen_source()
     if (!recorded)
         return false;
     const QRect area = recorded->area;
-    if (ui->desktop_box->screen_index() > 0) {
-        LOG(INFO) << "choose not first desktop index:" << recorded->monitor.index << ";resolution:" << area.width()
-                  << "x" << area.height();
-        m_stored_area = m_frame->get_area(true);
-        m_frame->set_area(area);
-        m_frame->set_full_screen(true);
-    }
+    LOG(INFO) << "screen " << recorded->monitor.index << ", area " << area.x() << "," << area.y() << " " << area.width()
+              << "x" << area.height();
     // Without exclusion there is no room for it outside the picture.
     m_frame->setVisible(platform::can_exclude_from_capture() || !m_frame->is_full_screen());
 
@@ -118,8 +125,8 @@ bool record_desktop_frame::prepare_screen_source()
 void record_desktop_frame::leave_screen_recording()
 {
     m_frame->set_recording(false);
-    if (const auto area = std::exchange(m_stored_area, std::nullopt))
-        m_frame->set_area(*area);
+    // The monitors may have changed meanwhile.
+    follow_monitors();
 }
 
 void record_desktop_frame::on_screen_record_stopped()

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QString>
 
 class YImageDrawer;
 class canvas_backdrop;
@@ -35,10 +37,16 @@ private:
     void on_recording_dotted_move(const QRect& rect);
     void on_recording_dotted_release();
     void on_stopped();
+    /// Stops the recording, once, when its monitor has gone: the file keeps what was recorded.
+    void follow_monitors();
 
     dotted_range_box* const m_frame;
     QPointer<YImageDrawer> m_canvas; ///< Owned; the parent of the next three.
     canvas_backdrop* m_backdrop = nullptr;
     full_screen_ontop_hint* m_host = nullptr;
     spotlight_widget* m_spotlight = nullptr;
+    int m_monitor = -1; ///< The engine's index of the recorded monitor.
+    QRect m_monitor_rect;
+    bool m_stopping = false;
+    QString m_notice; ///< Why the recording stopped by itself.
 };

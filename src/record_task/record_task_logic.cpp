@@ -2,6 +2,7 @@
 
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "record_common/record_start.h"
 #include "record_desktop_frame/dotted_range_box.h"
 #include "record_desktop_frame/screen_overlays.h"
@@ -34,10 +35,14 @@ bool has_device(const char* source_id, const QString& device_id, bool* any)
 
 } // namespace
 
-QRect task_capture_area(const QRect& stored, const QRect& screen)
+QRect task_area_on_desktop(const QRect& stored, const QRect& primary)
 {
-    const QRect area = stored.translated(screen.topLeft()) & screen;
-    return area.isEmpty() ? screen : area;
+    return stored.translated(primary.topLeft());
+}
+
+QRect task_capture_area(const QRect& on_desktop, const QRect& monitor)
+{
+    return fix_record_rect(on_desktop & monitor, monitor, area_fix::edges_and_size);
 }
 
 record_task_logic* record_task_logic::instance()
@@ -77,13 +82,14 @@ bool record_task_logic::start_task(record_task_item* task)
     plan.clear_desktop = true;
     plan.mic_on = !task->microphone_id.isEmpty();
     plan.speaker_on = !task->spaker_id.isEmpty();
+    plan.check = [this] { return missing_area(); };
     plan.hide_windows = [this] {
         emit sig_start_record_task();
         hide_program_windows();
         update_device_flags();
-        const QRect screen = cwgt_utils::get_screen_rect(true);
-        show_frame(
-            fix_record_rect(task_capture_area(m_task->task_area_rect, screen), screen, area_fix::edges_and_size));
+        const QRect area = task_area_on_desktop(m_task->task_area_rect, cwgt_utils::get_screen_rect(true));
+        const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
+        show_frame(monitor ? task_capture_area(area, monitor->device) : area);
     };
     plan.prepare = [this] {
         apply_task_audio();
@@ -145,12 +151,31 @@ void record_task_logic::show_frame(const QRect& area)
     m_frame->setVisible(platform::can_exclude_from_capture() || !m_frame->is_full_screen());
 }
 
+QString record_task_logic::missing_area() const
+{
+    const QRect area = m_frame ? m_frame->get_area(true)
+                               : task_area_on_desktop(m_task->task_area_rect, cwgt_utils::get_screen_rect(true));
+    if (platform::monitor_under(area.center()))
+        return {};
+    return tr("The area of the scheduled task \"%1\" (%2 x %3 at %4, %5) lies on no connected screen. Nothing was "
+              "recorded.")
+        .arg(m_task->task_name)
+        .arg(area.width())
+        .arg(area.height())
+        .arg(area.x())
+        .arg(area.y());
+}
+
 bool record_task_logic::setup_monitor_capture()
 {
     obs_manage* engine = obs_manage::instance();
     const QRect area = m_frame->get_area(true);
-    LOG(INFO) << "scheduled task area: " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
-    engine->set_monitor_source(0, 0, area);
+    const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
+    if (!monitor)
+        return false;
+    LOG(INFO) << "scheduled task area: " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height()
+              << " on monitor " << monitor->index;
+    engine->set_monitor_source(monitor->index, 0, area);
     if (!engine->is_running())
         return false;
     // Nobody may be there to answer; whoever is can wait longer, or record what the capture gives.

@@ -37,6 +37,8 @@ private:
     void hide_program_windows();
     void update_device_flags() const;
     void show_frame(const QRect& area);
+    /// Why the task's area cannot be recorded, in the user's words; empty when it can.
+    QString missing_area() const;
     bool setup_monitor_capture();
     void apply_task_audio() const;
     void start_duration_timer();
@@ -50,6 +52,10 @@ private:
     bool m_box_was_visible = false;
 };
 
-/// The area that a task records, in desktop device pixels: its stored area on the primary screen `screen`, cut to
-/// that screen; the whole screen when nothing of it is left.
-QRect task_capture_area(const QRect& stored, const QRect& screen);
+/// A task's stored area on the desktop, in device pixels: it is stored relative to the primary screen `primary`, and
+/// may lie on any monitor.
+QRect task_area_on_desktop(const QRect& stored, const QRect& primary);
+
+/// The area that a task records, in desktop device pixels: its area on the desktop cut to `monitor`, the monitor that
+/// holds its centre.
+QRect task_capture_area(const QRect& on_desktop, const QRect& monitor);

@@ -2,12 +2,14 @@
 #include "ui_record_task_setting.h"
 
 #include "main_frame/record_gmain.h"
+#include "platform/desktop/windows.h"
 #include "record_desktop_frame/capture_range_box.h"
 #include "record_desktop_frame/dotted_range_box.h"
 #include "record_sdk/engine_types.h"
 #include "record_sdk/obs_manage.h"
 #include "record_task_config.h"
 #include "record_task_item.h"
+#include "record_task_logic.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/custom_wgt/frameless.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
@@ -268,6 +270,20 @@ void record_task_setting::update_area_rect()
     area_rect = task_area(option, area_rect, cwgt_utils::get_screen_rect(true).size());
 }
 
+QString record_task_setting::missing_area() const
+{
+    if (ui->com_area->currentIndex() != task_area_custom)
+        return {};
+    const QRect area = task_area_on_desktop(area_rect, cwgt_utils::get_screen_rect(true));
+    if (platform::monitor_under(area.center()))
+        return {};
+    return tr("The custom area (%1 x %2 at %3, %4) lies on no connected screen. Please choose the area again.")
+        .arg(area.width())
+        .arg(area.height())
+        .arg(area.x())
+        .arg(area.y());
+}
+
 bool record_task_setting::check_task_name(QString& message) const
 {
     const QString name = ui->edit_task->text();
@@ -318,6 +334,10 @@ void record_task_setting::on_click_ok()
     QString message;
     if (!check_task_name(message)) {
         show_message(message);
+        return;
+    }
+    if (const QString missing = missing_area(); !missing.isEmpty()) {
+        show_message(missing);
         return;
     }
     const QList<QCheckBox*> boxes = repeat_boxes();

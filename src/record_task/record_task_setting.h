@@ -49,6 +49,8 @@ private:
     void on_area_confirmed(bool ok);
     void update_area_rect();
     void update_time_format();
+    /// Why the chosen area cannot be recorded, in the user's words; empty when it can.
+    QString missing_area() const;
     bool check_task_name(QString& message) const;
     void sync_end_time();
     /// True when no other task records at the same time.

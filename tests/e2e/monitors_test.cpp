@@ -1,16 +1,22 @@
 // The real program on a desktop with two monitors, in the arrangements that users have.
 
+#include "platform/desktop/monitor_watch.h"
 #include "platform/desktop/window_effects.h"
 #include "platform/desktop/windows.h"
+#include "record_desktop_frame/capture_range_box.h"
+#include "record_task/record_task_config.h"
+#include "record_task/record_task_item.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/quelmo_app.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "utils/cwgt_utils.h"
+#include "utils/record_db.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWidget>
 
 #include <functional>
@@ -99,11 +105,14 @@ protected:
 
     static bool frame_is_at(QPoint point) { return is_shown_at(point, accent); }
 
-    /// At a desktop point on the primary screen.
+    /// At a desktop point, on whichever monitor.
     static bool is_shown_at(QPoint point, QColor color)
     {
-        const QPoint on_screen = point - QGuiApplication::primaryScreen()->geometry().topLeft();
-        return support::similar(support::grab_screen().pixelColor(on_screen), color);
+        QScreen* screen = QGuiApplication::screenAt(point);
+        if (!screen)
+            return false;
+        const QImage shown = screen->grabWindow(0).toImage();
+        return support::similar(shown.pixelColor(point - screen->geometry().topLeft()), color);
     }
 
     void declare_red_camera() const
@@ -141,10 +150,39 @@ protected:
         return support::read_media(files[0]);
     }
 
+    /// Takes a region screenshot on the monitor (device pixels) under the pointer, of `region` (relative to it), and
+    /// answers the picture saved. The program runs with {"screenshot_is_hide", true}, {"capture_tool_messagebox",
+    /// false}.
+    QImage screenshot_of(const QRect& monitor, const QRect& region, QColor shown)
+    {
+        const QString folder = app.record_folder() + "/picture";
+        const int before = QDir(folder).entryList({"*.png"}).size();
+        support::xdotool({"mousemove", QString::number(monitor.center().x()), QString::number(monitor.center().y())});
+        support::xdotool({"key", "ctrl+q"});
+        if (!wait_until([&] { return !is_shown_at(monitor.center(), shown); })) {
+            ADD_FAILURE() << "no screenshot overlay on the monitor";
+            return {};
+        }
+        const QRect on_desktop = region.translated(monitor.topLeft());
+        support::drag(on_desktop.topLeft(), on_desktop.bottomRight());
+        support::run_events_for(500);
+        // The save button lies below the selection's right end.
+        support::click_at(on_desktop.bottomRight() + QPoint(-26, 30) * scale);
+        if (!wait_until([&] { return QDir(folder).entryList({"*.png"}).size() > before; })) {
+            ADD_FAILURE() << "no screenshot saved";
+            return {};
+        }
+        const QStringList saved = QDir(folder).entryList({"*.png"}, QDir::Files, QDir::Time);
+        return QImage(folder + "/" + saved.first());
+    }
+
     support::quelmo_app app;
     QPoint window;
     std::optional<painted_area> blue;
 };
+
+constexpr QRect left_monitor(0, 0, 1920, 1080);
+constexpr QRect right_monitor(1920, 0, 1920, 1080);
 
 struct layout {
     const char* name;
@@ -268,6 +306,17 @@ TEST_P(two_monitors, a_region_screenshot_holds_none_of_our_overlays)
     EXPECT_EQ(ours, 0);
 }
 
+// The overlay opens on the monitor under the pointer, and the picture is what was selected there.
+TEST_P(two_monitors, a_region_screenshot_is_taken_on_the_second_monitor)
+{
+    const painted_area second(GetParam().second, Qt::green);
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"screenshot_is_hide", true}, {"capture_tool_messagebox", false}}));
+    const QImage picture = screenshot_of(GetParam().second, {400, 300, 600, 400}, Qt::green);
+    EXPECT_NEAR(picture.width(), 600, 6);
+    EXPECT_NEAR(picture.height(), 400, 6);
+    EXPECT_TRUE(is_all(picture, Qt::green));
+}
+
 INSTANTIATE_TEST_SUITE_P(layouts, two_monitors, testing::ValuesIn(layouts),
                          [](const testing::TestParamInfo<layout>& info) { return std::string(info.param.name); });
 
@@ -277,6 +326,246 @@ TEST(monitor_rules, the_bar_goes_below_an_area_where_its_own_monitor_has_room)
     ASSERT_TRUE(support::arrange_monitors({{0, 0, 1920, 1080}, {1920, 0, 1920, 1200}}));
     const QRect area(2000, 500, 800, 600); // 100 px above the second monitor's bottom, past the primary's
     EXPECT_GT(cwgt_utils::get_ctrl_bar_pos(area).y(), area.bottom());
+}
+
+// The list follows the X server: outputs turned off and on, and monitors that only RandR knows of.
+TEST(monitor_rules, the_live_list_follows_outputs_and_split_monitors)
+{
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+    platform::monitor_watch* watch = platform::monitor_watch::instance();
+    QSignalSpy changes(watch, &platform::monitor_watch::changed);
+    const auto places = [&] {
+        QVector<QRect> rects;
+        for (const platform::monitor_info& monitor : watch->monitors())
+            rects << monitor.device;
+        return rects;
+    };
+    ASSERT_TRUE(support::arrange_monitors({left_monitor}));
+    EXPECT_TRUE(wait_until([&] { return places() == QVector<QRect>{left_monitor}; }));
+    EXPECT_FALSE(changes.isEmpty());
+
+    ASSERT_TRUE(support::arrange_monitors({{0, 0, 3840, 1080}}));
+    ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "left", "1920/254x1080/286+0+0", "DUMMY0"}), 0);
+    ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "right", "1920/254x1080/286+1920+0", "none"}), 0);
+    EXPECT_TRUE(wait_until([&] {
+        return places() == QVector<QRect>{left_monitor, right_monitor};
+    })) << "the halves of a split output";
+    QProcess::execute("xrandr", {"--delmonitor", "left"});
+    QProcess::execute("xrandr", {"--delmonitor", "right"});
+    EXPECT_TRUE(wait_until([&] { return places() == QVector<QRect>{{0, 0, 3840, 1080}}; }));
+
+    changes.clear();
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+    EXPECT_TRUE(wait_until([&] { return places() == QVector<QRect>{left_monitor, right_monitor}; }));
+    EXPECT_FALSE(changes.isEmpty());
+}
+
+// The area picker of the screen page and the task editor opens under the pointer and follows it to the other
+// monitor, where the area is taken.
+TEST(monitor_rules, the_area_picker_follows_the_pointer_to_every_monitor)
+{
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+    const painted_area green(right_monitor, Qt::green);
+    capture_range_box picker;
+    std::optional<QRect> picked;
+    QObject::connect(&picker, &capture_range_box::sig_capture_size, [&](QRect rect, bool) { picked = rect; });
+    support::xdotool({"mousemove", "960", "540"});
+    picker.start_select();
+    ASSERT_TRUE(wait_until([&] { return QWidget::keyboardGrabber() == &picker && picker.isActiveWindow(); }));
+    EXPECT_EQ(picker.geometry(), left_monitor);
+
+    support::xdotool({"mousemove", "2400", "500"});
+    ASSERT_TRUE(wait_until([&] { return picker.geometry() == right_monitor; })) << "the picker stays on the primary";
+    // It shows the second monitor's picture, dimmed nowhere before a drag.
+    EXPECT_TRUE(wait_until([] {
+        return is_all(QGuiApplication::screenAt({2400, 500})->grabWindow(0).toImage().copy(0, 0, 400, 400), Qt::green);
+    }));
+    support::drag({2300, 400}, {2700, 700});
+    ASSERT_TRUE(wait_until([&] { return picked.has_value(); }));
+    EXPECT_EQ(*picked, QRect(2300, 400, 400, 300));
+}
+
+/// Two monitors side by side, of which the second is turned off and on while the program runs.
+class changing_monitors : public monitors_test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+        paint_blue(left_monitor);
+        green.emplace(right_monitor, Qt::green);
+    }
+
+    void turn_second_off()
+    {
+        green.reset();
+        ASSERT_TRUE(support::arrange_monitors({left_monitor}));
+    }
+
+    void turn_second_on()
+    {
+        ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+        green.emplace(right_monitor, Qt::green);
+    }
+
+    std::optional<painted_area> green;
+};
+
+// The frame outlines the screen that is chosen; a screen that has gone is no longer offered, and the frame leaves it;
+// one that comes back is offered again.
+TEST_F(changing_monitors, the_screen_list_and_the_frame_follow_the_monitors)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    choose_second_screen();
+    EXPECT_TRUE(wait_until([&] {
+        return frame_is_at(right_monitor.topLeft()) && !frame_is_at({0, 0});
+    })) << "the frame is not around screen 2";
+
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    EXPECT_TRUE(wait_until([&] { return frame_is_at({0, 0}); })) << "the frame stays on the screen that has gone";
+    choose_second_screen(); // there is none
+    support::run_events_for(500);
+    EXPECT_TRUE(frame_is_at({0, 0}));
+
+    ASSERT_NO_FATAL_FAILURE(turn_second_on());
+    choose_second_screen();
+    EXPECT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); })) << "screen 2 is not offered again";
+    const support::media file = record();
+    EXPECT_EQ(file.size, full_hd);
+    EXPECT_TRUE(is_all(file.last_frame, Qt::green));
+}
+
+// An area left on a monitor that is turned off comes to the primary one, where it is recorded: never as black.
+TEST_F(changing_monitors, an_area_left_on_a_monitor_turned_off_is_recorded_where_the_frame_shows_it)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    support::click_at(on_page(custom_button));
+    support::run_events_for(500);
+    support::click_at(on_page(smallest_size));
+    const QPoint centre = left_monitor.center();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(centre - QPoint(320, 240)); }));
+    support::drag(centre, right_monitor.center());
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.center() - QPoint(320, 240)); }));
+
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    EXPECT_TRUE(wait_until([&] { return frame_is_at(centre - QPoint(320, 240)); })) << "the frame has not come back";
+    const support::media file = record();
+    EXPECT_NEAR(file.size.width(), 640, 4);
+    EXPECT_NEAR(file.size.height(), 480, 4);
+    EXPECT_TRUE(is_all(file.last_frame, Qt::blue));
+}
+
+// The full-screen button of the frame's size bar fills the monitor that the frame is on.
+TEST_F(changing_monitors, the_frame_fills_the_monitor_that_it_is_on)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    support::click_at(on_page(custom_button));
+    support::run_events_for(500);
+    support::click_at(on_page(smallest_size));
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(left_monitor.center() - QPoint(320, 240)); }));
+    support::drag(left_monitor.center(), right_monitor.center());
+    const QPoint area = right_monitor.center() - QPoint(320, 240);
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(area); }));
+
+    support::click_at(area + QPoint(189, 26) * scale);
+    EXPECT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()) && !frame_is_at(area); }))
+        << "the frame has not filled the second monitor";
+    const support::media file = record();
+    EXPECT_EQ(file.size, full_hd);
+    EXPECT_TRUE(is_all(file.last_frame, Qt::green));
+}
+
+// A webcam preview left on a monitor that is turned off comes back to the primary one.
+TEST_F(changing_monitors, the_webcam_preview_comes_back_from_a_monitor_turned_off)
+{
+    declare_red_camera();
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    support::click_at(on_page(webcam_switch));
+    const QPoint in_corner = left_monitor.bottomRight() - QPoint(60, 60) * scale;
+    ASSERT_TRUE(wait_until([&] { return is_shown_at(in_corner, Qt::red); }));
+    support::drag(in_corner, right_monitor.center());
+    ASSERT_TRUE(wait_until([&] { return is_shown_at(right_monitor.center(), Qt::red); }))
+        << "the preview was not moved";
+
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    EXPECT_TRUE(wait_until([&] { return is_shown_at(in_corner, Qt::red); })) << "the preview stays on no screen";
+}
+
+// The recording stops once, with a word, and its file holds what was recorded until then.
+TEST_F(changing_monitors, a_recording_whose_monitor_goes_away_stops_and_keeps_what_it_has)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_end_open_view", true}}));
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); }));
+    support::click_at(on_page(start_button));
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(2000);
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    EXPECT_TRUE(app.wait_for_output("on stop record end")) << "the recording goes on";
+    // The notice is the top-most window, above the list of files that opens after a recording.
+    const auto ours = [] {
+        QVector<platform::window_info> windows = platform::list_windows();
+        windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                     [](const platform::window_info& window) { return window.title != "Quelmo"; }),
+                      windows.end());
+        return windows;
+    };
+    EXPECT_TRUE(wait_until([&] {
+        const QVector<platform::window_info> windows = ours();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](const platform::window_info& window) { return window.client.width() > 1000; });
+    })) << "no list of files";
+    support::run_events_for(1500);
+    const QVector<platform::window_info> windows = ours();
+    ASSERT_GE(windows.size(), 2);
+    EXPECT_LT(windows.first().client.width(), 700) << "no notice in front";
+    EXPECT_EQ(app.output().count("has gone; the recording stops"), 1);
+    EXPECT_EQ(app.quit(), 0);
+
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 1);
+    const support::media file = support::read_media(files[0]);
+    EXPECT_EQ(file.size, full_hd);
+    EXPECT_GT(file.duration, 1.5);
+    EXPECT_TRUE(is_all(file.first_frame, Qt::green));
+}
+
+// A scheduled task records the custom area where it lies, on any monitor; one whose area lies on none records nothing
+// and says why.
+TEST_F(changing_monitors, a_task_records_its_area_on_the_second_monitor_and_refuses_one_on_none)
+{
+    app.seed_settings({{"record_end_open_view", false}, {"mouse_is_show", false}});
+    const QDateTime start = QDateTime::currentDateTime().addSecs(20);
+    record_task_item on_second;
+    record_task_item on_none;
+    for (record_task_item* task : {&on_second, &on_none}) {
+        task->duration = 3;
+        task->task_area_options = task_area_custom;
+        task->is_open = true;
+    }
+    on_second.task_name = "On the second";
+    on_second.start_time = format_task_time(start);
+    on_second.task_area_rect = {2020, 100, 800, 600};
+    on_none.task_name = "Beside";
+    on_none.start_time = format_task_time(start.addSecs(10));
+    on_none.task_area_rect = {4000, 100, 800, 600};
+    app.with_database([&](record_db& database) {
+        database.create_task_table();
+        for (const record_task_item* task : {&on_second, &on_none})
+            ASSERT_TRUE(database.insert_task(task->task_id, record_task_config::task_to_json(task)));
+    });
+
+    app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_TRUE(app.wait_for_output("lies on no connected screen"));
+    EXPECT_EQ(app.quit(), 0);
+
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 1);
+    const support::media file = support::read_media(files[0]);
+    EXPECT_EQ(file.size, QSize(800, 600));
+    EXPECT_TRUE(is_all(file.last_frame, Qt::green));
 }
 
 /// One wide output that the user has split into two monitors, which Qt does not see.
@@ -307,6 +596,18 @@ TEST_P(split_output, each_offered_screen_records_its_own_pixels)
     const support::media file = record();
     EXPECT_EQ(file.size, full_hd);
     EXPECT_TRUE(is_all(file.last_frame, GetParam() == 1 ? Qt::blue : Qt::green));
+}
+
+TEST_P(split_output, a_region_screenshot_on_either_half_holds_what_was_selected)
+{
+    const painted_area right_half({1920, 0, 1920, 1080}, Qt::green);
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"screenshot_is_hide", true}, {"capture_tool_messagebox", false}}));
+    const QRect half = GetParam() == 1 ? left_monitor : right_monitor;
+    const QColor color = GetParam() == 1 ? Qt::blue : Qt::green;
+    const QImage picture = screenshot_of(half, {400, 300, 600, 400}, color);
+    EXPECT_NEAR(picture.width(), 600, 6);
+    EXPECT_NEAR(picture.height(), 400, 6);
+    EXPECT_TRUE(is_all(picture, color));
 }
 
 INSTANTIATE_TEST_SUITE_P(screens, split_output, testing::Values(1, 2), [](const testing::TestParamInfo<int>& info) {

@@ -65,7 +65,8 @@ protected:
 
     void open()
     {
-        overlay = std::make_unique<capture_screen>(QGuiApplication::primaryScreen()->grabWindow(0));
+        overlay = std::make_unique<capture_screen>(QGuiApplication::primaryScreen()->grabWindow(0),
+                                                   QGuiApplication::primaryScreen()->geometry());
         QObject::connect(overlay.get(), &capture_screen::sig_capture_finish, [this](const QPixmap& img, bool pin) {
             ++finishes;
             picture = img.toImage();

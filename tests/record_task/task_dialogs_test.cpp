@@ -1,4 +1,5 @@
-// What the task dialogs do when the database refuses a change: they say so and leave everything as it was.
+// What the task dialogs do when the database refuses a change, or the task could not be recorded: they say so and
+// leave everything as it was.
 
 #include "main_frame/record_gmain.h"
 #include "record_task/record_task_config.h"
@@ -58,6 +59,23 @@ TEST_F(refused_writes, a_new_task_stays_out_of_the_store_and_the_dialog_stays_op
     EXPECT_EQ(task->task_name, before.task_name);
     EXPECT_FALSE(task->is_open);
     EXPECT_EQ(dialog.findChild<QLineEdit*>("edit_task")->text(), "Morning") << "the entries are kept";
+}
+
+// A custom area is kept relative to the primary screen, and may lie on another monitor, but not beside every monitor.
+TEST_F(refused_writes, an_area_on_no_monitor_is_refused_before_it_is_stored)
+{
+    record_task_item* task = store->create_task();
+    task->task_name = "Beside";
+    task->task_area_options = task_area_custom;
+    task->task_area_rect = {5000, 100, 800, 600};
+    record_task_setting dialog(nullptr);
+    dialog.set_task(task);
+    dialog.show();
+
+    dialog.on_click_ok();
+    EXPECT_TRUE(messages.join('|').contains("800 x 600 at 5000, 100) lies on no connected screen"))
+        << messages.join('|').toStdString();
+    EXPECT_FALSE(store->contains(task));
 }
 
 TEST_F(refused_writes, the_switch_of_a_row_flips_back)

@@ -140,6 +140,14 @@ std::optional<monitor_info> monitor_showing(const QScreen* screen, const QVector
     return std::nullopt;
 }
 
+/// monitor_under(), from a list already asked for.
+std::optional<monitor_info> monitor_holding(QPoint device_point, const QVector<monitor_info>& monitors)
+{
+    const auto found = std::find_if(monitors.begin(), monitors.end(),
+                                    [&](const monitor_info& monitor) { return monitor.device.contains(device_point); });
+    return found != monitors.end() ? std::optional(*found) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<monitor_info> monitor_of(const QScreen* screen)
@@ -147,13 +155,16 @@ std::optional<monitor_info> monitor_of(const QScreen* screen)
     return monitor_showing(screen, recordable_monitors());
 }
 
+std::optional<monitor_info> monitor_under(QPoint device_point)
+{
+    return monitor_holding(device_point, recordable_monitors());
+}
+
 std::optional<monitor_info> monitor_at(QPoint device_point)
 {
     const QVector<monitor_info> monitors = recordable_monitors();
-    for (const monitor_info& monitor : monitors) {
-        if (monitor.device.contains(device_point))
-            return monitor;
-    }
+    if (const std::optional<monitor_info> holder = monitor_holding(device_point, monitors))
+        return holder;
     if (const std::optional<monitor_info> primary = monitor_showing(QGuiApplication::primaryScreen(), monitors))
         return primary;
     return monitors.isEmpty() ? std::nullopt : std::optional(monitors.first());
@@ -165,6 +176,15 @@ std::optional<monitor_info> monitor_with_index(int index)
     const auto found = std::find_if(monitors.begin(), monitors.end(),
                                     [index](const monitor_info& monitor) { return monitor.index == index; });
     return found != monitors.end() ? std::optional(*found) : std::nullopt;
+}
+
+QPixmap grab_monitor(const monitor_info& monitor)
+{
+    // Qt grabs a screen whole, in device pixels, and a monitor may be a part of one. Qt scales no screen's origin.
+    const QPixmap screen = monitor.screen->grabWindow(0);
+    QPixmap part = screen.copy(monitor.device.translated(-monitor.screen->geometry().topLeft()));
+    part.setDevicePixelRatio(1);
+    return part;
 }
 
 QRect screen_rect(const QScreen* screen)
