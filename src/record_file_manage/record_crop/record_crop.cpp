@@ -40,6 +40,8 @@ record_crop::record_crop(const QString& filename, QWidget* parent)
     ui->btn_crop->setEnabled(false);       // until there is a picture
     ui->com_ratio->setView(new QListView); // the default view ignores the style sheet's items
     ui->display->hide();
+    // On a small screen the window is smaller than its form, and the picture gives up the room.
+    ui->wgt_center->installEventFilter(this);
     show_crop_tools(false);
     set_pause(true);
     connect_controls();
@@ -108,6 +110,17 @@ void record_crop::close_editor()
 void record_crop::closeEvent(QCloseEvent*)
 {
     close_editor();
+}
+
+bool record_crop::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->wgt_center && event->type() == QEvent::Resize) {
+        for (auto* background : ui->wgt_center->findChildren<audio_background*>(QString(), Qt::FindDirectChildrenOnly))
+            background->resize(ui->wgt_center->size());
+        if (ui->display->isVisible())
+            on_resize(m_video_crop_rect.isEmpty() ? m_video_size : m_video_crop_rect.size());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void record_crop::hide_for_task()
