@@ -1100,21 +1100,6 @@ Es konnte nichts aufgenommen werden.</translation>
     </message>
 </context>
 <context>
-    <name>record_db</name>
-    <message>
-        <source>数据库表创建成功！
-</source>
-        <translation>数据库表创建成功！
-</translation>
-    </message>
-    <message>
-        <source>数据库表创建失败！
-</source>
-        <translation>数据库表创建失败！
-</translation>
-    </message>
-</context>
-<context>
     <name>record_desktop_box</name>
     <message>
         <source>Screen Size</source>
@@ -1135,6 +1120,10 @@ Es konnte nichts aufgenommen werden.</translation>
     <message>
         <source>Display frame</source>
         <translation>Rahmen anzeigen</translation>
+    </message>
+    <message>
+        <source>screen %1</source>
+        <translation>Bildschirm %1</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +1698,13 @@ automatisch öffnen</translation>
     </message>
 </context>
 <context>
+    <name>record_task_item</name>
+    <message>
+        <source>Task %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+</context>
+<context>
     <name>record_task_item_widget</name>
     <message>
         <source>Edit</source>
@@ -1880,6 +1876,10 @@ automatisch öffnen</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Custom (x:%1, y:%2, %3x%4)</source>
+        <translation>Benutzerdefiniert (x:%1, y:%2, %3x%4)</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@ void record_desktop_box::load_screens()
     // Only monitors that our windows can reach are offered: the frame, the bar and the webcam go there.
     int number = 0;
     for (const platform::monitor_info& monitor : platform::recordable_monitors())
-        ui->com_desktop->addItem(QStringLiteral("screen %1").arg(++number), monitor.index);
+        ui->com_desktop->addItem(tr("screen %1").arg(++number), monitor.index);
 }
 
 void record_desktop_box::set_area_size(const QRect& rect)

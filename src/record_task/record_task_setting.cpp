@@ -44,7 +44,11 @@ QComboBox QAbstractItemView::item:hover { background: #F1F4F8; }
 
 QString custom_area_text(const QRect& rect)
 {
-    return QString("Custom (x:%1, y:%2, %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return record_task_setting::tr("Custom (x:%1, y:%2, %3x%4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "image_drawer/pin_canvas.h"
 #include "main_frame/record_gmain.h"
 #include "main_window/record_main_frame.h"
+#include "record_task/record_task_item.h"
 #include "tests/support/wait.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,51 @@ TEST_F(language_switch, a_pinned_screenshot_shows_what_one_made_in_the_new_langu
     support::run_events_for(50);
     switch_to(language_german);
     EXPECT_EQ(lines_of(open.get()), lines_of(make_pinned_screenshot().get()));
+}
+
+/// Texts of ours that a German session shows in English: ones that the catalogues know and translate otherwise, and
+/// ones that do not fit their widget in German.
+QStringList english_or_cut(const QWidget* window)
+{
+    const QStringList contexts = contexts_of_all_windows();
+    QStringList wrong;
+    for (const shown_text& shown : texts_of(window)) {
+        if (shown.is_item)
+            continue;
+        for (const QString& context : contexts) {
+            const QString translated = QCoreApplication::translate(context.toUtf8(), shown.text.toUtf8());
+            if (translated != shown.text) {
+                wrong.append(shown.line() + " (" + translated + ")");
+                break;
+            }
+        }
+    }
+    for (const auto* label : window->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (!label->isVisibleTo(window) || label->wordWrap() || text.isEmpty() || Qt::mightBeRichText(text))
+            continue;
+        if (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width())
+            wrong.append(label->objectName() + " cut: " + text);
+    }
+    return wrong;
+}
+
+TEST_F(language_switch, a_german_session_shows_no_english_text_of_ours)
+{
+    switch_to(language_german);
+    for (int page : {frame_home, frame_screen, frame_window, frame_audio, frame_streaming}) {
+        controller->change_frame(page);
+        support::run_events_for(50);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                EXPECT_EQ(english_or_cut(window), QStringList()) << page << " " << window->metaObject()->className();
+            }
+        }
+    }
+    // A new task is named in the language of the moment, and counts on from the names in it.
+    record_task_item task;
+    task.set_default_name();
+    EXPECT_TRUE(task.task_name.startsWith("Aufgabe ")) << qPrintable(task.task_name);
 }
 
 } // namespace

@@ -86,8 +86,9 @@ TEST_F(small_screen, the_main_window_the_library_and_the_settings_lie_inside_the
     record_main_frame* window = controller->main_frame();
     EXPECT_EQ(outside(window), "");
     EXPECT_TRUE(reachable(window->findChild<QWidget*>("btn_close")));
-    EXPECT_EQ(dialog_outside([window] { QTest::mouseClick(window->findChild<QWidget*>("btn_setting"), Qt::LeftButton); }),
-              "");
+    EXPECT_EQ(
+        dialog_outside([window] { QTest::mouseClick(window->findChild<QWidget*>("btn_setting"), Qt::LeftButton); }),
+        "");
 
     controller->change_frame(frame_files);
     ASSERT_TRUE(wait_until([this] { return controller->get_visible_frame() == frame_files_after_recording; }));
