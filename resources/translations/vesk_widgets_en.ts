@@ -20,7 +20,7 @@
     <name>AccountDialog</name>
     <message>
         <source>Network error. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Network error. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -628,11 +628,11 @@ Are you sure you want to exit?</translation>
     <name>account_forms</name>
     <message>
         <source>Please enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your password.</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters.</source>
-        <translation type="unfinished">Password must be 6-18 characters.</translation>
+        <translation>Password must be 6-18 characters.</translation>
     </message>
 </context>
 </TS>

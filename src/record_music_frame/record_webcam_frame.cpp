@@ -64,6 +64,8 @@ record_webcam_frame::record_webcam_frame(QWidget* parent)
     m_preview = new webcam_display(false, ui->display);
     m_preview->set_draggable(false);
     m_preview->setGeometry(preview_geometry);
+    // On a small screen the window is lower than its form, and the preview gives up the room.
+    ui->display->installEventFilter(this);
     retranslate();
 
     connect(ui->btn_back, &QPushButton::clicked, this, &record_webcam_frame::on_back);
@@ -387,6 +389,13 @@ void record_webcam_frame::closeEvent(QCloseEvent* event)
     event->ignore();
     if (!global_settings::instance()->is_recording)
         on_back();
+}
+
+bool record_webcam_frame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->display && event->type() == QEvent::Resize)
+        m_preview->setGeometry(ui->display->rect());
+    return base_wgt::eventFilter(watched, event);
 }
 
 void record_webcam_frame::changeEvent(QEvent* event)

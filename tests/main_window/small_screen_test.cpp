@@ -4,9 +4,12 @@
 #include "home_page.h"
 #include "main_frame/record_gmain.h"
 #include "main_window/record_main_frame.h"
+#include "record_common/webcam_display.h"
 #include "record_file_manage/record_crop/record_crop.h"
 #include "record_file_manage/record_file_manage.h"
+#include "record_music_frame/record_webcam_frame.h"
 #include "tests/support/files.h"
+#include "tests/support/shown.h"
 #include "tests/support/wait.h"
 
 #include <QDialog>
@@ -14,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +52,12 @@ bool reachable(const QWidget* button)
 {
     const QWidget* window = button->window();
     return button->isVisible() && window->rect().contains(QRect(button->mapTo(window, QPoint()), button->size()));
+}
+
+/// A widget's rectangle in global coordinates.
+QRect on_screen(const QWidget* widget)
+{
+    return {widget->mapToGlobal(QPoint()), widget->size()};
 }
 
 class small_screen : public testing::Test
@@ -90,11 +100,38 @@ TEST_F(small_screen, the_main_window_the_library_and_the_settings_lie_inside_the
         dialog_outside([window] { QTest::mouseClick(window->findChild<QWidget*>("btn_setting"), Qt::LeftButton); }),
         "");
 
+    // The page is larger than the window's body: it scrolls, so that the record button can be reached.
+    controller->change_frame(frame_screen);
+    auto* page = window->findChild<QScrollArea*>();
+    ASSERT_TRUE(page);
+    auto* record = window->findChild<QWidget*>("btn_start_record");
+    page->ensureWidgetVisible(record, 0, 0);
+    support::run_events_for(50);
+    EXPECT_TRUE(on_screen(page->viewport()).contains(on_screen(record)));
+    EXPECT_TRUE(available_area(window).contains(on_screen(record)));
+
     controller->change_frame(frame_files);
     ASSERT_TRUE(wait_until([this] { return controller->get_visible_frame() == frame_files_after_recording; }));
     QWidget* library = controller->get_file_manage();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
     EXPECT_EQ(outside(library), "");
+    EXPECT_TRUE(reachable(library->findChild<QWidget*>("btn_close")));
+}
+
+TEST_F(small_screen, the_webcam_window_shrinks_its_preview_above_its_controls)
+{
+    controller->change_frame(frame_webcam);
+    QWidget* webcam = nullptr;
+    ASSERT_TRUE(wait_until([&webcam] {
+        webcam = support::shown<record_webcam_frame>();
+        return webcam != nullptr;
+    }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(webcam));
+    EXPECT_EQ(outside(webcam), "");
+    EXPECT_TRUE(reachable(webcam->findChild<QWidget*>("btn_start")));
+    const auto* preview = webcam->findChild<QWidget*>("display")->findChild<webcam_display*>();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(on_screen(preview).intersects(on_screen(webcam->findChild<QWidget*>("com_webcam"))));
 }
 
 TEST_F(small_screen, the_editor_shrinks_its_picture_and_exports)
@@ -110,6 +147,9 @@ TEST_F(small_screen, the_editor_shrinks_its_picture_and_exports)
     ASSERT_TRUE(wait_until([display] { return display->isVisible(); }));
     EXPECT_TRUE(display->parentWidget()->rect().contains(display->geometry()));
 
+    // The whole timeline, with its right handle, stays in the window.
+    EXPECT_TRUE(reachable(editor->findChild<QWidget*>("progress_bar")));
+    EXPECT_TRUE(reachable(editor->findChild<QWidget*>("btn_close")));
     auto* export_button = editor->findChild<QPushButton*>("btn_export");
     ASSERT_TRUE(reachable(export_button));
     QTest::mouseClick(export_button, Qt::LeftButton);
