@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Zonder geluid</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Extraheren</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Meer opties</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Zonder geluid</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Opname pauzeren/hervatten</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Meer opties</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Standaardapparaat</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1907,10 @@ automatisch openen</translation>
         <source>Custom (x:%1, y:%2, %3x%4)</source>
         <translation>Aangepast (x:%1, y:%2, %3x%4)</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Zonder geluid</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2053,6 +2083,13 @@ automatisch openen</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Zonder webcam</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2084,6 +2121,26 @@ automatisch openen</translation>
     <message>
         <source>Change File Location</source>
         <translation>Locatie wijzigen</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Zonder webcam</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Zonder resolutie</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Zonder microfoon</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Zonder luidspreker</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Zonder geluid</translation>
     </message>
 </context>
 <context>

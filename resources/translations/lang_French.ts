@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Arrêt</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sans son</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Extraire</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sans son</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Suspendre/reprendre l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Périphérique par défaut</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1907,10 @@ de l&apos;enregistrement</translation>
         <source>Custom (x:%1, y:%2, %3x%4)</source>
         <translation>Personnalisé (x:%1, y:%2, %3x%4)</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sans son</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2053,6 +2083,13 @@ de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Sans webcam</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2084,6 +2121,26 @@ de l&apos;enregistrement</translation>
     <message>
         <source>Change File Location</source>
         <translation>Changer l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Sans webcam</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Sans résolution</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Sans microphone</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Sans haut-parleur</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sans son</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Ohne Ton</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Extrahieren</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Ohne Ton</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Aufnahme anhalten/fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Standardgerät</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1907,10 @@ automatisch öffnen</translation>
         <source>Custom (x:%1, y:%2, %3x%4)</source>
         <translation>Benutzerdefiniert (x:%1, y:%2, %3x%4)</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Ohne Ton</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2053,6 +2083,13 @@ automatisch öffnen</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Ohne Webcam</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2084,6 +2121,26 @@ automatisch öffnen</translation>
     <message>
         <source>Change File Location</source>
         <translation>Speicherort ändern</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Ohne Webcam</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Ohne Auflösung</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Ohne Mikrofon</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Ohne Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Ohne Ton</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Senza audio</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Estrai</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Senza audio</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Pausa/ripresa registrazione</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Altre opzioni</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Dispositivo predefinito</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1907,10 @@ della registrazione</translation>
         <source>Custom (x:%1, y:%2, %3x%4)</source>
         <translation>Personalizzato (x:%1, y:%2, %3x%4)</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Senza audio</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2053,6 +2083,13 @@ della registrazione</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Senza webcam</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2084,6 +2121,26 @@ della registrazione</translation>
     <message>
         <source>Change File Location</source>
         <translation>Cambia percorso</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Senza webcam</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Senza risoluzione</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Senza microfono</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Senza altoparlante</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Senza audio</translation>
     </message>
 </context>
 <context>

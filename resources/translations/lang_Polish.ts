@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Bez dźwięku</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Wyodrębnij</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Więcej opcji</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Bez dźwięku</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Wstrzymaj/wznów nagrywanie</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Więcej opcji</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Urządzenie domyślne</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1907,10 @@ i bibliotekę</translation>
         <source>Custom (x:%1, y:%2, %3x%4)</source>
         <translation>Niestandardowy (x:%1, y:%2, %3x%4)</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Bez dźwięku</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2053,6 +2083,13 @@ i bibliotekę</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Bez kamery</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2084,6 +2121,26 @@ i bibliotekę</translation>
     <message>
         <source>Change File Location</source>
         <translation>Zmień lokalizację</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Bez kamery</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Bez rozdzielczości</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Bez mikrofonu</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Bez głośnika</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Bez dźwięku</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sin sonido</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Extraer</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sin sonido</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Pausar/reanudar grabación</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Dispositivo predeterminado</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1907,10 @@ la grabación</translation>
         <source>Custom (x:%1, y:%2, %3x%4)</source>
         <translation>Personalizado (x:%1, y:%2, %3x%4)</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sin sonido</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2053,6 +2083,13 @@ la grabación</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Sin cámara web</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2084,6 +2121,26 @@ la grabación</translation>
     <message>
         <source>Change File Location</source>
         <translation>Cambiar ubicación</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Sin cámara web</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Sin resolución</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Sin micrófono</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Sin altavoz</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sin sonido</translation>
     </message>
 </context>
 <context>

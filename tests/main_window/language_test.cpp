@@ -8,6 +8,8 @@
 #include "main_window/record_main_frame.h"
 #include "record_file_manage/record_file_manage.h"
 #include "record_music_frame/record_webcam_frame.h"
+#include "record_sdk/engine_types.h"
+#include "record_sdk/obs_manage.h"
 #include "record_setting/record_setting.h"
 #include "record_task/record_task_item.h"
 #include "record_task/record_task_list.h"
@@ -206,8 +208,12 @@ QStringList english_or_cut(const QWidget* window)
 {
     const QStringList contexts = contexts_of_all_windows();
     QStringList wrong;
+    // List entries count too, but for the names of devices, which are no texts of ours.
+    QMap<QString, QString> devices;
+    for (const char* source : {microphone_source_id, speaker_source_id})
+        obs_manage::instance()->get_audio_devices(source, &devices);
     for (const shown_text& shown : texts_of(window)) {
-        if (shown.is_item)
+        if (shown.is_item && devices.contains(shown.text))
             continue;
         for (const QString& context : contexts) {
             const QString translated = QCoreApplication::translate(context.toUtf8(), shown.text.toUtf8());
