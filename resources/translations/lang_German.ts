@@ -1149,7 +1149,7 @@ Es konnte nichts aufgenommen werden.</translation>
     </message>
     <message>
         <source>screen %1</source>
-        <translation>Bildschirm %1</translation>
+        <translation>Monitor %1</translation>
     </message>
 </context>
 <context>

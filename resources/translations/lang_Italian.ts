@@ -1149,7 +1149,7 @@ Non è stato possibile registrare nulla.</translation>
     </message>
     <message>
         <source>screen %1</source>
-        <translation>Schermo %1</translation>
+        <translation>Monitor %1</translation>
     </message>
 </context>
 <context>

@@ -1149,7 +1149,7 @@ No se pudo grabar nada.</translation>
     </message>
     <message>
         <source>screen %1</source>
-        <translation>Pantalla %1</translation>
+        <translation>Monitor %1</translation>
     </message>
 </context>
 <context>
