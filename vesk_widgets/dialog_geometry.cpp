@@ -57,4 +57,15 @@ QPoint reachable(QPoint position, const QRect& screen, const QRect& desktop)
     return position;
 }
 
+QRect fitted(const QRect& window, const QRect& area)
+{
+    QRect fitted(QPoint(), window.size().boundedTo(area.size()));
+    fitted.moveCenter(window.center());
+    if (fitted.size() == window.size())
+        fitted.moveTopLeft(window.topLeft());
+    fitted.moveLeft(std::max(area.left(), std::min(fitted.left(), area.right() - fitted.width() + 1)));
+    fitted.moveTop(std::max(area.top(), std::min(fitted.top(), area.bottom() - fitted.height() + 1)));
+    return fitted;
+}
+
 } // namespace dialog_geometry

@@ -20,4 +20,8 @@ QRect resized(QRect dialog, Qt::Edges edges, QPoint distance, QSize minimum);
 /// Limits the top-left corner of a dragged dialog so that a part of it stays within reach.
 QPoint reachable(QPoint position, const QRect& screen, const QRect& desktop);
 
+/// `window` shrunk to fit `area` where it is larger, about its own centre, then moved wholly inside `area`.
+/// A window that lies inside already comes back as it is.
+QRect fitted(const QRect& window, const QRect& area);
+
 } // namespace dialog_geometry

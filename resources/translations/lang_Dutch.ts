@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Zonder geluid</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Extraheren</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Meer opties</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Zonder geluid</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Opname pauzeren/hervatten</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Meer opties</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Standaardapparaat</translation>
     </message>
 </context>
 <context>
@@ -1100,26 +1126,7 @@ Er kon niets worden opgenomen.</translation>
     </message>
 </context>
 <context>
-    <name>record_db</name>
-    <message>
-        <source>数据库表创建成功！
-</source>
-        <translation>数据库表创建成功！
-</translation>
-    </message>
-    <message>
-        <source>数据库表创建失败！
-</source>
-        <translation>数据库表创建失败！
-</translation>
-    </message>
-</context>
-<context>
     <name>record_desktop_box</name>
-    <message>
-        <source>screen %1</source>
-        <translation>scherm %1</translation>
-    </message>
     <message>
         <source>Screen Size</source>
         <translation>Schermgrootte</translation>
@@ -1139,6 +1146,10 @@ Er kon niets worden opgenomen.</translation>
     <message>
         <source>Display frame</source>
         <translation>Kader tonen</translation>
+    </message>
+    <message>
+        <source>screen %1</source>
+        <translation>Scherm %1</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1740,13 @@ automatisch openen</translation>
     </message>
 </context>
 <context>
+    <name>record_task_item</name>
+    <message>
+        <source>Task %1</source>
+        <translation>Taak %1</translation>
+    </message>
+</context>
+<context>
     <name>record_task_item_widget</name>
     <message>
         <source>Edit</source>
@@ -1909,6 +1927,14 @@ automatisch openen</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Custom (x:%1, y:%2, %3x%4)</source>
+        <translation>Aangepast (x:%1, y:%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Zonder geluid</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2081,6 +2107,13 @@ automatisch openen</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Zonder webcam</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2112,6 +2145,26 @@ automatisch openen</translation>
     <message>
         <source>Change File Location</source>
         <translation>Locatie wijzigen</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Zonder webcam</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Zonder resolutie</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Zonder microfoon</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Zonder luidspreker</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Zonder geluid</translation>
     </message>
 </context>
 <context>

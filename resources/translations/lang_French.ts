@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Arrêt</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sans son</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Extraire</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sans son</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Suspendre/reprendre l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Périphérique par défaut</translation>
     </message>
 </context>
 <context>
@@ -1100,26 +1126,7 @@ Rien n&apos;a pu être enregistré.</translation>
     </message>
 </context>
 <context>
-    <name>record_db</name>
-    <message>
-        <source>数据库表创建成功！
-</source>
-        <translation>数据库表创建成功！
-</translation>
-    </message>
-    <message>
-        <source>数据库表创建失败！
-</source>
-        <translation>数据库表创建失败！
-</translation>
-    </message>
-</context>
-<context>
     <name>record_desktop_box</name>
-    <message>
-        <source>screen %1</source>
-        <translation>écran %1</translation>
-    </message>
     <message>
         <source>Screen Size</source>
         <translation>Taille de l&apos;écran</translation>
@@ -1139,6 +1146,10 @@ Rien n&apos;a pu être enregistré.</translation>
     <message>
         <source>Display frame</source>
         <translation>Afficher le cadre</translation>
+    </message>
+    <message>
+        <source>screen %1</source>
+        <translation>Écran %1</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1740,13 @@ de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
+    <name>record_task_item</name>
+    <message>
+        <source>Task %1</source>
+        <translation>Tâche %1</translation>
+    </message>
+</context>
+<context>
     <name>record_task_item_widget</name>
     <message>
         <source>Edit</source>
@@ -1909,6 +1927,14 @@ de l&apos;enregistrement</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Custom (x:%1, y:%2, %3x%4)</source>
+        <translation>Personnalisé (x:%1, y:%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sans son</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2081,6 +2107,13 @@ de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Sans webcam</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2112,6 +2145,26 @@ de l&apos;enregistrement</translation>
     <message>
         <source>Change File Location</source>
         <translation>Changer l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Sans webcam</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Sans résolution</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Sans microphone</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Sans haut-parleur</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sans son</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Ohne Ton</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Extrahieren</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Ohne Ton</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Aufnahme anhalten/fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Standardgerät</translation>
     </message>
 </context>
 <context>
@@ -1100,26 +1126,7 @@ Es konnte nichts aufgenommen werden.</translation>
     </message>
 </context>
 <context>
-    <name>record_db</name>
-    <message>
-        <source>数据库表创建成功！
-</source>
-        <translation>数据库表创建成功！
-</translation>
-    </message>
-    <message>
-        <source>数据库表创建失败！
-</source>
-        <translation>数据库表创建失败！
-</translation>
-    </message>
-</context>
-<context>
     <name>record_desktop_box</name>
-    <message>
-        <source>screen %1</source>
-        <translation>Bildschirm %1</translation>
-    </message>
     <message>
         <source>Screen Size</source>
         <translation>Bildschirmgröße</translation>
@@ -1139,6 +1146,10 @@ Es konnte nichts aufgenommen werden.</translation>
     <message>
         <source>Display frame</source>
         <translation>Rahmen anzeigen</translation>
+    </message>
+    <message>
+        <source>screen %1</source>
+        <translation>Monitor %1</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1740,13 @@ automatisch öffnen</translation>
     </message>
 </context>
 <context>
+    <name>record_task_item</name>
+    <message>
+        <source>Task %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+</context>
+<context>
     <name>record_task_item_widget</name>
     <message>
         <source>Edit</source>
@@ -1909,6 +1927,14 @@ automatisch öffnen</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Custom (x:%1, y:%2, %3x%4)</source>
+        <translation>Benutzerdefiniert (x:%1, y:%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Ohne Ton</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2081,6 +2107,13 @@ automatisch öffnen</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Ohne Webcam</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2112,6 +2145,26 @@ automatisch öffnen</translation>
     <message>
         <source>Change File Location</source>
         <translation>Speicherort ändern</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Ohne Webcam</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Ohne Auflösung</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Ohne Mikrofon</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Ohne Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Ohne Ton</translation>
     </message>
 </context>
 <context>

@@ -434,6 +434,10 @@
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sin sonido</translation>
+    </message>
 </context>
 <context>
     <name>audio_advanced_optionsClass</name>
@@ -506,6 +510,17 @@
     <message>
         <source>Extract</source>
         <translation>Extraer</translation>
+    </message>
+</context>
+<context>
+    <name>audio_source_card</name>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sin sonido</translation>
     </message>
 </context>
 <context>
@@ -641,6 +656,17 @@
     <message>
         <source>Pause/Resume recording</source>
         <translation>Pausar/reanudar grabación</translation>
+    </message>
+</context>
+<context>
+    <name>device_lists</name>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Default Device</source>
+        <translation>Dispositivo predeterminado</translation>
     </message>
 </context>
 <context>
@@ -1100,26 +1126,7 @@ No se pudo grabar nada.</translation>
     </message>
 </context>
 <context>
-    <name>record_db</name>
-    <message>
-        <source>数据库表创建成功！
-</source>
-        <translation>数据库表创建成功！
-</translation>
-    </message>
-    <message>
-        <source>数据库表创建失败！
-</source>
-        <translation>数据库表创建失败！
-</translation>
-    </message>
-</context>
-<context>
     <name>record_desktop_box</name>
-    <message>
-        <source>screen %1</source>
-        <translation>pantalla %1</translation>
-    </message>
     <message>
         <source>Screen Size</source>
         <translation>Tamaño de pantalla</translation>
@@ -1139,6 +1146,10 @@ No se pudo grabar nada.</translation>
     <message>
         <source>Display frame</source>
         <translation>Mostrar marco</translation>
+    </message>
+    <message>
+        <source>screen %1</source>
+        <translation>Monitor %1</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1740,13 @@ la grabación</translation>
     </message>
 </context>
 <context>
+    <name>record_task_item</name>
+    <message>
+        <source>Task %1</source>
+        <translation>Tarea %1</translation>
+    </message>
+</context>
+<context>
     <name>record_task_item_widget</name>
     <message>
         <source>Edit</source>
@@ -1909,6 +1927,14 @@ la grabación</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Custom (x:%1, y:%2, %3x%4)</source>
+        <translation>Personalizado (x:%1, y:%2, %3x%4)</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sin sonido</translation>
+    </message>
 </context>
 <context>
     <name>record_task_settingClass</name>
@@ -2081,6 +2107,13 @@ la grabación</translation>
     </message>
 </context>
 <context>
+    <name>record_webcam_box</name>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Sin cámara web</translation>
+    </message>
+</context>
+<context>
     <name>record_webcam_boxClass</name>
     <message>
         <source>Webcam</source>
@@ -2112,6 +2145,26 @@ la grabación</translation>
     <message>
         <source>Change File Location</source>
         <translation>Cambiar ubicación</translation>
+    </message>
+    <message>
+        <source>Without Webcam</source>
+        <translation>Sin cámara web</translation>
+    </message>
+    <message>
+        <source>Without Resolution</source>
+        <translation>Sin resolución</translation>
+    </message>
+    <message>
+        <source>Without Microphone</source>
+        <translation>Sin micrófono</translation>
+    </message>
+    <message>
+        <source>Without Speaker</source>
+        <translation>Sin altavoz</translation>
+    </message>
+    <message>
+        <source>Without Sound</source>
+        <translation>Sin sonido</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netzwerkfehler. Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -615,6 +622,17 @@ Wirklich beenden?</translation>
     <message>
         <source>Install</source>
         <translation>Installieren</translation>
+    </message>
+</context>
+<context>
+    <name>account_forms</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Bitte geben Sie Ihr Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Das Passwort muss 6–18 Zeichen lang sein.</translation>
     </message>
 </context>
 </TS>

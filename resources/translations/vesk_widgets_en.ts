@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Network error. Please try again.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -615,6 +622,17 @@ Are you sure you want to exit?</translation>
     <message>
         <source>Install</source>
         <translation>Install</translation>
+    </message>
+</context>
+<context>
+    <name>account_forms</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Please enter your password.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Password must be 6-18 characters.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Error de red. Inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -615,6 +622,17 @@ Are you sure you want to exit?</source>
     <message>
         <source>Install</source>
         <translation>Instalar</translation>
+    </message>
+</context>
+<context>
+    <name>account_forms</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Introduzca su contraseña.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>La contraseña debe tener entre 6 y 18 caracteres.</translation>
     </message>
 </context>
 </TS>

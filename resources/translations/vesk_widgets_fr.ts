@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Erreur réseau. Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -615,6 +622,17 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
     <message>
         <source>Install</source>
         <translation>Installer</translation>
+    </message>
+</context>
+<context>
+    <name>account_forms</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Veuillez saisir votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Le mot de passe doit comporter de 6 à 18 caractères.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Netwerkfout. Probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -615,6 +622,17 @@ Weet u zeker dat u wilt afsluiten?</translation>
     <message>
         <source>Install</source>
         <translation>Installeren</translation>
+    </message>
+</context>
+<context>
+    <name>account_forms</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Voer uw wachtwoord in.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Het wachtwoord moet 6-18 tekens lang zijn.</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Network error. Please try again.</source>
+        <translation>Błąd sieci. Spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>ActivateAccountWindow</name>
     <message>
         <source>Activate Your Account</source>
@@ -615,6 +622,17 @@ Czy na pewno wyjść?</translation>
     <message>
         <source>Install</source>
         <translation>Zainstaluj</translation>
+    </message>
+</context>
+<context>
+    <name>account_forms</name>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Wprowadź hasło.</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Hasło musi mieć od 6 do 18 znaków.</translation>
     </message>
 </context>
 </TS>

@@ -280,10 +280,9 @@ void download_frame::changeEvent(QEvent* event)
 void download_frame::retranslate_quality_names()
 {
     // The box is filled before the saved language is applied at start-up.
-    if (ui->com_format->currentData().toString() != "mp3")
-        return;
     const QSignalBlocker blocker(ui->com_quality);
-    const QStringList names = audio_quality_names();
+    const QStringList names =
+        ui->com_format->currentData().toString() == "mp3" ? audio_quality_names() : video_quality_names();
     for (int i = 0; i < std::min<int>(names.size(), ui->com_quality->count()); ++i)
         ui->com_quality->setItemText(i, names[i]);
 }

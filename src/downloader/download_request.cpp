@@ -59,7 +59,7 @@ QStringList download_format_values()
 
 QStringList video_quality_names()
 {
-    return {"Best", "8K", "4K", "2K", "1080p (HD)", "720p (HD)", "480p", "360p", "240p"};
+    return {QObject::tr("Best"), "8K", "4K", "2K", "1080p (HD)", "720p (HD)", "480p", "360p", "240p"};
 }
 
 QList<int> video_quality_values()

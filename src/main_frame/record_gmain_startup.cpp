@@ -26,6 +26,7 @@
 #include "utils/record_db.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/desktop.h"
+#include "vesk_widgets/ScreenFit.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -73,6 +74,7 @@ void record_gmain::init()
     init_crash_dumps();
     check_directx();
     init_tray();
+    ScreenFit::install();
     qDebug() << "dbpath:" << platform::data_folder();
     init_database();
     global_settings::instance()->load();

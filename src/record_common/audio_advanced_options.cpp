@@ -22,7 +22,7 @@ constexpr int test_button_padding = 24;
 constexpr int test_button_right = 544;
 constexpr int clear_bars_after_ms = 100;
 constexpr float bars_off_db = 100;
-constexpr char no_device[] = "Without Sound";
+constexpr char no_device[] = QT_TRANSLATE_NOOP("audio_advanced_options", "Without Sound");
 
 } // namespace
 

@@ -1,12 +1,13 @@
 #include "audio_source_card.h"
 
+#include "record_common/device_lists.h"
 #include "record_sdk/obs_manage.h"
 #include "ui_audio_source_card.h"
 
 namespace {
 
-constexpr char more_options[] = "More Options";
-constexpr char no_device[] = "Without Sound";
+constexpr char more_options[] = QT_TRANSLATE_NOOP("audio_source_card", "More Options");
+constexpr char no_device[] = QT_TRANSLATE_NOOP("audio_source_card", "Without Sound");
 constexpr char default_device[] = "Default Device";
 
 } // namespace
@@ -41,13 +42,13 @@ void audio_source_card::load_devices()
     const QSignalBlocker blocker(ui->com_dev);
     ui->com_dev->clear();
     for (auto device = devices.cbegin(); device != devices.cend(); ++device) {
-        ui->com_dev->addItem(list_text(ui->com_dev, device.key()), device.value());
+        ui->com_dev->addItem(list_text(ui->com_dev, device_lists::shown_name(device.key())), device.value());
         ui->com_dev->setItemData(ui->com_dev->count() - 1, device.key(), Qt::ToolTipRole);
     }
     if (any)
-        ui->com_dev->addItem(more_options, more_options);
+        ui->com_dev->addItem(tr(more_options), more_options);
     else
-        ui->com_dev->addItem(no_device);
+        ui->com_dev->addItem(tr(no_device));
     m_device_index = m_traits.starts_on_default_device ? qMax(0, devices.keys().indexOf(default_device)) : 0;
     ui->com_dev->setCurrentIndex(m_device_index);
 
@@ -110,6 +111,16 @@ void audio_source_card::set_device(const QString& id, float volume)
 void audio_source_card::set_title(const QString& title)
 {
     ui->lab_title->setText(title);
+    // The cards give their title at each change of language: the list's own entries follow it.
+    for (int row = 0; row < ui->com_dev->count(); ++row) {
+        const QString key = ui->com_dev->itemData(row, Qt::ToolTipRole).toString();
+        if (ui->com_dev->itemData(row).toString() == more_options)
+            ui->com_dev->setItemText(row, tr(more_options));
+        else if (key == device_lists::default_device)
+            ui->com_dev->setItemText(row, list_text(ui->com_dev, device_lists::shown_name(key)));
+    }
+    if (!ui->btn_open->isEnabled() && ui->com_dev->count() == 1)
+        ui->com_dev->setItemText(0, tr(no_device));
 }
 
 void audio_source_card::on_device_chosen()

@@ -5,6 +5,7 @@
 #include "utils/cwgt_utils.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace device_lists {
 namespace {
@@ -37,10 +38,20 @@ void style_list(QComboBox* list, const char* text_colour)
     list->setStyleSheet(QString(list_style).arg(text_colour));
 }
 
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("device_lists", text);
+}
+
+QString shown_name(const QString& name)
+{
+    return name == default_device ? translated(default_device) : name;
+}
+
 QString entry_text(const QComboBox* list, const QString& name, int decoration)
 {
     list->ensurePolished();
-    return cwgt_utils::elided_text(name, list->font(), list->width() - decoration);
+    return cwgt_utils::elided_text(shown_name(name), list->font(), list->width() - decoration);
 }
 
 } // namespace device_lists

@@ -2,14 +2,17 @@
 
 #include <QMap>
 #include <QString>
+#include <QtGlobal>
 
 class QComboBox;
 
 /// What the webcam page and the audio options share about their drop-downs of devices.
 namespace device_lists {
 
-inline constexpr char more_options[] = "More Options";
-inline constexpr char default_device[] = "Default Device";
+/// Also the id of the entry that opens the advanced options.
+inline constexpr char more_options[] = QT_TRANSLATE_NOOP("device_lists", "More Options");
+/// The name under which the engine lists the system's default device.
+inline constexpr char default_device[] = QT_TRANSLATE_NOOP("device_lists", "Default Device");
 
 /// Display name -> id, as the engine lists the devices of microphone_source_id or speaker_source_id.
 QMap<QString, QString> audio_devices(const char* source_id);
@@ -17,7 +20,13 @@ QMap<QString, QString> audio_devices(const char* source_id);
 /// The drop-down look of these pages, with its own pop-up list. `text_colour` is the field's.
 void style_list(QComboBox* list, const char* text_colour);
 
-/// A device's name, shortened at the right to the list's width less `decoration` pixels.
+/// One of the texts above in the user's language.
+QString translated(const char* text);
+
+/// A device's name as the lists show it: the default device's in the user's language.
+QString shown_name(const QString& name);
+
+/// A device's shown name, shortened at the right to the list's width less `decoration` pixels.
 QString entry_text(const QComboBox* list, const QString& name, int decoration = 26);
 
 } // namespace device_lists

@@ -150,6 +150,8 @@ bool record_desktop_box::eventFilter(QObject* watched, QEvent* event)
 void record_desktop_box::retranslate()
 {
     ui->retranslateUi(this);
+    for (int row = 0; row < ui->com_desktop->count(); ++row)
+        ui->com_desktop->setItemText(row, tr("screen %1").arg(row + 1));
     const int text_width = ui->btn_custom->fontMetrics().horizontalAdvance(ui->btn_custom->text());
     ui->btn_custom->setFixedWidth(qMax(choice_width, text_width + choice_padding));
 }

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int camera_name_role = 1003;
-constexpr char no_camera[] = "Without Webcam";
+constexpr char no_camera[] = QT_TRANSLATE_NOOP("record_webcam_box", "Without Webcam");
 
 } // namespace
 
@@ -35,7 +35,7 @@ void record_webcam_box::load_devices()
         ui->com_cam_dev->setItemData(ui->com_cam_dev->count() - 1, name, camera_name_role);
     }
     if (cameras.isEmpty()) {
-        ui->com_cam_dev->addItem(no_camera);
+        ui->com_cam_dev->addItem(tr(no_camera));
         ui->com_cam_dev->setEnabled(false);
     }
     update_icon(!cameras.isEmpty());
@@ -75,6 +75,8 @@ bool record_webcam_box::has_camera(const QString& name)
 void record_webcam_box::retranslate()
 {
     ui->retranslateUi(this);
+    if (!ui->com_cam_dev->isEnabled() && ui->com_cam_dev->count() == 1)
+        ui->com_cam_dev->setItemText(0, tr(no_camera));
 }
 
 void record_webcam_box::on_switch_clicked(bool open)

@@ -30,11 +30,11 @@ constexpr int camera_decoration = 24;
 constexpr int path_width = 280;
 const QRect preview_geometry(0, 0, 512, 287);
 
-constexpr char no_webcam[] = "Without Webcam";
-constexpr char no_resolution[] = "Without Resolution";
-constexpr char no_microphone[] = "Without Microphone";
-constexpr char no_speaker[] = "Without Speaker";
-constexpr char no_sound[] = "Without Sound";
+constexpr char no_webcam[] = QT_TRANSLATE_NOOP("record_webcam_frame", "Without Webcam");
+constexpr char no_resolution[] = QT_TRANSLATE_NOOP("record_webcam_frame", "Without Resolution");
+constexpr char no_microphone[] = QT_TRANSLATE_NOOP("record_webcam_frame", "Without Microphone");
+constexpr char no_speaker[] = QT_TRANSLATE_NOOP("record_webcam_frame", "Without Speaker");
+constexpr char no_sound[] = QT_TRANSLATE_NOOP("record_webcam_frame", "Without Sound");
 constexpr char mic_memory[] = "pre_com_mic_dev";
 constexpr char sound_memory[] = "pre_com_sound_dev";
 
@@ -64,6 +64,8 @@ record_webcam_frame::record_webcam_frame(QWidget* parent)
     m_preview = new webcam_display(false, ui->display);
     m_preview->set_draggable(false);
     m_preview->setGeometry(preview_geometry);
+    // On a small screen the window is lower than its form, and the preview gives up the room.
+    ui->display->installEventFilter(this);
     retranslate();
 
     connect(ui->btn_back, &QPushButton::clicked, this, &record_webcam_frame::on_back);
@@ -101,13 +103,14 @@ void record_webcam_frame::set_idle()
     engine->set_camera_frame_callback(
         [this](uchar* rgba, int width, int height) { on_camera_frame(rgba, width, height); });
     camera_user = this;
-    if (ui->com_webcam->currentText() != no_webcam)
+    // A list without devices is disabled; the microphone's "none" entry has an empty id.
+    if (ui->com_webcam->isEnabled())
         open_selected_camera(ui->com_webcam->currentData(camera_name_role).toString());
-    if (ui->com_mic->currentText() != no_microphone) {
+    if (ui->com_mic->isEnabled() && !ui->com_mic->currentData().toString().isEmpty()) {
         engine->set_microphone_device(ui->com_mic->currentData().toString(), true);
         engine->set_microphone_volume(full_volume, true);
     }
-    if (ui->com_sound->currentText() != no_speaker) {
+    if (ui->com_sound->isEnabled()) {
         engine->set_speaker_device(ui->com_sound->currentData().toString(), true);
         engine->set_speaker_volume(full_volume, true);
     }
@@ -146,8 +149,8 @@ void record_webcam_frame::load_webcams()
         ui->com_resolution->addItems(sizes);
         select_default_resolution(sizes);
     } else {
-        ui->com_webcam->addItem(no_webcam);
-        ui->com_resolution->addItem(no_resolution);
+        ui->com_webcam->addItem(tr(no_webcam));
+        ui->com_resolution->addItem(tr(no_resolution));
     }
     ui->com_webcam->setEnabled(any);
 }
@@ -159,15 +162,15 @@ void record_webcam_frame::load_microphones()
     list->clear();
     const QMap<QString, QString> devices = device_lists::audio_devices(microphone_source_id);
     if (devices.isEmpty()) {
-        list->addItem(no_microphone);
+        list->addItem(tr(no_microphone));
         list->setEnabled(false);
         return;
     }
     for (auto device = devices.cbegin(); device != devices.cend(); ++device)
         list->addItem(device_lists::entry_text(list, device.key()), device.value());
     const int default_index = devices.keys().indexOf(device_lists::default_device);
-    list->addItem(no_microphone, QString(""));
-    list->addItem(device_lists::more_options, device_lists::more_options);
+    list->addItem(tr(no_microphone), QString(""));
+    list->addItem(device_lists::translated(device_lists::more_options), device_lists::more_options);
     if (default_index >= 0) {
         list->setCurrentIndex(default_index);
         setProperty(mic_memory, list->currentData().toString());
@@ -182,15 +185,15 @@ void record_webcam_frame::load_speakers()
     list->clear();
     const QMap<QString, QString> devices = device_lists::audio_devices(speaker_source_id);
     if (devices.isEmpty()) {
-        list->addItem(no_speaker);
+        list->addItem(tr(no_speaker));
         list->setEnabled(false);
         return;
     }
     for (auto device = devices.cbegin(); device != devices.cend(); ++device)
         list->addItem(device_lists::entry_text(list, device.key()), device.value());
     const int default_index = devices.keys().indexOf(device_lists::default_device);
-    list->addItem(no_sound, QString(""));
-    list->addItem(device_lists::more_options, device_lists::more_options);
+    list->addItem(tr(no_sound), QString(""));
+    list->addItem(device_lists::translated(device_lists::more_options), device_lists::more_options);
     if (default_index >= 0) {
         list->setCurrentIndex(default_index);
         setProperty(sound_memory, list->currentData().toString());
@@ -387,6 +390,13 @@ void record_webcam_frame::closeEvent(QCloseEvent* event)
     event->ignore();
     if (!global_settings::instance()->is_recording)
         on_back();
+}
+
+bool record_webcam_frame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->display && event->type() == QEvent::Resize)
+        m_preview->setGeometry(ui->display->rect());
+    return base_wgt::eventFilter(watched, event);
 }
 
 void record_webcam_frame::changeEvent(QEvent* event)

@@ -49,7 +49,9 @@ void record_task_item::set_default_name()
     QStringList names;
     for (const record_task_item* task : record_task_config::instance()->tasks)
         names.append(task->task_name);
-    task_name = QString("Task %1").arg(default_task_number(names));
+    // The name is in the language of the moment; the numbers count on from the names in that language.
+    const QString pattern = tr("Task %1");
+    task_name = pattern.arg(default_task_number(names, pattern.section("%1", 0, 0).trimmed()));
 }
 
 void record_task_item::advance_to_next_occurrence(const QDateTime& now)

@@ -3,6 +3,7 @@
 
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/windows.h"
+#include "record_common/device_lists.h"
 #include "record_desktop_frame/capture_range_box.h"
 #include "record_desktop_frame/dotted_range_box.h"
 #include "record_sdk/engine_types.h"
@@ -22,7 +23,7 @@ constexpr int caption_height = 365;
 constexpr int border_radius = 16;
 constexpr int elide_room = 26;
 constexpr int message_height = 200;
-constexpr char without_sound[] = "Without Sound";
+constexpr char without_sound[] = QT_TRANSLATE_NOOP("record_task_setting", "Without Sound");
 constexpr char default_device[] = "Default Device";
 constexpr char short_format[] = "hh:mm:ss";
 constexpr int least_seconds = 2;
@@ -46,7 +47,11 @@ QComboBox QAbstractItemView::item:hover { background: #F1F4F8; }
 
 QString custom_area_text(const QRect& rect)
 {
-    return QString("Custom (x:%1, y:%2, %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return record_task_setting::tr("Custom (x:%1, y:%2, %3x%4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 } // namespace
@@ -117,8 +122,10 @@ void record_task_setting::fill_device_list(QComboBox* box, const char* source_id
     QMap<QString, QString> devices;
     obs_manage::instance()->get_audio_devices(source_id, &devices);
     for (auto device = devices.cbegin(); device != devices.cend(); ++device)
-        box->addItem(cwgt_utils::elided_text(device.key(), box->font(), box->width() - elide_room), device.value());
-    box->addItem(without_sound);
+        box->addItem(
+            cwgt_utils::elided_text(device_lists::shown_name(device.key()), box->font(), box->width() - elide_room),
+            device.value());
+    box->addItem(tr(without_sound));
 }
 
 void record_task_setting::fill_microphone_list()

@@ -8,7 +8,6 @@ namespace {
 
 constexpr qint64 seconds_per_week = weekday_count * seconds_per_day;
 constexpr qint64 ms_per_second = 1000;
-constexpr int name_prefix_length = 4; // "Task"
 
 int weekday_index(const QDate& date)
 {
@@ -158,14 +157,14 @@ bool starts_right_after(const QDateTime& end, const QDateTime& start)
     return gap >= 0 && gap <= follow_gap_seconds;
 }
 
-int default_task_number(const QStringList& names)
+int default_task_number(const QStringList& names, const QString& word)
 {
     QList<int> numbers;
     for (const QString& name : names) {
-        if (!name.startsWith("Task") || name.size() <= name_prefix_length)
+        if (!name.startsWith(word) || name.size() <= word.size())
             continue;
         bool ok = false;
-        const int number = name.mid(name_prefix_length).toInt(&ok);
+        const int number = name.mid(word.size()).toInt(&ok);
         // Below 1 no default name could ever be given, and a gap there means nothing.
         if (ok && number >= 1)
             numbers.append(number);

@@ -60,5 +60,6 @@ bool starts_right_after(const QDateTime& end, const QDateTime& start);
 /// How far such a task moves.
 inline constexpr int follow_gap_seconds = 2;
 
-/// The default name's number: the first gap in the numbers of names "Task N" from 1 on.
-int default_task_number(const QStringList& names);
+/// The default name's number: the first gap in the numbers of names "Task N" from 1 on, where `word` is the
+/// language's word for a task.
+int default_task_number(const QStringList& names, const QString& word = QStringLiteral("Task"));

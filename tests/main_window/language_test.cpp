@@ -1,10 +1,24 @@
 // A language switch re-translates every window that is open at the time.
 
+#include "downloader/ReportAnIssue.h"
 #include "home_page.h"
 #include "image_drawer/pin_canvas.h"
 #include "main_frame/record_gmain.h"
+#include "main_window/account_config.h"
 #include "main_window/record_main_frame.h"
+#include "record_file_manage/record_file_manage.h"
+#include "record_music_frame/record_webcam_frame.h"
+#include "record_sdk/engine_types.h"
+#include "record_sdk/obs_manage.h"
+#include "record_setting/record_setting.h"
+#include "record_task/record_task_item.h"
+#include "record_task/record_task_list.h"
+#include "record_window_frame/window_preview_main_frame.h"
+#include "tests/support/files.h"
+#include "tests/support/http_server.h"
+#include "tests/support/shown.h"
 #include "tests/support/wait.h"
+#include "vesk_user/UserManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +28,8 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -184,6 +200,167 @@ TEST_F(language_switch, a_pinned_screenshot_shows_what_one_made_in_the_new_langu
     support::run_events_for(50);
     switch_to(language_german);
     EXPECT_EQ(lines_of(open.get()), lines_of(make_pinned_screenshot().get()));
+}
+
+/// Texts of ours that are shown in English although the installed catalogues translate them, and labels whose text
+/// does not fit them.
+QStringList english_or_cut(const QWidget* window)
+{
+    const QStringList contexts = contexts_of_all_windows();
+    QStringList wrong;
+    // List entries count too, but for the names of devices, which are no texts of ours.
+    QMap<QString, QString> devices;
+    for (const char* source : {microphone_source_id, speaker_source_id})
+        obs_manage::instance()->get_audio_devices(source, &devices);
+    for (const shown_text& shown : texts_of(window)) {
+        if (shown.is_item && devices.contains(shown.text))
+            continue;
+        for (const QString& context : contexts) {
+            const QString translated = QCoreApplication::translate(context.toUtf8(), shown.text.toUtf8());
+            if (translated != shown.text) {
+                wrong.append(shown.line() + " (" + translated + ")");
+                break;
+            }
+        }
+    }
+    for (const auto* label : window->findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (!label->isVisibleTo(window) || label->wordWrap() || text.isEmpty() || Qt::mightBeRichText(text))
+            continue;
+        if (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width())
+            wrong.append(label->objectName() + " cut: " + text);
+    }
+    return wrong;
+}
+
+TEST_F(language_switch, each_language_shows_its_own_texts_and_none_is_cut)
+{
+    for (const language_id language : {language_english, language_german, language_french, language_spanish,
+                                       language_italian, language_dutch, language_polish}) {
+        switch_to(language);
+        const auto judge_shown = [language](const QWidget* window) {
+            EXPECT_EQ(english_or_cut(window), QStringList()) << language << " " << window->metaObject()->className();
+        };
+        for (int page : {frame_home, frame_screen, frame_window, frame_audio, frame_streaming}) {
+            controller->change_frame(page);
+            support::run_events_for(50);
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible())
+                    judge_shown(window);
+            }
+        }
+        // The windows and dialogs beside the main window.
+        const auto judge = [&judge_shown](QWidget* window) {
+            window->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+            support::run_events_for(50);
+            judge_shown(window);
+            window->hide();
+        };
+        {
+            record_setting settings(controller->main_widget());
+            judge(&settings);
+        }
+        {
+            record_task_list tasks(controller->main_widget());
+            judge(&tasks);
+        }
+        {
+            window_preview_main_frame chooser;
+            judge(&chooser);
+        }
+        {
+            ReportAnIssue report(controller->main_widget());
+            judge(&report);
+        }
+        controller->change_frame(frame_files);
+        ASSERT_TRUE(support::wait_until([this] { return controller->get_file_manage() != nullptr; }));
+        judge(controller->get_file_manage());
+        controller->change_frame(frame_webcam);
+        ASSERT_TRUE(support::wait_until([] { return support::shown<record_webcam_frame>() != nullptr; }));
+        judge_shown(support::shown<record_webcam_frame>());
+        controller->change_frame(frame_home);
+    }
+
+    // A new task is named in the language of the moment, and counts on from the names in it.
+    switch_to(language_german);
+    record_task_item task;
+    task.set_default_name();
+    EXPECT_TRUE(task.task_name.startsWith("Aufgabe ")) << qPrintable(task.task_name);
+}
+
+/// The right end of a widget's ink in its window: a label's laid-out text, or the whole of any other widget.
+int ink_right(const QWidget* window, const char* name)
+{
+    const auto* widget = window->findChild<QWidget*>(name);
+    QRect ink = widget->rect();
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        ink = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+    }
+    return ink.translated(widget->mapTo(window, {})).right();
+}
+
+TEST_F(language_switch, the_german_sign_in_window_speaks_german_and_keeps_its_lines_over_the_fields)
+{
+    support::http_server server;
+    server.route("/quelmo/login", support::http_response("busy", 500));
+    support::set_deployment("account_url", server.url());
+    UserManager* account = UserManager::Instance();
+    account->setConfig(account_config::service_document(), account_config::style_document());
+    switch_to(language_german);
+
+    QStringList shown;
+    bool done = false;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        QWidget* window = nullptr;
+        for (QWidget* each : QApplication::topLevelWidgets()) {
+            if (each->inherits("LoginWindow") && each->isVisible())
+                window = each;
+        }
+        if (!window || done)
+            return;
+        done = true;
+        support::run_events_for(100);
+        const auto text = [window](const char* name) { return window->findChild<QLabel*>(name)->text(); };
+        const auto type = [window](const char* name, const QString& typed) {
+            auto* box = window->findChild<QComboBox*>(name);
+            QLineEdit* edit = box ? box->lineEdit() : window->findChild<QLineEdit*>(name);
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+        };
+        const auto press = [window] { window->findChild<QAbstractButton*>("loginBtn")->click(); };
+        EXPECT_EQ(english_or_cut(window), QStringList());
+        // Each line of the form ends where its fields end.
+        const int fields_end = ink_right(window, "loginPwdEdit");
+
+        EXPECT_LE(ink_right(window, "loginForgetBtn"), fields_end) << qPrintable(text("loginForgetBtn"));
+        EXPECT_LE(ink_right(window, "rememberBtn"), fields_end) << qPrintable(text("rememberBtn"));
+
+        type("loginEmailComboBox", "ann@example.com");
+        type("loginPwdEdit", "");
+        press();
+        shown << text("loginPwdLabel");
+        type("loginPwdEdit", "12345");
+        press();
+        shown << text("loginPwdLabel");
+        type("loginPwdEdit", "secret1");
+        press();
+        EXPECT_TRUE(support::wait_until(
+            [&] { return !text("loginPwdLabel").isEmpty() && !text("loginPwdLabel").startsWith("Das Passwort"); },
+            20000));
+        shown << text("loginPwdLabel");
+        window->findChild<QAbstractButton*>("closeBtn")->click();
+    });
+    poll.start(20);
+    account->showLoginDlg({});
+    poll.stop();
+    support::set_deployment("account_url", "");
+
+    EXPECT_TRUE(done);
+    EXPECT_EQ(shown, QStringList({"Bitte geben Sie Ihr Passwort ein.", "Das Passwort muss 6–18 Zeichen lang sein.",
+                                  "Netzwerkfehler. Bitte versuchen Sie es erneut."}));
 }
 
 } // namespace

@@ -150,6 +150,8 @@ TEST(task_schedule, small_rules)
     };
     for (const auto& [list, number] : names)
         EXPECT_EQ(default_task_number(list), number) << list.join('|').toStdString();
+    // In German the names count on from the German ones.
+    EXPECT_EQ(default_task_number({"Aufgabe 1", "Task 2", "Aufgabe 3"}, "Aufgabe"), 2);
 }
 
 class task_store : public testing::Test

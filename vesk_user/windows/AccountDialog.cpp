@@ -15,7 +15,7 @@ namespace {
 constexpr int caption_height = 70;
 constexpr int corner_radius = 16;
 constexpr int resends_per_submit = 6;
-const QString network_error = QStringLiteral("Network error. Please try again.");
+const char* const network_error = QT_TRANSLATE_NOOP("AccountDialog", "Network error. Please try again.");
 
 } // namespace
 
@@ -68,7 +68,7 @@ void AccountDialog::failedAttempt(QLabel* label, const std::function<void()>& re
     }
     endAttempts();
     hideBusy();
-    showTip(label, network_error);
+    showTip(label, tr(network_error));
 }
 
 bool AccountDialog::unreachable(const QString& url, QLabel* label)
@@ -77,7 +77,7 @@ bool AccountDialog::unreachable(const QString& url, QLabel* label)
         return false;
     endAttempts();
     hideBusy();
-    showTip(label, network_error);
+    showTip(label, tr(network_error));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "vesk_core/parse_json.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -55,9 +56,9 @@ bool is_valid_email(const QString& text)
 QString password_problem(const QString& password)
 {
     if (password.isEmpty())
-        return QStringLiteral("Please enter your password.");
+        return QCoreApplication::translate("account_forms", "Please enter your password.");
     if (password.size() < shortest_password || password.size() > longest_password)
-        return QStringLiteral("Password must be 6-18 characters.");
+        return QCoreApplication::translate("account_forms", "Password must be 6-18 characters.");
     return {};
 }
 

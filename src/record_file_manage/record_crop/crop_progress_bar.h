@@ -19,6 +19,11 @@ public:
 
     explicit crop_progress_bar(QWidget* parent = nullptr);
 
+    /// The width of the form, which the bar keeps unless its window is narrower.
+    static int full_width();
+    /// Changes the bar's width, up to full_width(); the handles and the marker keep their places in the media.
+    void set_width(int width);
+
     /// Dragging keeps the handles a second apart. Without a duration they cannot be dragged.
     void set_duration(qint64 seconds) { m_duration = seconds; }
     /// An index that names no cell is ignored.
@@ -48,6 +53,7 @@ private:
     void drag_right(QPoint offset);
     void place_left(int x);
     void place_right(int x);
+    int right_rest() const;
 
     std::vector<crop_thumbnail*> m_thumbnails;
     QLabel* m_left_shade = nullptr;
@@ -55,5 +61,7 @@ private:
     crop_slider* m_left_handle = nullptr;
     crop_slider* m_right_handle = nullptr;
     QLabel* m_marker = nullptr;
+    QWidget* m_strip = nullptr;
+    int m_strip_width;
     qint64 m_duration = 0;
 };

@@ -18,11 +18,26 @@ crop_thumbnail::crop_thumbnail(QWidget* parent) : QFrame(parent), m_spinner(new 
 void crop_thumbnail::set_image(const QImage& image, bool half_size)
 {
     m_spinner->hide();
+    m_source = image;
+    m_half_size = half_size;
+    scale_picture();
+}
+
+void crop_thumbnail::scale_picture()
+{
+    if (m_source.isNull())
+        return;
     const QSize pixels = size() * devicePixelRatioF();
-    m_picture = image.scaled(half_size ? pixels / 2 : pixels, half_size ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
+    m_picture = m_source.scaled(m_half_size ? pixels / 2 : pixels,
+                                m_half_size ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_picture.setDevicePixelRatio(devicePixelRatioF());
     update();
+}
+
+void crop_thumbnail::resizeEvent(QResizeEvent*)
+{
+    m_spinner->move((width() - m_spinner->width()) / 2, (height() - m_spinner->height()) / 2);
+    scale_picture();
 }
 
 void crop_thumbnail::paintEvent(QPaintEvent*)

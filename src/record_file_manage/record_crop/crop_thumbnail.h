@@ -18,8 +18,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void scale_picture();
+
     spinner* m_spinner;
+    QImage m_source;
+    bool m_half_size = false;
     QImage m_picture;
 };

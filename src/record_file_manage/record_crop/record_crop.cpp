@@ -13,6 +13,9 @@
 
 namespace {
 
+// Beside the timeline on the right, as on its left.
+constexpr int timeline_right_margin = 35;
+
 constexpr int probe_timeout_ms = 3000;
 constexpr int restart_after_ms = 1000;
 constexpr int preview_volume = 100;
@@ -40,6 +43,9 @@ record_crop::record_crop(const QString& filename, QWidget* parent)
     ui->btn_crop->setEnabled(false);       // until there is a picture
     ui->com_ratio->setView(new QListView); // the default view ignores the style sheet's items
     ui->display->hide();
+    // On a small screen the window is smaller than its form, and the picture gives up the room.
+    ui->wgt_center->installEventFilter(this);
+    ui->widget_2->installEventFilter(this);
     show_crop_tools(false);
     set_pause(true);
     connect_controls();
@@ -108,6 +114,19 @@ void record_crop::close_editor()
 void record_crop::closeEvent(QCloseEvent*)
 {
     close_editor();
+}
+
+bool record_crop::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->widget_2 && event->type() == QEvent::Resize)
+        ui->progress_bar->set_width(ui->widget_2->width() - ui->progress_bar->x() - timeline_right_margin);
+    if (watched == ui->wgt_center && event->type() == QEvent::Resize) {
+        for (auto* background : ui->wgt_center->findChildren<audio_background*>(QString(), Qt::FindDirectChildrenOnly))
+            background->resize(ui->wgt_center->size());
+        if (ui->display->isVisible())
+            on_resize(m_video_crop_rect.isEmpty() ? m_video_size : m_video_crop_rect.size());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void record_crop::hide_for_task()

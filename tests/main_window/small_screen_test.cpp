@@ -1,0 +1,169 @@
+// On a small screen at a large scale (1366 x 768 at 150%: 910 x 512 logical pixels) every window of the program lies
+// within the screen's available area, and the windows whose forms are larger still work.
+
+#include "home_page.h"
+#include "main_frame/record_gmain.h"
+#include "main_window/record_main_frame.h"
+#include "record_common/webcam_display.h"
+#include "record_file_manage/record_crop/record_crop.h"
+#include "record_file_manage/record_file_manage.h"
+#include "record_music_frame/record_webcam_frame.h"
+#include "tests/support/files.h"
+#include "tests/support/shown.h"
+#include "tests/support/wait.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using support::wait_until;
+
+QRect available_area(const QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
+/// Empty when the window lies wholly within the available area, else what is wrong, for the failure's text.
+QString outside(const QWidget* window)
+{
+    const QRect area = available_area(window);
+    if (area.contains(window->frameGeometry()))
+        return {};
+    QString place;
+    QDebug(&place) << window->metaObject()->className() << window->frameGeometry() << "in" << area;
+    return place;
+}
+
+/// Whether a button lies wholly within its window's rectangle, so that it can be seen and pressed.
+bool reachable(const QWidget* button)
+{
+    const QWidget* window = button->window();
+    return button->isVisible() && window->rect().contains(QRect(button->mapTo(window, QPoint()), button->size()));
+}
+
+/// A widget's rectangle in global coordinates.
+QRect on_screen(const QWidget* widget)
+{
+    return {widget->mapToGlobal(QPoint()), widget->size()};
+}
+
+class small_screen : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_LT(QGuiApplication::primaryScreen()->availableGeometry().height(), 590) << "the main window's form";
+        ASSERT_TRUE(open_home_page());
+    }
+
+    void TearDown() override { controller->change_frame(frame_home); }
+
+    /// Opens a modal dialog with `open`, and judges and closes whatever dialog opens.
+    static QString dialog_outside(const std::function<void()>& open)
+    {
+        QString wrong = "no dialog opened";
+        QTimer::singleShot(0, [&wrong] {
+            if (!wait_until([] { return QApplication::activeModalWidget() != nullptr; }, 10000))
+                return;
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                support::run_events_for(100);
+                wrong = outside(dialog);
+                dialog->reject();
+            }
+        });
+        open();
+        return wrong;
+    }
+
+    record_gmain* controller = record_gmain::instance();
+};
+
+TEST_F(small_screen, the_main_window_the_library_and_the_settings_lie_inside_the_available_area)
+{
+    record_main_frame* window = controller->main_frame();
+    EXPECT_EQ(outside(window), "");
+    EXPECT_TRUE(reachable(window->findChild<QWidget*>("btn_close")));
+    EXPECT_EQ(
+        dialog_outside([window] { QTest::mouseClick(window->findChild<QWidget*>("btn_setting"), Qt::LeftButton); }),
+        "");
+
+    // The page is larger than the window's body: it scrolls, so that the record button can be reached.
+    controller->change_frame(frame_screen);
+    auto* page = window->findChild<QScrollArea*>();
+    ASSERT_TRUE(page);
+    auto* record = window->findChild<QWidget*>("btn_start_record");
+    page->ensureWidgetVisible(record, 0, 0);
+    support::run_events_for(50);
+    EXPECT_TRUE(on_screen(page->viewport()).contains(on_screen(record)));
+    EXPECT_TRUE(available_area(window).contains(on_screen(record)));
+
+    controller->change_frame(frame_files);
+    ASSERT_TRUE(wait_until([this] { return controller->get_visible_frame() == frame_files_after_recording; }));
+    QWidget* library = controller->get_file_manage();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
+    EXPECT_EQ(outside(library), "");
+    EXPECT_TRUE(reachable(library->findChild<QWidget*>("btn_close")));
+}
+
+TEST_F(small_screen, the_webcam_window_shrinks_its_preview_above_its_controls)
+{
+    controller->change_frame(frame_webcam);
+    QWidget* webcam = nullptr;
+    ASSERT_TRUE(wait_until([&webcam] {
+        webcam = support::shown<record_webcam_frame>();
+        return webcam != nullptr;
+    }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(webcam));
+    EXPECT_EQ(outside(webcam), "");
+    EXPECT_TRUE(reachable(webcam->findChild<QWidget*>("btn_start")));
+    const auto* preview = webcam->findChild<QWidget*>("display")->findChild<webcam_display*>();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(on_screen(preview).intersects(on_screen(webcam->findChild<QWidget*>("com_webcam"))));
+}
+
+TEST_F(small_screen, the_editor_shrinks_its_picture_and_exports)
+{
+    QTemporaryDir folder;
+    const QString clip = folder.filePath("clip.mp4");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc2=d=2:s=640x360:r=25", "-pix_fmt", "yuv420p"}, clip));
+    const QPointer<record_crop> editor = new record_crop(clip);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    EXPECT_EQ(outside(editor), "");
+    auto* display = editor->findChild<QWidget*>("display");
+    ASSERT_TRUE(wait_until([display] { return display->isVisible(); }));
+    EXPECT_TRUE(display->parentWidget()->rect().contains(display->geometry()));
+
+    // The whole timeline, with its right handle, stays in the window.
+    EXPECT_TRUE(reachable(editor->findChild<QWidget*>("progress_bar")));
+    EXPECT_TRUE(reachable(editor->findChild<QWidget*>("btn_close")));
+    auto* export_button = editor->findChild<QPushButton*>("btn_export");
+    ASSERT_TRUE(reachable(export_button));
+    QTest::mouseClick(export_button, Qt::LeftButton);
+    QDialog* options = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        return options && options->isVisible();
+    }));
+    EXPECT_EQ(outside(options), "");
+    auto* confirm = options->findChild<QPushButton*>("btn_export");
+    ASSERT_TRUE(reachable(confirm));
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT_TRUE(wait_until([&] { return QFileInfo(folder.filePath("clip_edit.mp4")).size() > 0; }, 60000));
+    delete editor;
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include "vesk_widgets/ScreenFit.h"
+
+#include "vesk_widgets/dialog_geometry.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+bool is_fitted(const QWidget* window)
+{
+    if (!window->isWindow() || window->isFullScreen())
+        return false;
+    const Qt::WindowType type = window->windowType();
+    if (type == Qt::ToolTip || type == Qt::Desktop)
+        return false;
+    constexpr Qt::WindowFlags overlay = Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint |
+                                        Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput;
+    return !(window->windowFlags() & overlay);
+}
+
+/// The screen that shows the window: the one under its centre, else the one Qt gave it.
+QScreen* screen_of(const QWidget* window)
+{
+    if (QScreen* under_centre = QGuiApplication::screenAt(window->frameGeometry().center()))
+        return under_centre;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void ScreenFit::install()
+{
+    static ScreenFit* const filter = [] {
+        auto* made = new ScreenFit;
+        qApp->installEventFilter(made);
+        return made;
+    }();
+    Q_UNUSED(filter)
+}
+
+void ScreenFit::fit(QWidget* window)
+{
+    if (!is_fitted(window))
+        return;
+    const QScreen* screen = screen_of(window);
+    if (!screen)
+        return;
+    // The window manager's frame, where the window has one and it is known, must fit as well.
+    const QRect frame = window->frameGeometry();
+    const QRect body = window->geometry();
+    const QMargins frame_margins(body.left() - frame.left(), body.top() - frame.top(), frame.right() - body.right(),
+                                 frame.bottom() - body.bottom());
+    const QRect area = screen->availableGeometry();
+    const QRect target = dialog_geometry::fitted(frame, area);
+    if (target == frame)
+        return;
+
+    const QSize size = target.marginsRemoved(frame_margins).size();
+    const QSize minimum = window->minimumSize();
+    if (minimum.width() > size.width() || minimum.height() > size.height())
+        window->setMinimumSize(minimum.boundedTo(size));
+    if (size != body.size())
+        window->resize(size);
+    // move() places the frame's corner.
+    window->move(target.topLeft());
+}
+
+bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every event of the application passes here: the type is the cheap question.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Resize) && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (type == QEvent::Show || window->isVisible())
+            fit(window);
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "vesk_widgets/export.h"
+
+#include <QObject>
+
+class QWidget;
+
+/// Keeps the program's windows and dialogs within the available area of the screen that shows them (the screen less
+/// its panels), at every size and scale of that screen. Installed once on the application, it sees every window as
+/// it is shown and whenever it changes size: one larger than the area takes the largest size that fits, even below
+/// the minimum of its form, and one that reaches past an edge is moved inside. A window that fits stays as it is.
+/// Overlays laid on exact places of a screen are left alone: windows that stay on top, bypass the window manager or
+/// let clicks through, tool tips, and full-screen windows.
+class VESK_WIDGETS_EXPORT ScreenFit : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Installs the filter on the application; later calls do nothing.
+    static void install();
+
+    /// Fits one window now, if it is one that the rule concerns.
+    static void fit(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ScreenFit() = default;
+};
