@@ -110,13 +110,14 @@ void record_gmain::init_data_dir()
 
     const QString folder = platform::data_folder();
     file_utils::create_floder(folder);
-    // The settings and the library name the user's files.
-    file_utils::make_private(folder);
     file_utils::keep_newest_files(folder, {"*.zip"}, kept_crashes);
     file_utils::keep_newest_files(platform::log_folder() + "/crashes", {"*.dmp"}, kept_crashes);
     qDebug() << "path:" << folder;
     if (const QString config = folder + "/config.ini"; !file_utils::file_exists(config))
         file_utils::create_file(config);
+    // The settings and the library name the user's files; the downloader's databases hold cookies. This also closes
+    // what an older version, or a run that was killed, left open.
+    file_utils::make_private(folder);
 }
 
 void record_gmain::load_fonts()
