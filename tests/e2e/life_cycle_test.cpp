@@ -274,7 +274,7 @@ TEST(life_cycle, a_second_start_gives_way_only_to_a_living_instance)
     ASSERT_TRUE(first.start());
     EXPECT_FALSE(second.start());
     EXPECT_EQ(second.wait_for_exit(), 0);
-    EXPECT_TRUE(second.output().contains("app is runnig!"));
+    EXPECT_TRUE(second.output().contains("app is running!"));
     EXPECT_FALSE(QFile::exists(second.data_folder()));
 
     first.send_signal(SIGKILL);
