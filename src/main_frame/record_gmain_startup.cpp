@@ -84,6 +84,9 @@ void record_gmain::init()
     file_utils::set_countdown_display(show_countdown);
     record_task_config::instance()->load_tasks();
     log_environment();
+    // The settings and the library name the user's files; the downloader's databases hold cookies. This closes what
+    // the start-up made in the data folder, and what an older version or a run that was killed left open.
+    file_utils::make_private(platform::data_folder());
 
     if (platform::is_wayland_session()) {
         show_notice_later(QT_TR_NOOP("Recording the screen and global hot keys need an X11 session. "
@@ -115,9 +118,6 @@ void record_gmain::init_data_dir()
     qDebug() << "path:" << folder;
     if (const QString config = folder + "/config.ini"; !file_utils::file_exists(config))
         file_utils::create_file(config);
-    // The settings and the library name the user's files; the downloader's databases hold cookies. This also closes
-    // what an older version, or a run that was killed, left open.
-    file_utils::make_private(folder);
 }
 
 void record_gmain::load_fonts()

@@ -177,11 +177,18 @@ TEST(life_cycle, the_data_folder_is_its_users_alone_also_where_an_older_version_
 {
     quelmo_app app;
     ASSERT_TRUE(app.start());
+    // What holds settings, the library or downloads is closed as soon as it is made.
+    QFileInfoList settings;
+    for (const char* name : {"/config.ini", "/version.ini", "/record.db", "/.10c5d0172/dd03a29b/257bd3/ef764b/.vesk.db",
+                             "/.10c5d0172/dd03a29b/257bd3/ef764b/.vesk_downloader.db"})
+        settings << QFileInfo(app.data_folder() + name);
+    EXPECT_TRUE(support::wait_until([&] {
+        return std::all_of(settings.begin(), settings.end(),
+                           [](QFileInfo file) { return file.refresh(), file.exists(); });
+    })) << "not all of them are made";
+    EXPECT_EQ(open_to_others(settings), QStringList());
     EXPECT_EQ(app.quit(), 0);
-    const QFileInfoList made = everything_in(app.data_folder()) << QFileInfo(app.data_folder());
-    for (const char* name : {"/config.ini", "/version.ini", "/record.db"})
-        EXPECT_TRUE(made.contains(QFileInfo(app.data_folder() + name))) << name;
-    EXPECT_EQ(open_to_others(made), QStringList());
+    EXPECT_EQ(open_to_others(everything_in(app.data_folder()) << QFileInfo(app.data_folder())), QStringList());
 
     // As an older version left them, with a folder of its own.
     support::write_file(app.data_folder() + "/cover/old.png", "picture");
