@@ -4,14 +4,18 @@
 set(package_files ${PROJECT_SOURCE_DIR}/resources/package)
 set(made ${CMAKE_BINARY_DIR}/package)
 set(documents ${CMAKE_INSTALL_DATADIR}/doc/quelmo)
-set(QUELMO_DEPLOYMENT "" CACHE FILEPATH "A deployment.ini to install into the program folder")
+set(QUELMO_DEPLOYMENT "" CACHE FILEPATH "A deployment.ini to install as the system's, in /etc/quelmo")
 
 install(PROGRAMS ${package_files}/quelmo DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${package_files}/quelmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${package_files}/example.quelmo.Quelmo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${package_files}/copyright DESTINATION ${documents})
+install(FILES ${package_files}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quelmo)
 if(QUELMO_DEPLOYMENT)
-    install(FILES ${QUELMO_DEPLOYMENT} DESTINATION ${QUELMO_INSTALL_FOLDER} RENAME deployment.ini)
+    # A configuration file of the package, so that an administrator's edit outlives upgrades.
+    install(FILES ${QUELMO_DEPLOYMENT} DESTINATION /etc/quelmo RENAME deployment.ini)
+    file(WRITE ${made}/conffiles "/etc/quelmo/deployment.ini\n")
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${made}/conffiles)
 endif()
 
 # The icon theme wants the drawing itself, and 48 x 48 as the size that every theme has.
@@ -78,6 +82,16 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libegl-mesa0, libgl1-mesa-dri, libqt5sql5-sqlite, libqt5multimedia5-plugins, qt5-image-formats-plugins, vlc-plugin-base, vlc-plugin-video-output, fonts-inter, tzdata")
 # Only the downloader runs yt-dlp, and "Open folder" falls back to xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, yt-dlp, xdg-utils")
+# SQLCipher is linked in statically, so the package names the source that it came from.
+execute_process(COMMAND dpkg-query --search ${SQLCIPHER_ARCHIVE} OUTPUT_VARIABLE owner RESULT_VARIABLE unowned
+    ERROR_QUIET)
+string(REGEX REPLACE ":.*" "" owner "${owner}")
+if(NOT unowned)
+    execute_process(COMMAND dpkg-query --show "--showformat=\${source:Package} (= \${source:Version})" ${owner}
+        OUTPUT_VARIABLE CPACK_QUELMO_STATIC_BUILT_USING COMMAND_ERROR_IS_FATAL ANY)
+else()
+    message(WARNING "${SQLCIPHER_ARCHIVE} comes from no Debian package: the package cannot name it")
+endif()
 # CPack gives a package with libraries below /usr/lib maintainer scripts that run ldconfig; ours are private.
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageWithoutLdconfig.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageFinish.cmake)
 include(CPack)

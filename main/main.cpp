@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     prepare_qt();
     single_application application(argc, argv);
     if (application.is_running()) {
-        LOG(INFO) << "app is runnig!";
+        LOG(INFO) << "app is running!";
         return 0;
     }
 

@@ -13,7 +13,7 @@ constexpr char file_name[] = "/deployment.ini";
 
 QString deployment::value(const QString& key, const QString& fallback)
 {
-    for (const QString& path : {user_file(), program_folder() + file_name}) {
+    for (const QString& path : {user_file(), system_file(), program_folder() + file_name}) {
         QSettings file(path, QSettings::IniFormat);
         file.setIniCodec("UTF-8");
         // QSettings takes a value with commas for a list.
@@ -39,6 +39,11 @@ bool deployment::flag(const QString& key)
 QString deployment::user_file()
 {
     return config_folder() + file_name;
+}
+
+QString deployment::system_file()
+{
+    return QString("/etc/quelmo") + file_name;
 }
 
 } // namespace platform

@@ -74,8 +74,20 @@ void Engine::report(const std::atomic<Callback>& callback, Arguments... argument
 void Engine::setDataFolder(const QString& folder)
 {
     const QMutexLocker lock(&m_mutex);
-    if (!folder.isEmpty())
-        m_scratchFolder = QDir::cleanPath(folder + scratchSubfolder);
+    if (folder.isEmpty())
+        return;
+    m_scratchFolder = QDir::cleanPath(folder + scratchSubfolder);
+
+    // A run that was killed leaves the private files of its yt-dlp behind, a proxy password and cookies among them.
+    // While no job of this run is going, none of them is in use.
+    const bool busy = !m_errandCancelled.empty() || std::any_of(m_tasks.begin(), m_tasks.end(), [](const auto& task) {
+        return task.second->state == Task::Running;
+    });
+    if (busy)
+        return;
+    const QDir scratch(m_scratchFolder);
+    for (const QString& name : scratch.entryList({QString(privateFilePrefix) + '*'}, QDir::Files | QDir::Hidden))
+        QFile::remove(scratch.filePath(name));
 }
 
 void Engine::setProxy(const QUrl& proxy)

@@ -1,6 +1,7 @@
 #include "platform/download_engine/YtDlp.h"
 
 #include "platform/download_engine/child_options.h"
+#include "platform/download_engine/scratch_folder.h"
 #include "platform/download_engine/veskmobileutil.h"
 
 #include <QDebug>
@@ -22,7 +23,7 @@ constexpr char progressTemplate[] = "download:progress %(progress.downloaded_byt
 class PrivateFile
 {
 public:
-    PrivateFile(const QString& folder, const QByteArray& content) : m_file(folder + "/private-XXXXXX")
+    PrivateFile(const QString& folder, const QByteArray& content) : m_file(folder + '/' + privateFilePrefix + "XXXXXX")
     {
         if (!QDir().mkpath(folder) || !m_file.open() || m_file.write(content) != content.size() || !m_file.flush())
             qWarning() << "[veskmobileutil] cannot write into" << folder;

@@ -5,6 +5,7 @@
 #include "main_frame/task_conflict.h"
 #include "main_frame/tray_icon.h"
 #include "platform/base/crash_dump.h"
+#include "platform/base/folders.h"
 #include "platform/desktop/shell.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_file_manage/vlc_player.h"
@@ -14,6 +15,7 @@
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
 #include "ui_common_component/mouse_history.h"
+#include "utils/file_utils.h"
 #include "utils/global_settings.h"
 #include "utils/record_db.h"
 #include "vesk_core/VeskTranslatorManage.h"
@@ -71,6 +73,8 @@ record_gmain::~record_gmain()
     shut_down();
     // Last, because whatever ends on aboutToQuit may still store something.
     record_db::instance()->close();
+    // The folder was closed to others all along; what this run made in it is closed too.
+    file_utils::make_private(platform::data_folder());
     QBreakpadHandler::instance()->setDumpCallback({});
 }
 

@@ -88,6 +88,8 @@ void record_gmain::init()
     file_utils::set_countdown_display(show_countdown);
     record_task_config::instance()->load_tasks();
     log_environment();
+    // The data folder was closed first; this closes what the start-up has made in it since.
+    file_utils::make_private(platform::data_folder());
 
     if (platform::is_wayland_session()) {
         show_notice_later(QT_TR_NOOP("Recording the screen and global hot keys need an X11 session. "
@@ -114,7 +116,8 @@ void record_gmain::init_data_dir()
 
     const QString folder = platform::data_folder();
     file_utils::create_floder(folder);
-    // The settings and the library name the user's files.
+    // The settings and the library name the user's files; the downloader's databases hold cookies. This also closes
+    // what an older version, or a run that was killed, left open.
     file_utils::make_private(folder);
     file_utils::keep_newest_files(folder, {"*.zip"}, kept_crashes);
     file_utils::keep_newest_files(platform::log_folder() + "/crashes", {"*.dmp"}, kept_crashes);

@@ -78,6 +78,8 @@ bool note_version_run()
     if (QVersionNumber::fromString(version()) <= last)
         return false;
     config.setValue(last_run_version_key, version());
+    config.sync();
+    file_utils::make_private(config.fileName());
     return true;
 }
 

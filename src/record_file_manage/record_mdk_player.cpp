@@ -117,7 +117,7 @@ void record_mdk_player::open_media(const QString& path, bool pause, bool show_di
     show_kind();
     update_play_button(pause || m_type == media_picture);
     m_probe_timer.start(0);
-    LOG(INFO) << "runing play finish line";
+    LOG(INFO) << "playing started";
 }
 
 /// libvlc cannot be relied on for TIFF and BMP, so it gets a PNG copy of those.

@@ -108,7 +108,7 @@ void window_preview_main_frame::prepare_open()
 
 void window_preview_main_frame::opening_reset()
 {
-    m_canvas = obs_display_widget::instance(ui->containter);
+    m_canvas = obs_display_widget::instance(ui->container);
     m_canvas->setGeometry(0, 0, canvas_width, single_canvas_height);
     m_canvas->hide();
     refresh_single();
@@ -125,9 +125,9 @@ void window_preview_main_frame::opening_reset()
 void window_preview_main_frame::show_empty_hint()
 {
     if (!m_empty_hint) {
-        m_empty_hint = new choose_empty_tip_widget(ui->containter);
-        m_empty_hint->move(ui->containter->width() / 2 - m_empty_hint->width() / 2,
-                           ui->containter->height() / 2 - m_empty_hint->height() / 2);
+        m_empty_hint = new choose_empty_tip_widget(ui->container);
+        m_empty_hint->move(ui->container->width() / 2 - m_empty_hint->width() / 2,
+                           ui->container->height() / 2 - m_empty_hint->height() / 2);
     }
     m_empty_hint->show();
 }

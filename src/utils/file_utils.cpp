@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTextCodec>
@@ -246,7 +247,22 @@ void file_utils::make_private(const QString& path)
 {
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     const QFile::Permissions folder = owner | QFile::ExeOwner | QFile::ExeUser;
-    QFile::setPermissions(path, QFileInfo(path).isDir() ? folder : owner);
+    const auto restrict = [&](const QFileInfo& entry) {
+        const QFile::Permissions wanted = entry.isDir() ? folder : owner;
+        if (!entry.isSymLink() && (entry.isDir() || entry.isFile()) && entry.permissions() != wanted)
+            QFile::setPermissions(entry.filePath(), wanted);
+    };
+    const QFileInfo top(path);
+    restrict(top);
+    if (!top.isDir() || top.isSymLink())
+        return;
+    // An older version made its files and folders readable by all.
+    QDirIterator entries(path, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        entries.next();
+        restrict(entries.fileInfo());
+    }
 }
 
 void file_utils::play_sound(const QString& file)

@@ -26,7 +26,8 @@ public:
     static bool remove_dir(const QString& dir);
     /// Removes the oldest of the files in a folder whose names match, so that at most `count` stay. Links stay.
     static void keep_newest_files(const QString& folder, const QStringList& name_filters, int count);
-    /// Opens a file or folder to its owner only.
+    /// Opens a file or folder to its owner only: files 0600, folders 0700, and so everything that a folder holds.
+    /// Links are left alone, and so is what they lead to.
     static void make_private(const QString& path);
     /// Answers a rename_result. Never replaces a file.
     static int rename_file(const QString& from, const QString& to);

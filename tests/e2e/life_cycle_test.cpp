@@ -14,6 +14,7 @@
 #include "utils/record_db.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -38,6 +39,34 @@ QString client_id(const quelmo_app& app)
 QFileInfoList dumps(const quelmo_app& app)
 {
     return QDir(app.data_folder() + "/logs/crashes").entryInfoList(QDir::Files);
+}
+
+/// Every file and folder below `folder`, its links left out.
+QFileInfoList everything_in(const QString& folder)
+{
+    QFileInfoList found;
+    QDirIterator entries(folder, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        entries.next();
+        if (!entries.fileInfo().isSymLink())
+            found << entries.fileInfo();
+    }
+    return found;
+}
+
+/// The paths of those that others may read, or enter: all but files of 0600 and folders of 0700.
+QStringList open_to_others(const QFileInfoList& entries)
+{
+    const QFile::Permissions file = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions folder = file | QFile::ExeOwner | QFile::ExeUser;
+    QStringList open;
+    for (QFileInfo entry : entries) {
+        entry.refresh();
+        if (entry.permissions() != (entry.isDir() ? folder : file))
+            open << entry.filePath() + " " + QString::number(entry.permissions(), 16);
+    }
+    return open;
 }
 
 /// Where the main window's client area starts, once it shows.
@@ -142,6 +171,39 @@ TEST(life_cycle, first_start_sets_up_the_home_and_a_restart_keeps_it)
     EXPECT_EQ(app.wait_for_exit(), 0);
     EXPECT_TRUE(app.output().contains("lang: 5"));
     EXPECT_EQ(client_id(app), id);
+}
+
+TEST(life_cycle, the_data_folder_is_its_users_alone_also_where_an_older_version_opened_it)
+{
+    quelmo_app app;
+    ASSERT_TRUE(app.start());
+    // What holds settings, the library or downloads is closed as soon as it is made.
+    QFileInfoList settings;
+    for (const char* name : {"/config.ini", "/version.ini", "/record.db", "/.10c5d0172/dd03a29b/257bd3/ef764b/.vesk.db",
+                             "/.10c5d0172/dd03a29b/257bd3/ef764b/.vesk_downloader.db"})
+        settings << QFileInfo(app.data_folder() + name);
+    EXPECT_TRUE(support::wait_until([&] {
+        return std::all_of(settings.begin(), settings.end(),
+                           [](QFileInfo file) { return file.refresh(), file.exists(); });
+    })) << "not all of them are made";
+    EXPECT_EQ(open_to_others(settings), QStringList());
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(open_to_others(everything_in(app.data_folder()) << QFileInfo(app.data_folder())), QStringList());
+
+    // As an older version left them, with a folder of its own.
+    support::write_file(app.data_folder() + "/cover/old.png", "picture");
+    const QFileInfoList old = everything_in(app.data_folder()) << QFileInfo(app.data_folder());
+    const QFile::Permissions readable =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
+    for (const QFileInfo& entry : old) {
+        const QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+        ASSERT_TRUE(QFile::setPermissions(entry.filePath(), entry.isDir() ? readable | enterable : readable));
+    }
+    ASSERT_EQ(open_to_others(old).size(), old.size());
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(open_to_others(old), QStringList());
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(open_to_others(everything_in(app.data_folder())), QStringList());
 }
 
 TEST(life_cycle, a_stored_text_that_cannot_be_read_or_lacks_values_gives_the_defaults_and_is_kept)
@@ -278,7 +340,7 @@ TEST(life_cycle, a_second_start_gives_way_only_to_a_living_instance)
     ASSERT_TRUE(first.start());
     EXPECT_FALSE(second.start());
     EXPECT_EQ(second.wait_for_exit(), 0);
-    EXPECT_TRUE(second.output().contains("app is runnig!"));
+    EXPECT_TRUE(second.output().contains("app is running!"));
     EXPECT_FALSE(QFile::exists(second.data_folder()));
 
     first.send_signal(SIGKILL);

@@ -93,6 +93,18 @@ bool mount_small_disk(const QString& folder, int kilobytes)
     return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
 }
 
+bool lay_over(const QString& folder, const QString& changes)
+{
+    const QString upper = changes + "/upper";
+    const QString work = changes + "/work";
+    if (!QDir().mkpath(upper) || !QDir().mkpath(work) || unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    const QByteArray options = "lowerdir=" + QFile::encodeName(folder) + ",upperdir=" + QFile::encodeName(upper) +
+                               ",workdir=" + QFile::encodeName(work);
+    return mount("overlay", QFile::encodeName(folder).constData(), "overlay", 0, options.constData()) == 0;
+}
+
 void fill(const QString& path)
 {
     QFile filler(path);

@@ -33,6 +33,11 @@ render_threads llvmpipe_threads(const QString& process = "self");
 /// `umount2(folder, MNT_DETACH)`. False where that is not allowed.
 [[nodiscard]] bool mount_small_disk(const QString& folder, int kilobytes);
 
+/// Lays a folder of changes over a folder, seen by this thread and the programs that it starts, until
+/// `umount2(folder, MNT_DETACH)`: what is written into the folder goes into `changes`, and the rest of the machine
+/// sees none of it. False where that is not allowed.
+[[nodiscard]] bool lay_over(const QString& folder, const QString& changes);
+
 /// Writes a file that takes up all the room that is left.
 void fill(const QString& path);
 

@@ -37,18 +37,7 @@ class upgrade : public testing::Test
 protected:
     upgrade()
     {
-        manager->setUpgradeParam({"Quelmo",
-                                  "quelmo",
-                                  "1.7.1",
-                                  prefix,
-                                  prefix,
-                                  server.url("/version"),
-                                  {},
-                                  server.url("/installer"),
-                                  {},
-                                  {},
-                                  {},
-                                  nullptr});
+        manager->setUpgradeParam(param);
         user.callOnTimeout([this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (dialog && !dialog->inherits("UpgradeChecking")) {
@@ -85,6 +74,9 @@ protected:
     QTemporaryDir folder;
     const QString prefix = folder.path() + "/not there yet/";
     const QString path = prefix + "quelmo-win.exe";
+    const StdUpgradeMgr::STUpgrade param = {
+        "Quelmo", "quelmo", "1.7.1", prefix, prefix, server.url("/version"), {}, server.url("/installer"),
+        {},       {},       {},      nullptr};
     QTimer user;
     QStringList seen;
     std::function<void(QDialog*)> answer = &QDialog::reject;
@@ -186,6 +178,22 @@ TEST_F(upgrade, a_broken_download_resumes_and_an_old_file_is_not_used)
     EXPECT_EQ(server.requests().last().headers["range"], "bytes=400-");
     EXPECT_EQ(read_file(path), installer);
     EXPECT_TRUE(window->findChild<QWidget*>("installBtn")->isVisible());
+}
+
+TEST_F(upgrade, the_installer_is_removed_at_the_next_start_after_it_has_run)
+{
+    describe({{"version", "1.8"},
+              {"sha256", QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex().data()}});
+    server.route("/installer", http_response(installer));
+    write_file(prefix + "other.txt", "not ours");
+    start_download();
+    ASSERT_TRUE(wait_until([&] { return installs.size() == 1; }));
+    EXPECT_EQ(read_file(path), installer);
+
+    // The program quits for the installer, which may still read itself; the next start sets the checker up.
+    manager->setUpgradeParam(param);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(read_file(prefix + "other.txt"), "not ours");
 }
 
 TEST_F(upgrade, runs_nothing_that_it_cannot_trust)

@@ -27,8 +27,7 @@ void InstallerPanel::downloadInstaller(const QString& pathPrefix)
 {
     const StdUpgradeMgr* manager = StdUpgradeMgr::getInstance();
     m_download = std::make_unique<InstallerDownload>(
-        manager->getIntallerDownloadUrlWin(), pathPrefix + QString("%1-win.exe").arg(manager->getClientFileName()),
-        Upgrade::instance()->getSha256());
+        manager->getIntallerDownloadUrlWin(), manager->installerPath(pathPrefix), Upgrade::instance()->getSha256());
     connect(m_download.get(), &InstallerDownload::progress, this, &InstallerPanel::onDownloading);
     connect(m_download.get(), &InstallerDownload::finished, this, &InstallerPanel::onDownloadFinished);
     connect(m_download.get(), &InstallerDownload::failed, this, [this] { setState(State::Failed); });

@@ -4,10 +4,27 @@
 #include "vesk_widgets/upgrade/UpgradeChecking.h"
 #include "vesk_widgets/upgrade/UpgradeProgress10Dlg.h"
 
+#include <QFile>
+
 StdUpgradeMgr* StdUpgradeMgr::getInstance()
 {
     static StdUpgradeMgr manager;
     return &manager;
+}
+
+void StdUpgradeMgr::setUpgradeParam(const STUpgrade& p)
+{
+    m_param = p;
+    // An installer may read itself while it runs, so it is not removed as it starts. A new download starts afresh.
+    for (const QString& prefix : {p.IntallerDownloadDefaultCachePath, p.IntallerDownloadDefaultDownloadingPath}) {
+        if (!prefix.isEmpty())
+            QFile::remove(installerPath(prefix));
+    }
+}
+
+QString StdUpgradeMgr::installerPath(const QString& pathPrefix) const
+{
+    return pathPrefix + m_param.ClientFileName + "-win.exe";
 }
 
 void StdUpgradeMgr::checkForUpdates()

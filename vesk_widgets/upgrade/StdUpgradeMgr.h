@@ -28,7 +28,10 @@ public:
 
     static StdUpgradeMgr* getInstance();
 
-    void setUpgradeParam(const STUpgrade& p) { m_param = p; }
+    /// Also removes the installer that an earlier run downloaded: that run quit to let it run.
+    void setUpgradeParam(const STUpgrade& p);
+    /// Where the installer is downloaded to, behind one of the two paths.
+    QString installerPath(const QString& pathPrefix) const;
 
     /// Checks behind a waiting dialog and shows the outcome, whatever it is.
     void checkForUpdates();

@@ -18,6 +18,13 @@ constexpr auto trace_lifetime = 700ms;
 
 constexpr uint16_t opaque = 0xFFFF;
 
+/// A tool may set the root's background without a word: `xsetroot -solid` changes no property. So, without a
+/// compositing manager, the background is read again when it is this old.
+constexpr auto background_lifetime = 500ms;
+
+/// The properties in which the tools that set a wallpaper name it.
+constexpr const char* wallpaper_properties[] = {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID", "_XSETROOT_ID"};
+
 bool overlaps(const Rect& rect, const std::vector<Rect>& area)
 {
     return std::any_of(area.begin(), area.end(), [&](const Rect& part) { return !part.intersected(rect).empty(); });
@@ -41,7 +48,7 @@ ScreenGrabber::ScreenGrabber(size_t monitor) : m_monitor(monitor), m_stack(m_x)
         blog(LOG_WARNING, "[deskmedia] no XComposite: the program's own windows cannot be left out of the picture");
         return;
     }
-    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(m_x, m_x.root(), XCB_CW_EVENT_MASK, &events);
     xcb_composite_redirect_subwindows(m_x, m_x.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
 
@@ -80,6 +87,15 @@ bool ScreenGrabber::handle(const xcb_generic_event_t& event)
         const auto& gone = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
         if (const auto marked = m_marked.find(gone.window); marked != m_marked.end())
             add_trace(marked->second.shape);
+        return true;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        const auto names_wallpaper = [&](const char* property) { return change.atom == m_x.atom(property); };
+        if (change.window != m_x.root() ||
+            std::none_of(std::begin(wallpaper_properties), std::end(wallpaper_properties), names_wallpaper))
+            return false;
+        m_wallpaper_changed = true;
         return true;
     }
     default:
@@ -185,7 +201,9 @@ void ScreenGrabber::keep_bare_desktop(const Canvas& canvas, const Rect& place, c
     }
     const XRegion bare = m_x.make_region({place});
     xcb_xfixes_subtract_region(m_x, bare, m_x.make_region(covered), bare);
-    if (first_look)
+    // What has not been seen bare since the wallpaper changed would show the old one.
+    if (first_look || m_wallpaper_changed ||
+        (!m_composited && !area.empty() && Clock::now() - m_backdrop->read >= background_lifetime))
         start_backdrop(canvas, place, bare);
 
     clip(m_x, m_backdrop->picture, place, bare);
@@ -198,7 +216,9 @@ void ScreenGrabber::keep_bare_desktop(const Canvas& canvas, const Rect& place, c
 /// compositing manager paints the desktop. Under one it takes the colour of a pixel that has been seen bare.
 void ScreenGrabber::start_backdrop(const Canvas& canvas, const Rect& place, const XRegion& bare)
 {
-    m_backdrop.emplace(Backdrop{place, m_x.make_argb_picture(m_x.make_argb_pixmap(place.width, place.height))});
+    m_backdrop.emplace(
+        Backdrop{place, m_x.make_argb_picture(m_x.make_argb_pixmap(place.width, place.height)), Clock::now()});
+    m_wallpaper_changed = false;
     if (!m_composited) {
         xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, m_x.root_background(place), XCB_NONE, m_backdrop->picture, 0,
                              0, 0, 0, 0, 0, place.width, place.height);
@@ -222,6 +242,10 @@ void ScreenGrabber::start_backdrop(const Canvas& canvas, const Rect& place, cons
 void ScreenGrabber::paint_wallpaper(const Canvas& canvas, const Rect& place)
 {
     canvas.copy(m_backdrop->picture, 0, 0);
+    // Without a compositing manager the screen shows the root's own background, which the backdrop holds; the
+    // property may name a picture that a later tool has replaced without removing it.
+    if (!m_composited)
+        return;
     // Should the pixmap that the property names be gone, this fails and the backdrop stays.
     const std::vector<uint32_t> wallpaper = m_x.numbers(m_x.root(), "_XROOTPMAP_ID");
     if (!wallpaper.empty())

@@ -28,6 +28,7 @@ private:
     struct Backdrop {
         Rect place;
         XPicture picture;
+        Clock::time_point read; ///< When it was started from the wallpaper.
     };
     using Windows = std::vector<WindowStack::Window>;
 
@@ -55,6 +56,7 @@ private:
     std::map<xcb_window_t, Marked> m_marked;
     std::map<xcb_window_t, std::optional<XDamage>> m_watched;
     std::optional<Backdrop> m_backdrop; ///< Stands in for a wallpaper that cannot be had.
+    bool m_wallpaper_changed = false;
 };
 
 } // namespace deskmedia

@@ -1,6 +1,7 @@
 #include "downloader/core/SqlStore.h"
 
 #include "platform/base/deployment.h"
+#include "utils/file_utils.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -20,6 +21,8 @@ void SqlStore::openConnection(const QString& name, const QString& path)
     m_connection.setPassword(platform::deployment::value("downloader_db_password", "qvtm5831"));
     if (!m_connection.open())
         qDebug() << m_texts.open << path << m_connection.lastError();
+    // It holds the user's downloads and cookies; SQLite gives its journals the same rights.
+    file_utils::make_private(path);
 }
 
 bool SqlStore::prepare(QSqlQuery& query, const QString& sql) const

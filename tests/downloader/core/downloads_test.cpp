@@ -2,7 +2,9 @@
 
 #include "downloader/core/DownloaderDataBase.h"
 #include "downloader/core/DownloaderStoragePath.h"
+#include "downloader/core/StoragePath.h"
 #include "downloader/core/Veskmobileutil.h"
+#include "platform/base/folders.h"
 #include "tests/downloader/download_fixture.h"
 #include "tests/support/media_reader.h"
 
@@ -126,6 +128,23 @@ TEST_F(downloads, removing_a_row_of_an_earlier_run_removes_its_parts_and_no_othe
 
     manager()->removeLibraryItem(other->fileId, true);
     EXPECT_TRUE(wait_until([] { return !has_partial_files(); }));
+}
+
+TEST_F(downloads, the_private_files_that_a_killed_run_left_are_removed_at_the_next_start)
+{
+    // What a run killed during a download leaves beside the parts, which its next run goes on from.
+    const QString private_files[] = {"private-Ab12Cd", "private-x9Y8z7"};
+    for (const QString& name : private_files)
+        write_file(downloading_dir() + name, "--proxy 'http://me:secret@127.0.0.1:1'\n");
+    const QString part = downloading_dir() + "my_clip.mp4/my_clip.f18.mp4.part";
+    write_file(part, "half");
+
+    Veskmobileutil::instance()->checkUpdateYoutbueDl(app_data_dir() + '"' + platform::program_folder() +
+                                                     "/python3.zip");
+    for (const QString& name : private_files)
+        EXPECT_FALSE(QFile::exists(downloading_dir() + name)) << name.toStdString();
+    EXPECT_EQ(read_file(part), "half");
+    QDir(QFileInfo(part).path()).removeRecursively();
 }
 
 TEST_F(downloads, a_missing_page_fails_with_its_status_and_can_be_started_again)

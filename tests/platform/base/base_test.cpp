@@ -1,12 +1,17 @@
 #include "platform/base/child_process.h"
 #include "platform/base/deployment.h"
+#include "platform/base/folders.h"
 #include "tests/support/files.h"
 #include "tests/support/wait.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
 
 using namespace platform;
 using ending = program_result::ending;
@@ -22,6 +27,28 @@ TEST(deployment, reads_the_per_user_file)
     EXPECT_EQ(deployment::value("empty", "fallback"), "");
     EXPECT_TRUE(deployment::flag("switch"));
     EXPECT_FALSE(deployment::flag("absent"));
+}
+
+TEST(deployment, the_systems_file_overrides_the_program_folders_and_the_users_overrides_both)
+{
+    const QTemporaryDir changes;
+    const QString program_file = program_folder() + "/deployment.ini";
+    if (!support::lay_over("/etc", changes.filePath("etc")) ||
+        !support::lay_over(program_folder(), changes.filePath("program")))
+        GTEST_SKIP() << "no right to mount a file system here";
+    const auto undo = qScopeGuard([] {
+        for (const QString& folder : {QString("/etc"), program_folder()})
+            umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+        QFile::remove(deployment::user_file());
+    });
+
+    support::write_file(program_file, "from_program=program\nfrom_system=program\nfrom_user=program\n");
+    support::write_file(deployment::system_file(), "from_system=system\nfrom_user=system\n");
+    support::write_file(deployment::user_file(), "from_user=user\n");
+    EXPECT_EQ(deployment::system_file(), "/etc/quelmo/deployment.ini");
+    EXPECT_EQ(deployment::value("from_program"), "program");
+    EXPECT_EQ(deployment::value("from_system"), "system");
+    EXPECT_EQ(deployment::value("from_user"), "user");
 }
 
 TEST(run_program, tells_the_endings_apart)

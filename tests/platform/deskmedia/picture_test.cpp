@@ -210,7 +210,11 @@ TEST_F(picture, under_a_marked_window_are_the_desktop_and_the_shapes_of_other_wi
     const uint32_t value = wallpaper;
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, x.root(), x.atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 32, 1, &value);
     x.take_events();
-    EXPECT_TRUE(shows({250, 150}, Qt::yellow));
+    // Only a compositing manager paints the picture that the property names; without one, the screen goes on showing
+    // the root's own background (see the test of tools that change it).
+    if (x.has_compositing_manager()) {
+        EXPECT_TRUE(shows({250, 150}, Qt::yellow));
+    }
     xcb_delete_property(x, x.root(), x.atom("_XROOTPMAP_ID"));
     x.take_events();
 }
@@ -256,6 +260,89 @@ TEST_F(picture, marked_windows_give_way_to_the_desktop_as_the_screen_shows_it_ba
         EXPECT_TRUE(similar(picture.pixelColor(490, 350), bare.pixelColor(490, 350))) << seconds;
     });
     EXPECT_FALSE(recording.frame_times.empty());
+}
+
+TEST_F(picture, marked_windows_follow_the_root_background_as_tools_change_it)
+{
+    if (XConnection().has_compositing_manager())
+        GTEST_SKIP() << "a compositing manager paints the desktop itself, from the wallpaper property";
+    QImage gradient(canvas, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x * 255 / canvas.width(), 60, y * 255 / canvas.height()));
+    }
+    // Set as `display -window root` sets it; the tools below name it in no property of the root.
+    const root_background background(gradient);
+    const auto forget_wallpaper = qScopeGuard([] {
+        XConnection x;
+        for (const char* property : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"})
+            xcb_delete_property(x, x.root(), x.atom(property));
+        x.take_events();
+    });
+    ASSERT_TRUE(wait_until([&] { return grab_screen().copy({{0, 0}, canvas}) == gradient; }));
+
+    patch frame({{10, 10}, canvas - QSize(20, 20)}, alarm_red);
+    frame.setMask(dashed_outline(frame.size()));
+    patch bar({200, 150, 160, 50}, alarm_red);
+    for (patch* window : {&frame, &bar})
+        platform::exclude_from_capture(window);
+    frame.appear();
+    bar.appear();
+    ASSERT_TRUE(wait_until([&] { return grab_screen().pixelColor(10, 10) == alarm_red; }));
+    add_screen();
+    const QPoint under_bar(280, 175);
+    const QPoint under_frame(14, 11);
+    const QPoint bare_spot(100, 300);
+    ASSERT_TRUE(shows(under_bar, gradient.pixelColor(under_bar)));
+
+    const QColor stale(200, 190, 40);
+    QImage fill(QSize(64, 64), QImage::Format_RGB32);
+    fill.fill(stale);
+    ASSERT_TRUE(fill.save(folder.filePath("fill.png")));
+    struct Stage {
+        std::vector<std::pair<QString, QStringList>> commands;
+        QColor colour;
+    };
+    const std::vector<Stage> stages = {
+        {{{"xsetroot", {"-solid", sky.name()}}}, sky},
+        // The wallpaper property that the first tool left names a picture that the screen no longer shows.
+        {{{"hsetroot", {"-fill", folder.filePath("fill.png")}}, {"xsetroot", {"-solid", grass.name()}}}, grass},
+    };
+    recorder file(folder.filePath("changed.mp4"), {{key::video_settings, "crf=10"}});
+    ASSERT_TRUE(file.start());
+    run_events_for(300);
+    for (const Stage& stage : stages) {
+        for (const auto& [program, arguments] : stage.commands)
+            ASSERT_EQ(QProcess::execute(program, arguments), 0) << program.toStdString();
+        ASSERT_TRUE(wait_until([&] { return similar(grab_screen().pixelColor(bare_spot), stage.colour, 2); }));
+        EXPECT_TRUE(shows(under_bar, stage.colour));
+        EXPECT_TRUE(shows(under_frame, stage.colour));
+        run_events_for(300);
+    }
+
+    // The last frame before each change shows the desktop of its time around the bar and along the frame.
+    // Between the two tools of a change, the screen shows neither desktop.
+    std::vector<QImage> last_frames(stages.size() + 1);
+    const media recording = file.finish([&](const QImage& picture, double) {
+        const QColor shown = picture.pixelColor(bare_spot);
+        if (similar(shown, gradient.pixelColor(bare_spot)))
+            last_frames[0] = picture;
+        for (size_t i = 0; i < stages.size(); ++i) {
+            if (similar(shown, stages[i].colour))
+                last_frames[i + 1] = picture;
+        }
+    });
+    EXPECT_FALSE(recording.frame_times.empty());
+    for (size_t i = 0; i < last_frames.size(); ++i) {
+        const QImage& picture = last_frames[i];
+        ASSERT_FALSE(picture.isNull()) << "no frame of stage " << i;
+        for (const QPoint point : {under_bar, under_frame, QPoint(320, 469)}) {
+            const QColor expected = i == 0 ? gradient.pixelColor(point) : stages[i - 1].colour;
+            EXPECT_TRUE(similar(picture.pixelColor(point), expected))
+                << "stage " << i << " at " << point.x() << "," << point.y() << ": "
+                << picture.pixelColor(point).name().toStdString();
+        }
+    }
 }
 
 TEST_F(picture, monitor_0_is_the_primary_one_wherever_it_lies)
