@@ -35,10 +35,6 @@ struct record_plan {
 /// run), the program is quitting, or the start failed (it is undone and the user has been told).
 [[nodiscard]] QString start_recording(const record_plan& plan);
 
-/// Whether one of our dialogs, other than `besides`, is open. The start and screenshot keys then start nothing: the
-/// recording or the screenshot would show the dialog, which stays open over it and can change what the page records.
-bool dialog_is_open(const QWidget* besides = nullptr);
-
 /// The plan that a page's recording starts from: the sound filters of its cards, and its window for a failure. The
 /// first step takes the hot keys from the page, hides the main window and notes the cards for the control bar; the
 /// undo gives the hot keys back and shows the main window. A page that does more wraps these two.

@@ -20,7 +20,6 @@ bar_popup::bar_popup(int pointer_x, QWidget* parent)
                {pointer_x + pointer_half_width, pointer_height}})
 {
     make_overlay_window(this);
-    platform::exclude_from_capture(this);
 }
 
 void bar_popup::set_pointer_visible(bool visible)

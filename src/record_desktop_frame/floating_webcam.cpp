@@ -1,7 +1,6 @@
 #include "floating_webcam.h"
 
 #include "area_geometry.h"
-#include "platform/desktop/window_effects.h"
 #include "record_common/camera_formats.h"
 #include "utils/cwgt_utils.h"
 
@@ -22,7 +21,6 @@ constexpr QSize tip_margin(4, 2);
 floating_webcam::floating_webcam()
 {
     m_tip.setWindowFlags(m_tip.windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    platform::exclude_from_capture(&m_tip);
     retranslate();
     m_tip_timer.setSingleShot(true);
     connect(&m_tip_timer, &QTimer::timeout, this, &floating_webcam::hide_tip);
