@@ -10,7 +10,8 @@ namespace platform {
 
 enum class window_role {
     control,  ///< The default for other windows: the main window, bars, frames, tips. Out of pictures.
-    input,    ///< Waits for the user; the default for dialogs, menus and other pop-ups, and modal windows. Out of pictures.
+    input,    ///< Waits for the user; the default for dialogs, menus and other pop-ups, and modal windows. Out of
+              ///< pictures.
     recorded, ///< Belongs in a recording: the webcam preview, drawings, the spotlight, the marks of clicks and keys.
 };
 

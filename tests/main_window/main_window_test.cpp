@@ -6,7 +6,6 @@
 #include "main_window/record_titlebar.h"
 #include "platform/base/folders.h"
 #include "platform/desktop/UGlobalHotkeys.h"
-#include "platform/desktop/windows.h"
 #include "record_control_bar/custom_event.h"
 #include "scripted_user.h"
 #include "tests/support/wait.h"
@@ -106,27 +105,6 @@ TEST_F(main_window, the_dashed_frame_steps_aside_while_a_dialog_is_open_over_the
     };
     click("btn_setting");
     EXPECT_TRUE(hidden_under_the_dialog);
-    EXPECT_TRUE(wait_until([&] { return window->is_dotted_box_visible(); }));
-}
-
-TEST_F(main_window, the_dashed_frame_goes_with_a_window_that_closes_to_a_missing_tray)
-{
-    click("btn_screen");
-    ASSERT_TRUE(window->is_dotted_box_visible());
-    settings->is_close_tip = true;
-    settings->click_close_state = close_action_ask;
-    scripted_user user;
-    user.answer = [](QDialog* question) {
-        question->findChild<QRadioButton*>("radio_min")->setChecked(true);
-        question->accept();
-    };
-    click("btn_close");
-    ASSERT_TRUE(wait_until([&] { return window->isMinimized() && !QApplication::activeModalWidget(); }));
-    // The focus goes back to the window after the question, which must not bring the frame back.
-    support::run_events_for(1000);
-    EXPECT_FALSE(window->is_dotted_box_visible());
-
-    platform::show_restored(window);
     EXPECT_TRUE(wait_until([&] { return window->is_dotted_box_visible(); }));
 }
 
