@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 
@@ -27,19 +28,28 @@ QColor middle_of_screen()
     return screen.pixelColor(screen.width() / 2, screen.height() / 2);
 }
 
-} // namespace
-
-TEST(own_windows, the_start_key_starts_nothing_under_the_screenshot_overlay_and_no_frame_shows_it)
+bool shows_blue_at(QPoint point)
 {
-    // Another program's window, beneath all of the program's.
-    QWidget desktop(nullptr, Qt::FramelessWindowHint);
-    desktop.setAutoFillBackground(true);
-    desktop.setPalette(QColor(Qt::blue));
-    desktop.setGeometry(QGuiApplication::primaryScreen()->geometry());
-    desktop.show();
-    ASSERT_TRUE(wait_until([] { return support::similar(middle_of_screen(), Qt::blue); }));
+    return support::similar(support::grab_screen().pixelColor(point), Qt::blue);
+}
 
-    support::quelmo_app app;
+/// Another program's window over the screen, beneath all of the program's; it may leave room for a panel.
+class blue_desktop : public QWidget
+{
+public:
+    explicit blue_desktop(int room_below = 0) : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        setAutoFillBackground(true);
+        setPalette(QColor(Qt::blue));
+        setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, 0, 0, -room_below));
+        show();
+        EXPECT_TRUE(wait_until([] { return support::similar(middle_of_screen(), Qt::blue); }));
+    }
+};
+
+/// Starts the program on the screen page, which records the whole screen without a countdown.
+void open_screen_page(support::quelmo_app& app)
+{
     app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
@@ -49,6 +59,15 @@ TEST(own_windows, the_start_key_starts_nothing_under_the_screenshot_overlay_and_
         return wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), support::accent); },
                           3000);
     }));
+}
+
+} // namespace
+
+TEST(own_windows, the_start_key_starts_nothing_under_the_screenshot_overlay_and_no_frame_shows_it)
+{
+    const blue_desktop desktop;
+    support::quelmo_app app;
+    open_screen_page(app);
 
     // The overlay dims the screen, main window and all, while it waits for a region.
     support::xdotool({"key", "ctrl+q"});
@@ -79,4 +98,56 @@ TEST(own_windows, the_start_key_starts_nothing_under_the_screenshot_overlay_and_
     });
     EXPECT_GT(file.frame_times.size(), 10U);
     EXPECT_EQ(dimmed, 0);
+}
+
+TEST(own_windows, no_frame_of_a_recording_ended_through_the_tray_shows_its_menu_or_its_question)
+{
+    QProcess tray;
+    tray.start("trayer", {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "64"});
+    QString tray_window;
+    ASSERT_TRUE(wait_until([&] {
+        tray_window = support::xdotool({"search", "--onlyvisible", "--class", "trayer"}).section('\n', 0, 0);
+        return !tray_window.isEmpty();
+    }));
+    const QRect tray_place = platform::window_client_rect(tray_window.toUInt());
+    const int room_for_tray = QGuiApplication::primaryScreen()->geometry().bottom() + 1 - tray_place.top();
+    const blue_desktop desktop(room_for_tray);
+    support::quelmo_app app;
+    open_screen_page(app);
+
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(1000);
+    // The program's icon is the tray's only one, at its right end; the menu opens above it.
+    const QPoint icon(tray_place.right() - tray_place.height() / 2, tray_place.center().y());
+    const QPoint on_menu = icon - QPoint(40, 40);
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(icon, 3);
+        return wait_until([&] { return !shows_blue_at(on_menu); }, 3000);
+    }));
+    support::run_events_for(1000);
+    support::xdotool({"key", "Up", "Return"}); // Exit, the last entry
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    ASSERT_TRUE(wait_until([&] { return !shows_blue_at(centre); }));
+    support::run_events_for(1000);
+    support::click_at(centre + QPoint(67, 32)); // the question's Exit
+    EXPECT_EQ(app.wait_for_exit(), 0);
+    tray.kill();
+    tray.waitForFinished();
+
+    const QStringList files = QDir(app.record_folder() + "/video").entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    int showing_ours = 0;
+    const support::media file =
+        support::read_media(app.record_folder() + "/video/" + files[0], [&](const QImage& frame, double) {
+            bool ours = false;
+            // Beneath the blue lies the tray, another program's window, which is recorded.
+            for (int y = 20; y < frame.height() - room_for_tray - 4; y += 40) {
+                for (int x = 20; x < frame.width(); x += 40)
+                    ours = ours || !support::similar(frame.pixelColor(x, y), Qt::blue);
+            }
+            showing_ours += ours;
+        });
+    EXPECT_GT(file.frame_times.size(), 30U);
+    EXPECT_EQ(showing_ours, 0) << "of " << file.frame_times.size() << " frames";
 }
