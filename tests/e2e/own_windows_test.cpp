@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,4 +152,57 @@ TEST(own_windows, no_frame_of_a_recording_ended_through_the_tray_shows_its_menu_
         });
     EXPECT_GT(file.frame_times.size(), 30U);
     EXPECT_EQ(showing_ours, 0) << "of " << file.frame_times.size() << " frames";
+}
+
+TEST(own_windows, the_webcam_key_opens_nothing_under_our_dialogs)
+{
+    const blue_desktop desktop;
+    support::quelmo_app app;
+    app.set_deployment("camera1_name", "Red Camera");
+    app.set_deployment("camera1_format", "lavfi");
+    app.set_deployment("camera1_input", "color=c=red:size={size}:rate={rate},realtime");
+    app.set_deployment("camera1_sizes", "640x480@30");
+    open_screen_page(app);
+    const QPoint window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+    const QPoint in_preview = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(60, 60);
+    const auto frame_is_shown = [] {
+        return support::similar(support::grab_screen().pixelColor(0, 0), support::accent);
+    };
+
+    struct Case {
+        const char* dialog;
+        QVector<QPoint> clicks;      ///< on the main window, as it is at scale 1
+        std::optional<QPoint> close; ///< else Escape closes it
+    } const cases[] = {
+        {"Task Scheduler", {{232, 509}}, QPoint(749, 137)},
+        {"About", {{879, 38}, {813, 242}}, std::nullopt},
+    };
+    int held_back = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        for (const QPoint& click : c.clicks) {
+            support::click_at(window + click);
+            support::run_events_for(500);
+        }
+        // The frame steps aside for the dialog.
+        ASSERT_TRUE(wait_until([&] { return !frame_is_shown(); }));
+        support::xdotool({"key", "F3"});
+        ++held_back;
+        EXPECT_TRUE(wait_until([&] { return app.output().count("held back by an open window") == held_back; }));
+        if (c.close)
+            support::click_at(window + *c.close);
+        else
+            support::xdotool({"key", "Escape"});
+        ASSERT_TRUE(wait_until(frame_is_shown));
+        support::run_events_for(500);
+        EXPECT_FALSE(support::similar(support::grab_screen().pixelColor(in_preview), Qt::red));
+
+        // Once the dialog has gone, the key opens the preview and closes it again.
+        support::xdotool({"key", "F3"});
+        EXPECT_TRUE(
+            wait_until([&] { return support::similar(support::grab_screen().pixelColor(in_preview), Qt::red); }));
+        support::xdotool({"key", "F3"});
+        EXPECT_TRUE(
+            wait_until([&] { return support::similar(support::grab_screen().pixelColor(in_preview), Qt::blue); }));
+    }
 }
