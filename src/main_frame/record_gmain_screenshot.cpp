@@ -19,7 +19,7 @@
 
 void record_gmain::take_screenshot(QWidget* window)
 {
-    // The note about the last screenshot gives way to the next.
+    // One at a time; the note about the last screenshot gives way to the next.
     if (m_screenshot)
         return;
     if (m_screenshot_note)
