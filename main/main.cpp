@@ -2,6 +2,7 @@
 #include "main_frame/record_gmain.h"
 #include "platform/base/quit_signals.h"
 #include "platform/deskmedia/libobs_host.h"
+#include "platform/desktop/own_windows.h"
 #include "platform/desktop/windows.h"
 #include "platform/webview/QCefContext.h"
 #include "ui_common_component/global_filter.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
         LOG(INFO) << "app is running!";
         return 0;
     }
+    platform::mark_own_windows();
 
     // Dialogs close while every window is hidden, for example during a recording.
     QApplication::setQuitOnLastWindowClosed(false);

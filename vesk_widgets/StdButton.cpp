@@ -44,7 +44,6 @@ void StdButton::createTip()
                                            Qt::X11BypassWindowManagerHint);
     m_tipWindow->setAttribute(Qt::WA_TranslucentBackground);
     m_tipWindow->setAttribute(Qt::WA_ShowWithoutActivating);
-    platform::exclude_from_capture(m_tipWindow);
 
     m_tipLabel = new QLabel(m_tipWindow);
     m_tipLabel->setStyleSheet(QString("color:#ffffff;font-family: Poppins;font-size: 10px;font-weight:400;"

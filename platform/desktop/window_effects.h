@@ -15,8 +15,9 @@ namespace platform {
 /// Whether exclude_from_capture() has an effect here.
 bool can_exclude_from_capture();
 
-/// Keeps a top-level window out of screen recordings (not out of screenshots). Call it once, before the first show;
-/// it outlasts changes of flags and parent, and does nothing while the widget is a child of another.
+/// Keeps a top-level window out of the engine's pictures of the screen. Call it once, before the first show; it
+/// outlasts changes of flags and parent, and does nothing while the widget is a child of another. The program's own
+/// windows need no call: mark_own_windows() in own_windows.h marks them all.
 void exclude_from_capture(QWidget* window);
 void exclude_from_capture(QWindow* window);
 

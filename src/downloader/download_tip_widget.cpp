@@ -20,7 +20,6 @@ download_tip_widget::download_tip_widget(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    platform::exclude_from_capture(this);
     platform::mask_to_body(this, ui.widget, panel_radius);
 
     connect(ui.btn_close, &QPushButton::clicked, this, &QWidget::hide);

@@ -2,6 +2,7 @@
 
 #include "YImageDrawer.h"
 #include "pin_canvas.h"
+#include "platform/desktop/own_windows.h"
 #include "shape_ctrl_panel.h"
 #include "vesk_widgets/StdButton.h"
 
@@ -39,6 +40,7 @@ capture_screen::capture_screen(const QPixmap& desktop, const QRect& screen, QWid
     , selection(screen_rect.size())
     , mouse_point(QCursor::pos() - screen_rect.topLeft())
 {
+    platform::set_window_role(this, platform::window_role::input);
     init_ui();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/desktop/window_effects.h"
-
 #include <QWidget>
 
 constexpr int floating_tool_radius = 4;
@@ -16,5 +14,4 @@ inline void make_floating_tool(QWidget* window)
     window->setAttribute(Qt::WA_TranslucentBackground);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setCursor(Qt::ArrowCursor);
-    platform::exclude_from_capture(window);
 }

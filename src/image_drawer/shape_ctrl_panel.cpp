@@ -1,6 +1,7 @@
 #include "shape_ctrl_panel.h"
 
 #include "floating_tool.h"
+#include "platform/desktop/window_effects.h"
 #include "shape_color_ctrl_pannel.h"
 #include "text_color_ctrl_pannel.h"
 #include "ui_shape_ctrl_panel.h"

@@ -7,8 +7,8 @@
 #include "main_frame/screenshot_store.h"
 #include "platform/desktop/window_effects.h"
 #include "platform/desktop/windows.h"
-#include "record_common/record_start.h"
 #include "record_sdk/obs_manage.h"
+#include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 #include "vesk_core/GAnalytics.h"
@@ -20,8 +20,8 @@
 
 void record_gmain::take_screenshot(QWidget* window)
 {
-    // Behind one of our dialogs nothing begins; the note about the last screenshot gives way to the next.
-    if (m_screenshot || dialog_is_open(m_screenshot_note))
+    // One at a time; the note about the last screenshot gives way to the next.
+    if (m_screenshot)
         return;
     if (m_screenshot_note)
         m_screenshot_note->reject();
@@ -89,6 +89,7 @@ void record_gmain::offer_screenshot_folder(const QString& path, QWidget* window)
     // The window may be replaced while the note is open, and takes the note with it.
     const QPointer<QDialog> note = new capturescreen_messagebox(window);
     m_screenshot_note = note;
+    hotkey_mng::instance()->let_through(hotkey_action::screenshot, note);
     note->adjustSize();
     if (note->exec() == QDialog::Accepted)
         open_file_folder_and_select_file(path);

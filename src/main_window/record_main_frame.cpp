@@ -40,7 +40,6 @@ record_main_frame::record_main_frame(QWidget* parent) : base_wgt(parent), ui(std
 {
     init_ui();
 
-    connect(ui->wgt_title, &record_titlebar::sig_wgt_min, this, [this] { show_dotted_box(false); });
     connect(ui->wgt_title, &record_titlebar::sig_click_setting, this, &record_main_frame::on_click_setting);
     connect(ui->wgt_title, &record_titlebar::sig_wgt_close, this, &record_main_frame::on_close_clicked);
     connect(ui->wgt_title, &record_titlebar::sig_popup_menu, this, &record_main_frame::on_popup_title_menu);
@@ -192,7 +191,6 @@ void record_main_frame::close_window()
     if (settings->click_close_state == close_action_exit) {
         QCoreApplication::quit();
     } else if (settings->click_close_state == close_action_tray) {
-        show_dotted_box(false);
         // Without a tray, a hidden window could not be brought back.
         if (QSystemTrayIcon::isSystemTrayAvailable())
             hide();
@@ -241,8 +239,6 @@ void record_main_frame::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         set_texts();
-    } else if (event->type() == QEvent::WindowStateChange) {
-        follow_window_state(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     }
     base_wgt::changeEvent(event);
 }

@@ -79,7 +79,6 @@ private:
     void show_recording_page(record_base_frame* page);
     void on_go_home_page();
     void on_click_start_record();
-    void follow_window_state(Qt::WindowStates old_state);
 
     // record_main_frame_home.cpp
     void init_home_tiles();

@@ -105,14 +105,3 @@ void record_main_frame::toggle_webcam()
 {
     record_desktop->toggle_webcam();
 }
-
-/// The dashed frame leaves and returns with the window.
-void record_main_frame::follow_window_state(Qt::WindowStates old_state)
-{
-    if (old_state.testFlag(Qt::WindowMinimized) == isMinimized() || ui->stack_wgt->currentWidget() != ui->record_page)
-        return;
-    if (ui->record_stack->currentWidget() != record_desktop || !record_desktop->is_desktop_open())
-        return;
-    qDebug(isMinimized() ? "minmin" : "noraml");
-    show_dotted_box(!isMinimized());
-}

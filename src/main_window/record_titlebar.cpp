@@ -33,10 +33,7 @@ record_titlebar::record_titlebar(QWidget* parent) : QWidget(parent), ui(std::mak
     connect(ui->btn_setting, &QPushButton::clicked, this, &record_titlebar::sig_click_setting);
     connect(ui->btn_question, &QPushButton::clicked, this, [this] { product_info::open_guide(window()); });
     connect(ui->btn_menu, &QPushButton::clicked, this, [this] { emit sig_popup_menu(ui->btn_menu->mapToGlobal({})); });
-    connect(ui->btn_min, &QPushButton::clicked, this, [this] {
-        window()->showMinimized();
-        emit sig_wgt_min();
-    });
+    connect(ui->btn_min, &QPushButton::clicked, this, [this] { window()->showMinimized(); });
     connect(ui->btn_close, &QPushButton::clicked, this, &record_titlebar::sig_wgt_close);
 }
 

@@ -33,8 +33,6 @@ signals:
     void sig_wgt_offset(QPoint offset);
     void sig_wgt_close();
     void sig_click_setting();
-    /// The window has been minimised.
-    void sig_wgt_min();
     void sig_show_user();
     void sig_login();
 

@@ -18,9 +18,7 @@
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
-#include <QDialog>
 
 #include <algorithm>
 
@@ -139,14 +137,6 @@ QString start_recording(const record_plan& plan)
                                   : problem,
                 plan.window);
     return {};
-}
-
-bool dialog_is_open(const QWidget* besides)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [besides](const QWidget* window) {
-        return window != besides && window->isVisible() && qobject_cast<const QDialog*>(window);
-    });
 }
 
 record_plan page_plan(record_base_frame* page, const sound_cards& cards)

@@ -41,10 +41,6 @@ struct record_plan {
 /// Tells the user something that needs no answer, over the window if there is one, without waiting.
 void show_notice(const QString& text, QWidget* window = nullptr);
 
-/// Whether one of our dialogs, other than `besides`, is open. The start and screenshot keys then start nothing: the
-/// recording or the screenshot would show the dialog, which stays open over it and can change what the page records.
-bool dialog_is_open(const QWidget* besides = nullptr);
-
 /// The plan that a page's recording starts from: the sound filters of its cards, and its window for a failure. The
 /// first step takes the hot keys from the page, hides the main window and notes the cards for the control bar; the
 /// undo gives the hot keys back and shows the main window. A page that does more wraps these two.

@@ -1,5 +1,6 @@
 #include "webcam_display.h"
 
+#include "platform/desktop/own_windows.h"
 #include "ui_webcam_display.h"
 
 webcam_display::webcam_display(bool top_level, QWidget* parent)
@@ -14,6 +15,7 @@ webcam_display::webcam_display(bool top_level, QWidget* parent)
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
                        Qt::BypassWindowManagerHint);
         setAttribute(Qt::WA_ShowWithoutActivating);
+        platform::set_window_role(this, platform::window_role::recorded);
     }
     set_draggable(true);
 }

@@ -16,7 +16,6 @@ constexpr int shadow_alpha = 38;
 bar_popup::bar_popup(int pointer_x, QWidget* parent) : QWidget(parent), pointer_tip_x(pointer_x)
 {
     make_overlay_window(this);
-    platform::exclude_from_capture(this);
 }
 
 void bar_popup::set_pointer_up(bool up)

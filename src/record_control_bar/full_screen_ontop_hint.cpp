@@ -23,7 +23,6 @@ full_screen_ontop_hint::full_screen_ontop_hint(QWidget* parent)
     // The screen of the recording, which the canvas covers: a window across screens would be scaled by one of them.
     const QScreen* screen = parent ? QGuiApplication::screenAt(parent->geometry().center()) : nullptr;
     setGeometry((screen ? screen : QGuiApplication::primaryScreen())->geometry());
-    platform::exclude_from_capture(this);
     cut_to_bar();
 }
 

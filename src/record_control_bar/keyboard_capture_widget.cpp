@@ -1,5 +1,6 @@
 #include "record_control_bar/keyboard_capture_widget.h"
 
+#include "platform/desktop/own_windows.h"
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/overlay_window.h"
 #include "ui_keyboard_capture_widget.h"
@@ -28,6 +29,7 @@ keyboard_capture_widget::keyboard_capture_widget(QWidget* parent)
     ui->setupUi(this);
     setFixedHeight(height());
     make_click_through_window(this);
+    platform::set_window_role(this, platform::window_role::recorded);
     platform::mask_to_body(this, ui->lineEdit, corner_radius);
     ui->lineEdit->ensurePolished(); // The text is measured in the style sheet's font.
 

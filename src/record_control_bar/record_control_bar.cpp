@@ -3,7 +3,6 @@
 #include "record_control_bar/record_control_bar.h"
 
 #include "main_frame/record_gmain.h"
-#include "platform/desktop/window_effects.h"
 #include "record_control_bar/bar_geometry.h"
 #include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/overlay_window.h"
@@ -56,7 +55,6 @@ record_control_bar::record_control_bar(bool top_level, QWidget* parent)
     setCursor(Qt::ArrowCursor);
     if (top_level)
         make_overlay_window(this);
-    platform::exclude_from_capture(this);
     set_shadow_effect(ui->main_wgt, bar_geometry::corner_radius);
     set_movable(true);
     set_tool_tips();

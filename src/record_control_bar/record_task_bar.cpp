@@ -1,6 +1,5 @@
 #include "record_control_bar/record_task_bar.h"
 
-#include "platform/desktop/window_effects.h"
 #include "record_control_bar/overlay_window.h"
 #include "ui_common_component/custom_wgt/frameless.h"
 #include "ui_record_task_bar.h"
@@ -20,14 +19,12 @@ record_task_bar::record_task_bar(QWidget* parent) : base_wgt(parent), ui(std::ma
     // It is modal, so it must never end up beneath a full-screen program.
     make_overlay_window(this);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
-    platform::exclude_from_capture(this);
     setWindowModality(Qt::ApplicationModal);
     set_shadow_effect(ui->main_wgt, corner_radius);
     set_movable(true);
 
     for (QComboBox* box : {ui->box_condition, ui->box_end_doing}) {
         frameless::make_flat_list(box);
-        platform::exclude_from_capture(box->view()->window());
     }
     m_form.load();
 

@@ -1,5 +1,6 @@
 #include "record_control_bar/veil_window.h"
 
+#include "platform/desktop/own_windows.h"
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/overlay_window.h"
 
@@ -27,6 +28,8 @@ QRegion stripes(QSize area, qreal opacity)
 veil_window::veil_window(QWidget* parent) : QWidget(parent)
 {
     make_click_through_window(this);
+    // The spotlight and the marks of the pointer are made for the recording.
+    platform::set_window_role(this, platform::window_role::recorded);
     mask_timer.setSingleShot(true);
     mask_timer.callOnTimeout(this, &veil_window::update_mask);
 }

@@ -2,6 +2,7 @@
 
 #include "area_geometry.h"
 #include "image_drawer/capture_selection.h"
+#include "platform/desktop/own_windows.h"
 #include "platform/desktop/window_effects.h"
 #include "platform/desktop/windows.h"
 #include "utils/cwgt_utils.h"
@@ -35,6 +36,7 @@ capture_range_box::capture_range_box(QWidget* parent)
     , m_cursor_picture(":/image/icon_cursor.png")
 {
     setObjectName("capture_range_box");
+    platform::set_window_role(this, platform::window_role::input);
     setMouseTracking(true);
     setCursor(Qt::BlankCursor);
 }

@@ -71,7 +71,6 @@ dotted_range_box::dotted_range_box(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setMouseTracking(true);
     setStyleSheet(button_style);
-    platform::exclude_from_capture(this);
     set_tool_tips();
 
     connect(m_size_bar, &capture_range_bar::sig_reset_capture, this, &dotted_range_box::sig_reset_capture);

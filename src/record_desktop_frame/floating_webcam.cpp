@@ -23,7 +23,6 @@ constexpr QSize tip_margin(4, 2);
 floating_webcam::floating_webcam()
 {
     m_tip.setWindowFlags(m_tip.windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
-    platform::exclude_from_capture(&m_tip);
     retranslate();
     m_tip_timer.setSingleShot(true);
     connect(&m_tip_timer, &QTimer::timeout, this, &floating_webcam::hide_tip);

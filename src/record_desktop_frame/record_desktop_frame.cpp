@@ -14,6 +14,7 @@
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_record_desktop_frame.h"
 #include "utils/cwgt_utils.h"
+#include "utils/global_settings.h"
 #include "vesk_core/GAnalytics.h"
 
 #include <QApplication>
@@ -125,8 +126,7 @@ void record_desktop_frame::bind_hotkeys(bool bind)
 void record_desktop_frame::on_hotkey(const QString& action)
 {
     if (action == hotkey_action::start_or_stop) {
-        if (!dialog_is_open())
-            start_record();
+        start_record();
     } else if (action == hotkey_action::screenshot) {
         record_gmain::instance()->take_screenshot();
     } else if (action == hotkey_action::webcam) {
@@ -137,6 +137,12 @@ void record_desktop_frame::on_hotkey(const QString& action)
 void record_desktop_frame::set_dotted_visible(bool visible)
 {
     m_frame->setVisible(visible);
+}
+
+void record_desktop_frame::bring_frame_back()
+{
+    // The frame stays above every window: without its window it would outline an area for a page that is gone.
+    m_frame->setVisible(isVisible() && !window()->isMinimized() && is_desktop_open());
 }
 
 void record_desktop_frame::follow_dialogs()
@@ -151,7 +157,7 @@ void record_desktop_frame::follow_dialogs()
     } else if (m_frame_under_dialog && QGuiApplication::focusWindow() == window()->windowHandle()) {
         // Back in the main window, not on the way to a picker of the dialog's own.
         m_frame_under_dialog = false;
-        m_frame->setVisible(isVisible() && is_desktop_open());
+        bring_frame_back();
     }
 }
 
@@ -164,7 +170,7 @@ void record_desktop_frame::follow_screenshot(bool open)
         m_frame->hide();
         m_frame_under_screenshot = true;
     } else if (!open && std::exchange(m_frame_under_screenshot, false)) {
-        m_frame->setVisible(isVisible() && is_desktop_open());
+        bring_frame_back();
     }
 }
 
@@ -286,6 +292,14 @@ void record_desktop_frame::showEvent(QShowEvent* event)
     window()->installEventFilter(this);
     keep_size_bar_clear();
     record_base_frame::showEvent(event);
+}
+
+void record_desktop_frame::hideEvent(QHideEvent* event)
+{
+    // Whatever hides or minimises the window, the frame goes with it; during a recording it marks what is recorded.
+    if (!global_settings::instance()->is_recording)
+        m_frame->hide();
+    record_base_frame::hideEvent(event);
 }
 
 bool record_desktop_frame::eventFilter(QObject* watched, QEvent* event)

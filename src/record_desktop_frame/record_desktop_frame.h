@@ -48,6 +48,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,6 +60,8 @@ private:
     void on_custom_select_area(bool is_fixed_size, int width, int height);
     void on_region_picked(const QRect& rect, bool is_capture);
     void follow_dialogs();
+    /// After stepping aside: only while the page is on the screen.
+    void bring_frame_back();
     void keep_size_bar_clear();
     void follow_screenshot(bool open);
     /// Keeps the frame on a monitor, and the list of screens as the monitors are.

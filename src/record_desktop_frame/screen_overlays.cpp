@@ -5,6 +5,7 @@
 #include "image_drawer/YImageDrawer.h"
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/monitor_watch.h"
+#include "platform/desktop/own_windows.h"
 #include "record_common/record_start.h"
 #include "record_control_bar/full_screen_ontop_hint.h"
 #include "record_control_bar/spotlight_widget.h"
@@ -27,6 +28,7 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, Q
     const QRect canvas_rect = frame->get_area(false) - canvas_inset;
     // A window manager would put the drawings beneath a full-screen program, such as a slide show.
     m_canvas->setWindowFlag(Qt::BypassWindowManagerHint);
+    platform::set_window_role(m_canvas, platform::window_role::recorded);
     m_canvas->init_canvas(canvas_rect);
     m_canvas->hide();
     m_backdrop = new canvas_backdrop(m_canvas);

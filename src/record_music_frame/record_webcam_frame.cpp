@@ -378,8 +378,7 @@ void record_webcam_frame::choose_folder()
 void record_webcam_frame::on_hotkey(const QString& action)
 {
     if (action == hotkey_action::start_or_stop) {
-        if (!dialog_is_open())
-            start_record();
+        start_record();
     } else if (action == hotkey_action::screenshot)
         record_gmain::instance()->take_screenshot(this);
 }

@@ -1,6 +1,5 @@
 #include "record_sdk/screenshot_thumbnail.h"
 
-#include "platform/desktop/window_effects.h"
 #include "utils/cwgt_utils.h"
 
 #include <QCoreApplication>
@@ -28,7 +27,6 @@ void show_screenshot_thumbnail(const QImage& picture)
     label->setAttribute(Qt::WA_ShowWithoutActivating);
     label->setPixmap(QPixmap::fromImage(picture.scaled(thumbnail_size)));
     label->setGeometry(place);
-    platform::exclude_from_capture(label);
     label->show();
 
     auto* shrink = new QPropertyAnimation(label, "geometry", label);

@@ -90,7 +90,7 @@ void record_window_frame::on_hotkey(const QString& action)
     const bool choosing = m_chooser && m_chooser->isVisible();
     if (action == hotkey_action::start_or_stop) {
         // During the countdown the key must not start a second recording.
-        if (global_settings::instance()->is_recording || dialog_is_open())
+        if (global_settings::instance()->is_recording)
             return;
         // What the chooser shows is the choice: the key records it, as the chooser's Record does.
         if (choosing)

@@ -1,6 +1,7 @@
 #include "hotkey_mng.h"
 
 #include "platform/desktop/UGlobalHotkeys.h"
+#include "platform/desktop/own_windows.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 
@@ -9,6 +10,14 @@
 #include <QTimer>
 
 namespace {
+
+/// Stopping or pausing a recording opens nothing, and is never held back.
+bool starts_something(const QString& action)
+{
+    if (action == hotkey_action::pause)
+        return false;
+    return action != hotkey_action::start_or_stop || !global_settings::instance()->is_recording;
+}
 
 void store_hotkey(const QString& action, const QString& key)
 {
@@ -106,8 +115,21 @@ QKeySequence hotkey_mng::to_key_sequence(QString key)
     return sequence;
 }
 
+void hotkey_mng::let_through(const QString& action, QWidget* window)
+{
+    let_through_windows[action] = window;
+}
+
 void hotkey_mng::on_hotkey_triggered(const QString& action)
 {
-    if (is_enable_event)
-        emit sig_global_key_event(action);
+    if (!is_enable_event)
+        return;
+    // What it started would show the window, or change what the window is about.
+    const auto passing = let_through_windows.find(action);
+    if (starts_something(action) &&
+        platform::input_window_open(passing == let_through_windows.end() ? nullptr : passing->second.data())) {
+        LOG(INFO) << "hot key " << action << " held back by an open window";
+        return;
+    }
+    emit sig_global_key_event(action);
 }

@@ -2,6 +2,8 @@
 
 #include <QKeySequence>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -19,7 +21,8 @@ inline constexpr char spotlight[] = "hotkey_spotlight";
 } // namespace hotkey_action
 
 /// Owns the system-wide hot keys and reports their presses by action name, to one receiver at a time.
-/// Block its signals while a dialog edits the hot keys.
+/// A press that would start something is dropped while one of our windows waits for the user; only stopping and
+/// pausing a recording go through. Block its signals while a dialog edits the hot keys.
 class hotkey_mng : public QObject
 {
     Q_OBJECT
@@ -45,6 +48,8 @@ public:
     /// Drops all presses for a while. A call during a suspension does not extend it.
     void suspend_for(int seconds);
     QString action_of(const UGlobalHotkeys* hotkeys) const;
+    /// While `window` is open, it holds back no press of the action: the receiver closes it first.
+    void let_through(const QString& action, QWidget* window);
     static QKeySequence to_key_sequence(QString key);
 
 public slots:
@@ -67,6 +72,7 @@ private:
     void on_hotkey_triggered(const QString& action);
 
     std::map<QString, Binding> hotkey_map;
+    std::map<QString, QPointer<QWidget>> let_through_windows;
     size_t hotkey_id_counter = 0;
     bool is_enable_event = true;
 };

@@ -1,4 +1,5 @@
 #include "platform/desktop/fonts.h"
+#include "platform/desktop/own_windows.h"
 #include "platform/desktop/shell.h"
 #include "platform/desktop/window_effects.h"
 #include "platform/desktop/window_watcher.h"
@@ -6,8 +7,14 @@
 #include "tests/support/other_program.h"
 #include "tests/support/x11_tools.h"
 
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +180,73 @@ TEST(window_effects, shape_what_shows_and_what_takes_clicks)
     click_at({400, 300});
     click_at({200, 300});
     EXPECT_TRUE(wait_until([&] { return passed.size() == 1 && taken.size() == 1; }));
+}
+
+/// Whether the engine's screen source leaves the window out of its picture.
+bool is_left_out(const QWidget& window)
+{
+    QProcess xprop;
+    // The widget's own id goes stale when Qt makes its native window anew.
+    xprop.start("xprop", {"-id", QString::number(window.windowHandle()->winId()), "_QUELMO_EXCLUDE_FROM_CAPTURE"});
+    xprop.waitForFinished();
+    return xprop.readAllStandardOutput().contains("= 1");
+}
+
+TEST(own_windows, are_left_out_of_pictures_wherever_they_are_made_and_those_that_wait_are_known)
+{
+    mark_own_windows();
+    const auto with_role = [](window_role role) {
+        auto window = std::make_unique<QWidget>();
+        set_window_role(window.get(), role);
+        return window;
+    };
+    auto menu = std::make_unique<QMenu>();
+    menu->addAction("Exit");
+    auto modal = std::make_unique<QWidget>();
+    modal->setWindowModality(Qt::WindowModal);
+    auto tip = std::make_unique<QWidget>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+    struct Case {
+        const char* name;
+        std::unique_ptr<QWidget> window;
+        bool left_out;
+        bool waits;
+    } cases[] = {
+        {"plain window", std::make_unique<QWidget>(), true, false},
+        {"tool tip", std::move(tip), true, false},
+        {"dialog", std::make_unique<QDialog>(), true, true},
+        {"message box", std::make_unique<QMessageBox>(QMessageBox::Question, "Exit", "Exit?"), true, true},
+        {"menu", std::move(menu), true, true},
+        {"modal window", std::move(modal), true, true},
+        {"overlay that waits for a choice", with_role(window_role::input), true, true},
+        {"webcam preview", with_role(window_role::recorded), false, false},
+    };
+    // A mark comes with the window; the test asks from a connection of its own, which may see the window late.
+    const auto marked_as_asked = [](const QWidget& window, bool left_out) {
+        return left_out ? wait_until([&] { return is_left_out(window); }, 5000)
+                        : QTest::qWaitForWindowExposed(window.windowHandle(), 30000) && !is_left_out(window);
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->setGeometry(200, 200, 300, 200);
+        EXPECT_FALSE(input_window_open());
+        c.window->show();
+        EXPECT_TRUE(marked_as_asked(*c.window, c.left_out));
+        EXPECT_EQ(input_window_open(), c.waits);
+        EXPECT_FALSE(input_window_open(c.window.get()));
+
+        // A window that is made anew, for other flags, is marked anew.
+        c.window->setWindowFlag(Qt::WindowStaysOnTopHint);
+        c.window->show();
+        EXPECT_TRUE(marked_as_asked(*c.window, c.left_out));
+        c.window->hide();
+    }
+
+    // A window that turns out to belong in the recording after all comes into the picture at once.
+    QWidget late;
+    late.show();
+    ASSERT_TRUE(marked_as_asked(late, true));
+    set_window_role(&late, window_role::recorded);
+    EXPECT_FALSE(is_left_out(late));
 }
 
 TEST(panels, are_hidden_and_brought_back)

@@ -49,6 +49,9 @@ bool is_plain(const QImage& picture, QColor colour)
 struct screen_page : testing::Test {
     void SetUp() override
     {
+        // As the program does: every window of ours but those made for recordings stays out of them.
+        static const bool marking = (platform::mark_own_windows(), true);
+        (void)marking;
         record_gmain::instance();
         settings.reset();
         settings.record_path = folder.path();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/own_windows.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
@@ -14,13 +15,15 @@
     return support::wait_until([&] { return support::similar(support::grab_screen().pixelColor(point), colour); });
 }
 
-/// A shown window of one colour that counts the presses it gets. Its place is in device pixels.
+/// A shown window of one colour that counts the presses it gets. Its place is in device pixels. It stands for another
+/// program's window, which is recorded where the program's own are not.
 class patch : public QWidget
 {
 public:
     patch(const QRect& place, QColor colour) : QWidget(nullptr, Qt::FramelessWindowHint), m_colour(colour)
     {
         setGeometry({place.topLeft() / devicePixelRatioF(), place.size() / devicePixelRatioF()});
+        platform::set_window_role(this, platform::window_role::recorded);
         show();
         (void)wait_for_colour(place.bottomRight() - QPoint(20, 20), colour);
     }

@@ -148,6 +148,8 @@ TEST_F(settings_dialog, warns_of_a_taken_key_and_resets_swapped_ones)
     EXPECT_FALSE(find("lab_spotlight_tip")->isVisible());
 
     QTest::mouseClick(find("btn_reset"), Qt::LeftButton);
+    // While the dialog is open the start key would start nothing.
+    dialog->hide();
     QSignalSpy fired(hotkey_mng::instance(), &hotkey_mng::sig_global_key_event);
     xdotool({"key", "F7", "F8"});
     ASSERT_TRUE(wait_until([&] { return fired.size() == 2; }));

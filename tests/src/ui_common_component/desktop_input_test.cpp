@@ -1,5 +1,6 @@
 // Hot keys and hooks, driven by the real keyboard and mouse of the virtual desktop.
 
+#include "platform/desktop/own_windows.h"
 #include "tests/support/key_holder.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
@@ -11,8 +12,11 @@
 #include "ui_common_component/mouse_history.h"
 #include "utils/global_settings.h"
 
+#include <QDialog>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +102,84 @@ TEST(HotKeys, PressesDuringASuspensionAreDropped)
         return !presses.isEmpty();
     }));
     EXPECT_GE(suspended.elapsed(), 1990);
+}
+
+TEST(HotKeys, NoneStartsAnythingWhileOneOfOurWindowsWaitsForTheUser)
+{
+    hotkey_mng* manager = hotkey_mng::instance();
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::start_or_stop, "F7"));
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::pause, "F9"));
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::webcam, "F3"));
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::screenshot, "Ctrl+Q"));
+    global_settings* settings = global_settings::instance();
+
+    // Only what each press started by itself arrives: a held back press is never delivered later.
+    const auto arriving = [](const QStringList& keys) {
+        QSignalSpy presses(hotkey_mng::instance(), &hotkey_mng::sig_global_key_event);
+        for (const QString& key : keys)
+            xdotool({"key", key});
+        xdotool({"key", "F9"}); // Pausing goes through everything, and ends the list.
+        EXPECT_TRUE(wait_until([&] { return !presses.isEmpty() && presses.last()[0] == hotkey_action::pause; }));
+        QStringList actions;
+        for (int i = 0; i + 1 < presses.size(); ++i)
+            actions << presses[i][0].toString();
+        return actions;
+    };
+    const QStringList starts = {"F7", "F3", "ctrl+q"};
+    const QStringList started = {hotkey_action::start_or_stop, hotkey_action::webcam, hotkey_action::screenshot};
+
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> make;
+        bool holds_back;
+    };
+    const auto with_role = [](platform::window_role role) {
+        auto window = std::make_unique<QWidget>();
+        platform::set_window_role(window.get(), role);
+        return window;
+    };
+    const Case cases[] = {
+        {"dialog", [] { return std::make_unique<QDialog>(); }, true},
+        {"modal window",
+         [] {
+             auto window = std::make_unique<QWidget>();
+             window->setWindowModality(Qt::ApplicationModal);
+             return window;
+         },
+         true},
+        {"overlay that waits for a choice", [&] { return with_role(platform::window_role::input); }, true},
+        {"plain window", [] { return std::make_unique<QWidget>(); }, false},
+        {"recorded window", [&] { return with_role(platform::window_role::recorded); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QWidget> window = c.make();
+        window->setGeometry(300, 300, 400, 300);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 30000));
+        EXPECT_EQ(arriving(starts), c.holds_back ? QStringList() : started);
+
+        // Stopping a recording starts nothing.
+        settings->is_recording = true;
+        const QStringList stopping = c.holds_back ? QStringList{hotkey_action::start_or_stop}
+                                                  : QStringList{hotkey_action::start_or_stop, hotkey_action::webcam};
+        EXPECT_EQ(arriving({"F7", "F3"}), stopping);
+        settings->is_recording = false;
+
+        window->hide();
+        EXPECT_EQ(arriving(starts), started);
+    }
+
+    // A window that closes for a key does not hold that key back, but holds back the others.
+    QDialog note;
+    note.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&note, 30000));
+    manager->let_through(hotkey_action::screenshot, &note);
+    EXPECT_EQ(arriving(starts), QStringList{hotkey_action::screenshot});
+    QDialog other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, 30000));
+    EXPECT_EQ(arriving(starts), QStringList());
 }
 
 TEST(HotKeyEdit, TakesTheCombinationPressedWhileItHasTheFocus)

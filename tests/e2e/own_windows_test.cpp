@@ -1,0 +1,208 @@
+// The program's own windows on the real program: none is in a recording, and while one waits for the user the hot
+// keys start nothing.
+
+#include "platform/desktop/windows.h"
+#include "tests/support/media_reader.h"
+#include "tests/support/quelmo_app.h"
+#include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QWidget>
+
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::wait_until;
+
+constexpr QPoint screen_tile(260, 150);
+
+/// What the screen shows in its middle.
+QColor middle_of_screen()
+{
+    const QImage screen = support::grab_screen();
+    return screen.pixelColor(screen.width() / 2, screen.height() / 2);
+}
+
+bool shows_blue_at(QPoint point)
+{
+    return support::similar(support::grab_screen().pixelColor(point), Qt::blue);
+}
+
+/// Another program's window over the screen, beneath all of the program's; it may leave room for a panel.
+class blue_desktop : public QWidget
+{
+public:
+    explicit blue_desktop(int room_below = 0) : QWidget(nullptr, Qt::FramelessWindowHint)
+    {
+        setAutoFillBackground(true);
+        setPalette(QColor(Qt::blue));
+        setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, 0, 0, -room_below));
+        show();
+        EXPECT_TRUE(wait_until([] { return support::similar(middle_of_screen(), Qt::blue); }));
+    }
+};
+
+/// Starts the program on the screen page, which records the whole screen without a countdown.
+void open_screen_page(support::quelmo_app& app)
+{
+    app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+    const QPoint window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(window + screen_tile);
+        return wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), support::accent); },
+                          3000);
+    }));
+}
+
+} // namespace
+
+TEST(own_windows, the_start_key_starts_nothing_under_the_screenshot_overlay_and_no_frame_shows_it)
+{
+    const blue_desktop desktop;
+    support::quelmo_app app;
+    open_screen_page(app);
+
+    // The overlay dims the screen, main window and all, while it waits for a region.
+    support::xdotool({"key", "ctrl+q"});
+    ASSERT_TRUE(wait_until([] {
+        const QColor middle = middle_of_screen();
+        return middle.blue() > 40 && middle.blue() < 200 && !support::similar(middle, Qt::blue);
+    }));
+    support::xdotool({"key", "F7"});
+    // Hot keys come on a connection of their own, so the next key could overtake this one.
+    EXPECT_TRUE(app.wait_for_output("held back by an open window"));
+    support::xdotool({"key", "Escape"});
+    ASSERT_TRUE(wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), support::accent); }));
+    support::run_events_for(1000);
+    EXPECT_TRUE(QDir(app.record_folder() + "/video").isEmpty()) << "the start key recorded the overlay";
+
+    // Without the overlay the key starts a recording as usual, and no picture of it is dimmed.
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(2000);
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.quit(), 0);
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 1);
+    int dimmed = 0;
+    const support::media file = support::read_media(files[0], [&](const QImage& frame, double) {
+        dimmed += !support::similar(frame.pixelColor(frame.width() / 2, frame.height() / 2), Qt::blue);
+    });
+    EXPECT_GT(file.frame_times.size(), 10U);
+    EXPECT_EQ(dimmed, 0);
+}
+
+TEST(own_windows, no_frame_of_a_recording_ended_through_the_tray_shows_its_menu_or_its_question)
+{
+    QProcess tray;
+    tray.start("trayer", {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "64"});
+    QString tray_window;
+    ASSERT_TRUE(wait_until([&] {
+        tray_window = support::xdotool({"search", "--onlyvisible", "--class", "trayer"}).section('\n', 0, 0);
+        return !tray_window.isEmpty();
+    }));
+    const QRect tray_place = platform::window_client_rect(tray_window.toUInt());
+    const int room_for_tray = QGuiApplication::primaryScreen()->geometry().bottom() + 1 - tray_place.top();
+    const blue_desktop desktop(room_for_tray);
+    support::quelmo_app app;
+    open_screen_page(app);
+
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(1000);
+    // The program's icon is the tray's only one, at its right end; the menu opens above it.
+    const QPoint icon(tray_place.right() - tray_place.height() / 2, tray_place.center().y());
+    const QPoint on_menu = icon - QPoint(40, 40);
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(icon, 3);
+        return wait_until([&] { return !shows_blue_at(on_menu); }, 3000);
+    }));
+    support::run_events_for(1000);
+    support::xdotool({"key", "Up", "Return"}); // Exit, the last entry
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    ASSERT_TRUE(wait_until([&] { return !shows_blue_at(centre); }));
+    support::run_events_for(1000);
+    support::click_at(centre + QPoint(67, 32)); // the question's Exit
+    EXPECT_EQ(app.wait_for_exit(), 0);
+    tray.kill();
+    tray.waitForFinished();
+
+    const QStringList files = QDir(app.record_folder() + "/video").entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    int showing_ours = 0;
+    const support::media file =
+        support::read_media(app.record_folder() + "/video/" + files[0], [&](const QImage& frame, double) {
+            bool ours = false;
+            // Beneath the blue lies the tray, another program's window, which is recorded.
+            for (int y = 20; y < frame.height() - room_for_tray - 4; y += 40) {
+                for (int x = 20; x < frame.width(); x += 40)
+                    ours = ours || !support::similar(frame.pixelColor(x, y), Qt::blue);
+            }
+            showing_ours += ours;
+        });
+    EXPECT_GT(file.frame_times.size(), 30U);
+    EXPECT_EQ(showing_ours, 0) << "of " << file.frame_times.size() << " frames";
+}
+
+TEST(own_windows, the_webcam_key_opens_nothing_under_our_dialogs)
+{
+    const blue_desktop desktop;
+    support::quelmo_app app;
+    app.set_deployment("camera1_name", "Red Camera");
+    app.set_deployment("camera1_format", "lavfi");
+    app.set_deployment("camera1_input", "color=c=red:size={size}:rate={rate},realtime");
+    app.set_deployment("camera1_sizes", "640x480@30");
+    open_screen_page(app);
+    const QPoint window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+    const QPoint in_preview = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(60, 60);
+    const auto frame_is_shown = [] {
+        return support::similar(support::grab_screen().pixelColor(0, 0), support::accent);
+    };
+
+    struct Case {
+        const char* dialog;
+        QVector<QPoint> clicks;      ///< on the main window, as it is at scale 1
+        std::optional<QPoint> close; ///< else Escape closes it
+    } const cases[] = {
+        {"Task Scheduler", {{232, 509}}, QPoint(749, 137)},
+        {"About", {{879, 38}, {813, 242}}, std::nullopt},
+    };
+    int held_back = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        for (const QPoint& click : c.clicks) {
+            support::click_at(window + click);
+            support::run_events_for(500);
+        }
+        // The frame steps aside for the dialog.
+        ASSERT_TRUE(wait_until([&] { return !frame_is_shown(); }));
+        support::xdotool({"key", "F3"});
+        ++held_back;
+        EXPECT_TRUE(wait_until([&] { return app.output().count("held back by an open window") == held_back; }));
+        if (c.close)
+            support::click_at(window + *c.close);
+        else
+            support::xdotool({"key", "Escape"});
+        ASSERT_TRUE(wait_until(frame_is_shown));
+        support::run_events_for(500);
+        EXPECT_FALSE(support::similar(support::grab_screen().pixelColor(in_preview), Qt::red));
+
+        // Once the dialog has gone, the key opens the preview and closes it again.
+        support::xdotool({"key", "F3"});
+        EXPECT_TRUE(
+            wait_until([&] { return support::similar(support::grab_screen().pixelColor(in_preview), Qt::red); }));
+        support::xdotool({"key", "F3"});
+        EXPECT_TRUE(
+            wait_until([&] { return support::similar(support::grab_screen().pixelColor(in_preview), Qt::blue); }));
+    }
+}
