@@ -12,14 +12,14 @@ QString latest_picture_path(const QString& log)
     if (at < 0)
         return {};
     return log.mid(at).startsWith("the recording takes the screen's pixels straight") ? screen_straight
-                                                                                     : through_canvas;
+                                                                                      : through_canvas;
 }
 
 QString screen_picture_path(const QString& log)
 {
     const QRegularExpressionMatch named = QRegularExpression("OpenGL renderer: ([^\n]*)").match(log);
     return named.hasMatch() && deskmedia::is_software_renderer(named.captured(1).toStdString()) ? screen_straight
-                                                                                                 : through_canvas;
+                                                                                                : through_canvas;
 }
 
 } // namespace support

@@ -65,8 +65,8 @@ public:
     void start(Receiver receiver) override
     {
         m_receiver = std::move(receiver);
-        const video_scale_info picture = {VIDEO_FORMAT_I420, uint32_t(m_width), uint32_t(m_height),
-                                          VIDEO_RANGE_PARTIAL, VIDEO_CS_709};
+        const video_scale_info picture = {VIDEO_FORMAT_I420, uint32_t(m_width), uint32_t(m_height), VIDEO_RANGE_PARTIAL,
+                                          VIDEO_CS_709};
         obs_add_raw_video_callback(&picture, callback<&CanvasFeed::receive>, this);
         m_started = true;
     }
@@ -101,8 +101,12 @@ struct Planes {
     /// The planes from a point on, which lies at even coordinates.
     Planes at(int x, int y_) const
     {
-        return {y + y_ * y_stride + x,         u + y_ / 2 * u_stride + x / 2, v + y_ / 2 * v_stride + x / 2,
-                y_stride,                      u_stride,                      v_stride};
+        return {y + y_ * y_stride + x,
+                u + y_ / 2 * u_stride + x / 2,
+                v + y_ / 2 * v_stride + x / 2,
+                y_stride,
+                u_stride,
+                v_stride};
     }
 
     void convert(const uint8_t* bgra, int stride, int width, int height) const
@@ -213,8 +217,8 @@ ScreenFeed::ScreenFeed(ScreenAlone screen, const Rect& canvas, int width, int he
     , m_canvas(canvas)
     , m_width(width)
     , m_height(height)
-    , m_pool(av_buffer_pool_init(
-          size_t(av_image_get_buffer_size(AV_PIX_FMT_YUV420P, width, height, plane_alignment)), nullptr))
+    , m_pool(av_buffer_pool_init(size_t(av_image_get_buffer_size(AV_PIX_FMT_YUV420P, width, height, plane_alignment)),
+                                 nullptr))
 {
     if (canvas.width == width && canvas.height == height)
         return;
@@ -345,14 +349,14 @@ void ScreenFeed::blend_pointer(const ScreenPicture& picture, const Rect& area, c
     const int patch_row = patch.width * bytes_per_pixel;
     m_patch.resize(size_t(patch_row) * patch.height);
     const size_t screen_row = size_t(picture.width) * bytes_per_pixel;
-    libyuv::ARGBCopy(picture.pixels + size_t(patch.y) * screen_row + size_t(patch.x) * bytes_per_pixel,
-                     int(screen_row), m_patch.data(), patch_row, patch.width, patch.height);
+    libyuv::ARGBCopy(picture.pixels + size_t(patch.y) * screen_row + size_t(patch.x) * bytes_per_pixel, int(screen_row),
+                     m_patch.data(), patch_row, patch.width, patch.height);
 
     const Rect& image = picture.pointer_place;
-    const auto* pointer = reinterpret_cast<const uint8_t*>(
-        picture.pointer + size_t(blended.y - image.y) * image.width + size_t(blended.x - image.x));
-    uint8_t* under = m_patch.data() + size_t(blended.y - patch.y) * patch_row +
-                     size_t(blended.x - patch.x) * bytes_per_pixel;
+    const auto* pointer = reinterpret_cast<const uint8_t*>(picture.pointer + size_t(blended.y - image.y) * image.width +
+                                                           size_t(blended.x - image.x));
+    uint8_t* under =
+        m_patch.data() + size_t(blended.y - patch.y) * patch_row + size_t(blended.x - patch.x) * bytes_per_pixel;
     libyuv::ARGBBlend(pointer, image.width * bytes_per_pixel, under, patch_row, under, patch_row, blended.width,
                       blended.height);
     target.at(patch.x - area.x, patch.y - area.y).convert(m_patch.data(), patch_row, patch.width, patch.height);

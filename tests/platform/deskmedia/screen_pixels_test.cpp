@@ -38,13 +38,10 @@ int channel_difference(QColor a, QColor b)
 class colour_chart : public QWidget
 {
 public:
-    static inline const QColor colours[] = {Qt::red,          Qt::green,       Qt::blue,        Qt::cyan,
-                                            Qt::magenta,      Qt::yellow,      {220, 120, 40},  {128, 128, 128}};
+    static inline const QColor colours[] = {Qt::red,     Qt::green,  Qt::blue,       Qt::cyan,
+                                            Qt::magenta, Qt::yellow, {220, 120, 40}, {128, 128, 128}};
 
-    explicit colour_chart(const QRect& place) : QWidget(nullptr, Qt::X11BypassWindowManagerHint)
-    {
-        setGeometry(place);
-    }
+    explicit colour_chart(const QRect& place) : QWidget(nullptr, Qt::X11BypassWindowManagerHint) { setGeometry(place); }
 
     int bar_width() const { return width() / int(std::size(colours)); }
 
@@ -68,8 +65,9 @@ protected:
 
     obs_sceneitem_t* add_screen(bool with_pointer, int monitor = 0)
     {
-        const OBSSourceAutoRelease source = obs_source_create_private(
-            id::monitor_capture, "screen", obs_settings({{key::capture_cursor, with_pointer}, {key::monitor, monitor}}));
+        const OBSSourceAutoRelease source =
+            obs_source_create_private(id::monitor_capture, "screen",
+                                      obs_settings({{key::capture_cursor, with_pointer}, {key::monitor, monitor}}));
         return obs_scene_add(scene, source);
     }
 
@@ -133,8 +131,8 @@ TEST_F(screen_pixels, the_screen_alone_goes_straight_and_anything_else_through_t
         {"a cropped screen",
          [&] {
              obs_sceneitem_t* item = add_screen(true);
-             const OBSSourceAutoRelease crop = obs_source_create_private(
-                 id::crop_filter, "crop", obs_settings({{key::left, 10}, {key::top, 10}}));
+             const OBSSourceAutoRelease crop =
+                 obs_source_create_private(id::crop_filter, "crop", obs_settings({{key::left, 10}, {key::top, 10}}));
              obs_source_filter_add(obs_sceneitem_get_source(item), crop);
          },
          false},
@@ -144,7 +142,10 @@ TEST_F(screen_pixels, the_screen_alone_goes_straight_and_anything_else_through_t
              add(id::window_capture, {{key::window, "0x" + QString::number(window.winId(), 16)}});
          },
          false},
-        {"a window alone", [&] { add(id::window_capture, {{key::window, "0x" + QString::number(window.winId(), 16)}}); },
+        {"a window alone",
+         [&] {
+             add(id::window_capture, {{key::window, "0x" + QString::number(window.winId(), 16)}});
+         },
          false},
     };
     for (const scene_case& c : cases) {
@@ -181,7 +182,8 @@ TEST_F(screen_pixels, colours_are_those_of_the_screen_on_either_path)
         const media recording = file.finish();
         ASSERT_FALSE(recording.last_frame.isNull());
         for (size_t i = 0; i < std::size(colour_chart::colours); ++i) {
-            const QColor seen = recording.last_frame.pixelColor(int(i) * chart.bar_width() + chart.bar_width() / 2, 240);
+            const QColor seen =
+                recording.last_frame.pixelColor(int(i) * chart.bar_width() + chart.bar_width() / 2, 240);
             EXPECT_LE(channel_difference(seen, colour_chart::colours[i]), 6)
                 << colour_chart::colours[i].name().toStdString() << " became " << seen.name().toStdString();
         }
