@@ -605,10 +605,10 @@ const QStringList path_names = {"canvas", "straight"};
 /// A camera at a webcam's size, shown in its own window as the program's webcam preview is.
 void declare_preview_camera()
 {
-    support::set_deployment("camera2_name", preview_camera);
-    support::set_deployment("camera2_format", "lavfi");
-    support::set_deployment("camera2_input", "testsrc2=size={size}:rate={rate},realtime");
-    support::set_deployment("camera2_sizes", "640x480@30");
+    support::set_deployment("camera1_name", preview_camera);
+    support::set_deployment("camera1_format", "lavfi");
+    support::set_deployment("camera1_input", "testsrc2=size={size}:rate={rate},realtime");
+    support::set_deployment("camera1_sizes", "640x480@30");
 }
 
 /// The webcam's picture in a window in the screen's corner, painted as the camera delivers it.

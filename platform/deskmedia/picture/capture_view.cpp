@@ -28,6 +28,12 @@ void CaptureView::refresh(Grabber& grabber, bool with_pointer)
         m_picture_uploaded = false;
         m_width = picture.place.width;
         m_height = picture.place.height;
+    } else if (!picture.place.empty() &&
+               (uint32_t(picture.place.width) != width() || uint32_t(picture.place.height) != height())) {
+        // The grabber has read nothing at a new size, and the pixels of the old one went with it. What was uploaded
+        // stays.
+        m_pixels = nullptr;
+        ++m_serial;
     }
     const Rect pointer_was = m_pointer_place;
     m_pointer_place = {};
