@@ -124,8 +124,8 @@ public:
     {
         // The canvas would only copy what the sinks take straight, and drawing it is the dearest part of a recording
         // on a software renderer. Any other drawing, such as a screenshot of the scene, still shows the picture.
-        const bool into_canvas = gs_get_render_target() == obs_get_main_texture();
-        if (m_sink_count > 0 && into_canvas && !video_output_active(obs_get_video()))
+        if (m_sink_count > 0 && gs_get_render_target() == obs_get_main_texture() &&
+            !video_output_active(obs_get_video()))
             return;
         m_view.render();
     }
