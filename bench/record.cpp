@@ -3,7 +3,9 @@
 #include "bench/process_time.h"
 #include "bench/screen_page_driver.h"
 #include "bench/scrolling_page.h"
+#include "platform/deskmedia/output/picture_feed.h"
 #include "platform/deskmedia/video_encoder.h"
+#include "record_sdk/camera_capture.h"
 #include "record_sdk/obs_manage.h"
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
@@ -17,16 +19,20 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include <sys/resource.h>
@@ -573,6 +579,283 @@ void thread_table(const QStringList& counts, const QStringList& keys, int rounds
     }
 }
 
+/// The recordings that the path table compares, each through libobs's canvas and with the screen's pixels straight.
+struct path_case {
+    const char* key;
+    const char* name;
+    int fps;
+    QRect area; ///< Begins at the corner, where the page shows its step.
+    QSize output;
+    bool webcam = false;
+};
+constexpr path_case path_cases[] = {
+    {"full24", "full screen 1080p24", 24, {0, 0, 1920, 1080}, {1920, 1080}},
+    {"full30", "full screen 1080p30", 30, {0, 0, 1920, 1080}, {1920, 1080}},
+    {"full60", "full screen 1080p60", 60, {0, 0, 1920, 1080}, {1920, 1080}},
+    {"area30", "custom area 1280x720 30", 30, {0, 0, 1280, 720}, {1280, 720}},
+    {"scaled30", "screen to 1280x720 30", 30, {0, 0, 1920, 1080}, {1280, 720}},
+    {"webcam30", "screen+webcam preview 30", 30, {0, 0, 1920, 1080}, {1920, 1080}, true},
+};
+constexpr char path_argument[] = "--path-case";
+constexpr char still_argument[] = "still";
+constexpr char preview_camera[] = "Preview Camera";
+/// The two paths, by the value of the variable that keeps recordings on the canvas.
+const QStringList path_names = {"canvas", "straight"};
+
+/// A camera at a webcam's size, shown in its own window as the program's webcam preview is.
+void declare_preview_camera()
+{
+    support::set_deployment("camera1_name", preview_camera);
+    support::set_deployment("camera1_format", "lavfi");
+    support::set_deployment("camera1_input", "testsrc2=size={size}:rate={rate},realtime");
+    support::set_deployment("camera1_sizes", "640x480@30");
+}
+
+/// The webcam's picture in a window in the screen's corner, painted as the camera delivers it.
+class webcam_preview : public QWidget
+{
+public:
+    webcam_preview() : QWidget(nullptr, Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry({scrolling_page::screen_size.width() - 500, scrolling_page::screen_size.height() - 400, 480, 360});
+        m_camera.set_frame_callback([this](uchar* rgba, int width, int height) {
+            const QImage picture = QImage(rgba, width, height, QImage::Format_RGBA8888).copy();
+            QMetaObject::invokeMethod(this, [this, picture] {
+                m_picture = picture;
+                update();
+            });
+        });
+        show();
+        if (!m_camera.open_webcam(preview_camera, "640x480", 30))
+            qFatal("the preview camera does not open");
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(rect(), m_picture); }
+
+    camera_capture m_camera;
+    QImage m_picture;
+};
+
+/// The weights of red, green and blue in the luma of a colour matrix.
+struct luma_weights {
+    double red;
+    double green;
+    double blue;
+};
+constexpr luma_weights bt709 = {0.2126, 0.7152, 0.0722};
+constexpr luma_weights bt601 = {0.299, 0.587, 0.114};
+
+/// The mean square errors of a picture against another of its size, over RGB and over the luma of the matrix that the
+/// file was coded with.
+std::pair<double, double> square_errors(const QImage& picture, const QImage& reference, const luma_weights& weights)
+{
+    const QImage a = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage b = reference.convertToFormat(QImage::Format_RGB32);
+    const auto luma = [&](QRgb p) {
+        return weights.red * qRed(p) + weights.green * qGreen(p) + weights.blue * qBlue(p);
+    };
+    double rgb = 0;
+    double luma_error = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* row_a = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* row_b = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = row_a[x];
+            const QRgb q = row_b[x];
+            const int red = qRed(p) - qRed(q);
+            const int green = qGreen(p) - qGreen(q);
+            const int blue = qBlue(p) - qBlue(q);
+            rgb += red * red + green * green + blue * blue;
+            const double y_error = luma(p) - luma(q);
+            luma_error += y_error * y_error;
+        }
+    }
+    const double pixels = double(a.width()) * a.height();
+    return {rgb / (3 * pixels), luma_error / pixels};
+}
+
+double decibels(double mean_square_error)
+{
+    return 10 * std::log10(255.0 * 255.0 / std::max(mean_square_error, 1e-9));
+}
+
+/// Records one case in this process, on the path that its environment asks for, and prints its row. On a still page
+/// it prints the PSNR of the last frame against a screenshot instead.
+int measure_path(const path_case& measured, int seconds, bool still)
+{
+    global_settings* settings = global_settings::instance();
+    settings->video_fps = QString("%1fps").arg(measured.fps);
+    settings->video_format = "MP4";
+    settings->is_hwrdware = false;
+    obs_manage* engine = obs_manage::instance();
+    engine->init();
+    engine->set_speaker_device("default", false);
+    engine->set_monitor_source(0, 0, measured.area);
+    if (measured.output != measured.area.size())
+        engine->reset_video(measured.output.width(), measured.output.height(), measured.area.width(),
+                            measured.area.height());
+    std::optional<webcam_preview> preview;
+    if (measured.webcam)
+        preview.emplace();
+    support::run_events_for(1000);
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("bench.mp4");
+    const lag_meter lag;
+    if (!engine->start_record(quality_1080p, audio_kbps, path))
+        qFatal("the recording does not start");
+    const cpu_time started = cpu_time::now();
+    support::run_events_for(seconds * 1000);
+    const QImage screenshot = still ? support::grab_screen().copy(measured.area) : QImage();
+    table_row row;
+    row.lagged = lag.percent();
+    stop(engine);
+    const cpu_time cores = (cpu_time::now() - started) / seconds;
+    engine->shutdown();
+    preview.reset();
+
+    std::vector<int> steps;
+    // Over the still page's frames after the first second, whose quality the encoder has settled.
+    double rgb_errors = 0;
+    double luma_errors = 0;
+    int compared = 0;
+    const support::media recording = support::read_media(path, [&](const QImage& frame, double at) {
+        if (still) {
+            if (at >= 1 && frame.size() == screenshot.size()) {
+                const bool canvas = qEnvironmentVariableIsSet(deskmedia::canvas_only_variable);
+                const auto [rgb, luma] = square_errors(frame, screenshot, canvas ? bt709 : bt601);
+                rgb_errors += rgb;
+                luma_errors += luma;
+                ++compared;
+            }
+            return;
+        }
+        // The page's step is read at the size of the area, which begins at the corner.
+        const bool scaled = frame.size() != measured.area.size();
+        steps.push_back(scrolling_page::step_shown_in(scaled ? frame.scaled(measured.area.size()) : frame));
+    });
+    if (still) {
+        const bool comparable = compared > 0;
+        std::printf("psnr %g %g\n", comparable ? decibels(rgb_errors / compared) : 0.0,
+                    comparable ? decibels(luma_errors / compared) : 0.0);
+        return 0;
+    }
+    const double frames_due = std::max(1.0, recording.audio_seconds() * measured.fps);
+    row.ours = cores.ours;
+    row.x_server = cores.x_server;
+    row.in_file = 100 * double(steps.size()) / frames_due;
+    row.distinct = 100 * double(std::set(steps.begin(), steps.end()).size()) / frames_due;
+    std::printf("row %g %g %g %g %g %d\n", row.ours, row.x_server, row.distinct, row.in_file, row.lagged, 0);
+    return 0;
+}
+
+/// Runs one case in a child process on one path, and answers the lines that it printed.
+QList<QByteArray> run_path(const path_case& measured, const QString& path_name, int seconds, bool still,
+                           const QString& tone_file)
+{
+    QProcess tone;
+    tone.start("paplay", {"-d", "speaker", tone_file});
+    const auto stop_tone = qScopeGuard([&tone] {
+        tone.kill();
+        tone.waitForFinished();
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (path_name == "canvas")
+        environment.insert(deskmedia::canvas_only_variable, "1");
+    else
+        environment.remove(deskmedia::canvas_only_variable);
+    QProcess one;
+    one.setProcessEnvironment(environment);
+    one.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments = {path_argument, QString::number(&measured - path_cases), QString::number(seconds)};
+    if (still)
+        arguments.append(still_argument);
+    one.start(QApplication::applicationFilePath(), arguments);
+    one.waitForFinished(-1);
+    return one.readAllStandardOutput().split('\n');
+}
+
+/// Each case on both paths, several times, interleaved so that the machine's load falls on both alike; then the
+/// PSNR of a still page on each; then the medians, and the straight path's cost against the canvas's.
+void path_table(const QStringList& keys, int rounds, int seconds, const QString& tone_file, QProcess& page)
+{
+    std::vector<const path_case*> chosen;
+    for (const path_case& measured : path_cases) {
+        if (keys.contains(measured.key))
+            chosen.push_back(&measured);
+    }
+    std::map<std::pair<const path_case*, QString>, std::vector<table_row>> rows;
+    for (int round = 0; round < rounds; ++round) {
+        std::printf("round %d, load %s", round + 1, support::read_file("/proc/loadavg").constData());
+        for (const path_case* measured : chosen) {
+            for (int i = 0; i < path_names.size(); ++i) {
+                // Each round starts with the other path.
+                const QString& path_name = path_names[(i + round) % path_names.size()];
+                table_row row;
+                for (const QByteArray& line : run_path(*measured, path_name, seconds, false, tone_file)) {
+                    if (line.startsWith("row "))
+                        std::sscanf(line.constData(), "row %lf %lf %lf %lf %lf %d", &row.ours, &row.x_server,
+                                    &row.distinct, &row.in_file, &row.lagged, &row.threads);
+                }
+                std::printf("  %-26s %-8s %5.2f + %4.2f cores, %5.1f%% distinct, %5.1f%% in the file, %4.1f%% lagged\n",
+                            measured->name, qUtf8Printable(path_name), row.ours, row.x_server, row.distinct,
+                            row.in_file, row.lagged);
+                rows[{measured, path_name}].push_back(row);
+            }
+        }
+    }
+
+    page.kill();
+    page.waitForFinished();
+    page.start(QApplication::applicationFilePath(), {page_argument, still_argument});
+    if (!support::wait_until([] { return scrolling_page::is_shown_in(support::grab_screen()); }))
+        qFatal("the still page does not show");
+    support::run_events_for(1000);
+    std::map<std::pair<const path_case*, QString>, std::pair<double, double>> psnrs;
+    for (const path_case* measured : chosen) {
+        for (const QString& path_name : path_names) {
+            for (const QByteArray& line : run_path(*measured, path_name, 4, true, tone_file)) {
+                double rgb = 0;
+                double luma = 0;
+                if (std::sscanf(line.constData(), "psnr %lf %lf", &rgb, &luma) == 2)
+                    psnrs[{measured, path_name}] = {rgb, luma};
+            }
+        }
+    }
+
+    std::printf("\nmedians of %d rounds of %d s; load at the end %s", rounds, seconds,
+                support::read_file("/proc/loadavg").constData());
+    std::printf("%-26s %-8s %9s %9s %7s %7s %9s %8s %8s %10s %10s\n", "case", "path", "ms/frame", "X ms/fr", "ours/",
+                "sum/", "distinct%", "in file%", "lagged%", "PSNR RGB", "PSNR Y");
+    std::printf("%-26s %-8s %9s %9s %7s %7s %9s %8s %8s %10s %10s\n", "", "", "ours", "server", "canvas", "canvas", "",
+                "", "", "", "own matrix");
+    for (const path_case* measured : chosen) {
+        const auto figure = [&](const QString& path_name, const std::function<double(const table_row&)>& of) {
+            std::vector<double> values;
+            for (const table_row& row : rows[{measured, path_name}])
+                values.push_back(of(row));
+            return median(values);
+        };
+        const auto ours = [](const table_row& row) { return row.ours; };
+        const auto sum = [](const table_row& row) { return row.ours + row.x_server; };
+        for (const QString& path_name : path_names) {
+            const double ms_per_frame = 1000.0 / measured->fps;
+            const std::pair<double, double> quality = psnrs[{measured, path_name}];
+            std::printf("%-26s %-8s %9.2f %9.2f %7.2f %7.2f %9.1f %8.1f %8.1f %10.2f %10.2f\n", measured->name,
+                        qUtf8Printable(path_name), figure(path_name, ours) * ms_per_frame,
+                        figure(path_name, [](const table_row& row) { return row.x_server; }) * ms_per_frame,
+                        figure(path_name, ours) / std::max(1e-9, figure("canvas", ours)),
+                        figure(path_name, sum) / std::max(1e-9, figure("canvas", sum)),
+                        figure(path_name, [](const table_row& row) { return row.distinct; }),
+                        figure(path_name, [](const table_row& row) { return row.in_file; }),
+                        figure(path_name, [](const table_row& row) { return row.lagged; }), quality.first,
+                        quality.second);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -583,7 +866,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Quelmo");
     // The page is another process, so that painting it is not counted.
     if (QApplication::arguments().value(1) == page_argument) {
-        scrolling_page page;
+        scrolling_page page(QApplication::arguments().value(2) != still_argument);
         page.setWindowTitle(page_title);
         page.show();
         return QApplication::exec();
@@ -594,6 +877,14 @@ int main(int argc, char** argv)
         const int index = QApplication::arguments().value(2).toInt();
         return measure_one(table_cases[std::clamp(index, 0, int(std::size(table_cases)) - 1)],
                            QApplication::arguments().value(3).toInt());
+    }
+    if (QApplication::arguments().value(1) == path_argument) {
+        FLAGS_minloglevel = google::GLOG_WARNING;
+        av_log_set_level(AV_LOG_WARNING);
+        const int index = QApplication::arguments().value(2).toInt();
+        return measure_path(path_cases[std::clamp(index, 0, int(std::size(path_cases)) - 1)],
+                            QApplication::arguments().value(3).toInt(),
+                            QApplication::arguments().value(4) == still_argument);
     }
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -610,6 +901,11 @@ int main(int argc, char** argv)
     const QCommandLineOption cases("cases", "The table's cases.", "CASE,...",
                                    "screen30,screen60,window30,webcam30,program30,program60");
     parser.addOption(cases);
+    const QCommandLineOption paths("paths",
+                                   "Instead of the above, a table of these cases through libobs's canvas and with the "
+                                   "screen's pixels straight.",
+                                   "CASE,...");
+    parser.addOption(paths);
     parser.process(application);
     FLAGS_minloglevel = google::GLOG_WARNING;
     av_log_set_level(AV_LOG_WARNING);
@@ -622,6 +918,17 @@ int main(int argc, char** argv)
     const QTemporaryDir folder;
     QProcess page;
     page.start(QApplication::applicationFilePath(), {page_argument});
+    if (parser.isSet(paths)) {
+        declare_preview_camera();
+        if (!support::wait_until([] { return scrolling_page::is_shown_in(support::grab_screen()); }))
+            qFatal("the page does not show");
+        support::write_tone(folder.filePath("tone.wav"), seconds + 30.0);
+        path_table(parser.value(paths).split(','), std::max(1, parser.value(rounds).toInt()), seconds,
+                   folder.filePath("tone.wav"), page);
+        page.kill();
+        page.waitForFinished();
+        return 0;
+    }
     if (parser.isSet(thread_counts)) {
         declare_numbered_camera();
         if (!support::wait_until([] { return scrolling_page::is_shown_in(support::grab_screen()); }))

@@ -22,12 +22,13 @@ QRect square_of(int bit)
 
 } // namespace
 
-scrolling_page::scrolling_page() : QWidget(nullptr, Qt::X11BypassWindowManagerHint)
+scrolling_page::scrolling_page(bool moving) : QWidget(nullptr, Qt::X11BypassWindowManagerHint)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry({{0, 0}, screen_size});
     m_clock.start();
-    startTimer(2, Qt::PreciseTimer);
+    if (moving)
+        startTimer(2, Qt::PreciseTimer);
 }
 
 QImage scrolling_page::sheet()

@@ -13,7 +13,8 @@ public:
     /// The rows at the top that show the step's number.
     static constexpr int number_height = 32;
 
-    scrolling_page();
+    /// A still page stays at its first step.
+    explicit scrolling_page(bool moving = true);
 
     /// The page twice, one below the other: every step shows a screenful of it.
     static QImage sheet();

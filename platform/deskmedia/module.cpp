@@ -1,4 +1,5 @@
 #include "platform/deskmedia/module.h"
+#include "platform/deskmedia/output/picture_feed.h"
 
 #pragma GCC visibility push(default)
 #include <obs-module.h>
@@ -13,6 +14,7 @@ const char* obs_module_description()
 
 bool obs_module_load()
 {
+    deskmedia::note_renderer();
     deskmedia::register_picture_sources();
     deskmedia::register_sound_sources();
     deskmedia::register_crop_filter();

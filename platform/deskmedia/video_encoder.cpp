@@ -58,10 +58,10 @@ int VideoEncoder::open_with(const Settings& settings, const std::string& options
     encoder->height = settings.height;
     encoder->sample_aspect_ratio = {1, 1};
     encoder->pix_fmt = supported_format(settings.codec);
-    encoder->colorspace = AVCOL_SPC_BT709;
+    encoder->colorspace = settings.matrix;
     encoder->color_primaries = AVCOL_PRI_BT709;
     encoder->color_trc = AVCOL_TRC_BT709;
-    encoder->color_range = AVCOL_RANGE_MPEG;
+    encoder->color_range = settings.range;
     encoder->framerate = settings.frame_rate;
     encoder->time_base = av_inv_q(settings.frame_rate);
     encoder->gop_size = settings.gop_size > 0 ? settings.gop_size : int(av_q2d(settings.frame_rate));

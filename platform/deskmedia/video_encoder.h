@@ -4,7 +4,7 @@
 
 namespace deskmedia {
 
-/// Encodes I420 pictures (BT.709, limited range) fast enough for a live recording. Operations answer 0 or an FFmpeg
+/// Encodes I420 pictures fast enough for a live recording. Operations answer 0 or an FFmpeg
 /// error.
 class VideoEncoder
 {
@@ -18,6 +18,9 @@ public:
         int bitrate_kbps = 0;       ///< 0 is constant quality.
         bool global_header = false; ///< For containers with AVFMT_GLOBALHEADER.
         std::string options;        ///< Left out when the encoder does not open with them.
+        /// How the pictures were converted from the screen's RGB, for the file to say.
+        AVColorSpace matrix = AVCOL_SPC_BT709;
+        AVColorRange range = AVCOL_RANGE_MPEG;
     };
 
     int open(const Settings& settings);

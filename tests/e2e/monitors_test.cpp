@@ -7,6 +7,7 @@
 #include "record_task/record_task_config.h"
 #include "record_task/record_task_item.h"
 #include "tests/support/media_reader.h"
+#include "tests/support/picture_path.h"
 #include "tests/support/quelmo_app.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
@@ -142,6 +143,7 @@ protected:
         support::xdotool({"key", "F7"});
         EXPECT_TRUE(app.wait_for_output("on stop record end"));
         EXPECT_EQ(app.quit(), 0);
+        EXPECT_EQ(support::latest_picture_path(app.output()), support::screen_picture_path(app.output()));
         const QStringList files = app.stored_media().keys();
         if (files.size() != 1) {
             ADD_FAILURE() << files.size() << " files";

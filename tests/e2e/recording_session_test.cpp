@@ -3,6 +3,7 @@
 #include "platform/desktop/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
+#include "tests/support/picture_path.h"
 #include "tests/support/quelmo_app.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
@@ -175,6 +176,7 @@ TEST_F(recording_session, a_paused_recording_has_the_tone_and_none_of_our_contro
     ASSERT_TRUE(recordings_end(1));
     EXPECT_TRUE(page_is_shown());
     ASSERT_EQ(app.quit(), 0);
+    EXPECT_EQ(support::latest_picture_path(app.output()), support::screen_picture_path(app.output()));
 
     const QMap<QString, QJsonObject> library = app.stored_media();
     ASSERT_EQ(library.size(), 1);

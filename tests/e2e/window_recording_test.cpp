@@ -3,6 +3,7 @@
 #include "platform/desktop/windows.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/other_program.h"
+#include "tests/support/picture_path.h"
 #include "tests/support/quelmo_app.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
@@ -262,6 +263,7 @@ TEST_F(window_recording, a_canvas_of_windows_is_recorded_as_arranged)
     click_at(chooser + chooser_record);
     ASSERT_TRUE(recording_begins());
     const support::media file = record_and_read(3000);
+    EXPECT_EQ(support::latest_picture_path(app.output()), support::through_canvas);
     ASSERT_EQ(file.size, QSize(1280, 720));
     const QImage& frame = file.last_frame;
     EXPECT_TRUE(similar(frame.pixelColor(100, 100), Qt::red));

@@ -39,22 +39,6 @@ uint64_t just_before_next_capture(Deadline deadline)
     return std::max(now + 1, obs_get_video_frame_time()) - 1;
 }
 
-FramePtr copy_picture(const video_data& picture, int width, int height)
-{
-    FramePtr frame(av_frame_alloc());
-    if (!frame)
-        return {};
-    frame->format = AV_PIX_FMT_YUV420P;
-    frame->width = width;
-    frame->height = height;
-    if (av_frame_get_buffer(frame.get(), 0) < 0)
-        return {};
-    const uint8_t* planes[4] = {picture.data[0], picture.data[1], picture.data[2]};
-    const int strides[4] = {int(picture.linesize[0]), int(picture.linesize[1]), int(picture.linesize[2])};
-    av_image_copy(frame->data, frame->linesize, planes, strides, AV_PIX_FMT_YUV420P, width, height);
-    return frame;
-}
-
 FramePtr copy_sound(const audio_data& sound, int first, int count)
 {
     FramePtr frame(av_frame_alloc());
@@ -71,8 +55,9 @@ FramePtr copy_sound(const audio_data& sound, int first, int count)
 
 } // namespace
 
-Intake::Intake(const Format& format)
+Intake::Intake(const Format& format, PictureFeed* pictures)
     : m_format(format)
+    , m_pictures(pictures)
     , m_frame_interval(format.width ? video_output_get_frame_time(obs_get_video()) : 1)
     , m_sample_rate(audio_output_get_sample_rate(obs_get_audio()))
     , m_timeline(os_gettime_ns(), {obs_get_video_frame_time(), m_frame_interval})
@@ -82,11 +67,8 @@ Intake::Intake(const Format& format)
     sound.format = AUDIO_FORMAT_FLOAT_PLANAR;
     sound.speakers = SPEAKERS_STEREO;
     audio_output_connect(obs_get_audio(), format.mix, &sound, callback<&Intake::receive_sound>, this);
-    if (!format.width)
-        return;
-    const video_scale_info picture = {VIDEO_FORMAT_I420, uint32_t(format.width), uint32_t(format.height),
-                                      VIDEO_RANGE_PARTIAL, VIDEO_CS_709};
-    obs_add_raw_video_callback(&picture, callback<&Intake::receive_picture>, this);
+    if (format.width)
+        m_pictures->start([this](uint64_t time, const auto& make_picture) { receive_picture(time, make_picture); });
 }
 
 Intake::~Intake()
@@ -135,10 +117,10 @@ FramePtr Intake::take()
     return frame;
 }
 
-void Intake::receive_picture(video_data* picture)
+void Intake::receive_picture(uint64_t time, const std::function<FramePtr()>& make_picture)
 {
-    const std::optional<int64_t> number = claim_frame_number(picture->timestamp);
-    FramePtr frame = number ? copy_picture(*picture, m_format.width, m_format.height) : nullptr;
+    const std::optional<int64_t> number = claim_frame_number(time);
+    FramePtr frame = number ? make_picture() : nullptr;
 
     const std::lock_guard lock(m_mutex);
     if (frame) {
@@ -146,7 +128,7 @@ void Intake::receive_picture(video_data* picture)
         m_queue.push_back(std::move(frame));
         ++m_queued_pictures;
     }
-    m_picture_time = picture->timestamp + m_frame_interval;
+    m_picture_time = time + m_frame_interval;
     m_changed.notify_all();
 }
 
@@ -200,7 +182,7 @@ void Intake::close()
     std::call_once(m_disconnected, [this] {
         audio_output_disconnect(obs_get_audio(), m_format.mix, callback<&Intake::receive_sound>, this);
         if (m_format.width)
-            obs_remove_raw_video_callback(callback<&Intake::receive_picture>, this);
+            m_pictures->stop();
         if (m_dropped_pictures)
             blog(LOG_WARNING, "[deskmedia] the encoder fell behind: %d frames were dropped", m_dropped_pictures);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/deskmedia/av_handles.h"
+#include "platform/deskmedia/output/picture_feed.h"
 #include "platform/deskmedia/output/timeline.h"
 
 #include <obs.h>
@@ -23,8 +24,8 @@ public:
         size_t mix = 0;
     };
 
-    /// Recording begins now.
-    explicit Intake(const Format& format);
+    /// Recording begins now. The pictures, when there are any, come from a feed of the format's size.
+    Intake(const Format& format, PictureFeed* pictures);
     ~Intake();
 
     void set_paused(bool paused);
@@ -42,13 +43,14 @@ public:
     static bool is_picture(const AVFrame& frame) { return frame.width > 0; }
 
 private:
-    void receive_picture(video_data* picture);
+    void receive_picture(uint64_t time, const std::function<FramePtr()>& make_picture);
     void receive_sound(size_t mix, audio_data* sound);
     std::optional<int64_t> claim_frame_number(uint64_t time);
     bool has_everything() const;
     void close();
 
     const Format m_format;
+    PictureFeed* const m_pictures;
     const uint64_t m_frame_interval;
     const uint32_t m_sample_rate;
     std::once_flag m_disconnected;

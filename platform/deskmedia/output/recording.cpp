@@ -71,7 +71,7 @@ std::optional<Recording::Failure> Recording::open(obs_data_t* settings, size_t m
     if (const int error = m_muxer.open(m_path, format, encoders, text_setting(settings, key::muxer_settings));
         error < 0)
         return failure("Cannot write " + m_path, error);
-    m_intake.emplace(wanted);
+    m_intake.emplace(wanted, m_pictures.get());
     return {};
 }
 
@@ -92,6 +92,9 @@ int Recording::open_video(obs_data_t* settings, const AVOutputFormat& format)
     wanted.bitrate_kbps = int_setting(settings, key::video_bitrate);
     wanted.global_header = format.flags & AVFMT_GLOBALHEADER;
     wanted.options = text_setting(settings, key::video_settings);
+    m_pictures = PictureFeed::choose(wanted.width, wanted.height);
+    wanted.matrix = m_pictures->coding().matrix;
+    wanted.range = m_pictures->coding().range;
 
     const int error = m_video.emplace().open(wanted);
     if (error >= 0 || !wanted.codec || !(wanted.codec->capabilities & (AV_CODEC_CAP_HARDWARE | AV_CODEC_CAP_HYBRID)))

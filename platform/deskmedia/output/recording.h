@@ -41,6 +41,7 @@ private:
     std::optional<VideoEncoder> m_video;
     AudioEncoder m_audio;
     Muxer m_muxer;
+    std::unique_ptr<PictureFeed> m_pictures;
     std::optional<Intake> m_intake;
     int64_t m_samples_encoded = 0;
     std::atomic<uint64_t> m_bytes_written = 0;

@@ -59,9 +59,12 @@ const uint8_t* Canvas::read()
                                                XCB_IMAGE_FORMAT_Z_PIXMAP, m_segment, 0);
         return m_x.reply(xcb_shm_get_image_reply, request) ? static_cast<const uint8_t*>(m_shared_memory) : nullptr;
     }
-    m_image = m_x.reply(xcb_get_image_reply,
-                        xcb_get_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, m_pixmap, 0, 0, m_width, m_height, all_planes));
-    return m_image ? xcb_get_image_data(m_image.get()) : nullptr;
+    auto image = m_x.reply(xcb_get_image_reply, xcb_get_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, m_pixmap, 0, 0, m_width,
+                                                              m_height, all_planes));
+    if (!image)
+        return nullptr;
+    m_image = std::move(image);
+    return xcb_get_image_data(m_image.get());
 }
 
 } // namespace deskmedia

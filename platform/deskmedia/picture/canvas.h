@@ -22,7 +22,8 @@ public:
     /// Replaces the whole canvas by the part of `source` that begins at (x, y).
     void copy(xcb_render_picture_t source, int x, int y) const;
 
-    /// Premultiplied BGRA rows without padding, valid until the next call. Null when reading fails.
+    /// Premultiplied BGRA rows without padding, valid until the next read that succeeds, or the canvas's end. Null when
+    /// reading fails.
     const uint8_t* read();
 
 private:

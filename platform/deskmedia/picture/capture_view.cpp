@@ -23,13 +23,24 @@ void CaptureView::refresh(Grabber& grabber, bool with_pointer)
 {
     const Grabber::Picture picture = grabber.grab();
     if (picture.pixels) {
-        upload(m_picture, picture.place, picture.pixels);
+        m_pixels = picture.pixels;
+        ++m_serial;
+        m_picture_uploaded = false;
         m_width = picture.place.width;
         m_height = picture.place.height;
+    } else if (!picture.place.empty() &&
+               (uint32_t(picture.place.width) != width() || uint32_t(picture.place.height) != height())) {
+        // The grabber has read nothing at a new size, and the pixels of the old one went with it. What was uploaded
+        // stays.
+        m_pixels = nullptr;
+        ++m_serial;
     }
+    const Rect pointer_was = m_pointer_place;
     m_pointer_place = {};
     if (with_pointer && !picture.place.empty())
         refresh_pointer(grabber.connection(), picture.place);
+    if (!(m_pointer_place == pointer_was))
+        ++m_pointer_serial;
 }
 
 void CaptureView::refresh_pointer(const XConnection& x, const Rect& place)
@@ -40,15 +51,41 @@ void CaptureView::refresh_pointer(const XConnection& x, const Rect& place)
     m_pointer_place =
         Rect{pointer->x - pointer->xhot, pointer->y - pointer->yhot, pointer->width, pointer->height}.moved(-place.x,
                                                                                                             -place.y);
-    if (m_pointer && pointer->cursor_serial == m_pointer_serial)
+    if (!m_pointer_pixels.empty() && pointer->cursor_serial == m_pointer_image_serial)
         return;
-    m_pointer_serial = pointer->cursor_serial;
-    upload(m_pointer, m_pointer_place,
-           reinterpret_cast<const uint8_t*>(xcb_xfixes_get_cursor_image_cursor_image(pointer.get())));
+    m_pointer_image_serial = pointer->cursor_serial;
+    const uint32_t* image = xcb_xfixes_get_cursor_image_cursor_image(pointer.get());
+    m_pointer_pixels.assign(image, image + size_t(pointer->width) * pointer->height);
+    m_pointer_size = {0, 0, pointer->width, pointer->height};
+    m_pointer_uploaded = false;
+    ++m_pointer_serial;
 }
 
-void CaptureView::render() const
+ScreenPicture CaptureView::picture() const
 {
+    ScreenPicture picture;
+    picture.pixels = m_pixels;
+    picture.width = int(width());
+    picture.height = int(height());
+    picture.serial = m_serial;
+    if (!m_pointer_place.empty() && !m_pointer_pixels.empty()) {
+        picture.pointer = m_pointer_pixels.data();
+        picture.pointer_place = m_pointer_place;
+    }
+    picture.pointer_serial = m_pointer_serial;
+    return picture;
+}
+
+void CaptureView::render()
+{
+    if (m_pixels && !m_picture_uploaded) {
+        upload(m_picture, {0, 0, int(width()), int(height())}, m_pixels);
+        m_picture_uploaded = true;
+    }
+    if (!m_pointer_pixels.empty() && !m_pointer_uploaded) {
+        upload(m_pointer, m_pointer_size, reinterpret_cast<const uint8_t*>(m_pointer_pixels.data()));
+        m_pointer_uploaded = true;
+    }
     if (!m_picture)
         return;
     const Rect all = {0, 0, int(width()), int(height())};
@@ -77,6 +114,10 @@ void CaptureView::reset(const Rect& size)
 {
     m_picture.reset();
     m_pointer.reset();
+    m_pixels = nullptr;
+    ++m_serial;
+    m_pointer_pixels.clear();
+    m_pointer_place = {};
     m_width = size.width;
     m_height = size.height;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/deskmedia/picture/grabber.h"
+#include "platform/deskmedia/picture/screen_pictures.h"
 
 #include <obs.h>
 
 #include <atomic>
+#include <vector>
 
 namespace deskmedia {
 
@@ -18,8 +20,12 @@ public:
 
     explicit CaptureView(Alpha alpha) : m_alpha(alpha) {}
 
+    /// Reads the grabber. The picture goes to the graphics only when it is drawn.
     void refresh(Grabber& grabber, bool with_pointer);
-    void render() const;
+    void render();
+
+    /// The pixels of the latest refresh, valid until the next.
+    ScreenPicture picture() const;
 
     /// Drops the picture, and reports this size until the next one.
     void reset(const Rect& size);
@@ -39,7 +45,16 @@ private:
     std::atomic<uint32_t> m_height = 0;
     Texture m_picture;
     Texture m_pointer;
-    uint32_t m_pointer_serial = 0;
+
+    const uint8_t* m_pixels = nullptr; ///< The grabber's, valid until it reads again.
+    uint64_t m_serial = 0;
+    bool m_picture_uploaded = false;
+
+    std::vector<uint32_t> m_pointer_pixels;
+    Rect m_pointer_size;
+    uint32_t m_pointer_image_serial = 0;
+    uint64_t m_pointer_serial = 0;
+    bool m_pointer_uploaded = false;
     Rect m_pointer_place; ///< Within the picture; empty when no pointer is drawn.
 };
 

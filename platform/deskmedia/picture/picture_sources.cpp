@@ -4,7 +4,9 @@
 #include "platform/deskmedia/picture/screen_grabber.h"
 #include "platform/deskmedia/picture/window_grabber.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace deskmedia {
 namespace {
@@ -81,7 +83,15 @@ class CaptureSource
 public:
     static constexpr const char* display_name = Kind::display_name;
 
-    explicit CaptureSource(obs_source_t* source) : m_source(source) {}
+    explicit CaptureSource(obs_source_t* source) : m_source(source)
+    {
+        proc_handler_t* procedures = obs_source_get_proc_handler(source);
+        const std::string argument = std::string("(in ptr ") + sink_argument + ")";
+        proc_handler_add(procedures, (std::string("void ") + add_sink_procedure + argument).c_str(),
+                         callback<&CaptureSource::add_sink>, this);
+        proc_handler_add(procedures, (std::string("void ") + remove_sink_procedure + argument).c_str(),
+                         callback<&CaptureSource::remove_sink>, this);
+    }
 
     void update(obs_data_t* settings)
     {
@@ -97,14 +107,28 @@ public:
         if (!obs_source_showing(m_source)) {
             if (m_grabber)
                 release();
-            return;
+        } else {
+            if (!m_grabber)
+                m_grabber.emplace(*m_chosen);
+            m_view.refresh(*m_grabber, m_with_pointer);
         }
-        if (!m_grabber)
-            m_grabber.emplace(*m_chosen);
-        m_view.refresh(*m_grabber, m_with_pointer);
+        const std::lock_guard lock(m_sinks_mutex);
+        if (m_sinks.empty())
+            return;
+        const ScreenPicture picture = m_view.picture();
+        for (ScreenPictureSink* sink : m_sinks)
+            sink->take(picture);
     }
 
-    void render(gs_effect_t*) { m_view.render(); }
+    void render(gs_effect_t*)
+    {
+        // The canvas would only copy what the sinks take straight, and drawing it is the dearest part of a recording
+        // on a software renderer. Any other drawing, such as a screenshot of the scene, still shows the picture.
+        if (m_sink_count > 0 && gs_get_render_target() == obs_get_main_texture() &&
+            !video_output_active(obs_get_video()))
+            return;
+        m_view.render();
+    }
     uint32_t width() { return m_view.width(); }
     uint32_t height() { return m_view.height(); }
 
@@ -118,6 +142,21 @@ public:
     }
 
 private:
+    void add_sink(calldata_t* arguments)
+    {
+        const std::lock_guard lock(m_sinks_mutex);
+        m_sinks.push_back(static_cast<ScreenPictureSink*>(calldata_ptr(arguments, sink_argument)));
+        m_sink_count = m_sinks.size();
+    }
+
+    void remove_sink(calldata_t* arguments)
+    {
+        const auto* sink = static_cast<ScreenPictureSink*>(calldata_ptr(arguments, sink_argument));
+        const std::lock_guard lock(m_sinks_mutex);
+        m_sinks.erase(std::remove(m_sinks.begin(), m_sinks.end(), sink), m_sinks.end());
+        m_sink_count = m_sinks.size();
+    }
+
     void release()
     {
         m_grabber.reset();
@@ -129,6 +168,9 @@ private:
     bool m_with_pointer = true;
     std::optional<typename Kind::Reader> m_grabber;
     CaptureView m_view{Kind::alpha};
+    std::mutex m_sinks_mutex;
+    std::vector<ScreenPictureSink*> m_sinks; ///< Guarded by the mutex.
+    std::atomic<size_t> m_sink_count = 0;
 };
 
 template <typename Kind>

@@ -2,6 +2,7 @@
 #include "tests/platform/deskmedia/patch.h"
 #include "tests/platform/deskmedia/studio.h"
 #include "tests/support/files.h"
+#include "tests/support/picture_path.h"
 #include "tests/support/sync_marks.h"
 
 #include <QElapsedTimer>
@@ -144,6 +145,8 @@ TEST_F(output, flash_and_beep_stay_together_across_pauses)
 {
     recorder file(folder.filePath("sync.mp4"));
     ASSERT_TRUE(file.start());
+    const QString log = logged_lines().join('\n');
+    EXPECT_EQ(latest_picture_path(log), screen_picture_path(log));
     const auto flash_and_beep = [&](int times) {
         while (times--) {
             beep([&] { window.set_colour(Qt::white); });

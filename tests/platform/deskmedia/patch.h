@@ -6,6 +6,11 @@
 
 namespace support {
 
+/// Colours of patches, far enough apart for lossy coding.
+inline const QColor sky(40, 120, 220);
+inline const QColor grass(40, 180, 90);
+inline const QColor alarm_red(255, 0, 0);
+
 /// A window in one colour. Unless it is given other flags, it lies exactly where it is put, with no frame.
 class patch : public QWidget
 {

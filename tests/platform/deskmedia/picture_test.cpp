@@ -17,10 +17,6 @@ using namespace support;
 
 namespace {
 
-const QColor sky(40, 120, 220);
-const QColor grass(40, 180, 90);
-const QColor alarm_red(255, 0, 0);
-
 int count_pixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& counts)
 {
     int count = 0;

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <mutex>
 
 namespace support {
 namespace {
@@ -18,10 +19,16 @@ QJsonObject with_path(QJsonObject settings, const QString& path)
     return settings;
 }
 
+std::mutex log_mutex;
+QStringList log; ///< Guarded by the mutex.
+
 void log_problems(int level, const char* format, va_list arguments, void*)
 {
+    const QString line = QString::vasprintf(format, arguments);
     if (level <= LOG_WARNING)
-        qWarning("%s", qUtf8Printable(QString::vasprintf(format, arguments)));
+        qWarning("%s", qUtf8Printable(line));
+    const std::lock_guard lock(log_mutex);
+    log.append(line);
 }
 
 } // namespace
@@ -29,6 +36,12 @@ void log_problems(int level, const char* format, va_list arguments, void*)
 OBSDataAutoRelease obs_settings(const QJsonObject& values)
 {
     return obs_data_create_from_json(QJsonDocument(values).toJson().constData());
+}
+
+QStringList logged_lines()
+{
+    const std::lock_guard lock(log_mutex);
+    return log;
 }
 
 QMap<QString, QString> listed(const char* type, const char* property)
@@ -112,6 +125,16 @@ obs_source_t* studio::add(const char* type, const QJsonObject& settings)
 
 QImage studio::snapshot()
 {
+    return drawn([] { obs_render_main_texture(); });
+}
+
+QImage studio::scene_picture()
+{
+    return drawn([this] { obs_source_video_render(obs_scene_get_source(scene)); });
+}
+
+QImage studio::drawn(const std::function<void()>& draw)
+{
     obs_enter_graphics();
     gs_texrender_t* renderer = gs_texrender_create(GS_RGBA, GS_ZS_NONE);
     gs_stagesurf_t* surface = gs_stagesurface_create(canvas.width(), canvas.height(), GS_RGBA);
@@ -119,7 +142,7 @@ QImage studio::snapshot()
     const vec4 black = {};
     gs_clear(GS_CLEAR_COLOR, &black, 0, 0);
     gs_ortho(0, canvas.width(), 0, canvas.height(), -1, 1);
-    obs_render_main_texture();
+    draw();
     gs_texrender_end(renderer);
     gs_stage_texture(surface, gs_texrender_get_texture(renderer));
 

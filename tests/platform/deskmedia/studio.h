@@ -8,15 +8,20 @@
 
 #include <QJsonObject>
 #include <QMap>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 namespace support {
 
 OBSDataAutoRelease obs_settings(const QJsonObject& values);
+
+/// What libobs and the modules have logged since the start, at every level.
+QStringList logged_lines();
 
 /// A list property of a source type, as name and text value.
 QMap<QString, QString> listed(const char* type, const char* property);
@@ -65,11 +70,17 @@ protected:
     /// The scene as libobs renders it now.
     QImage snapshot();
 
+    /// The scene as a screenshot of it draws it, past libobs's canvas.
+    QImage scene_picture();
+
     /// Waits until the scene has a colour at a point.
     testing::AssertionResult shows(QPoint point, QColor colour);
 
     OBSSceneAutoRelease scene;
     QTemporaryDir folder;
+
+private:
+    QImage drawn(const std::function<void()>& draw);
 };
 
 } // namespace support

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/deskmedia/av_handles.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace deskmedia {
+
+/// Where the pictures of a recording come from, as I420 frames of one size, one for each frame of libobs's clock.
+/// Either from libobs's canvas, converted by libobs; or, where drawing that canvas would only copy the screen on a
+/// software renderer, from the screen source's own pixels, converted on the processor.
+class PictureFeed
+{
+public:
+    /// Receives a frame's time and a way to make its picture, which holds only during the call. Called on a libobs
+    /// thread.
+    using Receiver = std::function<void(uint64_t time, const std::function<FramePtr()>& make_picture)>;
+
+    /// The colour coding of the pictures, for the file to be tagged with.
+    struct Coding {
+        AVColorSpace matrix = AVCOL_SPC_BT709;
+        AVColorRange range = AVCOL_RANGE_MPEG;
+    };
+
+    /// Chooses the way for a recording of this size, from what libobs shows now: the one place that does.
+    static std::unique_ptr<PictureFeed> choose(int width, int height);
+
+    virtual ~PictureFeed() = default;
+
+    virtual Coding coding() const = 0;
+
+    virtual void start(Receiver receiver) = 0;
+
+    /// Once this returns, the receiver is not called and never will be.
+    virtual void stop() = 0;
+};
+
+/// Reads the name of libobs's OpenGL renderer. Once, when libobs's graphics are up.
+void note_renderer();
+
+/// Whether an OpenGL renderer of this name draws on the processor.
+bool is_software_renderer(std::string_view name);
+
+/// The environment variable that, set to 1, keeps every recording on libobs's canvas, as on a graphics card.
+inline constexpr char canvas_only_variable[] = "QUELMO_PICTURES_THROUGH_CANVAS";
+
+} // namespace deskmedia
