@@ -395,16 +395,41 @@ struct table_row {
     int threads = 0;     ///< of llvmpipe, in each context
 };
 
-/// Records one case in this process, whose llvmpipe threads are those of its environment, and prints its row.
-int measure_one(const table_case& measured, int seconds)
+/// The engine of this process, set up for a recording at `fps` with system sound.
+obs_manage* start_engine(int fps)
 {
     global_settings* settings = global_settings::instance();
-    settings->video_fps = QString("%1fps").arg(measured.fps);
+    settings->video_fps = QString("%1fps").arg(fps);
     settings->video_format = "MP4";
     settings->is_hwrdware = false;
     obs_manage* engine = obs_manage::instance();
     engine->init();
     engine->set_speaker_device("default", false);
+    return engine;
+}
+
+/// Records to `path` for `seconds`, notes the lag in `row`, calls `before_stop` at the end of the recording, and
+/// answers the cores that it took; the engine is shut down afterwards.
+cpu_time record_for(obs_manage* engine, const QString& path, int seconds, table_row& row,
+                    const std::function<void()>& before_stop)
+{
+    const lag_meter lag;
+    if (!engine->start_record(quality_1080p, audio_kbps, path))
+        qFatal("the recording does not start");
+    const cpu_time started = cpu_time::now();
+    support::run_events_for(seconds * 1000);
+    before_stop();
+    row.lagged = lag.percent();
+    stop(engine);
+    const cpu_time cores = (cpu_time::now() - started) / seconds;
+    engine->shutdown();
+    return cores;
+}
+
+/// Records one case in this process, whose llvmpipe threads are those of its environment, and prints its row.
+int measure_one(const table_case& measured, int seconds)
+{
+    obs_manage* engine = start_engine(measured.fps);
     if (measured.what == scene::screen) {
         engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
     } else if (measured.what == scene::window) {
@@ -418,17 +443,9 @@ int measure_one(const table_case& measured, int seconds)
 
     const QTemporaryDir folder;
     const QString path = folder.filePath("bench.mp4");
-    const lag_meter lag;
-    if (!engine->start_record(quality_1080p, audio_kbps, path))
-        qFatal("the recording does not start");
-    const cpu_time started = cpu_time::now();
-    support::run_events_for(seconds * 1000);
     table_row row;
-    row.threads = support::llvmpipe_threads().per_context;
-    row.lagged = lag.percent();
-    stop(engine);
-    const cpu_time cores = (cpu_time::now() - started) / seconds;
-    engine->shutdown();
+    const cpu_time cores =
+        record_for(engine, path, seconds, row, [&row] { row.threads = support::llvmpipe_threads().per_context; });
 
     std::vector<int> steps;
     const support::media recording = support::read_media(
@@ -685,13 +702,7 @@ double decibels(double mean_square_error)
 /// it prints the PSNR of the last frame against a screenshot instead.
 int measure_path(const path_case& measured, int seconds, bool still)
 {
-    global_settings* settings = global_settings::instance();
-    settings->video_fps = QString("%1fps").arg(measured.fps);
-    settings->video_format = "MP4";
-    settings->is_hwrdware = false;
-    obs_manage* engine = obs_manage::instance();
-    engine->init();
-    engine->set_speaker_device("default", false);
+    obs_manage* engine = start_engine(measured.fps);
     engine->set_monitor_source(0, 0, measured.area);
     if (measured.output != measured.area.size())
         engine->reset_video(measured.output.width(), measured.output.height(), measured.area.width(),
@@ -703,17 +714,12 @@ int measure_path(const path_case& measured, int seconds, bool still)
 
     const QTemporaryDir folder;
     const QString path = folder.filePath("bench.mp4");
-    const lag_meter lag;
-    if (!engine->start_record(quality_1080p, audio_kbps, path))
-        qFatal("the recording does not start");
-    const cpu_time started = cpu_time::now();
-    support::run_events_for(seconds * 1000);
-    const QImage screenshot = still ? support::grab_screen().copy(measured.area) : QImage();
     table_row row;
-    row.lagged = lag.percent();
-    stop(engine);
-    const cpu_time cores = (cpu_time::now() - started) / seconds;
-    engine->shutdown();
+    QImage screenshot;
+    const cpu_time cores = record_for(engine, path, seconds, row, [&] {
+        if (still)
+            screenshot = support::grab_screen().copy(measured.area);
+    });
     preview.reset();
 
     std::vector<int> steps;
