@@ -63,8 +63,10 @@ monitor_watch::monitor_watch(QObject* parent) : QObject(parent), m_monitors(reco
 {
     auto* filter = new randr_filter([this] { look_again(); });
     QCoreApplication::instance()->installNativeEventFilter(filter);
+    // The watch goes with the application, which by then may be gone itself, and its filters with it.
     connect(this, &QObject::destroyed, [filter] {
-        QCoreApplication::instance()->removeNativeEventFilter(filter);
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeNativeEventFilter(filter);
         delete filter;
     });
     auto* application = static_cast<QGuiApplication*>(QCoreApplication::instance());
