@@ -3,6 +3,7 @@
 #include "styled_background.h"
 
 #include <QBoxLayout>
+#include <QChildEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -80,6 +81,14 @@ void icon_text_btn::set_text_style(const QString& size, const QString& family, c
     set_text_style_sheet(m_normal.text_style);
 }
 
+void icon_text_btn::show_hovered(bool hovered)
+{
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    show_look(hovered ? m_hover : m_normal);
+}
+
 void icon_text_btn::show_look(const Look& look)
 {
     if (!m_hover_enabled)
@@ -99,15 +108,33 @@ void icon_text_btn::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+void icon_text_btn::mouseMoveEvent(QMouseEvent* event)
+{
+    // A press that hides this button's window (the tiles open windows of their own) may leave its release to another
+    // program. Until the next click the toolkit then takes the button for held: it hands it every move over its window
+    // and sends it no Leave, so only the moves tell whether the pointer is still on it.
+    show_hovered(rect().contains(event->pos()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void icon_text_btn::childEvent(QChildEvent* event)
+{
+    // The pointer deals with the button alone, not with its icon, text or badge: a press on a label would make the
+    // label the one that is held, and it drops the moves that the button needs.
+    if (event->added() && event->child()->isWidgetType())
+        static_cast<QWidget*>(event->child())->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QWidget::childEvent(event);
+}
+
 void icon_text_btn::enterEvent(QEvent* event)
 {
-    show_look(m_hover);
+    show_hovered(true);
     QWidget::enterEvent(event);
 }
 
 void icon_text_btn::leaveEvent(QEvent* event)
 {
-    show_look(m_normal);
+    show_hovered(false);
     QWidget::leaveEvent(event);
 }
 

@@ -35,9 +35,11 @@ protected:
     virtual void on_left_press() = 0;
 
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     struct Look {
@@ -46,6 +48,8 @@ private:
         QString text_style;
     };
 
+    /// Shows the hover look or the normal one, as the pointer is on the button or not.
+    void show_hovered(bool hovered);
     void show_look(const Look& look);
 
     QBoxLayout* m_layout = nullptr;
@@ -55,5 +59,6 @@ private:
     Look m_hover;
     QColor m_background;
     int m_radius = 0;
+    bool m_hovered = false;
     bool m_hover_enabled = true;
 };

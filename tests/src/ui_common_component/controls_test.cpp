@@ -4,6 +4,7 @@
 #include "ui_common_component/custom_wgt/custom_combox.h"
 #include "ui_common_component/custom_wgt/custom_slider.h"
 #include "ui_common_component/custom_wgt/image_btn_level.h"
+#include "ui_common_component/custom_wgt/image_btn_vertical.h"
 #include "ui_common_component/custom_wgt/play_list_menu.h"
 #include "ui_common_component/custom_wgt/select_dev_menu.h"
 #include "ui_common_component/custom_wgt/switch_btn.h"
@@ -134,6 +135,36 @@ TEST(LevelButton, KeepsToItsLeftEdgeAndMakesRoomForALongerText)
     const auto* text = button.findChild<QLabel*>("lab_text");
     EXPECT_TRUE(wait_until([&] { return text->visibleRegion().boundingRect().width() >= text->sizeHint().width(); }));
     EXPECT_EQ(button.findChild<QLabel*>("lab_icon")->geometry(), QRect(14, 9, 20, 20));
+}
+
+TEST(TileButton, LosesItsHoverLookWhenThePointerLeavesAfterItsPressHidItsWindow)
+{
+    // As the webcam tile does: the press hides the tile's window, so the release goes to no window of ours.
+    QWidget window;
+    window.setGeometry(300, 300, 500, 300);
+    auto* tile = new image_btn_vertical(&window);
+    tile->setGeometry(20, 20, 180, 126);
+    tile->set_background_colors(Qt::white, Qt::red, Qt::red);
+    tile->set_icons(":/image/dialog_close@2x.png", ":/image/dialog_close@2x.png", ":/image/dialog_close@2x.png");
+    tile->set_text("Webcam");
+    QObject::connect(tile, &image_btn_vertical::clicked, &window, &QWidget::hide);
+    show(window);
+    const auto plate = [&] { return tile->grab().toImage().pixelColor(4, tile->height() / 2); };
+    QLabel* text = nullptr;
+    for (QLabel* label : tile->findChildren<QLabel*>())
+        text = label->text() == "Webcam" ? label : text;
+    ASSERT_NE(text, nullptr);
+
+    point_at(center_of(text));
+    ASSERT_TRUE(wait_until([&] { return plate() == Qt::red; }));
+    support::xdotool({"mousedown", "1"});
+    ASSERT_TRUE(wait_until([&] { return window.isHidden(); }));
+    support::xdotool({"mouseup", "1"});
+    show(window);
+    ASSERT_TRUE(wait_until([&] { return plate() == Qt::red; })); // the pointer is on it again
+
+    point_at(window.mapToGlobal(QPoint(350, 250)));
+    EXPECT_TRUE(wait_until([&] { return plate() == Qt::white; }));
 }
 
 TEST(PlayListMenu, HighlightsARowAndReportsItsLeftPress)
