@@ -62,6 +62,14 @@ void record_control_bar::place_at(QPoint position)
     slide.stop();
     docked = false;
     set_compact_layout(false);
+    // A floating bar is never left off its screen, as beside a window that reaches over an edge, nor on no screen,
+    // as beside a window left where a monitor was.
+    if (isWindow()) {
+        const QRect bar(position, size());
+        const std::optional<platform::monitor_info> holder = platform::monitor_under(platform::to_device(bar.center()));
+        position = holder ? bar_geometry::dragged_position(bar, holder->logical)
+                          : bar_geometry::default_position(size(), primary_screen());
+    }
     move(to_parent(position));
     move_popups();
 }

@@ -66,6 +66,26 @@ TEST_F(bar_placement, a_pop_up_points_to_the_bar_from_beneath_it_or_from_above)
 
 constexpr QPoint grip(235, 35); // on the time
 
+// As beside a recorded window that reaches over the screen's edge, or one left where a monitor was.
+TEST_F(bar_placement, a_floating_bar_is_placed_wholly_on_a_screen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    record_control_bar bar(true);
+    bar.show_and_start();
+    const QSize size = bar.size();
+    const std::pair<QPoint, QPoint> places[] = {
+        {screen.bottomRight() - QPoint(400, 50),
+         screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())},
+        {{desktop.right() + 100, 300}, bar_geometry::default_position(size, screen)},
+        {{300, 300}, {300, 300}},
+    };
+    for (const auto& [wanted, given] : places) {
+        bar.place_at(wanted);
+        EXPECT_EQ(bar.pos(), given) << "placed at " << wanted.x() << ", " << wanted.y();
+    }
+}
+
 TEST_F(bar_placement, only_the_left_button_drags_and_the_pop_up_follows)
 {
     record_control_bar bar(true);
