@@ -321,6 +321,36 @@ INSTANTIATE_TEST_SUITE_P(layouts, two_monitors, testing::ValuesIn(layouts),
                          [](const testing::TestParamInfo<layout>& info) { return std::string(info.param.name); });
 
 // The recording's bar takes the room of the area's own monitor, which may be taller than the primary one.
+// A typed size is bounded by the monitor that the frame is on, here a larger one than the primary.
+TEST_F(monitors_test, a_typed_size_may_fill_the_monitor_of_the_frame)
+{
+    const QRect primary(0, 0, 1280, 1024);
+    const QRect second(1280, 0, 1920, 1080);
+    ASSERT_TRUE(support::arrange_monitors({primary, second}));
+    paint_blue(primary);
+    const painted_area green(second, Qt::green);
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(second.topLeft()) && !frame_is_at({0, 0}); }));
+
+    const auto type_width = [&](const char* width) {
+        support::click_at(on_page(width_field));
+        support::xdotool({"key", "ctrl+a"});
+        support::xdotool({"type", width});
+        support::xdotool({"key", "Return"});
+    };
+    type_width("1500");
+    const QPoint right_side(second.x() + 1500, second.center().y());
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_side); })) << "the frame has not taken the typed width";
+    type_width("1920");
+    EXPECT_TRUE(wait_until([&] { return !frame_is_at(right_side); }));
+    // At a scale, the program's window reaches past the small primary monitor, and its start button with it.
+    support::xdotool({"key", "F7"});
+    const support::media file = record(false);
+    EXPECT_EQ(file.size, full_hd);
+    EXPECT_TRUE(is_all(file.last_frame, Qt::green));
+}
+
 TEST(monitor_rules, the_bar_goes_below_an_area_where_its_own_monitor_has_room)
 {
     ASSERT_TRUE(support::arrange_monitors({{0, 0, 1920, 1080}, {1920, 0, 1920, 1200}}));
