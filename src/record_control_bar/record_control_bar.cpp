@@ -3,6 +3,7 @@
 #include "record_control_bar/record_control_bar.h"
 
 #include "main_frame/record_gmain.h"
+#include "platform/desktop/monitor_watch.h"
 #include "record_control_bar/bar_geometry.h"
 #include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/overlay_window.h"
@@ -53,8 +54,11 @@ record_control_bar::record_control_bar(bool top_level, QWidget* parent)
     ui->setupUi(this);
     setWindowIcon(QIcon(":/image/logo.png"));
     setCursor(Qt::ArrowCursor);
-    if (top_level)
+    if (top_level) {
         make_overlay_window(this);
+        connect(platform::monitor_watch::instance(), &platform::monitor_watch::changed, this,
+                &record_control_bar::follow_monitors);
+    }
     set_shadow_effect(ui->main_wgt, bar_geometry::corner_radius);
     set_movable(true);
     set_tool_tips();

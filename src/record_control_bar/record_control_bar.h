@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QScreen;
 class output_device_setting;
 class record_task_bar;
 class spotlight_settting;
@@ -57,7 +58,7 @@ public:
     void set_spotlight_popup_visible(bool show);
     void set_setting_popup_visible(bool show);
     void move_popups();
-    /// Docks the bar at the right edge of the primary screen, where only Pause and Stop remain.
+    /// Docks the bar at the right edge of the screen that holds it, where only Pause and Stop remain.
     void slide_to_edge(int ms);
 
     void on_click_bar_min();
@@ -87,6 +88,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     enum class run_state { idle, recording, stopping };
@@ -115,6 +117,9 @@ private:
     void slide_to(int desktop_x, int ms);
     void on_slide_finished();
     void set_compact_layout(bool compact);
+    /// Centres the bar near the bottom of that screen (desktop coordinates).
+    void place_default(const QRect& screen);
+    void follow_monitors();
 
     const std::unique_ptr<Ui::record_control_bar> ui;
     const std::unique_ptr<spotlight_settting> spotlight_popup;
@@ -135,5 +140,7 @@ private:
     QPoint press_pos;
     bool docked = false;    ///< At the screen's edge, or on the way there.
     bool collapsed = false; ///< In the compact form.
+    QRect monitor;          ///< The monitor that holds the bar's centre, in device pixels; empty where none does.
+    QPointer<QScreen> monitor_screen; ///< Its output, which keeps its screen as it changes.
     QPropertyAnimation slide;
 };

@@ -2,6 +2,7 @@
 
 #include "record_control_bar/record_control_bar.h"
 
+#include "platform/desktop/monitor_watch.h"
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/bar_geometry.h"
 #include "record_control_bar/output_device_setting.h"
@@ -12,6 +13,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,7 +49,12 @@ QRect screen_of(const QWidget* bar)
 
 void record_control_bar::place_default()
 {
-    place_at(bar_geometry::default_position(size(), primary_screen()));
+    place_default(primary_screen());
+}
+
+void record_control_bar::place_default(const QRect& screen)
+{
+    place_at(bar_geometry::default_position(size(), screen));
 }
 
 void record_control_bar::place_at(QPoint position)
@@ -54,6 +62,14 @@ void record_control_bar::place_at(QPoint position)
     slide.stop();
     docked = false;
     set_compact_layout(false);
+    // A floating bar is never left off its screen, as beside a window that reaches over an edge, nor on no screen,
+    // as beside a window left where a monitor was.
+    if (isWindow()) {
+        const QRect bar(position, size());
+        const std::optional<platform::monitor_info> holder = platform::monitor_under(platform::to_device(bar.center()));
+        position = holder ? bar_geometry::dragged_position(bar, holder->logical)
+                          : bar_geometry::default_position(size(), primary_screen());
+    }
     move(to_parent(position));
     move_popups();
 }
@@ -172,6 +188,33 @@ void record_control_bar::on_slide_finished()
 {
     set_compact_layout(docked);
     move_popups();
+}
+
+void record_control_bar::moveEvent(QMoveEvent* event)
+{
+    const std::optional<platform::monitor_info> holder =
+        platform::monitor_under(platform::to_device(desktop_rect(this).center()));
+    monitor = holder ? holder->device : QRect();
+    monitor_screen = holder ? holder->screen : nullptr;
+    base_wgt::moveEvent(event);
+}
+
+void record_control_bar::follow_monitors()
+{
+    // A bar inside another window goes where that window goes.
+    if (!isWindow())
+        return;
+    const QVector<platform::monitor_info>& monitors = platform::monitor_watch::instance()->monitors();
+    if (std::any_of(monitors.begin(), monitors.end(),
+                    [this](const platform::monitor_info& each) { return each.device == monitor; }))
+        return;
+    // Its monitor has gone or changed, and its place may now lie on no screen or over an edge: it starts again on
+    // the same output where that is still there, else on the primary one.
+    const auto same_output = std::find_if(monitors.begin(), monitors.end(), [this](const platform::monitor_info& each) {
+        return monitor_screen && each.screen == monitor_screen;
+    });
+    pressed = false;
+    place_default(same_output != monitors.end() ? same_output->logical : primary_screen());
 }
 
 void record_control_bar::set_compact_layout(bool compact)

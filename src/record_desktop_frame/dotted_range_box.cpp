@@ -102,10 +102,15 @@ void dotted_range_box::resize_keep_origin(int width, int height)
         set_area(resized_at_origin(m_device_area, {width, height}, area_monitor()));
 }
 
+QRect dotted_range_box::monitor_of(const QRect& area)
+{
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(area.center());
+    return monitor ? monitor->device : cwgt_utils::get_screen_rect(true);
+}
+
 QRect dotted_range_box::area_monitor() const
 {
-    const std::optional<platform::monitor_info> monitor = platform::monitor_at(m_device_area.center());
-    return monitor ? monitor->device : cwgt_utils::get_screen_rect(true);
+    return monitor_of(m_device_area);
 }
 
 QRect dotted_range_box::area_screen() const

@@ -25,6 +25,9 @@ public:
     QRect get_area(bool physical) const { return physical ? m_device_area : m_area; }
     /// Takes device pixels, and keeps the top-left corner where the new size fits.
     void resize_keep_origin(int width, int height);
+    /// The monitor that an area (device pixels) lies on, else the primary one: its size is the whole screen and the
+    /// largest size of an area there.
+    static QRect monitor_of(const QRect& area);
 
     /// A full-screen frame cannot be moved. Every change of the area decides this anew.
     void set_full_screen(bool full);

@@ -26,8 +26,8 @@ record_desktop_box::record_desktop_box(QWidget* parent)
     set_body(ui->main_wgt);
     style_list(ui->com_desktop);
     ui->btn_open->set_icons(":/image/icon_switch_h.png", ":/image/icon_unswitch.png");
-    set_area_size(cwgt_utils::get_screen_rect(true));
     load_screens(cwgt_utils::get_screen_rect(true));
+    set_area_size(cwgt_utils::get_screen_rect(true));
     connect(ui->com_desktop, qOverload<int>(&QComboBox::activated), this, [this] {
         if (const std::optional<platform::monitor_info> monitor =
                 platform::monitor_with_index(ui->com_desktop->currentData().toInt()))
@@ -55,6 +55,8 @@ record_desktop_box::~record_desktop_box() = default;
 
 void record_desktop_box::load_screens(const QRect& area)
 {
+    m_area = area;
+    set_full_style(area.size() == dotted_range_box::monitor_of(area).size());
     const QSignalBlocker blocker(ui->com_desktop);
     ui->com_desktop->clear();
     // Only monitors that our windows can reach are offered: the frame, the bar and the webcam go there.
@@ -67,9 +69,14 @@ void record_desktop_box::load_screens(const QRect& area)
 
 void record_desktop_box::set_area_size(const QRect& rect)
 {
-    ui->edit_width->setText(QString::number(rect.width()));
-    ui->edit_height->setText(QString::number(rect.height()));
-    set_full_style(rect.size() == cwgt_utils::get_screen_rect(true).size());
+    show_size(rect.size());
+}
+
+void record_desktop_box::show_size(QSize size)
+{
+    ui->edit_width->setText(QString::number(size.width()));
+    ui->edit_height->setText(QString::number(size.height()));
+    set_full_style(size == dotted_range_box::monitor_of(m_area).size());
 }
 
 bool record_desktop_box::is_open() const
@@ -93,7 +100,7 @@ void record_desktop_box::watch_global_clicks(bool listen)
 
 void record_desktop_box::choose_full()
 {
-    set_area_size(cwgt_utils::get_screen_rect(true));
+    show_size(dotted_range_box::monitor_of(m_area).size());
     emit sig_click_record_type(true);
 }
 
@@ -110,10 +117,11 @@ void record_desktop_box::on_global_press(QPoint point)
 
 void record_desktop_box::on_edit_change()
 {
-    const QSize screen = cwgt_utils::get_screen_rect(true).size();
+    // The frame's own monitor bounds it, which may be smaller or larger than the primary one.
+    const QSize screen = dotted_range_box::monitor_of(m_area).size();
     const QSize size(qBound(least_area_side, ui->edit_width->text().toInt(), screen.width()),
                      qBound(least_area_side, ui->edit_height->text().toInt(), screen.height()));
-    set_area_size({QPoint(), size});
+    show_size(size);
     emit sig_change_dotted_size(size.width(), size.height());
 }
 

@@ -18,7 +18,7 @@ public:
     explicit record_desktop_box(QWidget* parent = nullptr);
     ~record_desktop_box() override;
 
-    /// Shows the rectangle's size. Emits nothing.
+    /// Shows the rectangle's size; only its size counts. Emits nothing.
     void set_area_size(const QRect& rect);
     /// Offers the monitors as they are now, and shows the one that holds the area (device pixels) as chosen. Emits
     /// nothing.
@@ -44,10 +44,13 @@ private:
     void on_global_press(QPoint point);
     void on_edit_change();
     void on_is_record_desktop(bool open);
+    /// Also marks Full where the size is that of the frame's monitor.
+    void show_size(QSize size);
     void set_full_style(bool full);
     void update_lock_style();
 
     const std::unique_ptr<Ui::record_desktop_box> ui;
     QMetaObject::Connection m_global_clicks;
     bool m_locked = false; ///< The size cannot be typed.
+    QRect m_area;          ///< The frame's, in device pixels.
 };

@@ -31,10 +31,14 @@ QString hwnd_text(WId window)
     return QString::asprintf("%p", reinterpret_cast<void*>(window));
 }
 
-/// The primary screen's work area, without panels, in device pixels.
-QRect work_area()
+/// The work area, without panels, of the monitor that shows the window, in device pixels: a window that fills
+/// another monitor is maximised there, whatever the primary one's size.
+QRect work_area_of(const QRect& window)
 {
-    return cwgt_utils::to_physical_rect(QGuiApplication::primaryScreen()->availableGeometry());
+    const std::optional<platform::monitor_info> monitor = platform::monitor_at(window.center());
+    if (!monitor)
+        return cwgt_utils::to_physical_rect(QGuiApplication::primaryScreen()->availableGeometry());
+    return cwgt_utils::to_physical_rect(monitor->screen->availableGeometry() & monitor->logical);
 }
 
 } // namespace
@@ -282,7 +286,7 @@ void record_window_frame::on_set_dotted_pos()
     const QRect window = cwgt_utils::get_window_rect(m_record_hwnd);
     if (window.isNull())
         return;
-    m_dotted_box->set_area(followed_frame_area(window, work_area()));
+    m_dotted_box->set_area(followed_frame_area(window, work_area_of(window)));
     if (m_ctrl_bar)
         m_ctrl_bar->place_at(cwgt_utils::get_ctrl_bar_pos(platform::to_logical(window)));
 }

@@ -8,6 +8,7 @@
 #include "record_task/record_task_item.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/picture_path.h"
+#include "tests/support/other_program.h"
 #include "tests/support/quelmo_app.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
@@ -323,6 +324,93 @@ INSTANTIATE_TEST_SUITE_P(layouts, two_monitors, testing::ValuesIn(layouts),
                          [](const testing::TestParamInfo<layout>& info) { return std::string(info.param.name); });
 
 // The recording's bar takes the room of the area's own monitor, which may be taller than the primary one.
+// A typed size is bounded by the monitor that the frame is on, here a larger one than the primary.
+TEST_F(monitors_test, a_typed_size_may_fill_the_monitor_of_the_frame)
+{
+    const QRect primary(0, 0, 1280, 1024);
+    const QRect second(1280, 0, 1920, 1080);
+    ASSERT_TRUE(support::arrange_monitors({primary, second}));
+    paint_blue(primary);
+    const painted_area green(second, Qt::green);
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(second.topLeft()) && !frame_is_at({0, 0}); }));
+
+    const auto type_width = [&](const char* width) {
+        support::click_at(on_page(width_field));
+        support::xdotool({"key", "ctrl+a"});
+        support::xdotool({"type", width});
+        support::xdotool({"key", "Return"});
+    };
+    type_width("1500");
+    const QPoint right_side(second.x() + 1500, second.center().y());
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_side); })) << "the frame has not taken the typed width";
+    type_width("1920");
+    EXPECT_TRUE(wait_until([&] { return !frame_is_at(right_side); }));
+    // At a scale, the program's window reaches past the small primary monitor, and its start button with it.
+    support::xdotool({"key", "F7"});
+    const support::media file = record(false);
+    EXPECT_EQ(file.size, full_hd);
+    EXPECT_TRUE(is_all(file.last_frame, Qt::green));
+}
+
+// A window that fills most of a monitor larger than the primary one is outlined where it is, and the bar beside it
+// comes back to the primary monitor when that monitor is turned off.
+TEST_F(monitors_test, a_window_recording_follows_the_monitor_of_its_window)
+{
+    if (scale != 1)
+        GTEST_SKIP() << "the places in the window chooser are those of scale 1";
+    constexpr QPoint window_tile(450, 150);
+    constexpr QPoint select_window_button(330, 251);
+    constexpr QSize chooser_size(1212, 690);
+    constexpr QPoint first_tile(913, 172);
+    constexpr QPoint chooser_record(1093, 656);
+    const QRect primary(0, 0, 1280, 1024);
+    const QRect second(1280, 0, 1920, 1080);
+    ASSERT_TRUE(support::arrange_monitors({primary, second}));
+    paint_blue(primary);
+    const support::other_program green("GreenWin", "1600x1000+1380+20", "green");
+    ASSERT_NE(green.id, 0U);
+
+    app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+    window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+    const auto our_window_of = [&](QSize size) {
+        for (const QString& id : app.windows("")) {
+            const QRect rect = platform::window_client_rect(id.toUInt());
+            if (rect.size() == size)
+                return rect;
+        }
+        return QRect();
+    };
+    QRect chooser;
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(on_page(window_tile));
+        support::run_events_for(500);
+        support::click_at(on_page(select_window_button));
+        return wait_until([&] { return !(chooser = our_window_of(chooser_size)).isNull(); }, 3000);
+    })) << "no window chooser";
+    support::click_at(chooser.topLeft() + first_tile);
+    support::run_events_for(1000);
+    support::click_at(chooser.topLeft() + chooser_record);
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+
+    const QRect outlined = platform::window_frame_rect(green.id).adjusted(-2, -2, 2, 2);
+    EXPECT_TRUE(wait_until([&] { return frame_is_at(outlined.topLeft()); })) << "the window is not outlined";
+    EXPECT_FALSE(frame_is_at(primary.topLeft())) << "the frame is around the primary monitor";
+
+    constexpr QSize bar_size(570, 70);
+    ASSERT_TRUE(wait_until([&] { return second.contains(our_window_of(bar_size)); })) << "no bar beside the window";
+    ASSERT_TRUE(support::arrange_monitors({primary}));
+    EXPECT_TRUE(wait_until([&] { return primary.contains(our_window_of(bar_size)); })) << "the bar stays on no screen";
+    support::run_events_for(2000);
+    support::xdotool({"key", "F7"});
+    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_EQ(app.stored_media().size(), 1);
+}
+
 TEST(monitor_rules, the_bar_goes_below_an_area_where_its_own_monitor_has_room)
 {
     ASSERT_TRUE(support::arrange_monitors({{0, 0, 1920, 1080}, {1920, 0, 1920, 1200}}));

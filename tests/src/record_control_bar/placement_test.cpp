@@ -66,6 +66,26 @@ TEST_F(bar_placement, a_pop_up_points_to_the_bar_from_beneath_it_or_from_above)
 
 constexpr QPoint grip(235, 35); // on the time
 
+// As beside a recorded window that reaches over the screen's edge, or one left where a monitor was.
+TEST_F(bar_placement, a_floating_bar_is_placed_wholly_on_a_screen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    record_control_bar bar(true);
+    bar.show_and_start();
+    const QSize size = bar.size();
+    const std::pair<QPoint, QPoint> places[] = {
+        {screen.bottomRight() - QPoint(400, 50),
+         screen.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())},
+        {{desktop.right() + 100, 300}, bar_geometry::default_position(size, screen)},
+        {{300, 300}, {300, 300}},
+    };
+    for (const auto& [wanted, given] : places) {
+        bar.place_at(wanted);
+        EXPECT_EQ(bar.pos(), given) << "placed at " << wanted.x() << ", " << wanted.y();
+    }
+}
+
 TEST_F(bar_placement, only_the_left_button_drags_and_the_pop_up_follows)
 {
     record_control_bar bar(true);
@@ -113,6 +133,48 @@ TEST_F(bar_placement, keeps_to_the_monitor_that_it_is_dragged_on_and_docks_at_it
     ASSERT_TRUE(wait_until([&] { return bar.pos() == second + QPoint(700, 500); }));
     support::drag(bar.pos() + grip, second + QPoint(1340, 300) + grip);
     EXPECT_TRUE(wait_until([&] { return bar.geometry() == QRect(second + QPoint(1830, 300), QSize(100, 70)); }));
+}
+
+// A floating bar whose monitor goes away or changes goes to its default place on a monitor that is there; one whose
+// monitor stays as it was keeps its place.
+TEST_F(bar_placement, follows_the_monitors_when_they_change)
+{
+    if (QGuiApplication::screens().size() < 2)
+        GTEST_SKIP() << "needs a second monitor";
+    const QRect first(0, 0, 1920, 1080);
+    const QRect second(1920, 0, 1920, 1080);
+    const QRect smaller_second(1920, 0, 1280, 1024);
+    struct change {
+        const char* name;
+        QPoint place;
+        QVector<QRect> monitors;
+        QPoint then;
+    };
+    const change changes[] = {
+        {"the second monitor turned off", second.topLeft() + QPoint(300, 300), {first}, {675, 810}},
+        {"the second monitor made smaller",
+         second.topLeft() + QPoint(1300, 900),
+         {first, smaller_second},
+         smaller_second.topLeft() + QPoint(355, 754)},
+        {"the other monitor changed", {300, 300}, {first, smaller_second}, {300, 300}},
+        // Its old place now lies on the other monitor.
+        {"the primary monitor made smaller", {1300, 900}, {{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}}, {355, 754}},
+    };
+    for (const change& each : changes) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(support::arrange_monitors({first, second}));
+        record_control_bar bar(true);
+        bar.place_at(each.place);
+        bar.show_and_start();
+        ASSERT_TRUE(wait_until([&] { return bar.isVisible() && bar.pos() == each.place; }));
+
+        ASSERT_TRUE(support::arrange_monitors(each.monitors));
+        EXPECT_TRUE(wait_until([&] { return bar.pos() == each.then; }))
+            << "the bar is at " << bar.pos().x() << ", " << bar.pos().y();
+        support::run_events_for(300);
+        EXPECT_EQ(bar.pos(), each.then);
+    }
+    ASSERT_TRUE(support::arrange_monitors({first, second}));
 }
 
 TEST_F(bar_placement, an_embedded_bar_neither_moves_nor_docks)
