@@ -162,7 +162,7 @@ QImage studio::drawn(const std::function<void()>& draw)
 testing::AssertionResult studio::shows(QPoint point, QColor colour)
 {
     QColor seen;
-    if (wait_until([&] { return similar(seen = snapshot().pixelColor(point), colour, 2); }))
+    if (wait_until([&] { return similar(seen = scene_picture().pixelColor(point), colour, 2); }))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "it shows " << seen.name().toStdString();
 }

@@ -73,7 +73,8 @@ protected:
     /// The scene as a screenshot of it draws it, past libobs's canvas.
     QImage scene_picture();
 
-    /// Waits until the scene has a colour at a point.
+    /// Waits until the scene has a colour at a point, as a screenshot draws it: a recording that takes the screen's
+    /// pixels straight leaves libobs's own canvas undrawn.
     testing::AssertionResult shows(QPoint point, QColor colour);
 
     OBSSceneAutoRelease scene;
