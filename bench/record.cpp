@@ -495,15 +495,27 @@ table_row program_row(const table_case& measured, const QString& threads, int se
     return row;
 }
 
+/// Plays a tone into the speaker for as long as it lives.
+class playing_tone
+{
+public:
+    explicit playing_tone(const QString& file) { m_player.start("paplay", {"-d", "speaker", file}); }
+    ~playing_tone()
+    {
+        m_player.kill();
+        m_player.waitForFinished();
+    }
+    playing_tone(const playing_tone&) = delete;
+    playing_tone& operator=(const playing_tone&) = delete;
+
+private:
+    QProcess m_player;
+};
+
 table_row run_one(const table_case& measured, const QString& threads, int seconds, const QString& tone_file)
 {
     // Each recording has its own tone, which lasts longer than the recording.
-    QProcess tone;
-    tone.start("paplay", {"-d", "speaker", tone_file});
-    const auto stop_tone = qScopeGuard([&tone] {
-        tone.kill();
-        tone.waitForFinished();
-    });
+    const playing_tone tone(tone_file);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (threads == default_threads)
         environment.remove("LP_NUM_THREADS");
@@ -761,12 +773,7 @@ int measure_path(const path_case& measured, int seconds, bool still)
 QList<QByteArray> run_path(const path_case& measured, const QString& path_name, int seconds, bool still,
                            const QString& tone_file)
 {
-    QProcess tone;
-    tone.start("paplay", {"-d", "speaker", tone_file});
-    const auto stop_tone = qScopeGuard([&tone] {
-        tone.kill();
-        tone.waitForFinished();
-    });
+    const playing_tone tone(tone_file);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (path_name == "canvas")
         environment.insert(deskmedia::canvas_only_variable, "1");
