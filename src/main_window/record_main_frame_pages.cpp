@@ -28,6 +28,8 @@ void record_main_frame::init_recording_pages()
 
 void record_main_frame::change_page(int kind)
 {
+    // Every page but the product page lies under Home; the library, a window of its own, may have marked Files.
+    ui->btn_home->setChecked(true);
     switch (kind) {
     case frame_home:
         show_home_page();
@@ -50,7 +52,6 @@ void record_main_frame::change_page(int kind)
 void record_main_frame::show_home_page()
 {
     ui->stack_wgt->setCurrentWidget(ui->home_page);
-    ui->btn_home->setChecked(true);
     record_desktop->set_idle(true);
     record_window->set_idle(true);
     bind_hotkeys(true);

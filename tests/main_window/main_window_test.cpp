@@ -7,6 +7,7 @@
 #include "platform/base/folders.h"
 #include "platform/desktop/UGlobalHotkeys.h"
 #include "record_control_bar/custom_event.h"
+#include "record_file_manage/record_file_manage.h"
 #include "scripted_user.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -106,6 +108,19 @@ TEST_F(main_window, the_dashed_frame_steps_aside_while_a_dialog_is_open_over_the
     click("btn_setting");
     EXPECT_TRUE(hidden_under_the_dialog);
     EXPECT_TRUE(wait_until([&] { return window->is_dotted_box_visible(); }));
+}
+
+TEST_F(main_window, coming_back_from_the_library_marks_home_in_the_side_bar)
+{
+    click("btn_screen");
+    click("btn_file_mng");
+    QWidget* library = controller->get_file_manage();
+    ASSERT_TRUE(library && QTest::qWaitForWindowExposed(library, 30000));
+    QTest::mouseClick(library->findChild<QWidget*>("wgt_back"), Qt::LeftButton);
+    ASSERT_TRUE(wait_until([&] { return window->isVisible(); }));
+    EXPECT_TRUE(child("btn_start_record")->isVisible()) << "not the screen page";
+    EXPECT_TRUE(child<QPushButton>("btn_home")->isChecked());
+    EXPECT_FALSE(child<QPushButton>("btn_file_mng")->isChecked());
 }
 
 TEST_F(main_window, follows_a_drag_of_its_title_bar)
