@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int name_width = 50;
+constexpr int column_gap = 6; // between a column's text and the next column
 constexpr int column_count = 7;
 constexpr int every_day_width = 100;
 constexpr int two_line_break = 8;
@@ -71,7 +71,9 @@ void record_task_item_widget::set_task(record_task_item* task)
     disconnect(task, &record_task_item::sig_task_expired, nullptr, nullptr);
     connect(task, &record_task_item::sig_task_expired, this, &record_task_item_widget::show_expired_look);
 
-    ui->lab_name->setText(cwgt_utils::elided_text(task->task_name, ui->lab_name->font(), name_width));
+    // The name has the room up to the start time's column.
+    const int name_room = ui->lab_time->x() - ui->lab_name->x() - column_gap;
+    ui->lab_name->setText(cwgt_utils::elided_text(task->task_name, ui->lab_name->font(), name_room));
     ui->lab_name->setToolTip(task->task_name);
     show_switch();
     if (!task->is_repeat() && (task->check_expired() || task->task_state == task_started))

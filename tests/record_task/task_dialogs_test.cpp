@@ -91,4 +91,23 @@ TEST_F(refused_writes, the_switch_of_a_row_flips_back)
     EXPECT_TRUE(task->is_open);
 }
 
+TEST(task_row, a_name_takes_the_room_of_its_column)
+{
+    record_task_item task;
+    record_task_item_widget row(nullptr);
+    row.set_column_positions({0, 69, 224, 312, 396, 463, 495}, 58); // as the list places them in French
+    const auto* name = row.findChild<QLabel*>("lab_name");
+    const int next_column = row.findChild<QLabel*>("lab_time")->x();
+    const std::pair<QString, bool> cases[] = {{"Tâche 1", true}, {"Enregistrement du matin", false}};
+    for (const auto& [whole, fits] : cases) {
+        task.task_name = whole;
+        row.set_task(&task); // as the list does, before the row is first shown
+        row.show();
+        EXPECT_EQ(name->text() == whole, fits) << name->text().toStdString();
+        EXPECT_LT(name->x() + name->fontMetrics().horizontalAdvance(name->text()), next_column)
+            << name->text().toStdString();
+        EXPECT_EQ(name->toolTip(), whole);
+    }
+}
+
 } // namespace
