@@ -75,10 +75,14 @@ void paint_shadow(QPainter& painter, const QRect& shape, int radius, const QColo
     }
 }
 
-void mask_to_body(QWidget* window, QWidget* body, int radius)
+void mask_to_body(QWidget* window, QWidget* body, int radius, int outline)
 {
-    widget_follower* follower = follow_shape(window, [window, body = QPointer(body), radius] {
-        return body ? rounded_region({body->mapTo(window, {}), body->size()}, radius) : QRegion();
+    widget_follower* follower = follow_shape(window, [window, body = QPointer(body), radius, outline] {
+        if (!body)
+            return QRegion();
+        const QRect shape(body->mapTo(window, {}), body->size());
+        return rounded_region((shape + QMargins(outline, outline, outline, outline)) & window->rect(),
+                              radius + outline);
     });
     for (QWidget* part = body; part && part != window; part = part->parentWidget())
         part->installEventFilter(follower);

@@ -35,8 +35,9 @@ QRegion rounded_region(const QRect& rect, int radius);
 void paint_shadow(QPainter& painter, const QRect& shape, int radius, const QColor& color, int reach, int overlap);
 
 /// Where translucency cannot be shown, cuts the window to `body` (a descendant, or the window itself) with rounded
-/// corners, and keeps doing so as it is shown, moved and resized. A later call replaces the earlier one.
-void mask_to_body(QWidget* window, QWidget* body, int radius);
+/// corners, and keeps doing so as it is shown, moved and resized. A later call replaces the earlier one. `outline`
+/// pixels around the body are kept, for an edge that the window paints there in place of its shadow.
+void mask_to_body(QWidget* window, QWidget* body, int radius, int outline = 0);
 
 /// The same for any shape; `shape` is asked whenever the window is shown or resized.
 void mask_to_body(QWidget* window, std::function<QRegion()> shape);

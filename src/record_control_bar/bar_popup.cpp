@@ -37,7 +37,7 @@ void bar_popup::set_panel(QWidget* panel)
     setFixedSize(size());
     frameless::make_shadowed(this, panel, corner_radius, shadow_alpha);
     platform::mask_to_body(this, [this, panel] {
-        const QRegion body = platform::rounded_region(panel->geometry(), corner_radius);
+        const QRegion body = frameless::edged_region(panel->geometry(), corner_radius);
         return body + pointer();
     });
 }

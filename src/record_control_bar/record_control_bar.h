@@ -52,7 +52,7 @@ public:
     void place_default();
     /// Puts the full-size bar at a point of the desktop.
     void place_at(QPoint position);
-    /// The white strip inside the shadow, in the bar's coordinates.
+    /// The white strip inside the shadow and its edge, which stands in for the shadow, in the bar's coordinates.
     QRegion body_region() const;
     /// A pop-up is only shown while its button is checked.
     void set_spotlight_popup_visible(bool show);

@@ -7,6 +7,7 @@
 #include "record_control_bar/bar_geometry.h"
 #include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/spotlight_settting.h"
+#include "ui_common_component/custom_wgt/frameless.h"
 #include "ui_record_control_bar.h"
 #include "utils/cwgt_utils.h"
 
@@ -76,7 +77,7 @@ void record_control_bar::place_at(QPoint position)
 
 QRegion record_control_bar::body_region() const
 {
-    return platform::rounded_region(rect().marginsRemoved(layout()->contentsMargins()), bar_geometry::corner_radius);
+    return frameless::edged_region(rect().marginsRemoved(layout()->contentsMargins()), bar_geometry::corner_radius);
 }
 
 QPoint record_control_bar::to_parent(QPoint desktop_point) const

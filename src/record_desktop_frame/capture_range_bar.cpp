@@ -1,7 +1,7 @@
 #include "capture_range_bar.h"
 
-#include "platform/desktop/window_effects.h"
 #include "ui_capture_range_bar.h"
+#include "ui_common_component/custom_wgt/frameless.h"
 
 #include <QListView>
 
@@ -53,7 +53,7 @@ void capture_range_bar::set_size_text(int width, int height)
 
 QRegion capture_range_bar::body_region() const
 {
-    return platform::rounded_region(rect() - layout()->contentsMargins(), body_radius);
+    return frameless::edged_region(rect() - layout()->contentsMargins(), body_radius);
 }
 
 void capture_range_bar::changeEvent(QEvent* event)

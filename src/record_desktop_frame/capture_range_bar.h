@@ -19,7 +19,7 @@ public:
 
     /// Also clears the choice of a preset, so that the same one can be chosen again.
     void set_size_text(int width, int height);
-    /// The bar without its shadow.
+    /// The bar without its shadow, with the edge that stands in for it.
     QRegion body_region() const;
 
 signals:

@@ -10,6 +10,8 @@ namespace {
 constexpr QPoint offset(1, 1);
 constexpr int reach = 10;  // how far the shadow is drawn beyond the body
 constexpr int overlap = 2; // and beneath it, to close the gap that the offset leaves
+// Darker than any light background and lighter than any dark one that a white body stands out from.
+constexpr QColor edge_color(150, 150, 150);
 
 } // namespace
 
@@ -45,6 +47,10 @@ void body_shadow::follow(const QWidget* body)
 void body_shadow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!platform::can_show_translucency()) {
+        painter.fillRect(rect(), edge_color); // the mask leaves the edge of it
+        return;
+    }
     const QRect shape = rect().adjusted(reach, reach, -reach, -reach);
     platform::paint_shadow(painter, shape, m_radius, QColor(0, 0, 0, m_alpha), reach, overlap);
 }

@@ -39,10 +39,18 @@ void point_at(QPoint point)
 
 } // namespace
 
-TEST(BaseWidget, IsCutToItsBodyAndMovesOnlyWhileDraggedWithTheLeftButton)
+TEST(BaseWidget, IsCutToItsBodyAndAnEdgeAndMovesOnlyWhileDraggedWithTheLeftButton)
 {
+    QWidget backdrop;
+    backdrop.setWindowFlags(Qt::FramelessWindowHint);
+    backdrop.setStyleSheet("background: white");
+    backdrop.setGeometry(200, 200, 500, 400);
+    show(backdrop);
+
     base_wgt window;
     auto* body = new QWidget(&window);
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet("background: white");
     body->setGeometry(10, 10, 280, 180);
     window.set_shadow_effect(body);
     window.set_movable(true);
@@ -50,7 +58,12 @@ TEST(BaseWidget, IsCutToItsBodyAndMovesOnlyWhileDraggedWithTheLeftButton)
     body->setMouseTracking(true);
     window.setGeometry(300, 300, 300, 200);
     show(window);
-    EXPECT_EQ(window.mask().boundingRect(), body->geometry()); // this desktop has no compositing manager
+    // This desktop has no compositing manager: a white body over white shows by its edge alone.
+    EXPECT_EQ(window.mask().boundingRect(), body->geometry() + QMargins(1, 1, 1, 1));
+    const auto lightness_at = [](int x) { return support::grab_screen().pixelColor(x, 400).lightness(); };
+    EXPECT_TRUE(wait_until([&] { return lightness_at(309) < 200; })) << lightness_at(309);
+    EXPECT_EQ(lightness_at(307), 255);
+    EXPECT_EQ(lightness_at(311), 255);
 
     QSignalSpy clicks(&window, &base_wgt::clicked);
     support::click_at({400, 400}, 3);
