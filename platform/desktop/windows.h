@@ -98,7 +98,9 @@ QImage window_thumbnail(window_id window, QSize size);
 void activate_window(window_id window);
 
 /// Shows one of our windows in its normal state, raised and with the focus, also one that was minimised before and
-/// hidden since: without this, it would be mapped minimised again.
+/// hidden since: without this, it would be mapped minimised again. Every window that the program shows for the user
+/// goes through here: the window manager is asked, once the window is mapped, to activate it for the user's last
+/// action with the program (a click, a key, a hot key), so that focus-stealing prevention weighs the right time.
 void show_restored(QWidget* window);
 
 /// Keeps one of our shown windows above the others, or no longer, without hiding it as a change of flags would.

@@ -66,11 +66,10 @@ void record_file_manage::set_window_visible(bool visible)
 {
     if (!m_editor)
         return;
-    m_editor->setVisible(visible);
-    if (!visible)
-        return;
-    m_editor->setWindowState(m_editor->windowState() & ~Qt::WindowMinimized);
-    m_editor->activateWindow();
+    if (visible)
+        platform::show_restored(m_editor);
+    else
+        m_editor->hide();
 }
 
 void record_file_manage::on_crop(const QString& filename)
@@ -96,7 +95,7 @@ void record_file_manage::on_crop(const QString& filename)
     const QRect screen = cwgt_utils::get_screen_rect(false);
     const QPoint centred = screen.center() - m_editor->rect().center();
     m_editor->move(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top()));
-    m_editor->show();
+    platform::show_restored(m_editor);
     GAnalytics::instance()->sendEvent("click_files_edit");
 }
 

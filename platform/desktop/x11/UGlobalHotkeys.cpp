@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QX11Info>
 
 #include <xcb/xcb_keysyms.h>
 
@@ -137,10 +138,13 @@ bool UGlobalHotkeys::nativeEventFilter(const QByteArray& type, void* message, lo
         return false;
 
     for (const auto& [id, held] : m_grabs) {
+        if (!held->is_triggered_by(event, pressed))
+            continue;
+        // A press for us, as a click in one of our windows is: what it shows may take the focus.
+        QX11Info::setAppUserTime(event.time);
         // Queued, because a receiver may open a dialog or delete this object.
-        if (held->is_triggered_by(event, pressed))
-            QMetaObject::invokeMethod(
-                this, [this, id = id] { emit activated(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id = id] { emit activated(id); }, Qt::QueuedConnection);
     }
     return false;
 }

@@ -4,11 +4,15 @@
 #include "platform/desktop/x11/connection.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <QX11Info>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -282,17 +286,59 @@ void activate_window(window_id window)
     connection::gui().ask_window_manager(window, "_NET_ACTIVE_WINDOW", {from_pager, XCB_CURRENT_TIME});
 }
 
+/// Asks the window manager to raise and focus one of our windows, for the user's last action with us: a click, a key
+/// or a hot key. A manager that prevents focus stealing weighs that time against the user's work elsewhere. It
+/// ignores a window that is not mapped yet, so the request waits for the window's first exposure; Qt's own request
+/// for a window that is being mapped does not reach every manager.
+void activate_for_user(QWidget* widget)
+{
+    QWindow* window = widget->windowHandle();
+    const auto ask = [window] {
+        connection::gui().ask_window_manager(
+            static_cast<xcb_window_t>(window->winId()), "_NET_ACTIVE_WINDOW",
+            {from_application, static_cast<quint32>(QX11Info::appUserTime()), XCB_NONE});
+    };
+    if (window->isExposed()) {
+        ask();
+        return;
+    }
+
+    /// Asks once, at the exposure, unless the window is shown again before.
+    class at_exposure : public QObject
+    {
+    public:
+        at_exposure(QWindow* window, std::function<void()> act) : QObject(window), m_act(std::move(act))
+        {
+            setObjectName("activation");
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+                m_act();
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_act;
+    };
+    delete window->findChild<QObject*>("activation", Qt::FindDirectChildrenOnly);
+    new at_exposure(window, ask);
+}
+
 void show_restored(QWidget* window)
 {
-    const bool was_shown = !window->isHidden();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     map_in_normal_state(static_cast<xcb_window_t>(window->winId()));
     window->show();
     window->raise();
     window->activateWindow();
-    // A mapped window may be minimised without Qt knowing; the window manager restores it as for a pager.
-    if (was_shown)
-        activate_window(static_cast<window_id>(window->winId()));
+    // Also a mapped window that is minimised without Qt knowing: the manager restores what it activates.
+    activate_for_user(window);
 }
 
 void set_stays_on_top(QWidget* window, bool on_top)
