@@ -9,11 +9,14 @@
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +171,28 @@ TEST_F(editor, opens_paused_on_a_picture_of_the_clip)
         auto* crop = window.findChild<QPushButton*>("btn_crop");
         ASSERT_TRUE(wait_until([&] { return crop->isEnabled(); }, 20000)) << "attempt " << attempt;
         EXPECT_EQ(window.findChild<QLabel*>("lab_play_time")->text(), "00:00:00/00:00:03");
+    }
+}
+
+TEST_F(editor, a_time_typed_into_a_field_moves_its_handle_as_tab_leaves_it)
+{
+    record_crop window(clip());
+    window.show();
+    ASSERT_TRUE(wait_until([&] { return window.findChild<QPushButton*>("btn_crop")->isEnabled(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
+    const auto* bar = window.findChild<crop_progress_bar*>("progress_bar");
+    const std::tuple<const char*, const char*, std::function<float()>> fields[] = {
+        {"start_time", "1", [bar] { return bar->left_value(); }},
+        {"end_time", "4", [bar] { return bar->right_value(); }},
+    };
+    for (const auto& [name, second, handle] : fields) {
+        auto* field = window.findChild<QTimeEdit*>(name);
+        support::click_at(field->mapToGlobal(QPoint(12, field->height() / 2)));
+        ASSERT_TRUE(wait_until([&] { return field->hasFocus(); })) << name;
+        support::xdotool({"key", "--delay", "50", "ctrl+a", "0", "0", "colon", "0", "0", "colon", "0", second, "Tab"});
+        const float wanted = QString(second).toFloat() / 6;
+        EXPECT_TRUE(wait_until([&] { return std::abs(handle() - wanted) < 0.05F; }, 2000))
+            << name << " handle at " << handle() << ", not " << wanted;
     }
 }
 
