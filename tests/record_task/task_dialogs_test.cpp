@@ -2,12 +2,16 @@
 // leave everything as it was.
 
 #include "main_frame/record_gmain.h"
+#include "record_desktop_frame/capture_range_bar.h"
 #include "record_task/record_task_config.h"
 #include "record_task/record_task_item.h"
 #include "record_task/record_task_item_widget.h"
 #include "record_task/record_task_setting.h"
+#include "tests/support/wait.h"
 #include "utils/record_db.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +111,22 @@ TEST(task_row, a_name_takes_the_room_of_its_column)
         EXPECT_LT(name->x() + name->fontMetrics().horizontalAdvance(name->text()), next_column)
             << name->text().toStdString();
         EXPECT_EQ(name->toolTip(), whole);
+    }
+}
+
+TEST(combo_lists, open_with_the_rows_of_the_program_style)
+{
+    record_gmain::instance(); // the program's style sheet
+    record_task_setting editor(nullptr);
+    capture_range_bar size_bar;
+    editor.show();
+    size_bar.show();
+    for (QComboBox* box : {editor.findChild<QComboBox*>("com_microphone"), editor.findChild<QComboBox*>("com_area"),
+                           size_bar.findChild<QComboBox*>("com_fixed")}) {
+        box->showPopup();
+        ASSERT_TRUE(support::wait_until([box] { return box->view()->isVisible(); })) << box->objectName().toStdString();
+        EXPECT_EQ(box->view()->visualRect(box->model()->index(0, 0)).height(), 25) << box->objectName().toStdString();
+        box->hidePopup();
     }
 }
 
