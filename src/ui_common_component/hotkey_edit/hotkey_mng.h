@@ -45,7 +45,8 @@ public:
     /// Lets go of every combination; the settings keep theirs.
     void release_all();
 
-    /// Drops all presses for a while. A call during a suspension does not extend it.
+    /// Drops presses of start_or_stop for a while; the other actions go through. A call during a suspension does not
+    /// extend it.
     void suspend_for(int seconds);
     QString action_of(const UGlobalHotkeys* hotkeys) const;
     /// While `window` is open, it holds back no press of the action: the receiver closes it first.

@@ -89,19 +89,25 @@ TEST(HotKeys, ARefusedCombinationLeavesTheOldOneWorking)
     EXPECT_EQ(action_fired_by("F8"), "hotkey_drawing");
 }
 
-TEST(HotKeys, PressesDuringASuspensionAreDropped)
+TEST(HotKeys, ASuspensionDropsOnlyStartOrStop)
 {
     hotkey_mng* manager = hotkey_mng::instance();
     ASSERT_TRUE(manager->register_hotkey(hotkey_action::start_or_stop, "F7"));
+    ASSERT_TRUE(manager->register_hotkey(hotkey_action::drawing, "F4"));
     QSignalSpy presses(manager, &hotkey_mng::sig_global_key_event);
     QElapsedTimer suspended;
     suspended.start();
     manager->suspend_for(2);
+    xdotool({"key", "F4"});
+    ASSERT_TRUE(wait_until([&] { return !presses.isEmpty(); }));
+    EXPECT_LT(suspended.elapsed(), 1990) << "the drawing key waited for the suspension";
+    EXPECT_EQ(presses.takeFirst().first().toString(), hotkey_action::drawing);
     ASSERT_TRUE(wait_until([&] {
         xdotool({"key", "F7"});
         return !presses.isEmpty();
     }));
     EXPECT_GE(suspended.elapsed(), 1990);
+    EXPECT_EQ(presses.first().first().toString(), hotkey_action::start_or_stop);
 }
 
 TEST(HotKeys, NoneStartsAnythingWhileOneOfOurWindowsWaitsForTheUser)
