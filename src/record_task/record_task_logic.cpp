@@ -130,6 +130,7 @@ void record_task_logic::update_device_flags() const
     device_config* config = device_config::instance();
     bool any = false;
     config->mic_on = has_device(microphone_source_id, m_task->microphone_id, &any);
+    config->recording_mic_id = m_task->microphone_id;
     config->has_mic = any;
     if (!any)
         config->mic_volume = 0;

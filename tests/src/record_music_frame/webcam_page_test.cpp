@@ -18,6 +18,7 @@
 #include "tests/support/shown.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/file_utils.h"
 #include "utils/global_settings.h"
@@ -190,8 +191,30 @@ TEST_F(webcam_page, the_screen_page_records_the_camera_alone_in_the_same_floatin
     EXPECT_TRUE(similar(file.last_frame.pixelColor(320, 240), Qt::red));
 }
 
+TEST_F(webcam_page, without_a_camera_it_offers_no_recording_records_nothing_and_says_why)
+{
+    const QString why = "There is no camera, so there is nothing to record. Connect one and open this window again.";
+    auto* page = open_page();
+    ASSERT_TRUE(page);
+    const auto* start = page->findChild<QPushButton*>("btn_start");
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_EQ(start->toolTip(), why);
+
+    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+    auto* notice = shown<custom_question_dialog>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->findChild<QLabel*>("msgLabel")->text(), why);
+    notice->close();
+    EXPECT_FALSE(settings.is_recording);
+    EXPECT_FALSE(obs_manage::instance()->is_recording());
+    EXPECT_FALSE(shown<recording_webcam>());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(QDir(folder.filePath("video")).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(webcam_page, a_cancelled_options_dialog_brings_back_the_devices_of_the_last_ok)
 {
+    support::declare_camera("Red", "color=c=red", "640x480@30");
     support::write_tone(folder.filePath("tone.wav"), 60);
     QProcess player;
     player.start("paplay", {"-d", "micfeed", folder.filePath("tone.wav")});
