@@ -47,6 +47,8 @@ public:
     QStringList windows(const QString& title = ".*") const;
     /// The titles of its windows that were shown so far.
     QStringList titles_seen();
+    /// An English text of its interface as it shows it in its language.
+    QString in_its_language(const QString& english) const { return translated(english, m_language); }
 
     QString data_folder() const;
     /// The default record folder.

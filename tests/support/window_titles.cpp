@@ -16,7 +16,7 @@ constexpr int xdotool_patience_ms = 5000;
 
 /// A catalogue's file name and the shared widgets' language code, for each language that the program offers.
 const QMap<int, std::pair<QString, QString>> catalogues{
-    {language_dutch, {"Dutch", "nl"}},   {language_french, {"French", "fr"}},   {language_german, {"German", "de"}},
+    {language_dutch, {"Dutch", "nl"}},     {language_french, {"French", "fr"}}, {language_german, {"German", "de"}},
     {language_italian, {"Italian", "it"}}, {language_polish, {"Polish", "pl"}}, {language_spanish, {"Spanish", "es"}},
 };
 
@@ -52,6 +52,30 @@ QSet<QString> catalogue_texts(int language)
     return texts;
 }
 
+QString translated(const QString& english, int language)
+{
+    if (!catalogues.contains(language))
+        return english;
+    const auto [name, code] = catalogues.value(language);
+    for (const QString& path : {QString(QUELMO_TRANSLATIONS "/lang_%1.ts").arg(name),
+                                QString(QUELMO_TRANSLATIONS "/vesk_widgets_%1.ts").arg(code)}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader reader(&file);
+        bool found = false;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.name() == QLatin1String("source"))
+                found = reader.readElementText() == english;
+            else if (found && reader.name() == QLatin1String("translation"))
+                return reader.readElementText();
+        }
+    }
+    return english;
+}
+
 int language_named(const QString& name)
 {
     for (auto it = catalogues.cbegin(); it != catalogues.cend(); ++it) {
@@ -82,7 +106,8 @@ void window_titles::look()
         return;
     // One run of xdotool, without handling events meanwhile: this runs from the event loop of any wait.
     QProcess xdotool;
-    xdotool.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(m_process_id),
+    // With --all every condition must hold, and an empty name matches every title.
+    xdotool.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(m_process_id), "--name", "",
                               "getwindowname", "%@"});
     if (!xdotool.waitForFinished(xdotool_patience_ms))
         return;

@@ -34,6 +34,9 @@ private:
 /// The texts that the program's catalogues show in that language: the sources for English, else the translations.
 QSet<QString> catalogue_texts(int language);
 
+/// What the program's catalogues give for an English text in that language; the text itself where they give nothing.
+QString translated(const QString& english, int language);
+
 /// The value of global_settings::language for a catalogue's name of a language, such as "German"; English for others.
 int language_named(const QString& name);
 
