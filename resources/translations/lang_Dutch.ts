@@ -2703,6 +2703,13 @@ op “Venster kiezen” om het vast te zetten.</translation>
     </message>
 </context>
 <context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Lijn en kleur</translation>
+    </message>
+</context>
+<context>
     <name>shape_ctrl_panel</name>
     <message>
         <source>Mouse cursor</source>
@@ -2831,6 +2838,13 @@ op “Venster kiezen” om het vast te zetten.</translation>
     <message>
         <source>Spotlight</source>
         <translation>Spotlight</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Tekst en kleur</translation>
     </message>
 </context>
 <context>

@@ -2703,6 +2703,13 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
     </message>
 </context>
 <context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Trait et couleur</translation>
+    </message>
+</context>
+<context>
     <name>shape_ctrl_panel</name>
     <message>
         <source>Mouse cursor</source>
@@ -2831,6 +2838,13 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
     <message>
         <source>Spotlight</source>
         <translation>Projecteur</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Texte et couleur</translation>
     </message>
 </context>
 <context>

@@ -2703,6 +2703,13 @@ auf „Fenster wählen“, um es festzulegen.</translation>
     </message>
 </context>
 <context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Linie und Farbe</translation>
+    </message>
+</context>
+<context>
     <name>shape_ctrl_panel</name>
     <message>
         <source>Mouse cursor</source>
@@ -2831,6 +2838,13 @@ auf „Fenster wählen“, um es festzulegen.</translation>
     <message>
         <source>Spotlight</source>
         <translation>Spotlight</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Text und Farbe</translation>
     </message>
 </context>
 <context>

@@ -2703,6 +2703,13 @@ su «Scegli finestra» per selezionarla.</translation>
     </message>
 </context>
 <context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Linea e colore</translation>
+    </message>
+</context>
+<context>
     <name>shape_ctrl_panel</name>
     <message>
         <source>Mouse cursor</source>
@@ -2831,6 +2838,13 @@ su «Scegli finestra» per selezionarla.</translation>
     <message>
         <source>Spotlight</source>
         <translation>Riflettore</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Testo e colore</translation>
     </message>
 </context>
 <context>

@@ -2703,6 +2703,13 @@ on &quot;Select Window&quot; to lock your desired window.</source>
     </message>
 </context>
 <context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Linia i kolor</translation>
+    </message>
+</context>
+<context>
     <name>shape_ctrl_panel</name>
     <message>
         <source>Mouse cursor</source>
@@ -2831,6 +2838,13 @@ on &quot;Select Window&quot; to lock your desired window.</source>
     <message>
         <source>Spotlight</source>
         <translation>Reflektor</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Tekst i kolor</translation>
     </message>
 </context>
 <context>

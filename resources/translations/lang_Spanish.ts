@@ -2703,6 +2703,13 @@ en «Elegir ventana» para fijarla.</translation>
     </message>
 </context>
 <context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Línea y color</translation>
+    </message>
+</context>
+<context>
     <name>shape_ctrl_panel</name>
     <message>
         <source>Mouse cursor</source>
@@ -2831,6 +2838,13 @@ en «Elegir ventana» para fijarla.</translation>
     <message>
         <source>Spotlight</source>
         <translation>Foco</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Texto y color</translation>
     </message>
 </context>
 <context>
