@@ -315,10 +315,11 @@ void record_webcam_frame::write_device_config()
     config->has_mic = engine->has_audio_devices(microphone_source_id);
     config->recording_mic_id = ui->com_mic->currentData().toString();
     config->mic_on = !config->recording_mic_id.isEmpty();
-    config->mic_volume = config->mic_on ? full_volume : 0;
+    // Also while off: the volume that switching it on in the control bar's pop-up gives.
+    config->mic_volume = full_volume;
     config->has_speaker = engine->has_audio_devices(speaker_source_id);
     config->speaker_on = !ui->com_sound->currentData().toString().isEmpty();
-    config->speaker_volume = config->speaker_on ? full_volume : 0;
+    config->speaker_volume = full_volume;
 }
 
 bool record_webcam_frame::start_record()
