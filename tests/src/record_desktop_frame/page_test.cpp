@@ -268,25 +268,41 @@ TEST_F(screen_page, a_low_volume_outlasts_a_change_of_device)
     EXPECT_FLOAT_EQ(obs_manage::instance()->get_microphone_volume(), quiet);
 }
 
-TEST_F(screen_page, a_microphone_switched_on_in_the_bars_pop_up_is_recorded_from_then_on)
+/// The microphone's card closes its source, the system sound's only silences it.
+TEST_F(screen_page, a_sound_switched_on_in_the_bars_pop_up_is_recorded_from_then_on)
 {
-    play_tone("micfeed");
-    ASSERT_FALSE(page->findChild<record_microphone_box*>()->is_open());
-    const auto* popup = record_with_device_popup();
-    ASSERT_TRUE(popup);
-    auto* microphone = popup->findChild<QPushButton*>("btn_mic");
-    ASSERT_TRUE(microphone->isEnabled());
-    EXPECT_FALSE(obs_manage::instance()->has_microphone_source());
+    const struct {
+        const char* card;
+        const char* button;
+        const char* slider;
+        const char* sink;
+    } cases[] = {{"mic_box", "btn_mic", "mic_slider", "micfeed"},
+                 {"sound_box", "btn_speaker", "speaker_slider", "speaker"}};
+    for (const auto& [card, button, slider, sink] : cases) {
+        play_tone(sink);
+        if (control<QPushButton>(card, "btn_open")->isChecked())
+            click_switch(card);
+        const auto* popup = record_with_device_popup();
+        ASSERT_TRUE(popup) << card;
+        auto* sound = popup->findChild<QPushButton*>(button);
+        ASSERT_TRUE(sound->isEnabled()) << card;
+        if (QString(card) == "mic_box") {
+            EXPECT_FALSE(obs_manage::instance()->has_microphone_source());
+        }
 
-    support::run_events_for(2000);
-    microphone->click();
-    EXPECT_TRUE(popup->findChild<QSlider*>("mic_slider")->isEnabled());
-    EXPECT_TRUE(microphone->styleSheet().contains("icon_mic_n")) << microphone->styleSheet().toStdString();
-    const support::media file = finish();
-    const double end = file.audio_start + file.audio_seconds();
-    ASSERT_GT(end, 3);
-    EXPECT_LT(file.tone(440, 0, 1.5), 0.05) << "off at first";
-    EXPECT_GT(file.tone(440, end - 1.2, end), 0.2) << "heard once it is on";
+        support::run_events_for(2000);
+        sound->click();
+        EXPECT_TRUE(popup->findChild<QSlider*>(slider)->isEnabled()) << card;
+        EXPECT_FALSE(sound->styleSheet().contains("close")) << sound->styleSheet().toStdString();
+        const support::media file = finish();
+        player.kill();
+        player.waitForFinished();
+        EXPECT_FALSE(obs_manage::instance()->has_microphone_source()) << "the card is off for the next recording";
+        const double end = file.audio_start + file.audio_seconds();
+        ASSERT_GT(end, 3) << card;
+        EXPECT_LT(file.tone(440, 0, 1.5), 0.05) << card << " is off at first";
+        EXPECT_GT(file.tone(440, end - 1.2, end), 0.2) << card << " is heard once it is on";
+    }
 }
 
 /// Unless another program takes it away first: then it shows as unavailable.
