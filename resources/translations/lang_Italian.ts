@@ -2701,7 +2701,7 @@ su «Scegli finestra» per selezionarla.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Lo schermo in registrazione (%1 x %2 in %3, %4) è stato scollegato o modificato. La registrazione si è fermata; quanto registrato fino ad allora viene conservato.</translation>
