@@ -450,18 +450,34 @@ TEST(monitor_rules, the_live_list_follows_outputs_and_split_monitors)
     EXPECT_FALSE(changes.isEmpty());
 }
 
+/// The area picker, opened on the primary monitor; `picked` holds what it gives.
+struct area_picker {
+    area_picker()
+    {
+        QObject::connect(&picker, &capture_range_box::sig_capture_size, [this](QRect rect, bool) { picked = rect; });
+        support::xdotool({"mousemove", "960", "540"});
+        picker.start_select();
+    }
+
+    bool is_open() const
+    {
+        return wait_until([&] { return QWidget::keyboardGrabber() == &picker && picker.isActiveWindow(); });
+    }
+
+    capture_range_box picker;
+    std::optional<QRect> picked;
+};
+
 // The area picker of the screen page and the task editor opens under the pointer and follows it to the other
 // monitor, where the area is taken.
 TEST(monitor_rules, the_area_picker_follows_the_pointer_to_every_monitor)
 {
     ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
     const painted_area green(right_monitor, Qt::green);
-    capture_range_box picker;
-    std::optional<QRect> picked;
-    QObject::connect(&picker, &capture_range_box::sig_capture_size, [&](QRect rect, bool) { picked = rect; });
-    support::xdotool({"mousemove", "960", "540"});
-    picker.start_select();
-    ASSERT_TRUE(wait_until([&] { return QWidget::keyboardGrabber() == &picker && picker.isActiveWindow(); }));
+    area_picker open;
+    ASSERT_TRUE(open.is_open());
+    const capture_range_box& picker = open.picker;
+    const std::optional<QRect>& picked = open.picked;
     EXPECT_EQ(picker.geometry(), left_monitor);
 
     support::xdotool({"mousemove", "2400", "500"});
@@ -473,6 +489,22 @@ TEST(monitor_rules, the_area_picker_follows_the_pointer_to_every_monitor)
     support::drag({2300, 400}, {2700, 700});
     ASSERT_TRUE(wait_until([&] { return picked.has_value(); }));
     EXPECT_EQ(*picked, QRect(2300, 400, 400, 300));
+}
+
+// A press that comes at once after the pointer has reached a monitor of another size, before the picker has got
+// there, still takes the rectangle dragged.
+TEST(monitor_rules, the_area_picker_takes_a_drag_that_begins_as_the_pointer_arrives)
+{
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, {1920, 0, 1280, 1024}}));
+    area_picker open;
+    ASSERT_TRUE(open.is_open());
+
+    // All at once, while the picker handles nothing: it sees the press before it has moved.
+    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "2201", "201", "mousedown", "1", "mousemove", "2601", "501",
+                                            "mouseup", "1"}),
+              0);
+    ASSERT_TRUE(wait_until([&] { return open.picked.has_value(); }));
+    EXPECT_EQ(*open.picked, QRect(2201, 201, 400, 300));
 }
 
 /// Two monitors side by side, of which the second is turned off and on while the program runs.
