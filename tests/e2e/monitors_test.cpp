@@ -652,6 +652,56 @@ TEST_F(changing_monitors, a_recording_whose_monitor_goes_away_stops_and_keeps_wh
     EXPECT_TRUE(is_all(file.first_frame, Qt::green));
 }
 
+/// Whether the list of files opens after the recording.
+class monitor_gone_notice : public changing_monitors, public testing::WithParamInterface<bool>
+{
+};
+
+// The notice stands over the window that comes back, the list of files or the main window, also where that window
+// was on the monitor that has gone.
+TEST_P(monitor_gone_notice, is_centred_over_the_window_that_comes_back)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_end_open_view", GetParam()}}));
+    // Away from the middle of the screen, where the user has put it.
+    const QString main_id = app.windows("^Quelmo$").first();
+    support::xdotool({"windowmove", main_id, "40", "30"});
+    ASSERT_TRUE(wait_until([&] { return platform::window_frame_rect(main_id.toUInt()).x() < 100; }));
+    window = platform::window_client_rect(main_id.toUInt()).topLeft();
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); }));
+    support::click_at(on_page(start_button));
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(2000);
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    const auto ours = [](bool small) {
+        for (const platform::window_info& window : platform::list_windows()) {
+            if (window.title == "Quelmo" && window.visible && window.client.width() > 100 &&
+                (window.client.width() < 700) == small)
+                return window.client;
+        }
+        return QRect();
+    };
+    QRect notice;
+    QRect returned;
+    EXPECT_TRUE(wait_until([&] {
+        notice = ours(true);
+        returned = ours(false);
+        return !notice.isNull() && !returned.isNull();
+    })) << "no notice over a window";
+    support::run_events_for(1000);
+    notice = ours(true);
+    returned = ours(false);
+    EXPECT_LE((notice.center() - returned.center()).manhattanLength(), 4 * scale)
+        << "the notice is at " << notice.x() << ", " << notice.y() << ", the window at " << returned.x() << ", "
+        << returned.y();
+    EXPECT_EQ(app.quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(after, monitor_gone_notice, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "the_list_of_files" : "the_main_window";
+});
+
 // A scheduled task records the custom area where it lies, on any monitor; one whose area lies on none records nothing
 // and says why.
 TEST_F(changing_monitors, a_task_records_its_area_on_the_second_monitor_and_refuses_one_on_none)
