@@ -5,6 +5,7 @@
 #include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_record_file_item.h"
 #include "utils/cwgt_utils.h"
+#include "utils/glog_wrapper.h"
 #include "utils/json_utils.h"
 #include "utils/media_row.h"
 
@@ -132,7 +133,14 @@ void record_file_item::rename_to(const QString& name)
 {
     const QFileInfo file(m_record_path);
     const QString path = file_utils::to_local_encoding(file.path() + '/' + name + '.' + file.suffix());
-    if (!rename_media_file(m_record_path, path)) {
+    const QString from = m_record_path;
+    const auto undone = [this, from] {
+        LOG(WARNING) << "the library did not take the new name, the file is back at " << from;
+        m_record_path = from;
+        show_name();
+        emit sig_raname(true);
+    };
+    if (!rename_media_file(m_record_path, path, this, undone)) {
         qDebug() << "file is open";
         return;
     }
