@@ -7,6 +7,7 @@
 #include "utils/cwgt_utils.h"
 #include "utils/glog_wrapper.h"
 #include "utils/json_utils.h"
+#include "utils/media_length.h"
 #include "utils/media_row.h"
 
 #include <QRegularExpressionValidator>
@@ -59,7 +60,7 @@ void record_file_item::set_media_item(const QJsonObject& item, bool selected)
 
     const QString size = extend.value(media_key::size).toString();
     const bool has_length = m_media_type == media_video || m_media_type == media_audio;
-    ui->lab_time->setText(has_length ? clock_text(extend.value(media_key::duration).toInt()) : size);
+    ui->lab_time->setText(has_length ? length_text(qint64(extend.value(media_key::duration).toInt()) * 1000) : size);
     ui->lab_size->setText(size);
     ui->lab_size->setVisible(has_length);
 

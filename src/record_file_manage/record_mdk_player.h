@@ -58,6 +58,8 @@ private:
     void set_length(qint64 milliseconds);
     void let_go();
     void show_idle();
+    /// Idle, with a word that the file cannot be played.
+    void show_unplayable();
     void show_kind();
     void set_controls_enabled(bool on);
     void update_play_button(bool paused);

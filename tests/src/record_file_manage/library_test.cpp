@@ -2,12 +2,15 @@
 
 #include "record_file_manage/record_file_item.h"
 #include "record_file_manage/record_file_list.h"
+#include "record_file_manage/record_mdk_player.h"
+#include "record_file_manage/vlc_player.h"
 #include "tests/support/files.h"
 #include "tests/support/shown.h"
 #include "tests/utils/database_fixture.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/custom_wgt/play_list_menu.h"
 #include "utils/global_settings.h"
+#include "utils/media_length.h"
 #include "utils/media_row.h"
 
 #include <QElapsedTimer>
@@ -165,6 +168,55 @@ TEST_F(library, a_row_deleted_while_record_db_is_held_keeps_the_window_answering
     EXPECT_EQ(paths, QStringList{kept});
     EXPECT_EQ(rows(list), 1);
     EXPECT_EQ(count(list), "1");
+}
+
+/// The player beside the list.
+class player : public library
+{
+protected:
+    static void SetUpTestSuite() { vlc_player::init_libvlc(); }
+
+    static QString progress(const record_mdk_player& page) { return page.findChild<QLabel*>("lab_progress")->text(); }
+    static QLabel* unplayable(const record_mdk_player& page) { return page.findChild<QLabel*>("lab_unplayable"); }
+};
+
+TEST_F(player, every_length_is_rounded_as_the_row_rounds_it)
+{
+    const std::pair<qint64, const char*> lengths[] = {
+        {-1, "00:00:00"},   {499, "00:00:00"},     {500, "00:00:01"},
+        {2780, "00:00:03"}, {3725000, "01:02:05"}, {360000000, "100:00:00"},
+    };
+    for (const auto& [milliseconds, text] : lengths)
+        EXPECT_EQ(length_text(milliseconds), text) << milliseconds;
+
+    const QString path = settings.record_path + "/audio/tone.wav";
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=2.78"}, path));
+    record_file_item row;
+    row.set_media_item(register_media(path, media_audio), false);
+    EXPECT_EQ(row.findChild<QLabel*>("lab_time")->text(), "00:00:03");
+
+    record_mdk_player page;
+    page.show();
+    page.open_media(path, true, true);
+    EXPECT_TRUE(wait_until([&] { return progress(page) == "00:00:00/00:00:03"; })) << progress(page).toStdString();
+}
+
+TEST_F(player, says_that_a_broken_file_cannot_be_played)
+{
+    const QString broken = settings.record_path + "/video/broken.mp4";
+    support::write_file(broken, QByteArray(4096, 'x'));
+    const QString clip = add_video("clip.mp4");
+
+    record_mdk_player page;
+    page.show();
+    page.open_media(broken, true, true);
+    ASSERT_TRUE(wait_until([&] { return unplayable(page)->isVisible(); }));
+    EXPECT_EQ(unplayable(page)->text(), "This file cannot be played.");
+    EXPECT_FALSE(page.findChild<QWidget*>("btn_play")->isEnabled());
+
+    page.open_media(clip, true, true);
+    EXPECT_TRUE(wait_until([&] { return page.findChild<QWidget*>("btn_play")->isEnabled(); }));
+    EXPECT_FALSE(unplayable(page)->isVisible());
 }
 
 } // namespace
