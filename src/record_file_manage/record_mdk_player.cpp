@@ -72,6 +72,11 @@ record_mdk_player::record_mdk_player(QWidget* parent)
 
     m_probe_timer.setSingleShot(true);
     connect(&m_probe_timer, &QTimer::timeout, this, &record_mdk_player::probe_length);
+    m_probe_limit.setSingleShot(true);
+    connect(&m_probe_limit, &QTimer::timeout, this, [this] {
+        stop_probe();
+        take_length(false);
+    });
     m_release_timer.setSingleShot(true);
     connect(&m_release_timer, &QTimer::timeout, this, [this] {
         set_controls_enabled(false);
@@ -84,6 +89,7 @@ record_mdk_player::record_mdk_player(QWidget* parent)
 
 record_mdk_player::~record_mdk_player()
 {
+    stop_probe(); // while its answer can still be taken
     m_capture_job.waitForFinished();
     m_player.stop_play();
 }
@@ -136,13 +142,36 @@ QString record_mdk_player::playable_path(const QString& path)
 
 void record_mdk_player::probe_length()
 {
-    MediaProbe probe;
-    const bool readable = probe.run(m_current_path, probe_timeout_ms);
+    stop_probe();
+    // One for each file, so that what an earlier one finds is never taken for this file.
+    m_probe = std::make_unique<MediaProbe>();
+    MediaProbe* probe = m_probe.get();
+    connect(probe, &MediaInspector::process_finished, this, [this, probe] {
+        if (probe == m_probe.get())
+            take_length(!probe->error());
+    });
+    if (!probe->start(m_current_path)) {
+        take_length(false);
+        return;
+    }
+    m_probe_limit.start(probe_timeout_ms);
+}
+
+void record_mdk_player::take_length(bool readable)
+{
+    m_probe_limit.stop();
     if (!readable && m_started)
         return;
-    set_length(readable ? qRound64(probe.getMediaInfo().duration * 1000) : 0);
+    set_length(readable && m_probe ? qRound64(m_probe->getMediaInfo().duration * 1000) : 0);
     if (!readable)
         show_unplayable(); // until libvlc proves the probe wrong
+}
+
+void record_mdk_player::stop_probe()
+{
+    m_probe_timer.stop();
+    m_probe_limit.stop();
+    m_probe.reset();
 }
 
 void record_mdk_player::set_length(qint64 milliseconds)
@@ -160,7 +189,7 @@ void record_mdk_player::set_pause(bool pause)
 
 void record_mdk_player::stop_media()
 {
-    m_probe_timer.stop();
+    stop_probe();
     m_player.stop_play();
     m_current_path.clear();
     if (m_full_screen)
@@ -169,7 +198,7 @@ void record_mdk_player::stop_media()
 
 void record_mdk_player::let_go()
 {
-    m_probe_timer.stop();
+    stop_probe();
     m_player.stop_play();
     m_release_timer.start(release_after_ms);
 }
