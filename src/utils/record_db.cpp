@@ -130,7 +130,9 @@ bool record_db::open(const QString& path)
     // The connection belongs to the thread that uses it. The tables are made there at once, as far as the file lets.
     auto opened = std::make_shared<std::promise<std::optional<QStringList>>>();
     std::future<std::optional<QStringList>> made = opened->get_future();
-    post({{}, {}, [this, opened](QSqlDatabase& database) {
+    post({{},
+          {},
+          [this, opened](QSqlDatabase& database) {
               database = QSqlDatabase::addDatabase(platform::sqlcipher_driver_name, connection_name);
               database.setConnectOptions("UTF8");
               database.setDatabaseName(m_path);
@@ -157,7 +159,8 @@ bool record_db::open(const QString& path)
                   }
               }
               opened->set_value(locked_out);
-          }});
+          },
+          {}});
     const std::optional<QStringList> waiting = made.get();
     if (!waiting)
         return false;
@@ -337,9 +340,12 @@ void record_db::read_media(QObject* context, std::function<void(std::optional<me
         answer(receiver, [done] { done(std::nullopt); });
         return;
     }
-    post({{}, {}, [receiver, done](QSqlDatabase& database) {
+    post({{},
+          {},
+          [receiver, done](QSqlDatabase& database) {
               answer(receiver, [done, rows = read_media_rows(database)] { done(rows); });
-          }});
+          },
+          {}});
 }
 
 bool record_db::get_tasks(QMap<QString, QString>& tasks)
@@ -458,7 +464,7 @@ bool record_db::write(statement change, QObject* context, written done)
             answered(false);
         return false;
     }
-    post({std::move(change), std::move(answered), {}});
+    post({std::move(change), std::move(answered), {}, {}});
     return true;
 }
 
@@ -484,10 +490,13 @@ T record_db::read_now(std::function<T(QSqlDatabase&)> read, T failed, bool wait)
     }
     auto answered = std::make_shared<std::promise<T>>();
     std::future<T> result = answered->get_future();
-    post({{}, {}, [this, answered, read = std::move(read), wait](QSqlDatabase& database) {
+    post({{},
+          {},
+          [this, answered, read = std::move(read), wait](QSqlDatabase& database) {
               const busy_wait waiting(database, wait ? m_busy_wait_ms : 0);
               answered->set_value(read(database));
-          }});
+          },
+          [answered, failed] { answered->set_value(failed); }});
     if (result.wait_for(read_now_limit) != std::future_status::ready)
         return failed;
     return result.get();
@@ -549,6 +558,18 @@ void record_db::run_write(QSqlDatabase& database, const statement& change, const
         if (!m_locked)
             LOG(WARNING) << "database: the file is locked by another program, the change waits for it";
         m_locked = true;
+        // What the interface waits for does not wait behind this.
+        std::vector<std::function<void()>> given_up;
+        for (auto each = m_line.begin(); each != m_line.end();) {
+            if (!each->give_up) {
+                ++each;
+                continue;
+            }
+            given_up.push_back(std::move(each->give_up));
+            each = m_line.erase(each);
+        }
+        for (const auto& give_up : given_up)
+            give_up();
         m_wake.notify_all();
         if (m_wake.wait_for(lock, retry_pause, [&] { return m_generation != generation; }))
             break; // given up

@@ -103,6 +103,7 @@ private:
         std::optional<statement> change;
         written done;
         std::function<void(QSqlDatabase&)> work;
+        std::function<void()> give_up; ///< for a read that the interface waits for: it fails behind a waiting write
     };
 
     record_db() = default;
