@@ -142,6 +142,8 @@ bool record_db::open(const QString& path)
                   return;
               }
               m_busy_wait_ms = take_busy_wait(database);
+              // The start-up waits out a short hold, as a read for it does.
+              const busy_wait waiting(database, m_busy_wait_ms);
               const QStringList tables = database.tables();
               QStringList locked_out;
               for (const auto& [table, statement] : table_statements) {
