@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Er kon niets worden opgenomen.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>De opname heeft niets afspeelbaars achtergelaten, dus er is geen bestand bewaard.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Bedieningsbalk</translation>
     </message>
@@ -1744,6 +1748,10 @@ Er kon niets worden opgenomen.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Uw laatste wijzigingen aan de instellingen, de bestandslijst of de taken konden niet worden opgeslagen: een ander programma hield het bestand record.db vergrendeld.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>De opname die bezig was toen Quelmo de laatste keer stopte, heeft niets afspeelbaars achtergelaten, dus er is geen bestand bewaard.</translation>
     </message>
 </context>
 <context>
@@ -2655,6 +2663,10 @@ automatisch openen</translation>
         <source>Without Sound</source>
         <translation>Zonder geluid</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Er is geen camera, dus er is niets om op te nemen. Sluit er een aan en open dit venster opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2693,7 +2705,7 @@ op “Venster kiezen” om het vast te zetten.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Het scherm dat werd opgenomen (%1 x %2 op %3, %4) is losgekoppeld of gewijzigd. De opname is gestopt; wat tot dan toe is opgenomen, blijft bewaard.</translation>

@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Rien n&apos;a pu être enregistré.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>L&apos;enregistrement n&apos;a rien laissé de lisible, aucun fichier n&apos;a donc été conservé.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Barre de contrôle</translation>
     </message>
@@ -1744,6 +1748,10 @@ Rien n&apos;a pu être enregistré.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Vos dernières modifications des paramètres, de la liste de fichiers ou des tâches n’ont pas pu être enregistrées : un autre programme a gardé le fichier record.db verrouillé.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>L&apos;enregistrement en cours lors de la dernière fermeture de Quelmo n&apos;a rien laissé de lisible, aucun fichier n&apos;a donc été conservé.</translation>
     </message>
 </context>
 <context>
@@ -2655,6 +2663,10 @@ de l&apos;enregistrement</translation>
         <source>Without Sound</source>
         <translation>Sans son</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Aucune caméra n&apos;est présente, il n&apos;y a donc rien à enregistrer. Branchez-en une et rouvrez cette fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2693,7 +2705,7 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>L’écran enregistré (%1 x %2 à %3, %4) a été déconnecté ou modifié. L’enregistrement s’est arrêté ; ce qui a été enregistré jusque-là est conservé.</translation>

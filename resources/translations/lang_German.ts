@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Es konnte nichts aufgenommen werden.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>Die Aufnahme hat nichts Abspielbares hinterlassen, daher wurde keine Datei behalten.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Steuerleiste</translation>
     </message>
@@ -1744,6 +1748,10 @@ Es konnte nichts aufgenommen werden.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Ihre letzten Änderungen an den Einstellungen, der Dateiliste oder den Aufgaben konnten nicht gespeichert werden: Ein anderes Programm hielt die Datei record.db gesperrt.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>Die Aufnahme, die lief, als Quelmo zuletzt beendet wurde, hat nichts Abspielbares hinterlassen, daher wurde keine Datei behalten.</translation>
     </message>
 </context>
 <context>
@@ -2655,6 +2663,10 @@ automatisch öffnen</translation>
         <source>Without Sound</source>
         <translation>Ohne Ton</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Es ist keine Kamera vorhanden, daher gibt es nichts aufzunehmen. Schließen Sie eine an und öffnen Sie dieses Fenster erneut.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2693,7 +2705,7 @@ auf „Fenster wählen“, um es festzulegen.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Der aufgenommene Bildschirm (%1 x %2 bei %3, %4) wurde getrennt oder geändert. Die Aufnahme wurde beendet; das bis dahin Aufgenommene bleibt erhalten.</translation>

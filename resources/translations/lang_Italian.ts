@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Non è stato possibile registrare nulla.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>La registrazione non ha lasciato nulla di riproducibile, quindi nessun file è stato conservato.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Barra di controllo</translation>
     </message>
@@ -1744,6 +1748,10 @@ Non è stato possibile registrare nulla.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Le ultime modifiche alle impostazioni, all’elenco dei file o alle attività non sono state salvate: un altro programma ha tenuto bloccato il file record.db.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>La registrazione in corso quando Quelmo è stato chiuso l&apos;ultima volta non ha lasciato nulla di riproducibile, quindi nessun file è stato conservato.</translation>
     </message>
 </context>
 <context>
@@ -2655,6 +2663,10 @@ della registrazione</translation>
         <source>Without Sound</source>
         <translation>Senza audio</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Non c&apos;è nessuna videocamera, quindi non c&apos;è nulla da registrare. Collegane una e riapri questa finestra.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2693,7 +2705,7 @@ su «Scegli finestra» per selezionarla.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Lo schermo in registrazione (%1 x %2 in %3, %4) è stato scollegato o modificato. La registrazione si è fermata; quanto registrato fino ad allora viene conservato.</translation>

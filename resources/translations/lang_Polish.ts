@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Nie udało się niczego nagrać.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>Nagranie nie pozostawiło niczego, co można odtworzyć, więc żaden plik nie został zachowany.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Pasek sterowania</translation>
     </message>
@@ -1744,6 +1748,10 @@ Nie udało się niczego nagrać.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Nie udało się zapisać ostatnich zmian w ustawieniach, liście plików lub zadaniach: inny program trzymał plik record.db zablokowany.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>Nagranie, które trwało, gdy Quelmo ostatnio się zakończyło, nie pozostawiło niczego, co można odtworzyć, więc żaden plik nie został zachowany.</translation>
     </message>
 </context>
 <context>
@@ -2655,6 +2663,10 @@ i bibliotekę</translation>
         <source>Without Sound</source>
         <translation>Bez dźwięku</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Brak kamery, więc nie ma czego nagrywać. Podłącz kamerę i otwórz to okno ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2693,7 +2705,7 @@ on &quot;Select Window&quot; to lock your desired window.</source>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Nagrywany ekran (%1 x %2 w %3, %4) został odłączony lub zmieniony. Nagrywanie zostało zatrzymane, a to, co nagrano do tej pory, zostaje zachowane.</translation>

@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 No se pudo grabar nada.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>La grabación no dejó nada que se pueda reproducir, así que no se ha conservado ningún archivo.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Barra de control</translation>
     </message>
@@ -1744,6 +1748,10 @@ No se pudo grabar nada.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>No se han podido guardar sus últimos cambios en la configuración, la lista de archivos o las tareas: otro programa mantuvo bloqueado el archivo record.db.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>La grabación que estaba en curso cuando Quelmo se cerró por última vez no dejó nada que se pueda reproducir, así que no se ha conservado ningún archivo.</translation>
     </message>
 </context>
 <context>
@@ -2655,6 +2663,10 @@ la grabación</translation>
         <source>Without Sound</source>
         <translation>Sin sonido</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>No hay ninguna cámara, así que no hay nada que grabar. Conecte una y vuelva a abrir esta ventana.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2693,7 +2705,7 @@ en «Elegir ventana» para fijarla.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>La pantalla que se grababa (%1 x %2 en %3, %4) se ha desconectado o ha cambiado. La grabación se ha detenido y se conserva lo grabado hasta entonces.</translation>
