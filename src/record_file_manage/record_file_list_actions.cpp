@@ -114,7 +114,6 @@ void record_file_list::on_delete_diff_all_media()
 void record_file_list::clear_tab(int tab)
 {
     remove_all_rows();
-    update_counts();
     QStringList paths;
     for (const media_entry& entry : fill_kind_list(tab)) {
         emit sig_delete_media(entry.path);
