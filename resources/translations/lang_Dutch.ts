@@ -1970,6 +1970,10 @@ Er kon niets worden opgenomen.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Dit bestand kan niet worden afgespeeld.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>

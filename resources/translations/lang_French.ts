@@ -1970,6 +1970,10 @@ Rien n&apos;a pu être enregistré.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Ce fichier ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>

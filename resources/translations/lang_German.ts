@@ -1970,6 +1970,10 @@ Es konnte nichts aufgenommen werden.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Diese Datei kann nicht abgespielt werden.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>

@@ -1970,6 +1970,10 @@ Non è stato possibile registrare nulla.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Impossibile riprodurre questo file.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>

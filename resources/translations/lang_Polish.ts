@@ -1970,6 +1970,10 @@ Nie udało się niczego nagrać.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Nie można odtworzyć tego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>

@@ -1970,6 +1970,10 @@ No se pudo grabar nada.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Este archivo no se puede reproducir.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>

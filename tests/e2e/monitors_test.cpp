@@ -534,18 +534,34 @@ TEST(monitor_rules, a_monitor_is_found_by_what_it_is_wherever_it_stands_in_the_l
     QProcess::execute("xrandr", {"--delmonitor", "left"});
 }
 
+/// The area picker, opened on the primary monitor; `picked` holds what it gives.
+struct area_picker {
+    area_picker()
+    {
+        QObject::connect(&picker, &capture_range_box::sig_capture_size, [this](QRect rect, bool) { picked = rect; });
+        support::xdotool({"mousemove", "960", "540"});
+        picker.start_select();
+    }
+
+    bool is_open() const
+    {
+        return wait_until([&] { return QWidget::keyboardGrabber() == &picker && picker.isActiveWindow(); });
+    }
+
+    capture_range_box picker;
+    std::optional<QRect> picked;
+};
+
 // The area picker of the screen page and the task editor opens under the pointer and follows it to the other
 // monitor, where the area is taken.
 TEST(monitor_rules, the_area_picker_follows_the_pointer_to_every_monitor)
 {
     ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
     const painted_area green(right_monitor, Qt::green);
-    capture_range_box picker;
-    std::optional<QRect> picked;
-    QObject::connect(&picker, &capture_range_box::sig_capture_size, [&](QRect rect, bool) { picked = rect; });
-    support::xdotool({"mousemove", "960", "540"});
-    picker.start_select();
-    ASSERT_TRUE(wait_until([&] { return QWidget::keyboardGrabber() == &picker && picker.isActiveWindow(); }));
+    area_picker open;
+    ASSERT_TRUE(open.is_open());
+    const capture_range_box& picker = open.picker;
+    const std::optional<QRect>& picked = open.picked;
     EXPECT_EQ(picker.geometry(), left_monitor);
 
     support::xdotool({"mousemove", "2400", "500"});
@@ -557,6 +573,22 @@ TEST(monitor_rules, the_area_picker_follows_the_pointer_to_every_monitor)
     support::drag({2300, 400}, {2700, 700});
     ASSERT_TRUE(wait_until([&] { return picked.has_value(); }));
     EXPECT_EQ(*picked, QRect(2300, 400, 400, 300));
+}
+
+// A press that comes at once after the pointer has reached a monitor of another size, before the picker has got
+// there, still takes the rectangle dragged.
+TEST(monitor_rules, the_area_picker_takes_a_drag_that_begins_as_the_pointer_arrives)
+{
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, {1920, 0, 1280, 1024}}));
+    area_picker open;
+    ASSERT_TRUE(open.is_open());
+
+    // All at once, while the picker handles nothing: it sees the press before it has moved.
+    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "2201", "201", "mousedown", "1", "mousemove", "2601", "501",
+                                            "mouseup", "1"}),
+              0);
+    ASSERT_TRUE(wait_until([&] { return open.picked.has_value(); }));
+    EXPECT_EQ(*open.picked, QRect(2201, 201, 400, 300));
 }
 
 /// Two monitors side by side, of which the second is turned off and on while the program runs.
@@ -687,6 +719,56 @@ TEST_F(changing_monitors, a_recording_whose_monitor_goes_away_stops_and_keeps_wh
     EXPECT_GT(file.duration, 1.5);
     EXPECT_TRUE(is_all(file.first_frame, Qt::green));
 }
+
+/// Whether the list of files opens after the recording.
+class monitor_gone_notice : public changing_monitors, public testing::WithParamInterface<bool>
+{
+};
+
+// The notice stands over the window that comes back, the list of files or the main window, also where that window
+// was on the monitor that has gone.
+TEST_P(monitor_gone_notice, is_centred_over_the_window_that_comes_back)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_end_open_view", GetParam()}}));
+    // Away from the middle of the screen, where the user has put it.
+    const QString main_id = app.windows("^Quelmo$").first();
+    support::xdotool({"windowmove", main_id, "40", "30"});
+    ASSERT_TRUE(wait_until([&] { return platform::window_frame_rect(main_id.toUInt()).x() < 100; }));
+    window = platform::window_client_rect(main_id.toUInt()).topLeft();
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); }));
+    support::click_at(on_page(start_button));
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(2000);
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    const auto ours = [](bool small) {
+        for (const platform::window_info& window : platform::list_windows()) {
+            if (window.title == "Quelmo" && window.visible && window.client.width() > 100 &&
+                (window.client.width() < 700) == small)
+                return window.client;
+        }
+        return QRect();
+    };
+    QRect notice;
+    QRect returned;
+    EXPECT_TRUE(wait_until([&] {
+        notice = ours(true);
+        returned = ours(false);
+        return !notice.isNull() && !returned.isNull();
+    })) << "no notice over a window";
+    support::run_events_for(1000);
+    notice = ours(true);
+    returned = ours(false);
+    EXPECT_LE((notice.center() - returned.center()).manhattanLength(), 4 * scale)
+        << "the notice is at " << notice.x() << ", " << notice.y() << ", the window at " << returned.x() << ", "
+        << returned.y();
+    EXPECT_EQ(app.quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(after, monitor_gone_notice, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "the_list_of_files" : "the_main_window";
+});
 
 // A scheduled task records the custom area where it lies, on any monitor; one whose area lies on none records nothing
 // and says why.

@@ -235,6 +235,11 @@ QRect to_device(const QRect& logical)
     return logical == screen->geometry() ? screen_rect(screen) : scaled(screen, logical, true);
 }
 
+QRect available_area(const QScreen* screen)
+{
+    return to_logical(to_device(screen->availableGeometry()));
+}
+
 QVector<window_info> list_windows()
 {
     connection& x = connection::gui();
