@@ -335,9 +335,17 @@ TEST_P(two_monitors, a_region_screenshot_holds_none_of_our_overlays)
     ASSERT_TRUE(wait_until([&] { return is_shown_at(primary.bottomRight() - QPoint(60, 60) * scale, Qt::red); }));
 
     support::xdotool({"key", "ctrl+q"});
-    ASSERT_TRUE(wait_until([&] { return !is_shown_at(primary.center(), Qt::blue); })) << "no screenshot overlay";
+    // The overlay dims the desktop. The page in the middle, which it hides first, is no sign of it.
+    ASSERT_TRUE(wait_until([&] {
+        QScreen* screen = QGuiApplication::screenAt(primary.center());
+        const QColor middle =
+            screen->grabWindow(0).toImage().pixelColor(primary.center() - screen->geometry().topLeft());
+        return middle.blue() > 40 && middle.blue() < 200 && middle.red() < 40 && middle.green() < 40;
+    })) << "no screenshot overlay";
     support::drag(primary.topLeft() + QPoint(1, 1), primary.bottomRight() - QPoint(1, 1));
-    support::run_events_for(500);
+    // The release places the save button and shows the drawing tools; on a busy machine that can take a while.
+    ASSERT_TRUE(wait_until([&] { return !app.windows("^Drawing tools$").isEmpty(); })) << "no selection was made";
+    support::run_events_for(300);
     // The save button lies below the selection's right end, or above the screen's bottom.
     support::click_at(primary.bottomRight() - QPoint(28, 34) * scale);
     const QString folder = app.record_folder() + "/picture";
