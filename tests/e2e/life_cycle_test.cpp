@@ -218,7 +218,12 @@ TEST(life_cycle, a_stored_text_that_cannot_be_read_or_lacks_values_gives_the_def
         // Auto-stop is on, but with a limit that is no number.
         {"{}",
          R"({"is_auto_stop": true, "record_is_one_time": false, "record_duration": "abc", "record_size": "big"})",
-         {"hotkeys/hotkey_start_or_stop_record", "mouse_is_show", "record_duration, record_size"}},
+         {"hotkeys/hotkey_start_or_stop_record", "mouse_is_show", "record_duration \"abc\", record_size \"big\""}},
+        // Values of their type that the program does not offer.
+        {R"({"video_format": "XYZ", "video_fps": "-30fps", "video_quality": "-1P", "language": 99})",
+         R"({"record_end_dothing": 7})",
+         {R"(video_format "XYZ")", R"(video_fps "-30fps")", R"(video_quality "-1P")", "language 99",
+          "record_end_dothing 7"}},
     };
     for (const stored_texts& texts : cases) {
         SCOPED_TRACE(texts.setting.toStdString());
@@ -259,6 +264,14 @@ TEST(life_cycle, a_stored_text_that_cannot_be_read_or_lacks_values_gives_the_def
         support::xdotool({"key", "F7"});
         EXPECT_TRUE(app.wait_for_output("on stop record end"));
         EXPECT_EQ(app.quit(), 0);
+
+        // It is recorded as the defaults ask.
+        const QStringList files = app.stored_media().keys();
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_TRUE(files[0].endsWith(".mp4")) << files[0].toStdString();
+        const support::media file = support::read_media(files[0]);
+        EXPECT_EQ(file.size, QSize(1920, 1080));
+        EXPECT_GT(file.frame_times.size(), 24U);
     }
 }
 
