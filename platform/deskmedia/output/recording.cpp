@@ -123,8 +123,8 @@ std::optional<Recording::Failure> Recording::run()
 {
     int error = 0;
     while (const FramePtr frame = m_intake->take()) {
-        error = encode(*frame);
-        m_bytes_written = uint64_t(m_muxer.size());
+        error = Intake::is_write_out(*frame) ? write_out() : encode(*frame);
+        m_bytes_written = uint64_t(m_muxer.size_with_waiting());
         if (error < 0)
             m_intake->abandon();
     }
@@ -154,6 +154,21 @@ int Recording::encode_sound(const AVFrame& block)
     }
     m_samples_encoded += block.nb_samples;
     return m_audio.encode(reinterpret_cast<const float* const*>(block.data), block.nb_samples, sink);
+}
+
+/// Gets what the video encoder holds back into the file, and what the muxer holds back, so that a recording that is
+/// killed during its pause keeps all up to the pause. The sound encoder holds back a few milliseconds, and a new one
+/// would begin with its delay, before the time of what it follows.
+int Recording::write_out()
+{
+    if (m_video) {
+        const AVCodecContext* encoder = m_video->context();
+        const int error = m_video->restart(m_muxer.sink_for(encoder));
+        m_muxer.replace_encoder(encoder, m_video->context());
+        if (error < 0)
+            return error;
+    }
+    return m_muxer.flush();
 }
 
 /// Goes on past a failed write: the last thing that the FLAC encoder gives is the duration for the header.

@@ -28,6 +28,7 @@ public:
     /// Only after a successful open().
     Intake& intake() { return *m_intake; }
 
+    /// What the file holds, and the encoded packets that wait to go into it.
     uint64_t bytes_written() const { return m_bytes_written; }
 
 private:
@@ -36,6 +37,7 @@ private:
     int encode(const AVFrame& frame);
     int encode_sound(const AVFrame& block);
     int drain();
+    int write_out();
 
     std::string m_path;
     std::optional<VideoEncoder> m_video;
