@@ -47,7 +47,8 @@ QStringList screenshot_formats()
 
 bool is_language(int id)
 {
-    return std::any_of(std::begin(languages), std::end(languages), [id](const auto& entry) { return entry.second == id; });
+    return std::any_of(std::begin(languages), std::end(languages),
+                       [id](const auto& entry) { return entry.second == id; });
 }
 
 std::optional<QString> spelled_as_offered(const QString& text, const QStringList& offered)
