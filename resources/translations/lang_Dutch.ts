@@ -1252,6 +1252,12 @@ Er kon niets worden opgenomen.</translation>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Uw laatste wijzigingen aan de instellingen, de bestandslijst of de taken konden niet worden opgeslagen: een ander programma hield het bestand record.db vergrendeld.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>De opnamemap %1 kan niet worden gebruikt: %2.
+Opnamen worden in plaats daarvan opgeslagen in %3.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

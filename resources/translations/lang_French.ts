@@ -1252,6 +1252,12 @@ Rien n&apos;a pu être enregistré.</translation>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Vos dernières modifications des paramètres, de la liste de fichiers ou des tâches n’ont pas pu être enregistrées : un autre programme a gardé le fichier record.db verrouillé.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>Le dossier d&apos;enregistrement %1 ne peut pas être utilisé : %2.
+Les enregistrements sont enregistrés dans %3 à la place.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -1252,6 +1252,12 @@ Es konnte nichts aufgenommen werden.</translation>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Ihre letzten Änderungen an den Einstellungen, der Dateiliste oder den Aufgaben konnten nicht gespeichert werden: Ein anderes Programm hielt die Datei record.db gesperrt.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>Der Aufnahmeordner %1 kann nicht verwendet werden: %2.
+Aufnahmen werden stattdessen in %3 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

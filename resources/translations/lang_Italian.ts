@@ -1252,6 +1252,12 @@ Non è stato possibile registrare nulla.</translation>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Le ultime modifiche alle impostazioni, all’elenco dei file o alle attività non sono state salvate: un altro programma ha tenuto bloccato il file record.db.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>La cartella di registrazione %1 non può essere usata: %2.
+Le registrazioni vengono salvate invece in %3.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

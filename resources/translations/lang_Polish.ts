@@ -1252,6 +1252,12 @@ Nie udało się niczego nagrać.</translation>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Nie udało się zapisać ostatnich zmian w ustawieniach, liście plików lub zadaniach: inny program trzymał plik record.db zablokowany.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>Nie można użyć folderu nagrań %1: %2.
+Nagrania są zapisywane zamiast tego w %3.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

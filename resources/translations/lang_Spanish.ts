@@ -1252,6 +1252,12 @@ No se pudo grabar nada.</translation>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>No se han podido guardar sus últimos cambios en la configuración, la lista de archivos o las tareas: otro programa mantuvo bloqueado el archivo record.db.</translation>
     </message>
+    <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>No se puede usar la carpeta de grabación %1: %2.
+Las grabaciones se guardan en %3 en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -37,13 +37,27 @@ file_utils::countdown_display& current_countdown_display()
     return display;
 }
 
-/// Tries every sub-folder, also after one has failed.
-bool create_record_dirs()
+file_utils::folder_notice& current_folder_notice()
 {
-    bool all_exist = true;
-    for (const char* folder : {video_folder, audio_folder, picture_folder, cover_folder})
-        all_exist &= file_utils::create_floder(global_settings::instance()->record_path + folder);
-    return all_exist;
+    static file_utils::folder_notice notice;
+    return notice;
+}
+
+/// Tries every sub-folder, also after one has failed. Answers why the first that failed cannot be used; empty when
+/// all can.
+QString create_record_dirs()
+{
+    QString first_reason;
+    for (const char* folder : {video_folder, audio_folder, picture_folder, cover_folder}) {
+        const QString path = global_settings::instance()->record_path + folder;
+        const QString reason = platform::make_writable_folder(path);
+        if (reason.isEmpty())
+            continue;
+        LOG(INFO) << "create_floder fail:" << path << ": " << reason;
+        if (first_reason.isEmpty())
+            first_reason = reason;
+    }
+    return first_reason;
 }
 
 QString new_output_path(const char* folder, const QString& format)
@@ -120,10 +134,22 @@ QString file_utils::get_default_record_path()
 
 int file_utils::check_record_dirs()
 {
-    if (create_record_dirs())
+    const QString reason = create_record_dirs();
+    if (reason.isEmpty())
         return 0;
+    const QString chosen = global_settings::instance()->record_path;
     reset_record_dirs();
+    const QString used = global_settings::instance()->record_path;
+    LOG(WARNING) << "the record folder " << chosen << " cannot be used (" << reason << "); recordings go to " << used;
+    // When the default folder is the one that fails, the recording that asks fails, and says so.
+    if (QDir(chosen) != QDir(used) && current_folder_notice())
+        current_folder_notice()(chosen, used, reason);
     return 1;
+}
+
+void file_utils::set_folder_notice(folder_notice notice)
+{
+    current_folder_notice() = std::move(notice);
 }
 
 void file_utils::reset_record_dirs()

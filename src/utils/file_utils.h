@@ -36,9 +36,14 @@ public:
 
     /// The default record folder, created when missing.
     static QString get_default_record_path();
-    /// Makes sure that the record folder has its four sub-folders. Call it before forming an output path.
-    /// Answers 0, or 1 when the record folder was unusable and the default one has taken its place.
+    /// Makes sure that the record folder has its four sub-folders, and that files can be made in them. Call it before
+    /// forming an output path. Answers 0, or 1 when the record folder was unusable and the default one has taken its
+    /// place, which the folder notice is told of.
     static int check_record_dirs();
+    /// Tells the user that the chosen record folder could not be used, why, and which one is used in its place.
+    using folder_notice = std::function<void(const QString& chosen, const QString& used, const QString& reason)>;
+    /// The notice's windows live above this layer, so start-up hands them in.
+    static void set_folder_notice(folder_notice notice);
     /// Makes the default folder the record folder, and saves that.
     static void reset_record_dirs();
 

@@ -27,17 +27,49 @@ protected:
     global_settings& settings = *global_settings::instance();
 };
 
-TEST_F(file_utils_test, an_unusable_record_folder_gives_way_to_the_default)
+TEST_F(file_utils_test, an_unusable_record_folder_gives_way_to_the_default_and_the_user_is_told_why)
 {
+    QStringList notices;
+    file_utils::set_folder_notice([&](const QString& chosen, const QString& used, const QString& reason) {
+        notices.append(chosen + " | " + used + " | " + reason);
+    });
+    const auto no_notice = qScopeGuard([] { file_utils::set_folder_notice({}); });
     EXPECT_EQ(file_utils::check_record_dirs(), 0);
     EXPECT_EQ(QDir(settings.record_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({"audio", "cover", "picture", "video"}));
 
-    settings.record_path = database_path + "/below_a_file";
-    settings.save();
-    EXPECT_EQ(file_utils::check_record_dirs(), 1);
-    EXPECT_EQ(stored_setting()["record_path"], platform::config_folder());
-    EXPECT_TRUE(QDir(platform::config_folder() + "/video").exists());
+    // A folder that is read-only once it has its sub-folders.
+    const QString read_only = folder.filePath("read-only");
+    const bool mounted = support::mount_small_disk(read_only, 64);
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(read_only).constData(), MNT_DETACH); });
+    if (mounted) {
+        settings.record_path = read_only;
+        ASSERT_EQ(file_utils::check_record_dirs(), 0);
+        ASSERT_EQ(mount(nullptr, QFile::encodeName(read_only).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                  0);
+    }
+    const std::pair<QString, QString> cases[] = {
+        {database_path, "Not a directory"},
+        {database_path + "/below_a_file", "Not a directory"},
+        {"/proc/records", "No such file or directory"},
+        {read_only, "Read-only file system"},
+    };
+    for (const auto& [chosen, reason] : cases) {
+        if (chosen == read_only && !mounted)
+            continue;
+        settings.record_path = chosen;
+        settings.save();
+        notices.clear();
+        EXPECT_EQ(file_utils::check_record_dirs(), 1) << chosen.toStdString();
+        EXPECT_EQ(stored_setting()["record_path"], platform::config_folder());
+        EXPECT_TRUE(QDir(platform::config_folder() + "/video").exists());
+        EXPECT_EQ(notices, QStringList(chosen + " | " + platform::config_folder() + " | " + reason));
+        // Once is enough: the default folder is the record folder now.
+        EXPECT_EQ(file_utils::check_record_dirs(), 0);
+        EXPECT_EQ(notices.size(), 1);
+    }
+    if (!mounted)
+        GTEST_SKIP() << "no right to mount a file system here, the read-only folder was left out";
 }
 
 TEST_F(file_utils_test, autostart_starts_the_given_program_or_else_this_one)
