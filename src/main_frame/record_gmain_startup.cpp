@@ -80,6 +80,7 @@ void record_gmain::init()
     global_settings::instance()->load();
     register_interrupted_recording();
     remove_unlisted_covers();
+    make_missing_covers();
     obs_manage::instance()->init();
     vlc_player::init_libvlc();
     init_download_engine();

@@ -28,7 +28,6 @@ constexpr char picture_folder[] = "/picture";
 constexpr char cover_folder[] = "/cover";
 
 constexpr int probe_timeout_ms = 3000;
-constexpr int cover_timeout_ms = 2000;
 constexpr int start_sound_wait_ms = 1500; // until the sound has died away, so that it is not recorded
 
 file_utils::countdown_display& current_countdown_display()
@@ -243,7 +242,7 @@ bool file_utils::holds_recorded_kind(const QString& path, media_type type)
     return type == media_audio ? probe.hasAudio() : probe.hasVideo();
 }
 
-bool file_utils::get_video_cover(const QString& media, const QString& cover)
+bool file_utils::get_video_cover(const QString& media, const QString& cover, int timeout_ms)
 {
     // Absolute paths cannot be taken for options or protocols; "-update" keeps a "%d" in the name from being a pattern.
     const QStringList arguments{
@@ -252,7 +251,7 @@ bool file_utils::get_video_cover(const QString& media, const QString& cover)
     // The record folder may have been removed during the recording.
     QDir().mkpath(QFileInfo(cover).absolutePath());
     platform::program_options options;
-    options.timeout_ms = cover_timeout_ms;
+    options.timeout_ms = timeout_ms;
     const platform::program_result result = platform::run_program(transcode_program(), arguments, options);
     if (result.succeeded() && QFileInfo(cover).size() > 0)
         return true;

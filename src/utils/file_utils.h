@@ -72,9 +72,13 @@ public:
     /// render that fails at the start leaves a moment of sound and no picture in a video file. A file that cannot be
     /// probed is not judged here: true.
     static bool holds_recorded_kind(const QString& path, media_type type);
-    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most 2 s. A cover that could
-    /// not be made (a full disk, a file without pictures) is logged and removed: answers whether there is one.
-    [[nodiscard]] static bool get_video_cover(const QString& media, const QString& cover);
+    /// How long a cover may hold up the interface. A busy machine may need longer: see make_missing_covers().
+    static constexpr int cover_timeout_ms = 2000;
+    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most `timeout_ms`. A cover that
+    /// could not be made (a full disk, a file without pictures, no time) is logged and removed: answers whether there
+    /// is one. Unlike the rest, it works on any thread.
+    [[nodiscard]] static bool get_video_cover(const QString& media, const QString& cover,
+                                              int timeout_ms = cover_timeout_ms);
 
     /// Plays a WAV file once, without blocking.
     static void play_sound(const QString& file);

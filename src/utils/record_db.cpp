@@ -225,6 +225,12 @@ bool record_db::rename_media(const QString& old_path, const QString& new_path)
                  {{":new_path", new_path}, {":old_path", old_path}});
 }
 
+bool record_db::update_media(const QString& path, const QString& old_extend, const QString& new_extend)
+{
+    return write("update media set extend=:new_extend where path=:path and extend=:old_extend",
+                 {{":new_extend", new_extend}, {":path", path}, {":old_extend", old_extend}});
+}
+
 bool record_db::delete_media(const QString& path)
 {
     return write("delete from media where path = :path", {{":path", path}});

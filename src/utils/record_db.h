@@ -55,6 +55,8 @@ public:
     /// Paths are not unique. register_media() in media_row.h builds the JSON text and calls this.
     void insert_media(const QString& path, const QString& extend);
     bool rename_media(const QString& old_path, const QString& new_path);
+    /// Gives the rows of the file that still have the EXTEND text `old_extend` the text `new_extend`.
+    bool update_media(const QString& path, const QString& old_extend, const QString& new_extend);
     bool delete_media(const QString& path);
     /// Fills two parallel lists, oldest row first. Fails while another program holds the file, and while changes
     /// wait for it, which the rows would lack. Without `wait` it does not wait the busy time-out for the file: for

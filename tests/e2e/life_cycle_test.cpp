@@ -275,6 +275,24 @@ TEST(life_cycle, a_stored_text_that_cannot_be_read_or_lacks_values_gives_the_def
     }
 }
 
+TEST(life_cycle, a_video_row_without_a_cover_gets_one_after_the_next_start)
+{
+    quelmo_app app;
+    const QString video = app.record_folder() + "/video/20261229_120000.mp4";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(video).absolutePath()));
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=640x480:duration=2"}, video));
+    // As a machine too busy for the cover leaves the row.
+    app.with_database([&](record_db& database) {
+        database.insert_media(video, R"({"cover": "", "duration": 2, "size": "16.1 KB", "type": 0})");
+    });
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(support::wait_until([&] { return !app.stored_media()[video]["cover"].toString().isEmpty(); }));
+    const QString cover = app.stored_media()[video]["cover"].toString();
+    EXPECT_EQ(cover, app.record_folder() + "/cover/20261229_120000.mp4.png");
+    EXPECT_EQ(QImage(cover).size(), QSize(640, 480));
+    EXPECT_EQ(app.quit(), 0);
+}
+
 TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_stored)
 {
     quelmo_app app;

@@ -202,6 +202,48 @@ TEST_F(file_utils_test, a_cover_that_cannot_be_made_is_removed_and_not_named)
     EXPECT_EQ(QDir(cover_folder).entryList(QDir::Files), QStringList{"filler"});
 }
 
+TEST_F(file_utils_test, a_video_row_without_its_cover_gets_one_in_the_background)
+{
+    file_utils::check_record_dirs();
+    const QString clip = folder.filePath("clip.mp4");
+    const QString other = folder.filePath("other.mkv");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=640x480:duration=2"}, clip));
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=320x240:duration=1"}, other));
+    // As a cover that took too long leaves a row, one whose picture has gone, a sound and a video that has gone.
+    const std::pair<QString, QJsonObject> rows[] = {
+        {clip, {{"type", media_video}, {"duration", 2}, {"cover", ""}}},
+        {other, {{"type", media_video}, {"duration", 1}, {"cover", folder.filePath("gone.png")}}},
+        {folder.filePath("talk.mp3"), {{"type", media_audio}, {"duration", 1}}},
+        {folder.filePath("gone.mp4"), {{"type", media_video}, {"duration", 1}, {"cover", ""}}},
+    };
+    for (const auto& [path, extend] : rows)
+        database.insert_media(path, json_object_to_string(extend));
+
+    std::optional<int> made;
+    make_missing_covers([&](int count) { made = count; });
+    EXPECT_FALSE(made) << "made while the interface waited";
+    ASSERT_TRUE(support::wait_until([&] { return made.has_value(); }));
+    EXPECT_EQ(*made, 2);
+
+    QStringList paths;
+    QStringList extends;
+    ASSERT_TRUE(database.get_all_media(paths, extends));
+    ASSERT_EQ(paths.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QJsonObject expected = rows[i].second;
+        if (i < 2) {
+            expected["cover"] = file_utils::cover_path(paths[i]);
+            EXPECT_FALSE(QImage(file_utils::cover_path(paths[i])).isNull()) << paths[i].toStdString();
+        }
+        EXPECT_EQ(json_object_from_string(extends[i]), expected) << paths[i].toStdString();
+    }
+    // What has its cover is left alone the next time.
+    made.reset();
+    make_missing_covers([&](int count) { made = count; });
+    ASSERT_TRUE(support::wait_until([&] { return made.has_value(); }));
+    EXPECT_EQ(*made, 0);
+}
+
 TEST_F(file_utils_test, a_file_that_is_no_media_is_registered_without_facts)
 {
     const QString path = folder.filePath("broken.mp3");
