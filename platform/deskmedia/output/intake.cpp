@@ -120,6 +120,12 @@ void Intake::abandon()
     m_queue.clear();
 }
 
+size_t Intake::queued_pictures()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_queued_pictures;
+}
+
 FramePtr Intake::take()
 {
     std::unique_lock lock(m_mutex);

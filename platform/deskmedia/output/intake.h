@@ -42,6 +42,9 @@ public:
     FramePtr take();
 
     static bool is_picture(const AVFrame& frame) { return frame.width > 0; }
+
+    /// Those that wait to be taken.
+    size_t queued_pictures();
     /// Whether it is the mark that asks for all that is encoded to be written out: nothing more comes for a while.
     static bool is_write_out(const AVFrame& frame) { return frame.width == 0 && frame.nb_samples == 0; }
 

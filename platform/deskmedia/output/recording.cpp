@@ -124,7 +124,7 @@ std::optional<Recording::Failure> Recording::run()
     int error = 0;
     while (const FramePtr frame = m_intake->take()) {
         error = Intake::is_write_out(*frame) ? write_out() : encode(*frame);
-        m_bytes_written = uint64_t(m_muxer.size_with_waiting());
+        m_bytes_written = bytes_to_come();
         if (error < 0)
             m_intake->abandon();
     }
@@ -136,8 +136,10 @@ std::optional<Recording::Failure> Recording::run()
 
 int Recording::encode(const AVFrame& frame)
 {
-    if (Intake::is_picture(frame))
-        return m_video->encode(&frame, m_muxer.sink_for(m_video->context()));
+    if (Intake::is_picture(frame)) {
+        ++m_pictures_encoded;
+        return m_video->encode(&frame, video_sink());
+    }
     return encode_sound(frame);
 }
 
@@ -156,6 +158,22 @@ int Recording::encode_sound(const AVFrame& block)
     return m_audio.encode(reinterpret_cast<const float* const*>(block.data), block.nb_samples, sink);
 }
 
+PacketSink Recording::video_sink()
+{
+    return [this, sink = m_muxer.sink_for(m_video->context())](AVPacket* packet) {
+        ++m_picture_packets;
+        m_picture_bytes += packet->size;
+        return sink(packet);
+    };
+}
+
+uint64_t Recording::bytes_to_come()
+{
+    const int64_t waiting = m_pictures_encoded - m_picture_packets + int64_t(m_intake->queued_pictures());
+    const int64_t per_picture = m_picture_packets > 0 ? m_picture_bytes / m_picture_packets : 0;
+    return uint64_t(m_muxer.size_with_waiting() + std::max<int64_t>(waiting, 0) * per_picture);
+}
+
 /// Gets what the video encoder holds back into the file, and what the muxer holds back, so that a recording that is
 /// killed during its pause keeps all up to the pause. The sound encoder holds back a few milliseconds, and a new one
 /// would begin with its delay, before the time of what it follows.
@@ -163,7 +181,7 @@ int Recording::write_out()
 {
     if (m_video) {
         const AVCodecContext* encoder = m_video->context();
-        const int error = m_video->restart(m_muxer.sink_for(encoder));
+        const int error = m_video->restart(video_sink());
         m_muxer.replace_encoder(encoder, m_video->context());
         if (error < 0)
             return error;

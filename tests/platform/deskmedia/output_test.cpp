@@ -318,7 +318,13 @@ TEST_F(output, the_size_counts_what_is_encoded_and_waits_for_the_file)
         }
         // Fragments and clusters wait half a second for the file.
         EXPECT_GE(ahead, looks / 2);
+        // And the encoder holds pictures back, which a stop now still writes. (An MP4 this small grows by the room
+        // that its index-first copy keeps for the index.)
+        const auto before_stop = double(obs_output_get_total_bytes(file.output));
         EXPECT_EQ(file.finish().decode_errors, 0);
+        if (QString(name).endsWith(".mkv")) {
+            EXPECT_GT(before_stop, 0.9 * double(QFileInfo(file.path).size()));
+        }
     }
 }
 
