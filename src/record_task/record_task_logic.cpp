@@ -107,7 +107,7 @@ bool record_task_logic::start_task(record_task_item* task)
     m_overlays = new screen_overlays(m_frame.get(), path, this);
     connect(m_overlays, &screen_overlays::sig_stopped, this, &record_task_logic::on_task_stopped);
     start_duration_timer();
-    LOG(INFO) << "scheduled task started: " << task->task_name << " -> " << path;
+    LOG(INFO) << "scheduled task started: " << task->task_id << " -> " << path; // Its name is the user's.
     return true;
 }
 
