@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Er kon niets worden opgenomen.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>De opname heeft niets afspeelbaars achtergelaten, dus er is geen bestand bewaard.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Bedieningsbalk</translation>
     </message>
@@ -1750,6 +1754,10 @@ Er kon niets worden opgenomen.</translation>
 Recordings are saved in %3 instead.</source>
         <translation>De opnamemap %1 kan niet worden gebruikt: %2.
 Opnamen worden in plaats daarvan opgeslagen in %3.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>De opname die bezig was toen Quelmo de laatste keer stopte, heeft niets afspeelbaars achtergelaten, dus er is geen bestand bewaard.</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2664,10 @@ automatisch openen</translation>
     <message>
         <source>Without Sound</source>
         <translation>Zonder geluid</translation>
+    </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Er is geen camera, dus er is niets om op te nemen. Sluit er een aan en open dit venster opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Rien n&apos;a pu être enregistré.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>L&apos;enregistrement n&apos;a rien laissé de lisible, aucun fichier n&apos;a donc été conservé.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Barre de contrôle</translation>
     </message>
@@ -1750,6 +1754,10 @@ Rien n&apos;a pu être enregistré.</translation>
 Recordings are saved in %3 instead.</source>
         <translation>Le dossier d&apos;enregistrement %1 ne peut pas être utilisé : %2.
 Les enregistrements sont enregistrés dans %3 à la place.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>L&apos;enregistrement en cours lors de la dernière fermeture de Quelmo n&apos;a rien laissé de lisible, aucun fichier n&apos;a donc été conservé.</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2664,10 @@ de l&apos;enregistrement</translation>
     <message>
         <source>Without Sound</source>
         <translation>Sans son</translation>
+    </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Aucune caméra n&apos;est présente, il n&apos;y a donc rien à enregistrer. Branchez-en une et rouvrez cette fenêtre.</translation>
     </message>
 </context>
 <context>

@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Es konnte nichts aufgenommen werden.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>Die Aufnahme hat nichts Abspielbares hinterlassen, daher wurde keine Datei behalten.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Steuerleiste</translation>
     </message>
@@ -1750,6 +1754,10 @@ Es konnte nichts aufgenommen werden.</translation>
 Recordings are saved in %3 instead.</source>
         <translation>Der Aufnahmeordner %1 kann nicht verwendet werden: %2.
 Aufnahmen werden stattdessen in %3 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>Die Aufnahme, die lief, als Quelmo zuletzt beendet wurde, hat nichts Abspielbares hinterlassen, daher wurde keine Datei behalten.</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2664,10 @@ automatisch öffnen</translation>
     <message>
         <source>Without Sound</source>
         <translation>Ohne Ton</translation>
+    </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Es ist keine Kamera vorhanden, daher gibt es nichts aufzunehmen. Schließen Sie eine an und öffnen Sie dieses Fenster erneut.</translation>
     </message>
 </context>
 <context>

@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Non è stato possibile registrare nulla.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>La registrazione non ha lasciato nulla di riproducibile, quindi nessun file è stato conservato.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Barra di controllo</translation>
     </message>
@@ -1750,6 +1754,10 @@ Non è stato possibile registrare nulla.</translation>
 Recordings are saved in %3 instead.</source>
         <translation>La cartella di registrazione %1 non può essere usata: %2.
 Le registrazioni vengono salvate invece in %3.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>La registrazione in corso quando Quelmo è stato chiuso l&apos;ultima volta non ha lasciato nulla di riproducibile, quindi nessun file è stato conservato.</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2664,10 @@ della registrazione</translation>
     <message>
         <source>Without Sound</source>
         <translation>Senza audio</translation>
+    </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Non c&apos;è nessuna videocamera, quindi non c&apos;è nulla da registrare. Collegane una e riapri questa finestra.</translation>
     </message>
 </context>
 <context>

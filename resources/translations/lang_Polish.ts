@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 Nie udało się niczego nagrać.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>Nagranie nie pozostawiło niczego, co można odtworzyć, więc żaden plik nie został zachowany.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Pasek sterowania</translation>
     </message>
@@ -1750,6 +1754,10 @@ Nie udało się niczego nagrać.</translation>
 Recordings are saved in %3 instead.</source>
         <translation>Nie można użyć folderu nagrań %1: %2.
 Nagrania są zapisywane zamiast tego w %3.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>Nagranie, które trwało, gdy Quelmo ostatnio się zakończyło, nie pozostawiło niczego, co można odtworzyć, więc żaden plik nie został zachowany.</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2664,10 @@ i bibliotekę</translation>
     <message>
         <source>Without Sound</source>
         <translation>Bez dźwięku</translation>
+    </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Brak kamery, więc nie ma czego nagrywać. Podłącz kamerę i otwórz to okno ponownie.</translation>
     </message>
 </context>
 <context>

@@ -1568,6 +1568,10 @@ Nothing could be recorded.</source>
 No se pudo grabar nada.</translation>
     </message>
     <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>La grabación no dejó nada que se pueda reproducir, así que no se ha conservado ningún archivo.</translation>
+    </message>
+    <message>
         <source>Control bar</source>
         <translation>Barra de control</translation>
     </message>
@@ -1750,6 +1754,10 @@ No se pudo grabar nada.</translation>
 Recordings are saved in %3 instead.</source>
         <translation>No se puede usar la carpeta de grabación %1: %2.
 Las grabaciones se guardan en %3 en su lugar.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>La grabación que estaba en curso cuando Quelmo se cerró por última vez no dejó nada que se pueda reproducir, así que no se ha conservado ningún archivo.</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2664,10 @@ la grabación</translation>
     <message>
         <source>Without Sound</source>
         <translation>Sin sonido</translation>
+    </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>No hay ninguna cámara, así que no hay nada que grabar. Conecte una y vuelva a abrir esta ventana.</translation>
     </message>
 </context>
 <context>

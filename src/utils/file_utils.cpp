@@ -236,10 +236,14 @@ void file_utils::get_media_info(const QString& path, QString& size_text, int& du
 
 bool file_utils::holds_recorded_kind(const QString& path, media_type type)
 {
-    MediaProbe probe;
-    if (!probe.run(path, probe_timeout_ms))
-        return true;
-    return type == media_audio ? probe.hasAudio() : probe.hasVideo();
+    MediaProbe probe(MediaProbe::Decoding::check);
+    if (!probe.run(path, probe_timeout_ms)) {
+        // A probe that could not be run, or took too long, is no reason to lose the file.
+        LOG(INFO) << "probe recorded file failed, " << (probe.fileUnreadable() ? "no media" : "no answer") << ":"
+                  << path;
+        return !probe.fileUnreadable();
+    }
+    return type == media_audio ? probe.audioDecodes() : probe.videoDecodes();
 }
 
 bool file_utils::get_video_cover(const QString& media, const QString& cover, int timeout_ms)
