@@ -71,6 +71,7 @@ std::optional<Recording::Failure> Recording::open(obs_data_t* settings, size_t m
     if (const int error = m_muxer.open(m_path, format, encoders, text_setting(settings, key::muxer_settings));
         error < 0)
         return failure("Cannot write " + m_path, error);
+    m_bytes_written = uint64_t(m_muxer.size()); // the header, before anything is encoded
     m_intake.emplace(wanted, m_pictures.get());
     return {};
 }

@@ -310,10 +310,11 @@ TEST_F(output, the_size_counts_what_is_encoded_and_waits_for_the_file)
         for (int i = 0; i < looks; ++i) {
             window.set_colour(QColor::fromHsv(i * 17 % 360, 255, 255));
             run_events_for(50);
-            // The file first: it only grows meanwhile.
+            // The file first: it only grows meanwhile. The count follows a write a moment later, and until then lacks
+            // the boxes of a fragment that has just gone into the file.
             const qint64 on_disk = QFileInfo(file.path).size();
             const auto counted = qint64(obs_output_get_total_bytes(file.output));
-            EXPECT_GE(counted, on_disk);
+            EXPECT_GE(counted + 1024, on_disk);
             ahead += counted > on_disk;
         }
         // Fragments and clusters wait half a second for the file.
