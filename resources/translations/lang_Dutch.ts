@@ -1976,6 +1976,10 @@ Opnamen worden in plaats daarvan opgeslagen in %3.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Dit bestand kan niet worden afgespeeld.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>
@@ -2707,7 +2711,7 @@ op “Venster kiezen” om het vast te zetten.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Het scherm dat werd opgenomen (%1 x %2 op %3, %4) is losgekoppeld of gewijzigd. De opname is gestopt; wat tot dan toe is opgenomen, blijft bewaard.</translation>

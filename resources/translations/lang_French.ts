@@ -1976,6 +1976,10 @@ Les enregistrements sont enregistrés dans %3 à la place.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Ce fichier ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>
@@ -2707,7 +2711,7 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>L’écran enregistré (%1 x %2 à %3, %4) a été déconnecté ou modifié. L’enregistrement s’est arrêté ; ce qui a été enregistré jusque-là est conservé.</translation>

@@ -1976,6 +1976,10 @@ Aufnahmen werden stattdessen in %3 gespeichert.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Diese Datei kann nicht abgespielt werden.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>
@@ -2707,7 +2711,7 @@ auf „Fenster wählen“, um es festzulegen.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Der aufgenommene Bildschirm (%1 x %2 bei %3, %4) wurde getrennt oder geändert. Die Aufnahme wurde beendet; das bis dahin Aufgenommene bleibt erhalten.</translation>

@@ -1976,6 +1976,10 @@ Le registrazioni vengono salvate invece in %3.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Impossibile riprodurre questo file.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>
@@ -2707,7 +2711,7 @@ su «Scegli finestra» per selezionarla.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Lo schermo in registrazione (%1 x %2 in %3, %4) è stato scollegato o modificato. La registrazione si è fermata; quanto registrato fino ad allora viene conservato.</translation>

@@ -1976,6 +1976,10 @@ Nagrania są zapisywane zamiast tego w %3.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Nie można odtworzyć tego pliku.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>
@@ -2707,7 +2711,7 @@ on &quot;Select Window&quot; to lock your desired window.</source>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Nagrywany ekran (%1 x %2 w %3, %4) został odłączony lub zmieniony. Nagrywanie zostało zatrzymane, a to, co nagrano do tej pory, zostaje zachowane.</translation>

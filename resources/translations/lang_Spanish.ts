@@ -1976,6 +1976,10 @@ Las grabaciones se guardan en %3 en su lugar.</translation>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
     </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Este archivo no se puede reproducir.</translation>
+    </message>
 </context>
 <context>
     <name>record_microphone_box</name>
@@ -2707,7 +2711,7 @@ en «Elegir ventana» para fijarla.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>La pantalla que se grababa (%1 x %2 en %3, %4) se ha desconectado o ha cambiado. La grabación se ha detenido y se conserva lo grabado hasta entonces.</translation>

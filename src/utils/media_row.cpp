@@ -22,19 +22,14 @@ QString comparable(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-/// The covers that the rows name, each in its comparable form, by the row's file; no value when the library cannot be
-/// read.
-std::optional<QMultiHash<QString, QString>> listed_covers()
+/// The covers that the rows name, each in its comparable form, by the row's file.
+QMultiHash<QString, QString> listed_covers(const record_db::media_rows& rows)
 {
-    QStringList paths;
-    QStringList extends;
-    if (!record_db::instance()->get_all_media(paths, extends))
-        return std::nullopt;
     QMultiHash<QString, QString> covers;
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString cover = json_object_from_string(extends[i]).value(media_key::cover).toString();
+    for (int i = 0; i < rows.paths.size(); ++i) {
+        const QString cover = json_object_from_string(rows.extends[i]).value(media_key::cover).toString();
         if (!cover.isEmpty())
-            covers.insert(paths[i], comparable(cover));
+            covers.insert(rows.paths[i], comparable(cover));
     }
     return covers;
 }
@@ -68,13 +63,14 @@ void make_next_cover(std::shared_ptr<std::vector<coverless_row>> rows, size_t ne
     auto* watcher = new QFutureWatcher<bool>(application);
     QObject::connect(watcher, &QFutureWatcherBase::finished, application, [=] {
         watcher->deleteLater();
-        int count = made;
-        if (watcher->result()) {
-            QJsonObject extend = json_object_from_string(row.extend);
-            extend.insert(media_key::cover, row.cover);
-            count += record_db::instance()->update_media(row.path, row.extend, json_object_to_string(extend));
+        if (!watcher->result()) {
+            make_next_cover(rows, next + 1, made, done);
+            return;
         }
-        make_next_cover(rows, next + 1, count, done);
+        QJsonObject extend = json_object_from_string(row.extend);
+        extend.insert(media_key::cover, row.cover);
+        record_db::instance()->update_media(row.path, row.extend, json_object_to_string(extend), application,
+                                            [=](bool ran) { make_next_cover(rows, next + 1, made + ran, done); });
     });
     watcher->setFuture(QtConcurrent::run([media = row.path, cover = row.cover] {
         return !quitting && file_utils::get_video_cover(media, cover, background_cover_timeout_ms);
@@ -113,57 +109,71 @@ QJsonObject register_media(const QString& path, media_type type)
 
 void forget_media(const QStringList& paths)
 {
-    const std::optional<QMultiHash<QString, QString>> covers = listed_covers();
     record_db* database = record_db::instance();
-    for (const QString& path : paths)
-        database->delete_media(path);
-    if (!covers || database->has_waiting_writes())
-        return;
-
-    const QSet<QString> forgotten(paths.begin(), paths.end());
-    QSet<QString> kept;
-    QSet<QString> removed;
-    for (auto row = covers->cbegin(); row != covers->cend(); ++row)
-        (forgotten.contains(row.key()) ? removed : kept).insert(row.value());
-    // A file renamed in the library keeps the cover of its old name, which a new file of that name takes over.
-    for (const QString& cover : removed - kept)
-        QFile::remove(cover);
+    // Read before the rows go, in the same line as their removal: what the covers belonged to.
+    auto covers = std::make_shared<std::optional<QMultiHash<QString, QString>>>();
+    database->read_media(nullptr, [covers](std::optional<record_db::media_rows> rows) {
+        if (rows)
+            *covers = listed_covers(*rows);
+    });
+    auto all_removed = std::make_shared<bool>(true);
+    for (int i = 0; i < paths.size(); ++i) {
+        const bool last = i == paths.size() - 1;
+        database->delete_media(paths[i], nullptr, [covers, all_removed, paths, last](bool ran) {
+            *all_removed = *all_removed && ran;
+            if (!last || !*all_removed || !*covers)
+                return;
+            const QSet<QString> forgotten(paths.begin(), paths.end());
+            QSet<QString> kept;
+            QSet<QString> removed;
+            for (auto row = (*covers)->cbegin(); row != (*covers)->cend(); ++row)
+                (forgotten.contains(row.key()) ? removed : kept).insert(row.value());
+            // A file renamed in the library keeps the cover of its old name, which a new file of that name takes
+            // over.
+            for (const QString& cover : removed - kept)
+                QFile::remove(cover);
+        });
+    }
 }
 
 void remove_unlisted_covers()
 {
-    const std::optional<QMultiHash<QString, QString>> covers = listed_covers();
-    if (!covers)
-        return;
-    const QStringList listed = covers->values();
-    const QSet<QString> shown(listed.begin(), listed.end());
-    const QDir folder(file_utils::covers_folder());
-    int count = 0;
-    for (const QFileInfo& file : folder.entryInfoList({"*.png"}, QDir::Files | QDir::Hidden)) {
-        if (!shown.contains(comparable(file.filePath())) && QFile::remove(file.filePath()))
-            ++count;
-    }
-    if (count > 0)
-        LOG(INFO) << "removed " << count << " covers of files that are no longer listed";
+    record_db::instance()->read_media(nullptr, [](std::optional<record_db::media_rows> rows) {
+        if (!rows)
+            return;
+        const QStringList listed = listed_covers(*rows).values();
+        const QSet<QString> shown(listed.begin(), listed.end());
+        const QDir folder(file_utils::covers_folder());
+        int count = 0;
+        for (const QFileInfo& file : folder.entryInfoList({"*.png"}, QDir::Files | QDir::Hidden)) {
+            if (!shown.contains(comparable(file.filePath())) && QFile::remove(file.filePath()))
+                ++count;
+        }
+        if (count > 0)
+            LOG(INFO) << "removed " << count << " covers of files that are no longer listed";
+    });
 }
 
 void make_missing_covers(const std::function<void(int made)>& done)
 {
-    QStringList paths;
-    QStringList extends;
-    if (!record_db::instance()->get_all_media(paths, extends, false))
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
         return;
-    if (QCoreApplication* application = QCoreApplication::instance())
-        QObject::connect(application, &QCoreApplication::aboutToQuit, application, [] { quitting = true; });
-    auto rows = std::make_shared<std::vector<coverless_row>>();
-    for (int i = 0; i < paths.size(); ++i) {
-        const QJsonObject extend = json_object_from_string(extends[i]);
-        const QString cover = extend.value(media_key::cover).toString();
-        if (extend.value(media_key::type).toInt() == media_video && QFileInfo(paths[i]).isFile() &&
-            (cover.isEmpty() || !QFileInfo(cover).isFile()))
-            rows->push_back({paths[i], extends[i], file_utils::cover_path(paths[i])});
-    }
-    if (!rows->empty())
-        LOG(INFO) << rows->size() << " videos of the library have no cover; they are made now";
-    make_next_cover(rows, 0, 0, done);
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, [] { quitting = true; });
+    record_db::instance()->read_media(application, [done](std::optional<record_db::media_rows> listed) {
+        if (!listed)
+            return;
+        auto rows = std::make_shared<std::vector<coverless_row>>();
+        for (int i = 0; i < listed->paths.size(); ++i) {
+            const QString& path = listed->paths[i];
+            const QJsonObject extend = json_object_from_string(listed->extends[i]);
+            const QString cover = extend.value(media_key::cover).toString();
+            if (extend.value(media_key::type).toInt() == media_video && QFileInfo(path).isFile() &&
+                (cover.isEmpty() || !QFileInfo(cover).isFile()))
+                rows->push_back({path, listed->extends[i], file_utils::cover_path(path)});
+        }
+        if (!rows->empty())
+            LOG(INFO) << rows->size() << " videos of the library have no cover; they are made now";
+        make_next_cover(rows, 0, 0, done);
+    });
 }

@@ -59,8 +59,25 @@ ScreenGrabber::ScreenGrabber(size_t monitor) : m_monitor(monitor), m_stack(m_x)
 
 Rect ScreenGrabber::locate()
 {
-    const std::vector<Rect> monitors = m_x.monitors();
-    return m_monitor < monitors.size() ? monitors[m_monitor] : Rect();
+    if (!m_x.is_usable())
+        return {};
+    // The list's order changes as other monitors come and go: once found, the monitor is followed by what it is, as
+    // the program follows it.
+    const std::vector<monitor_order::Monitor> monitors = monitor_order::list(m_x, m_x.root());
+    if (!m_followed && m_monitor < monitors.size())
+        m_followed = monitors[m_monitor];
+    if (!m_followed)
+        return {};
+    const auto found = std::find_if(monitors.begin(), monitors.end(), [&](const monitor_order::Monitor& monitor) {
+        return monitor_order::same_monitor(monitor, *m_followed);
+    });
+    if (found == monitors.end())
+        return {};
+    const Rect now{found->x, found->y, found->width, found->height};
+    // A recording stops when its monitor changes, and meanwhile keeps the last picture from before: the new place or
+    // size would show another part of the desktop, or black.
+    const Rect followed{m_followed->x, m_followed->y, m_followed->width, m_followed->height};
+    return now == followed ? now : Rect();
 }
 
 bool ScreenGrabber::handle(const xcb_generic_event_t& event)

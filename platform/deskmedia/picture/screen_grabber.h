@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/deskmedia/picture/grabber.h"
+#include "platform/deskmedia/picture/monitor_order.h"
 #include "platform/deskmedia/picture/window_stack.h"
+
+#include <optional>
 
 namespace deskmedia {
 
@@ -10,7 +13,8 @@ namespace deskmedia {
 class ScreenGrabber : public Grabber
 {
 public:
-    /// An index into XConnection::monitors(). While there is no such monitor, nothing is read.
+    /// An index into XConnection::monitors(): the monitor there when it is first read, which is then read wherever
+    /// it comes in the list. While there is no such monitor, or it is not as it was then, nothing is read.
     explicit ScreenGrabber(size_t monitor);
 
 private:
@@ -48,6 +52,7 @@ private:
     void watch_only(const std::vector<xcb_window_t>& windows);
 
     const size_t m_monitor;
+    std::optional<monitor_order::Monitor> m_followed;
     WindowStack m_stack;
     bool m_can_exclude = false;
     bool m_composited = false;
