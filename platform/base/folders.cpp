@@ -1,7 +1,14 @@
 #include "platform/base/folders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -37,6 +44,28 @@ QString cache_folder()
 QString log_folder()
 {
     return data_folder() + "/logs";
+}
+
+QString make_writable_folder(const QString& path)
+{
+    const auto reason = [](int error) { return QString::fromStdString(std::generic_category().message(error)); };
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    // Level by level, so that the reason is that of the first level that cannot be made.
+    for (int end = folder.indexOf('/', 1);; end = folder.indexOf('/', end + 1)) {
+        const QByteArray level = end < 0 ? folder : folder.left(end);
+        if (mkdir(level.constData(), 0777) != 0 && errno != EEXIST)
+            return reason(errno);
+        if (end < 0)
+            break;
+    }
+    struct stat status = {};
+    if (stat(folder.constData(), &status) != 0)
+        return reason(errno);
+    if (!S_ISDIR(status.st_mode))
+        return reason(ENOTDIR);
+    if (access(folder.constData(), W_OK | X_OK) != 0)
+        return reason(errno);
+    return {};
 }
 
 } // namespace platform

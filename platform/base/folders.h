@@ -21,4 +21,8 @@ QString cache_folder();
 /// "logs" in the data folder: what the crash reporter packs.
 QString log_folder();
 
+/// Creates a folder and the parents that it lacks, unlike the above, and answers why no file can be made in it, in
+/// the system's words ("Read-only file system", "Not a directory"); empty when files can be made there.
+QString make_writable_folder(const QString& path);
+
 } // namespace platform

@@ -36,9 +36,11 @@ int VideoEncoder::open(const Settings& settings)
 {
     if (!settings.codec || settings.codec->type != AVMEDIA_TYPE_VIDEO)
         return AVERROR_ENCODER_NOT_FOUND;
-    int error = open_with(settings, settings.options);
+    m_settings = settings;
+    m_options = settings.options;
+    int error = open_with(settings, m_options);
     if (error < 0 && !settings.options.empty())
-        error = open_with(settings, {});
+        error = open_with(settings, m_options = {});
     if (error < 0 || m_context->pix_fmt == AV_PIX_FMT_YUV420P)
         return error;
 
@@ -91,6 +93,19 @@ int VideoEncoder::encode(const AVFrame* picture, const PacketSink& sink)
 int VideoEncoder::drain(const PacketSink& sink)
 {
     return encode_frame(m_context.get(), nullptr, sink);
+}
+
+int VideoEncoder::restart(const PacketSink& sink)
+{
+    int error = drain(sink);
+    if (error < 0)
+        return error;
+    // A failure keeps the drained encoder, which the file still names.
+    CodecContextPtr drained = std::move(m_context);
+    error = open_with(m_settings, m_options);
+    if (error < 0)
+        m_context = std::move(drained);
+    return error;
 }
 
 bool video_encoder_opens(const char* name)

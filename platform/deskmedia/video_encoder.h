@@ -34,8 +34,15 @@ public:
     /// Encodes what is left. Nothing can be encoded afterwards.
     int drain(const PacketSink& sink);
 
+    /// Encodes what is left, and opens anew as before, under another context(). Encoders hold pictures back (x264
+    /// most of a second), and this gets them into the file while no new ones come. The next picture is a key frame.
+    int restart(const PacketSink& sink);
+
 private:
     int open_with(const Settings& settings, const std::string& options);
+
+    Settings m_settings;
+    std::string m_options; ///< those that it opened with
 
     CodecContextPtr m_context;
     ScalerPtr m_converter; ///< Only for an encoder that does not take I420.

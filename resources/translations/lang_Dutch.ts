@@ -1750,6 +1750,12 @@ Er kon niets worden opgenomen.</translation>
         <translation>Uw laatste wijzigingen aan de instellingen, de bestandslijst of de taken konden niet worden opgeslagen: een ander programma hield het bestand record.db vergrendeld.</translation>
     </message>
     <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>De opnamemap %1 kan niet worden gebruikt: %2.
+Opnamen worden in plaats daarvan opgeslagen in %3.</translation>
+    </message>
+    <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>De opname die bezig was toen Quelmo de laatste keer stopte, heeft niets afspeelbaars achtergelaten, dus er is geen bestand bewaard.</translation>
     </message>

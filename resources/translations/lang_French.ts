@@ -1750,6 +1750,12 @@ Rien n&apos;a pu être enregistré.</translation>
         <translation>Vos dernières modifications des paramètres, de la liste de fichiers ou des tâches n’ont pas pu être enregistrées : un autre programme a gardé le fichier record.db verrouillé.</translation>
     </message>
     <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>Le dossier d&apos;enregistrement %1 ne peut pas être utilisé : %2.
+Les enregistrements sont enregistrés dans %3 à la place.</translation>
+    </message>
+    <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>L&apos;enregistrement en cours lors de la dernière fermeture de Quelmo n&apos;a rien laissé de lisible, aucun fichier n&apos;a donc été conservé.</translation>
     </message>

@@ -1750,6 +1750,12 @@ Es konnte nichts aufgenommen werden.</translation>
         <translation>Ihre letzten Änderungen an den Einstellungen, der Dateiliste oder den Aufgaben konnten nicht gespeichert werden: Ein anderes Programm hielt die Datei record.db gesperrt.</translation>
     </message>
     <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>Der Aufnahmeordner %1 kann nicht verwendet werden: %2.
+Aufnahmen werden stattdessen in %3 gespeichert.</translation>
+    </message>
+    <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>Die Aufnahme, die lief, als Quelmo zuletzt beendet wurde, hat nichts Abspielbares hinterlassen, daher wurde keine Datei behalten.</translation>
     </message>

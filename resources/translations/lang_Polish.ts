@@ -1750,6 +1750,12 @@ Nie udało się niczego nagrać.</translation>
         <translation>Nie udało się zapisać ostatnich zmian w ustawieniach, liście plików lub zadaniach: inny program trzymał plik record.db zablokowany.</translation>
     </message>
     <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>Nie można użyć folderu nagrań %1: %2.
+Nagrania są zapisywane zamiast tego w %3.</translation>
+    </message>
+    <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>Nagranie, które trwało, gdy Quelmo ostatnio się zakończyło, nie pozostawiło niczego, co można odtworzyć, więc żaden plik nie został zachowany.</translation>
     </message>

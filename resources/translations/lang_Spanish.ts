@@ -1750,6 +1750,12 @@ No se pudo grabar nada.</translation>
         <translation>No se han podido guardar sus últimos cambios en la configuración, la lista de archivos o las tareas: otro programa mantuvo bloqueado el archivo record.db.</translation>
     </message>
     <message>
+        <source>The record folder %1 cannot be used: %2.
+Recordings are saved in %3 instead.</source>
+        <translation>No se puede usar la carpeta de grabación %1: %2.
+Las grabaciones se guardan en %3 en su lugar.</translation>
+    </message>
+    <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>La grabación que estaba en curso cuando Quelmo se cerró por última vez no dejó nada que se pueda reproducir, así que no se ha conservado ningún archivo.</translation>
     </message>

@@ -125,6 +125,9 @@ private:
 
     // record_gmain_windows.cpp
     void open_main_page(int kind);
+    /// Tells the user of a record folder that gave way to the default one, once no recording runs.
+    void note_record_folder_replaced(const QString& chosen, const QString& used, const QString& reason);
+    void show_record_folder_notice();
     void open_webcam_frame();
     void open_file_manage(int kind);
 
@@ -150,6 +153,7 @@ private:
     std::unique_ptr<tray_icon> m_tray;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<platform::crash_reporter> m_crash_reporter;
+    QString m_record_folder_notice; ///< Waits for the end of the recording.
     int m_current_kind = frame_home;
     bool m_crop_editor_open = false;
     bool m_shut_down = false;

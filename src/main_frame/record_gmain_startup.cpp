@@ -83,12 +83,16 @@ void record_gmain::init()
                                      "plays, so no file was kept."));
     });
     remove_unlisted_covers();
+    make_missing_covers();
     obs_manage::instance()->init();
     vlc_player::init_libvlc();
     init_download_engine();
     clipboard::instance()->start_watch();
     init_input_hooks();
     file_utils::set_countdown_display(show_countdown);
+    file_utils::set_folder_notice([this](const QString& chosen, const QString& used, const QString& reason) {
+        note_record_folder_replaced(chosen, used, reason);
+    });
     record_task_config::instance()->load_tasks();
     log_environment();
     // The data folder was closed first; this closes what the start-up has made in it since.

@@ -6,13 +6,18 @@
 #include "platform/desktop/windows.h"
 #include "record_file_manage/record_file_manage.h"
 #include "record_music_frame/record_webcam_frame.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
+
+/// How often a notice that waits for the end of a recording looks again.
+constexpr int notice_retry_ms = 1000;
 
 bool is_shown(const QWidget* window)
 {
@@ -204,6 +209,29 @@ void record_gmain::update_record_path()
 {
     if (m_main_frame)
         main_frame()->update_record_path();
+}
+
+void record_gmain::note_record_folder_replaced(const QString& chosen, const QString& used, const QString& reason)
+{
+    m_record_folder_notice = tr("The record folder %1 cannot be used: %2.\nRecordings are saved in %3 instead.")
+                                 .arg(QDir::toNativeSeparators(chosen), reason, QDir::toNativeSeparators(used));
+    update_record_path();
+    QTimer::singleShot(0, this, &record_gmain::show_record_folder_notice);
+}
+
+void record_gmain::show_record_folder_notice()
+{
+    if (m_record_folder_notice.isEmpty())
+        return;
+    // During a recording a question would stand in the picture and hold up the hot keys.
+    if (global_settings::instance()->is_recording) {
+        QTimer::singleShot(notice_retry_ms, this, &record_gmain::show_record_folder_notice);
+        return;
+    }
+    auto* notice = new custom_question_dialog(std::exchange(m_record_folder_notice, {}), m_main_frame);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->set_single_button_text(tr("OK"));
+    notice->show();
 }
 
 void record_gmain::add_media_item(const QJsonObject& row, int /*unused*/)

@@ -4,7 +4,7 @@
 
 #include "main_frame/record_gmain.h"
 #include "main_window/product_info.h"
-#include "utils/global_settings.h"
+#include "utils/offered_settings.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -14,12 +14,6 @@ namespace {
 constexpr auto menu_style_name = "option_menu";
 constexpr QPoint menu_offset(-100, 30);
 
-/// Each in its own language, so they are never translated.
-constexpr std::pair<const char*, language_id> languages[] = {
-    {"English", language_english}, {"Deutsch", language_german},  {"Italiano", language_italian},
-    {"Français", language_french}, {"Español", language_spanish}, {"Nederlands", language_dutch},
-    {"Polska", language_polish},
-};
 constexpr int help_translate_id = 12;
 
 } // namespace
@@ -48,7 +42,8 @@ QMenu* record_main_frame::build_language_menu(QMenu* parent)
 {
     auto* menu = new QMenu(tr("Language"), parent);
     menu->setObjectName(menu_style_name);
-    for (const auto& [name, id] : languages) {
+    // Each in its own language, so they are never translated.
+    for (const auto& [name, id] : offered::languages) {
         menu->addAction(name)->setData(static_cast<int>(id));
         menu->addSeparator();
     }

@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int tick_ms = 1000;
+/// A busy screen makes a megabyte in a fraction of a second.
+constexpr int size_check_ms = 100;
 constexpr int stop_lock_ms = 2000;
 constexpr int popup_placement_delay_ms = 10;
 
@@ -74,6 +76,12 @@ record_control_bar::record_control_bar(bool top_level, QWidget* parent)
     connect(&slide, &QPropertyAnimation::finished, this, &record_control_bar::on_slide_finished);
     elapsed_timer.setTimerType(Qt::PreciseTimer);
     elapsed_timer.callOnTimeout(this, &record_control_bar::on_timer);
+    size_timer.setInterval(size_check_ms);
+    size_timer.callOnTimeout(this, [this] {
+        const global_settings* settings = global_settings::instance();
+        if (!settings->is_task_recording && !settings->record_time_condition)
+            check_auto_stop();
+    });
 
     ui->btn_task->setDisabled(global_settings::instance()->is_task_recording);
     for (QWidget* button : {ui->btn_pause, ui->btn_stop}) {
@@ -156,10 +164,13 @@ void record_control_bar::show_and_start()
 
 void record_control_bar::start_timer(bool run)
 {
-    if (run)
+    if (run) {
         elapsed_timer.start(tick_ms);
-    else
+        size_timer.start();
+    } else {
         elapsed_timer.stop();
+        size_timer.stop();
+    }
 }
 
 void record_control_bar::on_timer()

@@ -133,6 +133,7 @@ private:
     bool quitting = false;
     QString failure; ///< Why the output broke, if it did.
     QTimer elapsed_timer;
+    QTimer size_timer; ///< looks at the size more often than the clock changes, for an auto-stop by size
     qint64 elapsed_seconds = 0;
     qint64 last_screenshot_time = 0; ///< Unix time
 

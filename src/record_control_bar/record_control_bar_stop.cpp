@@ -126,9 +126,10 @@ void record_control_bar::check_auto_stop()
     const global_settings* settings = global_settings::instance();
     if (!settings->is_auto_stop)
         return;
-    const bool reached = settings->record_time_condition
-                             ? elapsed_seconds > settings->record_duration
-                             : obs_manage::instance()->get_record_size_mb() >= settings->record_size;
+    constexpr quint64 mebibyte = 1024 * 1024;
+    const bool reached = settings->record_time_condition ? elapsed_seconds > settings->record_duration
+                                                         : obs_manage::instance()->get_record_size_bytes() >=
+                                                               quint64(settings->record_size) * mebibyte;
     if (!reached)
         return;
     on_stop_record(false);

@@ -169,9 +169,9 @@ obs_manage::parts* obs_manage::scene_to_change()
     return nullptr;
 }
 
-qint64 obs_manage::get_record_size_mb() const
+quint64 obs_manage::get_record_size_bytes() const
 {
-    return m_parts ? m_parts->recording.size_mb() : 0;
+    return m_parts ? m_parts->recording.size_bytes() : 0;
 }
 
 int obs_manage::get_free_space_mb(const QString& path) const

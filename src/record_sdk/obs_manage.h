@@ -52,7 +52,8 @@ public:
     /// While a recording of the picture runs, its scene and canvas are its own: what would change them, from a source
     /// added to a reset of the video, does nothing, and only the recorded area may move (set_monitor_pos).
     bool is_scene_fixed() const;
-    qint64 get_record_size_mb() const;
+    /// The size of the recording's file, with what is encoded and waits to go into it.
+    quint64 get_record_size_bytes() const;
     int get_free_space_mb(const QString& path) const;
     /// A value of hw_encoder_type.
     int get_hw_encoder_type() const;

@@ -19,7 +19,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr quint64 kibibyte = 1024;
-constexpr quint64 mebibyte = 1024 * kibibyte;
 
 void log_rule()
 {
@@ -121,11 +120,6 @@ bool obs_record_handle::is_active() const
 quint64 obs_record_handle::total_bytes() const
 {
     return m_output ? obs_output_get_total_bytes(m_output) : 0;
-}
-
-qint64 obs_record_handle::get_total_mb() const
-{
-    return static_cast<qint64>(total_bytes() / mebibyte);
 }
 
 QString obs_record_handle::failure() const

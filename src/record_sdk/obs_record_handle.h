@@ -26,7 +26,8 @@ public:
     void finish();
     void pause(bool pause);
     bool is_active() const;
-    qint64 get_total_mb() const;
+    /// What the file holds, and what is encoded and waits to go into it.
+    quint64 total_bytes() const;
     /// Why the output ended by itself; empty when it did not.
     QString failure() const;
 
@@ -44,7 +45,6 @@ signals:
 private:
     bool start_output(obs_data_t* settings, const char* kind);
     void report_size();
-    quint64 total_bytes() const;
     static void on_output_stopped(void* self, calldata_t* data);
     void watch_drawing();
     void on_drawing_failed(const QString& line);

@@ -112,7 +112,7 @@ bool record_session::is_recording() const
     return m_raw_audio && !m_raw_audio->recorder().is_stopped();
 }
 
-qint64 record_session::size_mb() const
+quint64 record_session::size_bytes() const
 {
-    return m_record_handle ? m_record_handle->get_total_mb() : 0;
+    return m_record_handle ? m_record_handle->total_bytes() : 0;
 }

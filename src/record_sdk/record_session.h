@@ -27,7 +27,8 @@ public:
     bool is_recording() const;
     /// Whether a running recording records the canvas's picture, not only sound.
     bool records_picture() const { return is_recording() && m_canvas; }
-    qint64 size_mb() const;
+    /// What the file holds, and what is encoded and waits to go into it.
+    quint64 size_bytes() const;
 
 signals:
     void sig_failed(const QString& reason);

@@ -2,6 +2,7 @@
 #include "ui_mouse_setting.h"
 
 #include "record_setting/store_setting.h"
+#include "utils/offered_settings.h"
 
 #include <QColorDialog>
 #include <QRegularExpressionValidator>
@@ -9,7 +10,7 @@
 namespace {
 
 /// The circle's diameter with the slider at its start.
-constexpr int smallest_size = 36;
+constexpr int smallest_size = offered::smallest_area_size;
 
 constexpr char point_style[] = "QPushButton{border-image:url(:/image/download/icon_btn_point.png)}"
                                "QPushButton:hover{border-image:url(:/image/download/icon_btn_point_p.png)}";
@@ -56,6 +57,7 @@ mouse_setting::mouse_setting(QWidget* parent) : QWidget(parent), ui(std::make_un
     connect_box(ui->check_mouse_animation, &global_settings::mouse_click_animation);
     connect_box(ui->check_capture_keyword, &global_settings::capture_keyword);
 
+    ui->mouse_area_slider->setRange(0, offered::largest_area_size - smallest_size);
     connect(ui->mouse_area_slider, &QSlider::valueChanged, this, &mouse_setting::on_size_changed);
     connect(ui->mouse_area_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
         // A first digit on its own is not a size yet.

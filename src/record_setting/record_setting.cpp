@@ -8,6 +8,7 @@
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/file_utils.h"
+#include "utils/offered_settings.h"
 #include "utils/qss_settings.h"
 
 #include <QScrollBar>
@@ -118,6 +119,7 @@ void record_setting::init_options()
     for (const auto& [box, field] : plain_check_boxes())
         connect(box, &QCheckBox::toggled, this, [field = field](bool checked) { store_setting(field, checked); });
     connect(ui->check_os_open, &QCheckBox::toggled, this, &record_setting::on_auto_start_toggled);
+    ui->spin_cutdown->setRange(offered::shortest_countdown, offered::longest_countdown);
     connect(ui->spin_cutdown, qOverload<int>(&QSpinBox::valueChanged), this,
             [](int seconds) { store_setting(&global_settings::record_cutdown_time, seconds); });
 

@@ -8,6 +8,7 @@
 #include "record_setting/video_quality.h"
 #include "ui_common_component/custom_wgt/frameless.h"
 #include "utils/cwgt_utils.h"
+#include "utils/offered_settings.h"
 #include "vesk_core/GAnalytics.h"
 
 #include <QFileDialog>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int path_width = 240;
-constexpr char best_sample_rate[] = "48000";
 
 void show_quietly(QComboBox* box, const QString& text)
 {
@@ -40,14 +40,13 @@ record_setting::bindings<QComboBox, QString> record_setting::combo_boxes() const
 
 void record_setting::init_combo_boxes()
 {
-    // The texts are the stored values, so they are not translated.
-    ui->cobox_video_format->addItems({"MP4", "FLV", "MOV", "AVI", "MKV", "WMV"});
-    ui->cobox_video_quality->addItems(video_qualities());
-    ui->cobox_video_rate->addItems({"15fps", "20fps", "24fps", "25fps", "30fps", "60fps"});
-    ui->cobox_audio_format->addItems({"MP3", "AAC", "OPUS", "OGG", "WMA", "WAV"});
-    ui->cobox_audio_bitrate->addItems({"64K", "128K", "196K", "256K"});
+    ui->cobox_video_format->addItems(offered::video_formats());
+    ui->cobox_video_quality->addItems(offered::video_qualities());
+    ui->cobox_video_rate->addItems(offered::frame_rates());
+    ui->cobox_audio_format->addItems(offered::audio_formats());
+    ui->cobox_audio_bitrate->addItems(offered::audio_bitrates());
     ui->cobox_audio_bitrate->setCurrentText("128K");
-    ui->cobox_screen_shot->addItems({"PNG", "JPG", "TIFF", "BMP"});
+    ui->cobox_screen_shot->addItems(offered::screenshot_formats());
 
     for (const auto& [box, field] : combo_boxes()) {
         frameless::make_flat_list(box);
@@ -76,9 +75,7 @@ void record_setting::offer_sample_rates()
     QComboBox* box = ui->cobox_audio_sample_rate;
     const QSignalBlocker quiet(box);
     box->clear();
-    if (settings->audio_format != "OPUS")
-        box->addItem("44100");
-    box->addItem(best_sample_rate);
+    box->addItems(offered::sample_rates(settings->audio_format));
     box->setCurrentText(settings->audi_sample_rate);
 }
 
@@ -95,7 +92,8 @@ void record_setting::on_quality_changed(const QString& quality)
 
 void record_setting::on_audio_format_changed(const QString& format)
 {
-    store_setting(&global_settings::audi_sample_rate, best_sample_rate);
+    // The best rate, which every format takes.
+    store_setting(&global_settings::audi_sample_rate, offered::sample_rates(format).constLast());
     store_setting(&global_settings::audio_format, format);
     offer_sample_rates();
 }

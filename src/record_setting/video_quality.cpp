@@ -9,14 +9,6 @@ constexpr std::pair<const char*, QSize> smallest_screens[] = {
 
 } // namespace
 
-QStringList video_qualities()
-{
-    QStringList names;
-    for (const auto& entry : smallest_screens)
-        names << entry.first;
-    return names;
-}
-
 bool screen_meets_quality(QSize screen, const QString& quality)
 {
     for (const auto& [name, smallest] : smallest_screens) {

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QSize>
-#include <QStringList>
-
-/// The qualities on offer, coarsest first.
-QStringList video_qualities();
+#include <QString>
 
 /// Whether a screen of that many device pixels is fine enough for the quality. The coarsest suits every screen.
 bool screen_meets_quality(QSize screen, const QString& quality);

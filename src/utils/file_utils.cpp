@@ -31,7 +31,6 @@ constexpr char picture_folder[] = "/picture";
 constexpr char cover_folder[] = "/cover";
 
 constexpr int probe_timeout_ms = 3000;
-constexpr int cover_timeout_ms = 2000;
 constexpr int start_sound_wait_ms = 1500; // until the sound has died away, so that it is not recorded
 
 file_utils::countdown_display& current_countdown_display()
@@ -40,13 +39,27 @@ file_utils::countdown_display& current_countdown_display()
     return display;
 }
 
-/// Tries every sub-folder, also after one has failed.
-bool create_record_dirs()
+file_utils::folder_notice& current_folder_notice()
 {
-    bool all_exist = true;
-    for (const char* folder : {video_folder, audio_folder, picture_folder, cover_folder})
-        all_exist &= file_utils::create_floder(global_settings::instance()->record_path + folder);
-    return all_exist;
+    static file_utils::folder_notice notice;
+    return notice;
+}
+
+/// Tries every sub-folder, also after one has failed. Answers why the first that failed cannot be used; empty when
+/// all can.
+QString create_record_dirs()
+{
+    QString first_reason;
+    for (const char* folder : {video_folder, audio_folder, picture_folder, cover_folder}) {
+        const QString path = global_settings::instance()->record_path + folder;
+        const QString reason = platform::make_writable_folder(path);
+        if (reason.isEmpty())
+            continue;
+        LOG(INFO) << "create_floder fail:" << path << ": " << reason;
+        if (first_reason.isEmpty())
+            first_reason = reason;
+    }
+    return first_reason;
 }
 
 QString new_output_path(const char* folder, const QString& format)
@@ -123,10 +136,22 @@ QString file_utils::get_default_record_path()
 
 int file_utils::check_record_dirs()
 {
-    if (create_record_dirs())
+    const QString reason = create_record_dirs();
+    if (reason.isEmpty())
         return 0;
+    const QString chosen = global_settings::instance()->record_path;
     reset_record_dirs();
+    const QString used = global_settings::instance()->record_path;
+    LOG(WARNING) << "the record folder " << chosen << " cannot be used (" << reason << "); recordings go to " << used;
+    // When the default folder is the one that fails, the recording that asks fails, and says so.
+    if (QDir(chosen) != QDir(used) && current_folder_notice())
+        current_folder_notice()(chosen, used, reason);
     return 1;
+}
+
+void file_utils::set_folder_notice(folder_notice notice)
+{
+    current_folder_notice() = std::move(notice);
 }
 
 void file_utils::reset_record_dirs()
@@ -224,7 +249,7 @@ bool file_utils::holds_recorded_kind(const QString& path, media_type type)
     return type == media_audio ? probe.audioDecodes() : probe.videoDecodes();
 }
 
-bool file_utils::get_video_cover(const QString& media, const QString& cover)
+bool file_utils::get_video_cover(const QString& media, const QString& cover, int timeout_ms)
 {
     // Absolute paths cannot be taken for options or protocols; "-update" keeps a "%d" in the name from being a pattern.
     const QStringList arguments{
@@ -233,7 +258,7 @@ bool file_utils::get_video_cover(const QString& media, const QString& cover)
     // The record folder may have been removed during the recording.
     QDir().mkpath(QFileInfo(cover).absolutePath());
     platform::program_options options;
-    options.timeout_ms = cover_timeout_ms;
+    options.timeout_ms = timeout_ms;
     const platform::program_result result = platform::run_program(transcode_program(), arguments, options);
     if (result.succeeded() && QFileInfo(cover).size() > 0)
         return true;

@@ -36,9 +36,14 @@ public:
 
     /// The default record folder, created when missing.
     static QString get_default_record_path();
-    /// Makes sure that the record folder has its four sub-folders. Call it before forming an output path.
-    /// Answers 0, or 1 when the record folder was unusable and the default one has taken its place.
+    /// Makes sure that the record folder has its four sub-folders, and that files can be made in them. Call it before
+    /// forming an output path. Answers 0, or 1 when the record folder was unusable and the default one has taken its
+    /// place, which the folder notice is told of.
     static int check_record_dirs();
+    /// Tells the user that the chosen record folder could not be used, why, and which one is used in its place.
+    using folder_notice = std::function<void(const QString& chosen, const QString& used, const QString& reason)>;
+    /// The notice's windows live above this layer, so start-up hands them in.
+    static void set_folder_notice(folder_notice notice);
     /// Makes the default folder the record folder, and saves that.
     static void reset_record_dirs();
 
@@ -68,9 +73,13 @@ public:
     /// file; a recording cut off at its start leaves a file that declares its streams and holds none. A file that the
     /// probe reads as no media at all is none; one that cannot be probed in time is not judged here: true.
     static bool holds_recorded_kind(const QString& path, media_type type);
-    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most 2 s. A cover that could
-    /// not be made (a full disk, a file without pictures) is logged and removed: answers whether there is one.
-    [[nodiscard]] static bool get_video_cover(const QString& media, const QString& cover);
+    /// How long a cover may hold up the interface. A busy machine may need longer: see make_missing_covers().
+    static constexpr int cover_timeout_ms = 2000;
+    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most `timeout_ms`. A cover that
+    /// could not be made (a full disk, a file without pictures, no time) is logged and removed: answers whether there
+    /// is one. Unlike the rest, it works on any thread.
+    [[nodiscard]] static bool get_video_cover(const QString& media, const QString& cover,
+                                              int timeout_ms = cover_timeout_ms);
 
     /// Plays a WAV file once, without blocking.
     static void play_sound(const QString& file);

@@ -4,9 +4,11 @@
 #include "utils/file_utils.h"
 #include "utils/glog_wrapper.h"
 #include "utils/json_utils.h"
+#include "utils/offered_settings.h"
 #include "utils/record_db.h"
 #include "utils/video_quality.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cmath>
@@ -26,6 +28,8 @@ struct text_field {
     QString settings::*member;
     const char* default_value;
     bool empty_taken; ///< whether an empty text is a value of its own, rather than a missing one
+    /// What the program offers for it, given the fields read before it; any text when there is no list.
+    QStringList (*offered)(const settings&) = nullptr;
 };
 
 struct flag_field {
@@ -38,18 +42,24 @@ struct number_field {
     const char* key;
     int settings::*member;
     int default_value;
+    bool (*offered)(int);
 };
 
 // Two fields have rules of their own and are in no table: record_path, whose default is found on the disk, and
 // first_download_video, which a reset keeps.
 constexpr text_field text_fields[] = {
-    {"video_format", &settings::video_format, "MP4", false},
-    {"video_quality", &settings::video_quality, "1080P", false},
-    {"video_fps", &settings::video_fps, "24fps", false},
-    {"audio_format", &settings::audio_format, "MP3", false},
-    {"audio_bitrate", &settings::audio_bitrate, "128K", false},
-    {"audi_sample_rate", &settings::audi_sample_rate, "48000", false},
-    {"screenshot_format", &settings::screenshot_format, "PNG", false},
+    {"video_format", &settings::video_format, "MP4", false, [](const settings&) { return offered::video_formats(); }},
+    // A quality that earlier versions stored is taken, to become the best for the screen.
+    {"video_quality", &settings::video_quality, "1080P", false,
+     [](const settings&) { return offered::video_qualities() + legacy_quality_names(); }},
+    {"video_fps", &settings::video_fps, "24fps", false, [](const settings&) { return offered::frame_rates(); }},
+    {"audio_format", &settings::audio_format, "MP3", false, [](const settings&) { return offered::audio_formats(); }},
+    {"audio_bitrate", &settings::audio_bitrate, "128K", false,
+     [](const settings&) { return offered::audio_bitrates(); }},
+    {"audi_sample_rate", &settings::audi_sample_rate, "48000", false,
+     [](const settings& record) { return offered::sample_rates(record.audio_format); }},
+    {"screenshot_format", &settings::screenshot_format, "PNG", false,
+     [](const settings&) { return offered::screenshot_formats(); }},
     {"mouse_area_color", &settings::mouse_area_color, settings::default_area_color, true},
     {"mouse_click_left_animation_color", &settings::mouse_click_left_animation_color,
      settings::default_left_click_color, true},
@@ -87,10 +97,13 @@ constexpr flag_field flag_fields[] = {
 };
 
 constexpr number_field number_fields[] = {
-    {"language", &settings::language, language_english},
-    {"click_close_state", &settings::click_close_state, close_action_ask},
-    {"record_cutdown_time", &settings::record_cutdown_time, settings::default_cutdown_time},
-    {"mouse_area_size", &settings::mouse_area_size, settings::default_area_size},
+    {"language", &settings::language, language_english, offered::is_language},
+    {"click_close_state", &settings::click_close_state, close_action_ask,
+     [](int action) { return action >= close_action_ask && action <= close_action_exit; }},
+    {"record_cutdown_time", &settings::record_cutdown_time, settings::default_cutdown_time,
+     [](int seconds) { return seconds >= offered::shortest_countdown && seconds <= offered::longest_countdown; }},
+    {"mouse_area_size", &settings::mouse_area_size, settings::default_area_size,
+     [](int size) { return size >= offered::smallest_area_size && size <= offered::largest_area_size; }},
 };
 
 /// The values of one stored object. A value that is missing, of another type or not to be taken answers none, and
@@ -121,20 +134,27 @@ public:
         return replaced(key);
     }
 
-    /// A whole number, from `least` up to the largest int.
-    std::optional<int> number(const char* key, int least = std::numeric_limits<int>::min())
+    /// A whole number from `least` to `most`.
+    std::optional<int> number(const char* key, int least = std::numeric_limits<int>::min(),
+                              int most = std::numeric_limits<int>::max())
     {
         const QJsonValue value = m_object.value(key);
         const double number = value.toDouble();
-        if (value.isDouble() && std::trunc(number) == number && number >= least &&
-            number <= std::numeric_limits<int>::max())
+        if (value.isDouble() && std::trunc(number) == number && number >= least && number <= most)
             return static_cast<int>(number);
         return replaced(key);
     }
 
+    /// Fields are read in the order of their tables, so that a list of offered values can depend on those before.
     void read(settings& record, const text_field& field)
     {
-        record.*field.member = text(field.key, field.empty_taken).value_or(field.default_value);
+        std::optional<QString> value = text(field.key, field.empty_taken);
+        if (value && field.offered) {
+            value = offered::spelled_as_offered(*value, field.offered(record));
+            if (!value)
+                replaced(field.key);
+        }
+        record.*field.member = value.value_or(field.default_value);
     }
     void read(settings& record, const flag_field& field)
     {
@@ -142,7 +162,12 @@ public:
     }
     void read(settings& record, const number_field& field)
     {
-        record.*field.member = number(field.key).value_or(field.default_value);
+        std::optional<int> value = number(field.key);
+        if (value && !field.offered(*value)) {
+            replaced(field.key);
+            value.reset();
+        }
+        record.*field.member = value.value_or(field.default_value);
     }
 
 private:
@@ -156,6 +181,26 @@ private:
     QStringList& m_replaced;
     QString m_prefix;
 };
+
+/// The replaced keys with what was stored under them, for the log: `video_fps "-30fps"`, `language (missing)`.
+QString describe_replaced(const QString& text, const QStringList& keys)
+{
+    const QJsonObject object = json_object_from_string(text);
+    QStringList described;
+    for (const QString& key : keys) {
+        const QStringList path = key.split('/');
+        QJsonValue value = object.value(path.first());
+        if (path.size() > 1)
+            value = value.toObject().value(path.last());
+        const QString shown =
+            value.isUndefined() ? QString("(missing)")
+            : value.isString()
+                ? '"' + value.toString() + '"'
+                : QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+        described.append(key + ' ' + shown);
+    }
+    return described.join(", ");
+}
 
 /// Whether a stored text is a JSON object, as the settings are.
 bool is_settings_text(const QString& text)
@@ -233,7 +278,7 @@ bool global_settings::take_stored(const QString& name, const QString& text, cons
     const QString kept = record_db::instance()->keep_unreadable_text(name, text);
     const QString where = kept.isEmpty() ? QString("no file: it could not be written") : kept;
     if (readable) {
-        LOG(WARNING) << "the stored " << name << " text has no usable " << replaced.join(", ")
+        LOG(WARNING) << "the stored " << name << " text has no usable " << describe_replaced(text, replaced)
                      << "; they take their defaults, and the text is kept in " << where;
     } else {
         LOG(WARNING) << "the stored " << name << " text cannot be read and gives way to the defaults; it is kept in "
@@ -277,7 +322,8 @@ QStringList global_settings::auto_stop_from_json(const QString& json)
     record_size = values.number("record_size", 1).value_or(default_record_size);
     record_time_condition = values.flag("record_time_condition").value_or(true);
     record_is_one_time = values.flag("record_is_one_time").value_or(true);
-    record_end_dothing = values.number("record_end_dothing").value_or(end_action_nothing);
+    record_end_dothing =
+        values.number("record_end_dothing", end_action_nothing, end_action_sleep).value_or(end_action_nothing);
     return replaced;
 }
 

@@ -30,8 +30,9 @@ struct global_settings {
     /// When the database cannot be read, or changes still wait to be written to it, the values in memory stay
     /// (the defaults, at start-up).
     void load();
-    /// Fills every field that save() stores from its JSON text. A value that is missing, of another type or of no
-    /// use takes its own default; answers the keys of those ("hotkeys/..." for a hot key).
+    /// Fills every field that save() stores from its JSON text. A value that is missing, of another type, of no use
+    /// or not among those that the program offers (offered_settings.h) takes its own default; answers the keys of
+    /// those ("hotkeys/..." for a hot key).
     QStringList from_json(const QString& json);
     /// Restores and saves the defaults. Keeps the auto-stop group, the run-time flags and first_download_video.
     void reset();

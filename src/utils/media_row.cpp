@@ -4,10 +4,14 @@
 #include "utils/json_utils.h"
 #include "utils/record_db.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QSet>
+#include <QtConcurrent>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -28,6 +32,49 @@ QMultiHash<QString, QString> listed_covers(const record_db::media_rows& rows)
             covers.insert(rows.paths[i], comparable(cover));
     }
     return covers;
+}
+
+/// Off the interface's thread there is time for a busy machine.
+constexpr int background_cover_timeout_ms = 60000;
+
+/// A row that lacks its cover, and the cover it is to have.
+struct coverless_row {
+    QString path;
+    QString extend;
+    QString cover;
+};
+
+/// Set when the program quits: a cover that is still to be made waits for the next start.
+std::atomic<bool> quitting{false};
+
+/// Works through the rows one at a time, so that the machine that was too busy for them has no more to bear.
+void make_next_cover(std::shared_ptr<std::vector<coverless_row>> rows, size_t next, int made,
+                     std::function<void(int)> done)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (next == rows->size() || !application) {
+        if (made > 0)
+            LOG(INFO) << "made " << made << " covers that the library lacked";
+        if (done)
+            done(made);
+        return;
+    }
+    const coverless_row& row = (*rows)[next];
+    auto* watcher = new QFutureWatcher<bool>(application);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, application, [=] {
+        watcher->deleteLater();
+        if (!watcher->result()) {
+            make_next_cover(rows, next + 1, made, done);
+            return;
+        }
+        QJsonObject extend = json_object_from_string(row.extend);
+        extend.insert(media_key::cover, row.cover);
+        record_db::instance()->update_media(row.path, row.extend, json_object_to_string(extend), application,
+                                            [=](bool ran) { make_next_cover(rows, next + 1, made + ran, done); });
+    });
+    watcher->setFuture(QtConcurrent::run([media = row.path, cover = row.cover] {
+        return !quitting && file_utils::get_video_cover(media, cover, background_cover_timeout_ms);
+    }));
 }
 
 } // namespace
@@ -104,5 +151,29 @@ void remove_unlisted_covers()
         }
         if (count > 0)
             LOG(INFO) << "removed " << count << " covers of files that are no longer listed";
+    });
+}
+
+void make_missing_covers(const std::function<void(int made)>& done)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, [] { quitting = true; });
+    record_db::instance()->read_media(application, [done](std::optional<record_db::media_rows> listed) {
+        if (!listed)
+            return;
+        auto rows = std::make_shared<std::vector<coverless_row>>();
+        for (int i = 0; i < listed->paths.size(); ++i) {
+            const QString& path = listed->paths[i];
+            const QJsonObject extend = json_object_from_string(listed->extends[i]);
+            const QString cover = extend.value(media_key::cover).toString();
+            if (extend.value(media_key::type).toInt() == media_video && QFileInfo(path).isFile() &&
+                (cover.isEmpty() || !QFileInfo(cover).isFile()))
+                rows->push_back({path, listed->extends[i], file_utils::cover_path(path)});
+        }
+        if (!rows->empty())
+            LOG(INFO) << rows->size() << " videos of the library have no cover; they are made now";
+        make_next_cover(rows, 0, 0, done);
     });
 }

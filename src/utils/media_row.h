@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <functional>
+
 /// The keys of a media library row's EXTEND object.
 namespace media_key {
 inline constexpr char cover[] = "cover";       ///< path of the cover picture; videos only
@@ -27,3 +29,9 @@ void forget_media(const QStringList& paths);
 /// Removes, later, the pictures in the record folder's cover folder that no row of the library shows. Does nothing
 /// while the library cannot be read.
 void remove_unlisted_covers();
+
+/// Makes the covers that rows of videos lack, because the machine was too busy to make one in time when the file was
+/// entered, or because the picture has gone. One after another, off the interface's thread, each then entered into
+/// its row; `done` is called on this thread with the number of covers made, once all were tried. Does nothing while
+/// the library cannot be read.
+void make_missing_covers(const std::function<void(int made)>& done = {});

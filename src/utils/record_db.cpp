@@ -301,6 +301,15 @@ bool record_db::rename_media(const QString& old_path, const QString& new_path, Q
                  context, std::move(done));
 }
 
+bool record_db::update_media(const QString& path, const QString& old_extend, const QString& new_extend,
+                             QObject* context, written done)
+{
+    return write({"update media set extend=:new_extend where path=:path and extend=:old_extend",
+                  {{":new_extend", new_extend}, {":path", path}, {":old_extend", old_extend}},
+                  {}},
+                 context, std::move(done));
+}
+
 bool record_db::delete_media(const QString& path, QObject* context, written done)
 {
     return write({"delete from media where path = :path", {{":path", path}}, {}}, context, std::move(done));

@@ -75,6 +75,9 @@ public:
     void insert_media(const QString& path, const QString& extend);
     /// `done`, where given, is called on the interface thread while `context` (or the application) lives.
     bool rename_media(const QString& old_path, const QString& new_path, QObject* context = nullptr, written done = {});
+    /// Gives the rows of the file that still have the EXTEND text `old_extend` the text `new_extend`.
+    bool update_media(const QString& path, const QString& old_extend, const QString& new_extend,
+                      QObject* context = nullptr, written done = {});
     bool delete_media(const QString& path, QObject* context = nullptr, written done = {});
     /// Fills two parallel lists, oldest row first. Fails while another program holds the file, and while changes
     /// wait for it, which the rows would lack.

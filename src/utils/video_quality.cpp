@@ -31,9 +31,22 @@ int quality_code(const QString& quality)
     return default_code;
 }
 
+QStringList quality_names()
+{
+    QStringList names;
+    for (const quality_level& level : levels)
+        names.append(level.name);
+    return names;
+}
+
+QStringList legacy_quality_names()
+{
+    return {"High", "Standard", "Original"};
+}
+
 bool is_legacy_quality(const QString& quality)
 {
-    return quality == "High" || quality == "Standard" || quality == "Original";
+    return legacy_quality_names().contains(quality);
 }
 
 QString best_quality_for_screen(const QSize& screen)

@@ -218,7 +218,12 @@ TEST(life_cycle, a_stored_text_that_cannot_be_read_or_lacks_values_gives_the_def
         // Auto-stop is on, but with a limit that is no number.
         {"{}",
          R"({"is_auto_stop": true, "record_is_one_time": false, "record_duration": "abc", "record_size": "big"})",
-         {"hotkeys/hotkey_start_or_stop_record", "mouse_is_show", "record_duration, record_size"}},
+         {"hotkeys/hotkey_start_or_stop_record", "mouse_is_show", "record_duration \"abc\", record_size \"big\""}},
+        // Values of their type that the program does not offer.
+        {R"({"video_format": "XYZ", "video_fps": "-30fps", "video_quality": "-1P", "language": 99})",
+         R"({"record_end_dothing": 7})",
+         {R"(video_format "XYZ")", R"(video_fps "-30fps")", R"(video_quality "-1P")", "language 99",
+          "record_end_dothing 7"}},
     };
     for (const stored_texts& texts : cases) {
         SCOPED_TRACE(texts.setting.toStdString());
@@ -259,7 +264,33 @@ TEST(life_cycle, a_stored_text_that_cannot_be_read_or_lacks_values_gives_the_def
         support::xdotool({"key", "F7"});
         EXPECT_TRUE(app.wait_for_output("on stop record end"));
         EXPECT_EQ(app.quit(), 0);
+
+        // It is recorded as the defaults ask.
+        const QStringList files = app.stored_media().keys();
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_TRUE(files[0].endsWith(".mp4")) << files[0].toStdString();
+        const support::media file = support::read_media(files[0]);
+        EXPECT_EQ(file.size, QSize(1920, 1080));
+        EXPECT_GT(file.frame_times.size(), 24U);
     }
+}
+
+TEST(life_cycle, a_video_row_without_a_cover_gets_one_after_the_next_start)
+{
+    quelmo_app app;
+    const QString video = app.record_folder() + "/video/20261229_120000.mp4";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(video).absolutePath()));
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=640x480:duration=2"}, video));
+    // As a machine too busy for the cover leaves the row.
+    app.with_database([&](record_db& database) {
+        database.insert_media(video, R"({"cover": "", "duration": 2, "size": "16.1 KB", "type": 0})");
+    });
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(support::wait_until([&] { return !app.stored_media()[video]["cover"].toString().isEmpty(); }));
+    const QString cover = app.stored_media()[video]["cover"].toString();
+    EXPECT_EQ(cover, app.record_folder() + "/cover/20261229_120000.mp4.png");
+    EXPECT_EQ(QImage(cover).size(), QSize(640, 480));
+    EXPECT_EQ(app.quit(), 0);
 }
 
 TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_stored)

@@ -6,6 +6,8 @@
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,43 @@ TEST(screen_recording, the_whole_screen_is_recorded_without_our_windows_and_regi
     EXPECT_TRUE(support::similar(file.first_frame.pixelColor(window.center()), Qt::blue));
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(on_control_bar), Qt::blue));
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(0, 0), Qt::blue));
+}
+
+TEST(screen_recording, a_record_folder_that_cannot_be_used_gives_way_and_is_named_once_the_recording_is_over)
+{
+    support::quelmo_app app;
+    const QString chosen = QFileInfo(app.data_folder()).absolutePath() + "/not a folder";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chosen).absolutePath()));
+    ASSERT_TRUE(QFile(chosen).open(QIODevice::WriteOnly));
+    app.seed_settings({{"record_path", chosen}, {"record_end_open_view", false}, {"record_is_cutdown", false}});
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+    const QRect window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt());
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(window.topLeft() + screen_tile);
+        return wait_until(frame_is_shown, 3000);
+    }));
+    support::click_at(window.topLeft() + start_button);
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(2000);
+    const QStringList during = app.windows();
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+
+    // A window that was not there during the recording, besides the main window.
+    ASSERT_TRUE(wait_until([&] {
+        for (const QString& shown : app.windows()) {
+            if (!during.contains(shown) && !app.windows("^Quelmo$").contains(shown))
+                return true;
+        }
+        return false;
+    }));
+    EXPECT_TRUE(app.output().contains("the record folder " + chosen + " cannot be used (Not a directory)"));
+    EXPECT_EQ(app.stored_settings()["record_path"], app.record_folder());
+    EXPECT_EQ(app.quit(), 0);
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(app.record_folder() + "/video/")) << files[0].toStdString();
 }
 
 /// One of the screen page's dialogs: the clicks that open it, and the one that closes it.

@@ -2,10 +2,13 @@
 #include "image_drawer/capturescreen_messagebox.h"
 #include "main_frame/record_gmain.h"
 #include "main_frame/task_conflict.h"
+#include "platform/base/folders.h"
 #include "record_file_manage/record_file_item.h"
 #include "record_file_manage/record_file_manage.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "utils/file_utils.h"
 #include "utils/global_settings.h"
 #include "utils/record_db.h"
 
@@ -88,6 +91,47 @@ TEST(record_gmain, exit_from_the_tray_asks_while_recording)
     QEventLoop loop;
     QTimer::singleShot(0, &loop, &QEventLoop::quit);
     EXPECT_EQ(loop.exec(), 0) << "the program quit although the user cancelled";
+}
+
+/// The texts of the visible notices.
+QStringList notices()
+{
+    QStringList texts;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<custom_question_dialog*>(window) || !window->isVisible())
+            continue;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            texts.append(label->text());
+    }
+    return texts;
+}
+
+TEST(record_gmain, a_record_folder_that_gave_way_is_named_once_the_recording_is_over)
+{
+    record_gmain::instance();
+    global_settings& settings = *global_settings::instance();
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath("a file");
+    ASSERT_TRUE(file_utils::create_file(chosen));
+    settings.record_path = chosen;
+    settings.is_recording = true;
+    EXPECT_EQ(file_utils::check_record_dirs(), 1);
+    support::run_events_for(1500);
+    EXPECT_TRUE(notices().isEmpty());
+
+    settings.is_recording = false;
+    ASSERT_TRUE(support::wait_until([] { return !notices().isEmpty(); }));
+    const QString text = notices().join('\n');
+    EXPECT_TRUE(text.contains(chosen)) << text.toStdString();
+    EXPECT_TRUE(text.contains(platform::config_folder())) << text.toStdString();
+    EXPECT_TRUE(text.contains("Not a directory")) << text.toStdString();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<custom_question_dialog*>(window))
+            window->close();
+    }
+    EXPECT_EQ(file_utils::check_record_dirs(), 0);
+    support::run_events_for(100);
+    EXPECT_TRUE(notices().isEmpty());
 }
 
 /// A red window on the screen, from which screenshots are asked for.

@@ -27,17 +27,49 @@ protected:
     global_settings& settings = *global_settings::instance();
 };
 
-TEST_F(file_utils_test, an_unusable_record_folder_gives_way_to_the_default)
+TEST_F(file_utils_test, an_unusable_record_folder_gives_way_to_the_default_and_the_user_is_told_why)
 {
+    QStringList notices;
+    file_utils::set_folder_notice([&](const QString& chosen, const QString& used, const QString& reason) {
+        notices.append(chosen + " | " + used + " | " + reason);
+    });
+    const auto no_notice = qScopeGuard([] { file_utils::set_folder_notice({}); });
     EXPECT_EQ(file_utils::check_record_dirs(), 0);
     EXPECT_EQ(QDir(settings.record_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({"audio", "cover", "picture", "video"}));
 
-    settings.record_path = database_path + "/below_a_file";
-    settings.save();
-    EXPECT_EQ(file_utils::check_record_dirs(), 1);
-    EXPECT_EQ(stored_setting()["record_path"], platform::config_folder());
-    EXPECT_TRUE(QDir(platform::config_folder() + "/video").exists());
+    // A folder that is read-only once it has its sub-folders.
+    const QString read_only = folder.filePath("read-only");
+    const bool mounted = support::mount_small_disk(read_only, 64);
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(read_only).constData(), MNT_DETACH); });
+    if (mounted) {
+        settings.record_path = read_only;
+        ASSERT_EQ(file_utils::check_record_dirs(), 0);
+        ASSERT_EQ(mount(nullptr, QFile::encodeName(read_only).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr),
+                  0);
+    }
+    const std::pair<QString, QString> cases[] = {
+        {database_path, "Not a directory"},
+        {database_path + "/below_a_file", "Not a directory"},
+        {"/proc/records", "No such file or directory"},
+        {read_only, "Read-only file system"},
+    };
+    for (const auto& [chosen, reason] : cases) {
+        if (chosen == read_only && !mounted)
+            continue;
+        settings.record_path = chosen;
+        settings.save();
+        notices.clear();
+        EXPECT_EQ(file_utils::check_record_dirs(), 1) << chosen.toStdString();
+        EXPECT_EQ(stored_setting()["record_path"], platform::config_folder());
+        EXPECT_TRUE(QDir(platform::config_folder() + "/video").exists());
+        EXPECT_EQ(notices, QStringList(chosen + " | " + platform::config_folder() + " | " + reason));
+        // Once is enough: the default folder is the record folder now.
+        EXPECT_EQ(file_utils::check_record_dirs(), 0);
+        EXPECT_EQ(notices.size(), 1);
+    }
+    if (!mounted)
+        GTEST_SKIP() << "no right to mount a file system here, the read-only folder was left out";
 }
 
 TEST_F(file_utils_test, autostart_starts_the_given_program_or_else_this_one)
@@ -168,6 +200,48 @@ TEST_F(file_utils_test, a_cover_that_cannot_be_made_is_removed_and_not_named)
     EXPECT_EQ(facts["duration"], 2);
     EXPECT_EQ(facts["cover"], "");
     EXPECT_EQ(QDir(cover_folder).entryList(QDir::Files), QStringList{"filler"});
+}
+
+TEST_F(file_utils_test, a_video_row_without_its_cover_gets_one_in_the_background)
+{
+    file_utils::check_record_dirs();
+    const QString clip = folder.filePath("clip.mp4");
+    const QString other = folder.filePath("other.mkv");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=640x480:duration=2"}, clip));
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=320x240:duration=1"}, other));
+    // As a cover that took too long leaves a row, one whose picture has gone, a sound and a video that has gone.
+    const std::pair<QString, QJsonObject> rows[] = {
+        {clip, {{"type", media_video}, {"duration", 2}, {"cover", ""}}},
+        {other, {{"type", media_video}, {"duration", 1}, {"cover", folder.filePath("gone.png")}}},
+        {folder.filePath("talk.mp3"), {{"type", media_audio}, {"duration", 1}}},
+        {folder.filePath("gone.mp4"), {{"type", media_video}, {"duration", 1}, {"cover", ""}}},
+    };
+    for (const auto& [path, extend] : rows)
+        database.insert_media(path, json_object_to_string(extend));
+
+    std::optional<int> made;
+    make_missing_covers([&](int count) { made = count; });
+    EXPECT_FALSE(made) << "made while the interface waited";
+    ASSERT_TRUE(support::wait_until([&] { return made.has_value(); }));
+    EXPECT_EQ(*made, 2);
+
+    QStringList paths;
+    QStringList extends;
+    ASSERT_TRUE(database.get_all_media(paths, extends));
+    ASSERT_EQ(paths.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QJsonObject expected = rows[i].second;
+        if (i < 2) {
+            expected["cover"] = file_utils::cover_path(paths[i]);
+            EXPECT_FALSE(QImage(file_utils::cover_path(paths[i])).isNull()) << paths[i].toStdString();
+        }
+        EXPECT_EQ(json_object_from_string(extends[i]), expected) << paths[i].toStdString();
+    }
+    // What has its cover is left alone the next time.
+    made.reset();
+    make_missing_covers([&](int count) { made = count; });
+    ASSERT_TRUE(support::wait_until([&] { return made.has_value(); }));
+    EXPECT_EQ(*made, 0);
 }
 
 TEST_F(file_utils_test, a_file_that_is_no_media_is_registered_without_facts)

@@ -39,12 +39,21 @@ TEST_F(global_settings_test, the_first_load_stores_the_defaults)
                   "record_is_one_time": true, "record_size": 10, "record_time_condition": true})"));
 }
 
-/// Gives every member a value of its own that is not the one it had.
+/// Gives every member a value of its own that is not the one it had, and that the program offers where it offers a
+/// few.
 QJsonObject changed(QJsonObject object)
 {
+    const QMap<QString, QJsonValue> offered_others{
+        {"video_format", "MKV"},      {"video_quality", "720P"},     {"video_fps", "60fps"},
+        {"audio_format", "OGG"},      {"audio_bitrate", "256K"},     {"audi_sample_rate", "44100"},
+        {"screenshot_format", "BMP"}, {"language", language_polish}, {"click_close_state", close_action_exit},
+        {"record_cutdown_time", 9},   {"mouse_area_size", 70},       {"record_end_dothing", end_action_sleep},
+    };
     for (const QString& key : object.keys()) {
         const QJsonValue value = object[key];
-        if (value.isBool())
+        if (offered_others.contains(key))
+            object[key] = offered_others[key];
+        else if (value.isBool())
             object[key] = !value.toBool();
         else if (value.isDouble())
             object[key] = value.toInt() + key.size();
@@ -178,6 +187,64 @@ TEST_F(global_settings_test, a_value_that_is_missing_or_not_of_its_type_takes_it
         ASSERT_EQ(kept.size(), 1) << name;
         EXPECT_EQ(support::read_file(kept[0].filePath()), text);
     }
+}
+
+TEST_F(global_settings_test, a_value_of_its_type_that_the_program_does_not_offer_takes_its_default)
+{
+    settings.load();
+    const std::tuple<const char*, QJsonValue, QString global_settings::*, QString> texts[] = {
+        {"video_format", "XYZ", &global_settings::video_format, "MP4"},
+        {"video_format", "GIF", &global_settings::video_format, "MP4"},
+        {"video_format", "WAV", &global_settings::video_format, "MP4"},
+        {"video_format", "mkv", &global_settings::video_format, "MKV"}, // the spelling of older versions
+        {"video_quality", "-1P", &global_settings::video_quality, "1080P"},
+        {"video_fps", "-30fps", &global_settings::video_fps, "24fps"},
+        {"video_fps", "30fps", &global_settings::video_fps, "30fps"},
+        {"audio_format", "XYZ", &global_settings::audio_format, "MP3"},
+        {"audio_format", "MKV", &global_settings::audio_format, "MP3"},
+        {"audio_bitrate", "-5K", &global_settings::audio_bitrate, "128K"},
+        {"audi_sample_rate", "0", &global_settings::audi_sample_rate, "48000"},
+        {"screenshot_format", "GIF", &global_settings::screenshot_format, "PNG"},
+    };
+    for (const auto& [key, value, field, taken] : texts) {
+        const QStringList replaced = settings.from_json(json_object_to_string({{key, value}}));
+        EXPECT_EQ(settings.*field, taken) << key << " " << value.toString().toStdString();
+        EXPECT_EQ(replaced.contains(key), taken.compare(value.toString(), Qt::CaseInsensitive) != 0) << key;
+    }
+
+    const std::tuple<const char*, int, int global_settings::*, int> numbers[] = {
+        {"language", 99, &global_settings::language, language_english},
+        {"language", language_simple_chinese, &global_settings::language, language_english}, // no catalogue
+        {"language", language_dutch, &global_settings::language, language_dutch},
+        {"record_cutdown_time", -5, &global_settings::record_cutdown_time, 3},
+        {"record_cutdown_time", 11, &global_settings::record_cutdown_time, 3},
+        {"record_cutdown_time", 10, &global_settings::record_cutdown_time, 10},
+        {"mouse_area_size", 35, &global_settings::mouse_area_size, 36},
+        {"mouse_area_size", 70, &global_settings::mouse_area_size, 70},
+        {"click_close_state", 3, &global_settings::click_close_state, close_action_ask},
+    };
+    for (const auto& [key, value, field, taken] : numbers) {
+        const QStringList replaced = settings.from_json(json_object_to_string({{key, value}}));
+        EXPECT_EQ(settings.*field, taken) << key << " " << value;
+        EXPECT_EQ(replaced.contains(key), value != taken) << key;
+    }
+
+    // What Opus offers depends on the format that comes before it.
+    settings.from_json(R"({"audio_format": "OPUS", "audi_sample_rate": "44100"})");
+    EXPECT_EQ(settings.audi_sample_rate, "48000");
+    settings.from_json(R"({"audio_format": "AAC", "audi_sample_rate": "44100"})");
+    EXPECT_EQ(settings.audi_sample_rate, "44100");
+    database.update_timer_task("admin", R"({"record_end_dothing": 4})");
+    settings.load();
+    EXPECT_EQ(settings.record_end_dothing, end_action_nothing);
+
+    // The defaults are stored in their place, and the text as it was is kept beside the record.
+    database.update_setting("admin", R"({"video_format": "XYZ", "video_fps": "-30fps", "language": 5})");
+    settings.load();
+    EXPECT_EQ(stored_setting()["video_format"], "MP4");
+    EXPECT_EQ(stored_setting()["video_fps"], "24fps");
+    EXPECT_EQ(stored_setting()["language"], language_german);
+    EXPECT_EQ(kept_texts(folder, "setting").size(), 1);
 }
 
 TEST_F(global_settings_test, an_auto_stop_limit_of_nothing_is_not_taken)

@@ -79,10 +79,26 @@ Intake::~Intake()
 void Intake::set_paused(bool paused)
 {
     const std::lock_guard lock(m_mutex);
-    if (paused)
-        m_timeline.pause(os_gettime_ns());
-    else
-        m_timeline.resume(os_gettime_ns());
+    const uint64_t now = os_gettime_ns();
+    if (paused) {
+        m_timeline.pause(now);
+        m_pause_to_mark = now;
+        mark_pause_when_complete();
+    } else {
+        // A pause this short is not worth a mark: the pictures go on.
+        m_timeline.resume(now);
+        m_pause_to_mark.reset();
+    }
+}
+
+void Intake::mark_pause_when_complete()
+{
+    if (!m_pause_to_mark || m_sound_time < *m_pause_to_mark || (m_format.width && m_picture_time < *m_pause_to_mark))
+        return;
+    m_pause_to_mark.reset();
+    if (FramePtr mark{av_frame_alloc()})
+        m_queue.push_back(std::move(mark));
+    m_changed.notify_all();
 }
 
 void Intake::finish()
@@ -102,6 +118,12 @@ void Intake::abandon()
     close();
     const std::lock_guard lock(m_mutex);
     m_queue.clear();
+}
+
+size_t Intake::queued_pictures()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_queued_pictures;
 }
 
 FramePtr Intake::take()
@@ -129,6 +151,7 @@ void Intake::receive_picture(uint64_t time, const std::function<FramePtr()>& mak
         ++m_queued_pictures;
     }
     m_picture_time = time + m_frame_interval;
+    mark_pause_when_complete();
     m_changed.notify_all();
 }
 
@@ -167,6 +190,7 @@ void Intake::receive_sound(size_t, audio_data* sound)
             m_queue.push_back(std::move(frame));
         }
     }
+    mark_pause_when_complete();
     m_changed.notify_all();
 }
 

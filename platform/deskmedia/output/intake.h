@@ -28,6 +28,7 @@ public:
     Intake(const Format& format, PictureFeed* pictures);
     ~Intake();
 
+    /// A pause is followed by a mark in the queue, once what came before it is queued: see is_write_out().
     void set_paused(bool paused);
 
     /// Ends the recording now, and waits for what libobs has taken up to this moment and not yet delivered.
@@ -42,11 +43,18 @@ public:
 
     static bool is_picture(const AVFrame& frame) { return frame.width > 0; }
 
+    /// Those that wait to be taken.
+    size_t queued_pictures();
+    /// Whether it is the mark that asks for all that is encoded to be written out: nothing more comes for a while.
+    static bool is_write_out(const AVFrame& frame) { return frame.width == 0 && frame.nb_samples == 0; }
+
 private:
     void receive_picture(uint64_t time, const std::function<FramePtr()>& make_picture);
     void receive_sound(size_t mix, audio_data* sound);
     std::optional<int64_t> claim_frame_number(uint64_t time);
     bool has_everything() const;
+    /// Queues the mark of a pause once all that came before the pause is queued.
+    void mark_pause_when_complete();
     void close();
 
     const Format m_format;
@@ -62,6 +70,7 @@ private:
     size_t m_queued_pictures = 0;
     uint64_t m_picture_time = 0; ///< How far libobs has delivered.
     uint64_t m_sound_time = 0;
+    std::optional<uint64_t> m_pause_to_mark; ///< When the recording paused, until that is marked.
     int64_t m_last_frame_number = -1;
     int m_dropped_pictures = 0;
     bool m_closed = false;

@@ -79,8 +79,26 @@ int Muxer::write(int stream, AVPacket* packet)
     packet->stream_index = stream;
     av_packet_rescale_ts(packet, m_encoders[stream]->time_base, m_context->streams[stream]->time_base);
     m_packets += packet->size > 0;
-    const int error = av_interleaved_write_frame(m_context.get(), packet);
-    return first_error(m_file.commit(), error);
+    const int64_t bytes = packet->size;
+    const int64_t size_before = m_file.size();
+    const int error = first_error(av_interleaved_write_frame(m_context.get(), packet), m_file.commit());
+    m_waiting_bytes = m_file.size() > size_before ? 0 : m_waiting_bytes + bytes;
+    return error;
+}
+
+void Muxer::replace_encoder(const AVCodecContext* encoder, const AVCodecContext* replacement)
+{
+    std::replace(m_encoders.begin(), m_encoders.end(), encoder, replacement);
+}
+
+int Muxer::flush()
+{
+    int error = av_interleaved_write_frame(m_context.get(), nullptr);
+    if (error >= 0 && (m_context->oformat->flags & AVFMT_ALLOW_FLUSH))
+        error = av_write_frame(m_context.get(), nullptr);
+    error = first_error(m_file.commit(), error);
+    m_waiting_bytes = 0;
+    return error;
 }
 
 int Muxer::finish()

@@ -19,10 +19,20 @@ public:
     /// Where the packets of one of the encoders go.
     PacketSink sink_for(const AVCodecContext* encoder);
 
+    /// Where the packets of `replacement` go from now on: those of `encoder`, which it takes the place of.
+    void replace_encoder(const AVCodecContext* encoder, const AVCodecContext* replacement);
+
+    /// Hands every packet that it holds back to the file: those that wait to be interleaved, and a fragment or a
+    /// cluster that is not complete yet.
+    int flush();
+
     /// Completes the file, also after a failure, and puts it back if it was taken away from its path meanwhile.
     int finish();
 
     int64_t size() const { return m_file.size(); }
+
+    /// About what the file will hold once what it was given is in it: the size, and the packets that wait.
+    int64_t size_with_waiting() const { return m_file.size() + m_waiting_bytes; }
 
 private:
     int write_header(const std::string& options);
@@ -36,6 +46,10 @@ private:
     OutputContextPtr m_context;
     std::vector<const AVCodecContext*> m_encoders;
     int64_t m_packets = 0;
+    /// Those of the packets given since the file last grew. A muxer writes all that waits at once, with a fragment,
+    /// a cluster or the interleaving of its streams; the packet that made it do so may wait still, and is not
+    /// counted, so that the count never runs ahead of the file.
+    int64_t m_waiting_bytes = 0;
 };
 
 } // namespace deskmedia

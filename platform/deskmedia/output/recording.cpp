@@ -71,6 +71,7 @@ std::optional<Recording::Failure> Recording::open(obs_data_t* settings, size_t m
     if (const int error = m_muxer.open(m_path, format, encoders, text_setting(settings, key::muxer_settings));
         error < 0)
         return failure("Cannot write " + m_path, error);
+    m_bytes_written = uint64_t(m_muxer.size()); // the header, before anything is encoded
     m_intake.emplace(wanted, m_pictures.get());
     return {};
 }
@@ -123,8 +124,8 @@ std::optional<Recording::Failure> Recording::run()
 {
     int error = 0;
     while (const FramePtr frame = m_intake->take()) {
-        error = encode(*frame);
-        m_bytes_written = uint64_t(m_muxer.size());
+        error = Intake::is_write_out(*frame) ? write_out() : encode(*frame);
+        m_bytes_written = bytes_to_come();
         if (error < 0)
             m_intake->abandon();
     }
@@ -136,8 +137,10 @@ std::optional<Recording::Failure> Recording::run()
 
 int Recording::encode(const AVFrame& frame)
 {
-    if (Intake::is_picture(frame))
-        return m_video->encode(&frame, m_muxer.sink_for(m_video->context()));
+    if (Intake::is_picture(frame)) {
+        ++m_pictures_encoded;
+        return m_video->encode(&frame, video_sink());
+    }
     return encode_sound(frame);
 }
 
@@ -154,6 +157,37 @@ int Recording::encode_sound(const AVFrame& block)
     }
     m_samples_encoded += block.nb_samples;
     return m_audio.encode(reinterpret_cast<const float* const*>(block.data), block.nb_samples, sink);
+}
+
+PacketSink Recording::video_sink()
+{
+    return [this, sink = m_muxer.sink_for(m_video->context())](AVPacket* packet) {
+        ++m_picture_packets;
+        m_picture_bytes += packet->size;
+        return sink(packet);
+    };
+}
+
+uint64_t Recording::bytes_to_come()
+{
+    const int64_t waiting = m_pictures_encoded - m_picture_packets + int64_t(m_intake->queued_pictures());
+    const int64_t per_picture = m_picture_packets > 0 ? m_picture_bytes / m_picture_packets : 0;
+    return uint64_t(m_muxer.size_with_waiting() + std::max<int64_t>(waiting, 0) * per_picture);
+}
+
+/// Gets what the video encoder holds back into the file, and what the muxer holds back, so that a recording that is
+/// killed during its pause keeps all up to the pause. The sound encoder holds back a few milliseconds, and a new one
+/// would begin with its delay, before the time of what it follows.
+int Recording::write_out()
+{
+    if (m_video) {
+        const AVCodecContext* encoder = m_video->context();
+        const int error = m_video->restart(video_sink());
+        m_muxer.replace_encoder(encoder, m_video->context());
+        if (error < 0)
+            return error;
+    }
+    return m_muxer.flush();
 }
 
 /// Goes on past a failed write: the last thing that the FLAC encoder gives is the duration for the header.

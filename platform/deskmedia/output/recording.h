@@ -28,6 +28,8 @@ public:
     /// Only after a successful open().
     Intake& intake() { return *m_intake; }
 
+    /// What the file holds, with the packets that wait to go into it, and as much again for each picture that waits
+    /// to be encoded as the pictures before took: x264 holds most of a second back.
     uint64_t bytes_written() const { return m_bytes_written; }
 
 private:
@@ -36,6 +38,10 @@ private:
     int encode(const AVFrame& frame);
     int encode_sound(const AVFrame& block);
     int drain();
+    int write_out();
+    /// Where the video encoder's packets go, counted.
+    PacketSink video_sink();
+    uint64_t bytes_to_come();
 
     std::string m_path;
     std::optional<VideoEncoder> m_video;
@@ -44,6 +50,9 @@ private:
     std::unique_ptr<PictureFeed> m_pictures;
     std::optional<Intake> m_intake;
     int64_t m_samples_encoded = 0;
+    int64_t m_pictures_encoded = 0; ///< handed to the video encoder
+    int64_t m_picture_packets = 0;  ///< that came out of it
+    int64_t m_picture_bytes = 0;
     std::atomic<uint64_t> m_bytes_written = 0;
 };
 

@@ -9,8 +9,10 @@
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <list>
 
 #include <sys/resource.h>
@@ -90,6 +92,32 @@ protected:
     {
         write_tone(folder.filePath("tone.wav"), 60);
         m_player.start("paplay", {"-d", "speaker", folder.filePath("tone.wav")});
+    }
+
+    /// Runs a test of this file that kills itself, in a child that records into our folder, with the tone playing.
+    void run_killed_child(const QString& test)
+    {
+        play_tone();
+        qputenv(victim_folder, folder.path().toUtf8());
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=output." + test});
+        ASSERT_TRUE(wait_until([&] { return child.state() == QProcess::NotRunning; }, 120000));
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
+    }
+
+    /// Whether each format's file in our folder has sound, and pictures where it has a video encoder, for at least
+    /// that many seconds.
+    void expect_every_file_lasts(const std::function<double(const format&)>& least) const
+    {
+        for (const format& format : formats) {
+            SCOPED_TRACE(format.suffix.toStdString());
+            const media recording = read_media(folder.filePath("all." + format.suffix));
+            EXPECT_GE(recording.audio_seconds(), least(format));
+            if (!format.video_encoder.isEmpty()) {
+                EXPECT_GE(recording.frame_times.empty() ? 0 : recording.frame_times.back(), least(format));
+            }
+        }
     }
 
     patch window{{{0, 0}, canvas}, Qt::blue};
@@ -271,6 +299,36 @@ TEST_F(output, a_full_disk_ends_the_output_with_an_error_and_the_file_plays)
     }
 }
 
+TEST_F(output, the_size_counts_what_is_encoded_and_waits_for_the_file)
+{
+    for (const char* name : {"waits.mp4", "waits.mkv"}) {
+        SCOPED_TRACE(name);
+        recorder file(folder.filePath(name), {{key::video_settings, "crf=0"}});
+        ASSERT_TRUE(file.start());
+        int ahead = 0;
+        constexpr int looks = 20;
+        for (int i = 0; i < looks; ++i) {
+            window.set_colour(QColor::fromHsv(i * 17 % 360, 255, 255));
+            run_events_for(50);
+            // The file first: it only grows meanwhile. The count follows a write a moment later, and until then lacks
+            // the boxes of a fragment that has just gone into the file.
+            const qint64 on_disk = QFileInfo(file.path).size();
+            const auto counted = qint64(obs_output_get_total_bytes(file.output));
+            EXPECT_GE(counted + 1024, on_disk);
+            ahead += counted > on_disk;
+        }
+        // Fragments and clusters wait half a second for the file.
+        EXPECT_GE(ahead, looks / 2);
+        // And the encoder holds pictures back, which a stop now still writes. (An MP4 this small grows by the room
+        // that its index-first copy keeps for the index.)
+        const auto before_stop = double(obs_output_get_total_bytes(file.output));
+        EXPECT_EQ(file.finish().decode_errors, 0);
+        if (QString(name).endsWith(".mkv")) {
+            EXPECT_GT(before_stop, 0.9 * double(QFileInfo(file.path).size()));
+        }
+    }
+}
+
 // The child of the next test.
 TEST_F(output, DISABLED_victim)
 {
@@ -281,20 +339,38 @@ TEST_F(output, DISABLED_victim)
 
 TEST_F(output, a_killed_recording_plays_nearly_to_its_end_in_every_format)
 {
-    play_tone();
-    qputenv(victim_folder, folder.path().toUtf8());
-    QProcess victim;
-    victim.start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_also_run_disabled_tests", "--gtest_filter=*victim"});
-    ASSERT_TRUE(wait_until([&] { return victim.state() == QProcess::NotRunning; }, 120000));
-    ASSERT_EQ(victim.exitStatus(), QProcess::CrashExit);
+    ASSERT_NO_FATAL_FAILURE(run_killed_child("DISABLED_victim"));
+    expect_every_file_lasts([](const format&) { return 8.0; });
+}
 
+/// How long the child of the next test records before it pauses.
+constexpr int seconds_before_pause = 3;
+
+// The child of the next test: killed during a pause.
+TEST_F(output, DISABLED_paused_victim)
+{
+    std::list<recorder> files;
+    std::vector<QElapsedTimer> clocks;
     for (const format& format : formats) {
-        SCOPED_TRACE(format.suffix.toStdString());
-        const media recording = read_media(folder.filePath("all." + format.suffix));
-        EXPECT_GE(recording.audio_seconds(), 8);
-        if (!format.video_encoder.isEmpty()) {
-            EXPECT_GE(recording.frame_times.empty() ? 0 : recording.frame_times.back(), 8);
-        }
+        files.emplace_back(qEnvironmentVariable(victim_folder) + "/all." + format.suffix, settings_for(format));
+        EXPECT_TRUE(files.back().start());
+        clocks.emplace_back().start();
     }
+    auto clock = clocks.begin();
+    for (recorder& file : files) {
+        run_events_for(std::max(0, int(seconds_before_pause * 1000 - clock++->elapsed())));
+        set_paused(file.output, true);
+    }
+    // libobs holds sound back for up to a second.
+    run_events_for(2500);
+    raise(SIGKILL);
+}
+
+TEST_F(output, a_recording_killed_during_its_pause_keeps_all_up_to_the_pause_in_every_format)
+{
+    ASSERT_NO_FATAL_FAILURE(run_killed_child("DISABLED_paused_victim"));
+    // Without what the encoders and muxers held back, a file lacks half a second or more. ASF writes packets of a
+    // fixed size only, a fifth of a second of sound each.
+    expect_every_file_lasts(
+        [](const format& format) { return seconds_before_pause - (format.container == "asf" ? 0.4 : 0.25); });
 }

@@ -201,6 +201,22 @@ TEST_F(bar_stop, auto_stop_waits_out_a_pause_and_then_runs_its_end_action)
     EXPECT_FALSE(settings.is_auto_stop);
 }
 
+TEST_F(bar_stop, auto_stop_by_size_ends_the_file_soon_after_its_limit)
+{
+    settings.is_auto_stop = settings.record_is_one_time = true;
+    settings.record_time_condition = false;
+    settings.record_size = 1;
+    record("limit.wav");
+    ASSERT_TRUE(wait_until([&] { return reports == 1; }, 20000));
+
+    constexpr qint64 limit = 1 << 20;
+    constexpr qint64 second = 48000 * 2 * 2; // of sound in 16-bit stereo
+    const qint64 size = QFileInfo(path).size();
+    EXPECT_GE(size, limit);
+    EXPECT_LT(size, limit + second / 4);
+    EXPECT_FALSE(settings.is_auto_stop);
+}
+
 TEST_F(bar_stop, a_full_disk_ends_the_recording_keeps_the_file_and_tells_the_user)
 {
     record("full.wav");
