@@ -15,6 +15,7 @@
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "ui_common_component/custom_wgt/play_list_menu.h"
+#include "utils/record_db.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -129,13 +130,16 @@ TEST_F(small_screen, the_row_menu_of_the_library_opens_wholly_on_the_screen)
     ASSERT_TRUE(wait_until([this] { return controller->get_visible_frame() == frame_files_after_recording; }));
     QWidget* library = controller->get_file_manage();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
+    // As a recording adds its row: to the library first, then to the list that shows it.
+    record_db::instance()->insert_media("/nowhere/clip.mp4", "{}");
     controller->add_media_item({{"record_path", "/nowhere/clip.mp4"}, {"extend", "{}"}}, 0);
-    auto* row = library->findChild<record_file_item*>();
-    ASSERT_TRUE(row);
 
     const QRect screen = platform::screen_rect(library->screen());
     support::xdotool({"mousemove", QString::number(screen.right()), QString::number(screen.center().y())});
     ASSERT_TRUE(wait_until([&] { return QCursor::pos().x() >= library->screen()->geometry().right() - 1; }));
+    // The list may have been read anew from the library meanwhile, which makes its rows anew.
+    record_file_item* row = nullptr;
+    ASSERT_TRUE(wait_until([&] { return (row = library->findChild<record_file_item*>()) != nullptr; }));
     emit row->sig_popup_menu(QCursor::pos());
     play_list_menu* menu = nullptr;
     ASSERT_TRUE(wait_until([&] {
