@@ -160,6 +160,12 @@ protected:
         support::http_response page("<html><body><video src=\"/gone.mp4\"></video></body></html>");
         page.headers["Content-Type"] = "text/html";
         server.route("/page.html", page);
+        // The page keeps the choice of an earlier download; this one is for the first format, as a user picks it.
+        auto* format = find<QComboBox>("com_format");
+        for (int up = format->currentIndex(); up > 0; --up)
+            QTest::keyClick(format, Qt::Key_Up);
+        ASSERT_EQ(format->currentText(), "MP4");
+        find<QComboBox>("com_quality")->setCurrentText("Best");
         download(server.url("/page.html"));
         ASSERT_EQ(running_rows().size(), 1);
         failed = running_rows().first();
