@@ -48,7 +48,13 @@ void body_shadow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!platform::can_show_translucency()) {
-        painter.fillRect(rect(), edge_color); // the mask leaves the edge of it
+        // Only the ring around the body, as the window's mask keeps it, so that what the window itself paints
+        // beside the body (a pop-up's pointer) is left as it is.
+        const QRect body = rect().adjusted(reach, reach, -reach, -reach).translated(-offset);
+        const QMargins edge(edge_width, edge_width, edge_width, edge_width);
+        painter.setClipRegion(platform::rounded_region(body + edge, m_radius + edge_width) -
+                              platform::rounded_region(body, m_radius));
+        painter.fillRect(rect(), edge_color);
         return;
     }
     const QRect shape = rect().adjusted(reach, reach, -reach, -reach);
