@@ -149,7 +149,7 @@ TEST_P(keys_under_dialog, start_nothing_until_the_dialog_is_closed)
 
 INSTANTIATE_TEST_SUITE_P(, keys_under_dialog,
                          testing::Values(page_dialog{"task_scheduler", {{233, 509}}, {751, 137}},
-                                         page_dialog{"sound_options", {{637, 252}, {621, 319}}, {426, 495}}),
+                                         page_dialog{"sound_options", {{637, 252}, {621, 354}}, {426, 495}}),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
