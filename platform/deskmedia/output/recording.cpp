@@ -136,8 +136,11 @@ std::optional<Recording::Failure> Recording::run()
 
 int Recording::encode(const AVFrame& frame)
 {
-    if (Intake::is_picture(frame))
-        return m_video->encode(&frame, m_muxer.sink_for(m_video->context()));
+    if (Intake::is_picture(frame)) {
+        const int error = m_video->encode(&frame, m_muxer.sink_for(m_video->context()));
+        m_pictures_written += error >= 0;
+        return error;
+    }
     return encode_sound(frame);
 }
 

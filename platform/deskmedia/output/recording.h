@@ -30,6 +30,11 @@ public:
 
     uint64_t bytes_written() const { return m_bytes_written; }
 
+    bool has_video() const { return m_video.has_value(); }
+
+    /// The pictures that went into the file.
+    int64_t pictures_written() const { return m_pictures_written; }
+
 private:
     int open_video(obs_data_t* settings, const AVOutputFormat& format);
     int open_audio(obs_data_t* settings, const AVOutputFormat& format);
@@ -44,6 +49,7 @@ private:
     std::unique_ptr<PictureFeed> m_pictures;
     std::optional<Intake> m_intake;
     int64_t m_samples_encoded = 0;
+    std::atomic<int64_t> m_pictures_written = 0;
     std::atomic<uint64_t> m_bytes_written = 0;
 };
 

@@ -124,9 +124,10 @@ Image& PictureReader::image_for(Grabber& grabber, const Rect& size)
         if (image.use_count() == 1 && image->has_size_of(size))
             return *image;
     }
-    m_images.erase(std::remove_if(m_images.begin(), m_images.end(),
-                                  [&](const auto& image) { return image.use_count() == 1 && !image->has_size_of(size); }),
-                   m_images.end());
+    m_images.erase(
+        std::remove_if(m_images.begin(), m_images.end(),
+                       [&](const auto& image) { return image.use_count() == 1 && !image->has_size_of(size); }),
+        m_images.end());
     if (m_images.size() >= images_in_use) // Someone holds on to more than is usual: the oldest is dropped.
         m_images.erase(m_images.begin());
     return *m_images.emplace_back(std::make_shared<Image>(grabber.connection(), size.width, size.height));
@@ -141,13 +142,15 @@ void PictureReader::read_pointer(const XConnection& x, const Rect& place, xcb_xf
     if (!m_pointer || pointer->cursor_serial != m_pointer_image_serial) {
         m_pointer_image_serial = pointer->cursor_serial;
         const uint32_t* image = xcb_xfixes_get_cursor_image_cursor_image(pointer.get());
-        m_pointer = std::make_shared<const std::vector<uint32_t>>(image, image + size_t(pointer->width) * pointer->height);
+        m_pointer =
+            std::make_shared<const std::vector<uint32_t>>(image, image + size_t(pointer->width) * pointer->height);
         m_pointer_size = {0, 0, pointer->width, pointer->height};
     }
     shot.pointer = m_pointer;
     shot.pointer_size = m_pointer_size;
-    shot.pointer_place = Rect{pointer->x - pointer->xhot, pointer->y - pointer->yhot, pointer->width, pointer->height}
-                             .moved(-place.x, -place.y);
+    shot.pointer_place =
+        Rect{pointer->x - pointer->xhot, pointer->y - pointer->yhot, pointer->width, pointer->height}.moved(-place.x,
+                                                                                                            -place.y);
 }
 
 } // namespace deskmedia

@@ -54,12 +54,12 @@ private:
     std::atomic<bool> m_with_pointer;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    bool m_stopping = false;                ///< Guarded by the mutex.
-    std::shared_ptr<const Shot> m_latest;   ///< Guarded by the mutex.
+    bool m_stopping = false;              ///< Guarded by the mutex.
+    std::shared_ptr<const Shot> m_latest; ///< Guarded by the mutex.
 
     // For the reader's thread.
     std::vector<std::shared_ptr<Image>> m_images; ///< Each is free while nobody else holds it.
-    std::deque<uint64_t> m_durations;           ///< Of the latest reads, in nanoseconds.
+    std::deque<uint64_t> m_durations;             ///< Of the latest reads, in nanoseconds.
     uint32_t m_pointer_image_serial = 0;
     std::shared_ptr<const std::vector<uint32_t>> m_pointer;
     Rect m_pointer_size;
