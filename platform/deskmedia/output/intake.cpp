@@ -89,6 +89,10 @@ void Intake::set_paused(bool paused)
 void Intake::finish()
 {
     const Deadline deadline = std::chrono::steady_clock::now() + max_delivery_delay;
+    // The screen is read a little before each frame, so the frame after the next is the first whose picture is surely
+    // read after this moment.
+    if (m_format.width)
+        just_before_next_capture(deadline);
     const uint64_t end = m_format.width ? just_before_next_capture(deadline) : os_gettime_ns();
     {
         std::unique_lock lock(m_mutex);

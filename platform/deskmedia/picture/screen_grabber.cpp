@@ -18,6 +18,8 @@ constexpr auto trace_lifetime = 700ms;
 
 /// How often what raises no event is asked: the monitors, a compositing manager, marks set after their window showed.
 constexpr auto look_interval = 400ms;
+enum class Look { monitors, compositing_manager, marks };
+constexpr Look look_steps[] = {Look::monitors, Look::compositing_manager, Look::marks};
 
 constexpr uint16_t opaque = 0xFFFF;
 
@@ -87,15 +89,25 @@ Rect ScreenGrabber::locate()
 
 void ScreenGrabber::look_around()
 {
-    if (Clock::now() - m_last_look < look_interval)
+    // One question at a time, so that none holds up the next picture much.
+    if (Clock::now() - m_last_look < look_interval / std::size(look_steps))
         return;
     m_last_look = Clock::now();
-    m_monitors = m_x.monitors();
-    if (!m_stack)
-        return;
-    m_composited = m_x.has_compositing_manager();
-    m_stack->forget_marks();
-    (void)m_stack->visible_windows();
+    switch (look_steps[m_look_step++ % std::size(look_steps)]) {
+    case Look::monitors:
+        m_monitors = m_x.monitors();
+        break;
+    case Look::compositing_manager:
+        if (m_stack)
+            m_composited = m_x.has_compositing_manager();
+        break;
+    case Look::marks:
+        if (m_stack) {
+            m_stack->forget_marks();
+            (void)m_stack->visible_windows();
+        }
+        break;
+    }
 }
 
 bool ScreenGrabber::handle(const xcb_generic_event_t& event)

@@ -65,6 +65,7 @@ private:
     bool m_direct = false;
     bool m_composited = false;
     Clock::time_point m_last_look;
+    size_t m_look_step = 0;
     std::optional<uint32_t> m_wallpaper; ///< The pixmap that the wallpaper property names, once asked.
     std::vector<Trace> m_traces;
     /// The marked windows of the previous look, where they were: one that is hidden right after the copy is in it.

@@ -32,7 +32,8 @@ protected:
         QFile text(folder.filePath("text.txt"));
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
         for (int line = 0; line < 200000; ++line)
-            text.write(QString("%1 the quick brown fox jumps over the lazy dog %2\n").arg(line).arg(line * 7919).toUtf8());
+            text.write(
+                QString("%1 the quick brown fox jumps over the lazy dog %2\n").arg(line).arg(line * 7919).toUtf8());
         text.close();
         m_terminal.start("xterm", {"-geometry", "238x80+0+0", "-fa", "Monospace", "-fs", "9", "-e",
                                    QString("while :; do cat '%1'; done").arg(text.fileName())});
