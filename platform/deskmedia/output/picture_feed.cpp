@@ -288,6 +288,10 @@ FramePtr ScreenFeed::make(const ScreenPicture& picture)
 {
     ++m_frames;
     m_late_frames += picture.late && picture.pixels;
+    // The reader's newest picture is then older than this frame, and may even be of a time that was not recorded,
+    // such as a pause: the frame repeats the one before in the file.
+    if (picture.late && m_last)
+        return FramePtr(av_frame_clone(m_last.get()));
     // The scene places the screen so that the recorded area begins at the canvas's corner; the area may move.
     vec2 position = {};
     obs_sceneitem_get_pos(m_screen.item.get(), &position);

@@ -19,7 +19,7 @@ void draw(gs_texture_t* texture, obs_base_effect effect_type, const Rect& part)
 
 } // namespace
 
-void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time)
+void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer)
 {
     const std::shared_ptr<const PictureReader::Shot> shot = reader.latest();
     if (!shot)
@@ -51,7 +51,8 @@ void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time)
         m_pointer_uploaded = false;
         ++m_pointer_serial;
     }
-    if (const Rect place = shot->pointer ? shot->pointer_place : Rect(); !(place == m_pointer_place)) {
+    // A picture read before the pointer was turned off may still have it.
+    if (const Rect place = with_pointer && shot->pointer ? shot->pointer_place : Rect(); !(place == m_pointer_place)) {
         m_pointer_place = place;
         ++m_pointer_serial;
     }

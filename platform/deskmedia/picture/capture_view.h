@@ -22,7 +22,7 @@ public:
 
     /// Takes the reader's newest picture for the frame of this time. The picture goes to the graphics only when it
     /// is drawn.
-    void refresh(const PictureReader& reader, uint64_t frame_time);
+    void refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer);
     void render();
 
     /// The pixels of the latest refresh, valid until the next.

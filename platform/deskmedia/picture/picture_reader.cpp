@@ -44,6 +44,12 @@ std::shared_ptr<const PictureReader::Shot> PictureReader::latest() const
     return m_latest;
 }
 
+void PictureReader::wait_for_first(std::chrono::milliseconds longest) const
+{
+    std::unique_lock lock(m_mutex);
+    m_published.wait_for(lock, longest, [this] { return m_latest != nullptr; });
+}
+
 std::pair<uint64_t, uint64_t> PictureReader::next_frame() const
 {
     video_t* video = obs_get_video();
@@ -107,6 +113,7 @@ void PictureReader::run(const MakeGrabber& make_grabber)
             const std::lock_guard lock(m_mutex);
             m_latest = std::move(shot);
         }
+        m_published.notify_all();
         grabber->look_around();
     }
     {

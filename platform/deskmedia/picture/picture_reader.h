@@ -43,6 +43,10 @@ public:
     /// The newest shot; null before the first. Its image must be let go before the reader ends.
     std::shared_ptr<const Shot> latest() const;
 
+    /// Waits for the first shot, for at most this long: once, as a source begins to show, so that its first frame is
+    /// not empty.
+    void wait_for_first(std::chrono::milliseconds longest) const;
+
 private:
     void run(const MakeGrabber& make_grabber);
     /// The frame to read for next, and when to begin reading it.
@@ -54,6 +58,7 @@ private:
     std::atomic<bool> m_with_pointer;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
+    mutable std::condition_variable m_published;
     bool m_stopping = false;              ///< Guarded by the mutex.
     std::shared_ptr<const Shot> m_latest; ///< Guarded by the mutex.
 

@@ -11,6 +11,9 @@
 namespace deskmedia {
 namespace {
 
+/// Longer than a grabber waits for windows to repaint after they are redirected.
+constexpr std::chrono::milliseconds first_picture_wait(500);
+
 obs_property_t* add_list(obs_properties_t* properties, const char* name, obs_combo_format format)
 {
     return obs_properties_add_list(properties, name, name, OBS_COMBO_TYPE_LIST, format);
@@ -113,8 +116,10 @@ public:
             if (!m_reader) {
                 m_reader.emplace([chosen = *m_chosen] { return std::make_unique<typename Kind::Reader>(chosen); },
                                  m_with_pointer);
+                // Only as it begins to show, as a reading in the tick did: a recording may start at once.
+                m_reader->wait_for_first(first_picture_wait);
             }
-            m_view.refresh(*m_reader, obs_get_video_frame_time());
+            m_view.refresh(*m_reader, obs_get_video_frame_time(), m_with_pointer);
         }
         const std::lock_guard lock(m_sinks_mutex);
         if (m_sinks.empty())

@@ -166,7 +166,7 @@ TEST_F(busy_screen, flash_and_beep_stay_together_across_pauses)
             flashes.push_back(seconds);
     });
     const std::vector<double> beeps = beep_times(recording);
-    ASSERT_EQ(flashes.size(), 6U);
+    ASSERT_EQ(flashes.size(), 6U) << testing::PrintToString(flashes) << " against " << testing::PrintToString(beeps);
     ASSERT_EQ(beeps.size(), 6U);
     for (const size_t first : {0, 3}) {
         std::vector<double> offsets;
