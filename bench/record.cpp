@@ -940,8 +940,14 @@ int measure_busy(int fps, const QString& path_name, int seconds)
     support::run_events_for(1000);
     const QTemporaryDir folder;
     const QString path = folder.filePath("busy.mp4");
-    table_row row;
-    const cpu_time cores = record_for(engine, path, seconds, row, [] {});
+    // Over the frames, as the floor's loop: without the stop, which drains the encoders and completes the file once.
+    if (!engine->start_record(quality_1080p, audio_kbps, path))
+        qFatal("the recording does not start");
+    const cpu_time started = cpu_time::now();
+    support::run_events_for(seconds * 1000);
+    const cpu_time cores = (cpu_time::now() - started) / seconds;
+    stop(engine);
+    engine->shutdown();
     QImage previous;
     int frames = 0;
     int new_pictures = 0;
