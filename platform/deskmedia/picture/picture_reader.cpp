@@ -17,6 +17,9 @@ constexpr uint64_t usual_frame_interval = 33 * ns_per_ms;
 constexpr uint64_t safety_margin = 3 * ns_per_ms;
 constexpr size_t durations_kept = 24;
 
+/// However little time there is between pictures, the grabber asks what it must this often.
+constexpr uint64_t longest_without_look = 1000 * ns_per_ms;
+
 /// The one being read, the newest finished one, and the one that libobs's tick still shows.
 constexpr size_t images_in_use = 3;
 
@@ -114,7 +117,15 @@ void PictureReader::run(const MakeGrabber& make_grabber)
             m_latest = std::move(shot);
         }
         m_published.notify_all();
-        grabber->look_around();
+        // What the grabber asks between pictures waits for the server as long as a picture may: only when the next
+        // picture is not due before that, or the next picture would be late.
+        const uint64_t now = os_gettime_ns();
+        const uint64_t slowest = *std::max_element(m_durations.begin(), m_durations.end());
+        if (const uint64_t next_begin = next_frame().second;
+            next_begin > now + 2 * slowest || now - m_last_look >= longest_without_look) {
+            m_last_look = now;
+            grabber->look_around();
+        }
     }
     {
         const std::lock_guard lock(m_mutex);

@@ -65,6 +65,7 @@ private:
     // For the reader's thread.
     std::vector<std::shared_ptr<Image>> m_images; ///< Each is free while nobody else holds it.
     std::deque<uint64_t> m_durations;             ///< Of the latest reads, in nanoseconds.
+    uint64_t m_last_look = 0;                     ///< When the grabber last asked, on libobs's clock.
     uint32_t m_pointer_image_serial = 0;
     std::shared_ptr<const std::vector<uint32_t>> m_pointer;
     Rect m_pointer_size;
