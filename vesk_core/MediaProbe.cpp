@@ -30,6 +30,11 @@ MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
         const bool is_cover = stream["disposition"]["attached_pic"].toInt() != 0;
         if (!is_cover)
             longest_stream = std::max(longest_stream, stream["duration"].toString().toDouble());
+        const bool decodes = stream["decodes"].toInt() != 0;
+        if (kind == "video" && !is_cover)
+            info.video.decodes |= decodes;
+        else if (kind == "audio")
+            info.audio.decodes |= decodes;
         if (kind == "video" && !(is_cover && has_real_video)) {
             has_real_video = !is_cover;
             info.video.present = true;
@@ -50,9 +55,22 @@ MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
 
 } // namespace
 
-MediaProbe::MediaProbe(QObject* parent)
-    : MediaInspector(probe_program(), {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i"},
-                     parent)
+namespace {
+
+QStringList probe_options(MediaProbe::Decoding decoding)
+{
+    QStringList options{"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams"};
+    if (decoding == MediaProbe::Decoding::check)
+        options << "-check_decoding";
+    return options << "-i";
+}
+
+} // namespace
+
+MediaProbe::MediaProbe(QObject* parent) : MediaProbe(Decoding::skip, parent) {}
+
+MediaProbe::MediaProbe(Decoding decoding, QObject* parent)
+    : MediaInspector(probe_program(), probe_options(decoding), parent)
 {
 }
 
@@ -68,12 +86,14 @@ bool MediaProbe::available()
 
 bool MediaProbe::read_result(int exit_code, QProcess& process)
 {
+    const QByteArray output = process.readAllStandardOutput();
+    const QJsonDocument report = QJsonDocument::fromJson(output);
+    // The probe reports an empty object for a file that it cannot open.
+    m_unreadable = exit_code != 0 && report.isObject() && report.object().isEmpty();
     if (exit_code != 0)
         return false;
 
-    const QByteArray output = process.readAllStandardOutput();
     qDebug().noquote() << "ffprobe output:" << QString::fromUtf8(output).simplified();
-    const QJsonDocument report = QJsonDocument::fromJson(output);
     if (!report.isObject())
         return false;
     read_report(report.object());

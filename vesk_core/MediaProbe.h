@@ -16,6 +16,7 @@ public:
         int bitRate = 0;
         int channels = 2;
         QString codec;
+        bool decodes = false; ///< Only found by a probe that checks decoding.
     };
 
     /// MediaProbe fills `present`, `width` and `height`.
@@ -27,6 +28,7 @@ public:
         int bitRate = 0;
         double frameRate = 0;
         QString codec;
+        bool decodes = false; ///< Only found by a probe that checks decoding; a cover picture does not count.
     };
 
     struct MediaInfo {
@@ -38,7 +40,11 @@ public:
         VideoStreamInfo video;
     };
 
+    /// Whether the probe also decodes the first frames of each stream, which a file cut off at its start lacks.
+    enum class Decoding { skip, check };
+
     explicit MediaProbe(QObject* parent = nullptr);
+    explicit MediaProbe(Decoding decoding, QObject* parent = nullptr);
     ~MediaProbe() override;
 
     /// Whether the probe program can be started.
@@ -48,13 +54,18 @@ public:
     double mediaDuration() const { return m_info.duration; }
     int mediaBitRate() const { return m_info.bitRate; }
 
+    /// After a failed run: the probe ran, and could not read the file as media.
+    bool fileUnreadable() const { return m_unreadable; }
+
     bool hasAudio() const { return m_info.audio.present; }
+    bool audioDecodes() const { return m_info.audio.decodes; }
     int audioSampleRate() const { return m_info.audio.sampleRate; }
     int audioBitRate() const { return m_info.audio.bitRate; }
     int audioChannels() const { return m_info.audio.channels; }
     const QString& audioCodec() const { return m_info.audio.codec; }
 
     bool hasVideo() const { return m_info.video.present; }
+    bool videoDecodes() const { return m_info.video.decodes; }
     int videoStreamIndex() const { return m_info.video.streamIndex; }
     int videoWidth() const { return m_info.video.width; }
     int videoHeight() const { return m_info.video.height; }
@@ -68,4 +79,7 @@ protected:
     virtual void read_report(const QJsonObject& report);
 
     MediaInfo m_info;
+
+private:
+    bool m_unreadable = false;
 };

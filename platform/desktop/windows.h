@@ -35,9 +35,21 @@ bool is_wayland_session();
 /// Works before the application object exists.
 bool desktop_sets_scale();
 
+/// What a monitor is, wherever it stands in the list, whose order changes as other monitors come and go: the output
+/// that shows it, or its rectangle where it has none (a half of an output that the user has split). A monitor that
+/// changes size on its output stays itself. The screen source follows a monitor by the same rule.
+struct monitor_identity {
+    quint32 output = 0; ///< RandR's; 0 where the monitor has none.
+    QRect device;       ///< Tells the monitor only where it has no output.
+
+    bool operator==(const monitor_identity& other) const;
+    bool operator!=(const monitor_identity& other) const { return !(*this == other); }
+};
+
 /// A monitor that the screen source can record, and the screen of Qt's that shows it.
 struct monitor_info {
-    int index = 0;             ///< The screen source's number for it; 0 is the primary monitor.
+    int index = 0;             ///< The screen source's number for it now; 0 is the primary monitor.
+    monitor_identity identity; ///< What holds on to it while other monitors come and go.
     QRect device;              ///< In device pixels.
     QRect logical;             ///< In Qt's pixels.
     QScreen* screen = nullptr; ///< Where our windows go to be on it.
@@ -59,6 +71,9 @@ std::optional<monitor_info> monitor_under(QPoint device_point);
 /// The monitor of that engine index, if it is recordable.
 std::optional<monitor_info> monitor_with_index(int index);
 
+/// That monitor as it is now, wherever it stands in the list, if it is still recordable.
+std::optional<monitor_info> monitor_with_identity(const monitor_identity& identity);
+
 /// What the monitor shows now, our own windows included, in device pixels.
 QPixmap grab_monitor(const monitor_info& monitor);
 
@@ -73,6 +88,10 @@ QPoint to_logical(QPoint device);
 QRect to_logical(const QRect& device);
 QPoint to_device(QPoint logical);
 QRect to_device(const QRect& logical);
+
+/// The part of the screen that windows may take, less its panels, in Qt's pixels and wholly on the screen: at a scale
+/// Qt may round a screen up (1366 / 1.5 gives 911), and a window placed at that edge would reach past it.
+QRect available_area(const QScreen* screen);
 
 /// The application windows, top-most first; panels and the desktop itself are left out.
 QVector<window_info> list_windows();

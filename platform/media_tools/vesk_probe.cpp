@@ -1,5 +1,6 @@
 // vesk_probe: prints libavformat's view of one media file as JSON.
-//   vesk_probe [-v LEVEL] [-print_format json] [-show_format] [-show_streams] [-i] FILE
+//   vesk_probe [-v LEVEL] [-print_format json] [-show_format] [-show_streams] [-check_decoding] [-i] FILE
+// -check_decoding adds to each stream whether a frame of it decodes ("decodes": 1 or 0).
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -26,6 +27,7 @@ struct Request {
     int log_level = AV_LOG_ERROR;
     bool show_format = false;
     bool show_streams = false;
+    bool check_decoding = false;
 };
 
 std::optional<Request> parse_arguments(int argc, char** argv)
@@ -41,6 +43,8 @@ std::optional<Request> parse_arguments(int argc, char** argv)
             request.show_format = true;
         else if (word == "-show_streams")
             request.show_streams = true;
+        else if (word == "-check_decoding")
+            request.check_decoding = true;
         else if (word == "-v" && has_value && log_levels.count(argv[i + 1]))
             request.log_level = log_levels.at(argv[++i]);
         else if (word == "-print_format" && has_value && argv[i + 1] == std::string("json"))
@@ -164,6 +168,110 @@ stream_ends last_packet_ends(AVFormatContext& media)
     }
 }
 
+/// Whether the lengths were only worked out from the file's size and bit rate, as for a raw AAC or MP3 stream: what
+/// plays may be much shorter or longer.
+bool length_is_guessed(const AVFormatContext& media)
+{
+    return media.duration_estimation_method == AVFMT_DURATION_FROM_BITRATE;
+}
+
+/// The ends of the packets of a file whose lengths are guessed. Its packets have no times of their own, so they are
+/// counted from the start, which is where reading goes on after the streams were found.
+stream_ends counted_packet_ends(AVFormatContext& media)
+{
+    stream_ends ends(media.nb_streams, AV_NOPTS_VALUE);
+    const auto free_packet = [](AVPacket* packet) { av_packet_free(&packet); };
+    const std::unique_ptr<AVPacket, decltype(free_packet)> packet(av_packet_alloc(), free_packet);
+    if (packet)
+        read_to_end(media, *packet, ends);
+    return ends;
+}
+
+/// The lengths that the packets tell take the place of guessed ones.
+void forget_guessed_lengths(AVFormatContext& media, const stream_ends& ends)
+{
+    bool any = false;
+    for (unsigned i = 0; i < media.nb_streams; ++i) {
+        if (ends[i] != AV_NOPTS_VALUE) {
+            media.streams[i]->duration = AV_NOPTS_VALUE;
+            any = true;
+        }
+    }
+    if (any)
+        media.duration = AV_NOPTS_VALUE;
+}
+
+struct codec_deleter {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+using decoder_ptr = std::unique_ptr<AVCodecContext, codec_deleter>;
+
+/// A decoder for a stream of sound or picture, none for other streams, a cover picture or an unknown codec.
+decoder_ptr open_decoder(const AVStream& stream)
+{
+    const AVMediaType type = stream.codecpar->codec_type;
+    if ((type != AVMEDIA_TYPE_AUDIO && type != AVMEDIA_TYPE_VIDEO) || stream.disposition & AV_DISPOSITION_ATTACHED_PIC)
+        return nullptr;
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    decoder_ptr decoder(codec ? avcodec_alloc_context3(codec) : nullptr);
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), stream.codecpar) < 0)
+        return nullptr;
+    decoder->thread_count = 1; // a frame is wanted at once, not after a thread's worth of packets
+    if (avcodec_open2(decoder.get(), codec, nullptr) < 0)
+        return nullptr;
+    return decoder;
+}
+
+/// Whether a frame came out; a null packet drains the decoder.
+bool decodes(AVCodecContext& decoder, const AVPacket* packet, AVFrame& frame)
+{
+    if (avcodec_send_packet(&decoder, packet) < 0 && packet)
+        return false;
+    const bool decoded = avcodec_receive_frame(&decoder, &frame) >= 0;
+    av_frame_unref(&frame);
+    return decoded;
+}
+
+/// For each stream, whether a frame of it decodes. Reads from the start until each stream of sound or picture has
+/// given one, or to the end of the file: one whose recording was cut off at once declares streams and holds none.
+std::vector<bool> decodable_streams(const char* file)
+{
+    AVFormatContext* media = nullptr;
+    const auto close = [](AVFormatContext** context) { avformat_close_input(context); };
+    const std::unique_ptr<AVFormatContext*, decltype(close)> owner(&media, close);
+    if (avformat_open_input(&media, file, nullptr, nullptr) < 0 || avformat_find_stream_info(media, nullptr) < 0)
+        return {};
+
+    std::vector<bool> decoded(media->nb_streams, false);
+    std::vector<decoder_ptr> decoders;
+    size_t waiting = 0;
+    for (unsigned i = 0; i < media->nb_streams; ++i) {
+        decoders.push_back(open_decoder(*media->streams[i]));
+        waiting += decoders.back() ? 1 : 0;
+    }
+    const auto free_packet = [](AVPacket* packet) { av_packet_free(&packet); };
+    const std::unique_ptr<AVPacket, decltype(free_packet)> packet(av_packet_alloc(), free_packet);
+    const auto free_frame = [](AVFrame* frame) { av_frame_free(&frame); };
+    const std::unique_ptr<AVFrame, decltype(free_frame)> frame(av_frame_alloc(), free_frame);
+    if (!packet || !frame)
+        return decoded;
+
+    while (waiting > 0 && av_read_frame(media, packet.get()) >= 0) {
+        const auto index = unsigned(packet->stream_index);
+        if (index < decoders.size() && decoders[index] && !decoded[index] &&
+            decodes(*decoders[index], packet.get(), *frame)) {
+            decoded[index] = true;
+            --waiting;
+        }
+        av_packet_unref(packet.get());
+    }
+    for (unsigned i = 0; i < decoders.size(); ++i) {
+        if (decoders[i] && !decoded[i])
+            decoded[i] = decodes(*decoders[i], nullptr, *frame);
+    }
+    return decoded;
+}
+
 /// A stream's length is its own, or else the end of its last packet.
 int64_t stream_duration(const AVStream& stream, int64_t end)
 {
@@ -233,9 +341,15 @@ QJsonObject describe(const AVFormatContext& media, const Request& request, const
 {
     QJsonObject report;
     if (request.show_streams) {
+        const std::vector<bool> decoded =
+            request.check_decoding ? decodable_streams(request.file.c_str()) : std::vector<bool>();
         QJsonArray streams;
-        for (unsigned i = 0; i < media.nb_streams; ++i)
-            streams.append(describe_stream(*media.streams[i], ends[i]));
+        for (unsigned i = 0; i < media.nb_streams; ++i) {
+            QJsonObject stream = describe_stream(*media.streams[i], ends[i]);
+            if (request.check_decoding)
+                stream["decodes"] = i < decoded.size() && decoded[i] ? 1 : 0;
+            streams.append(stream);
+        }
         report["streams"] = streams;
     }
     if (request.show_format)
@@ -254,7 +368,8 @@ int main(int argc, char** argv)
 {
     const std::optional<Request> request = parse_arguments(argc, argv);
     if (!request) {
-        std::fputs("usage: vesk_probe [-v LEVEL] [-print_format json] [-show_format] [-show_streams] -i FILE\n",
+        std::fputs("usage: vesk_probe [-v LEVEL] [-print_format json] [-show_format] [-show_streams] [-check_decoding] "
+                   "-i FILE\n",
                    stderr);
         return 1;
     }
@@ -273,7 +388,12 @@ int main(int argc, char** argv)
         print({});
         return 1;
     }
-    const stream_ends ends =
-        lacks_length(*media) ? last_packet_ends(*media) : stream_ends(media->nb_streams, AV_NOPTS_VALUE);
+    stream_ends ends(media->nb_streams, AV_NOPTS_VALUE);
+    if (length_is_guessed(*media)) {
+        ends = counted_packet_ends(*media);
+        forget_guessed_lengths(*media, ends);
+    } else if (lacks_length(*media)) {
+        ends = last_packet_ends(*media);
+    }
     return print(describe(*media, *request, ends)) ? 0 : 1;
 }

@@ -207,10 +207,6 @@
 <context>
     <name>ImageNewFunctionDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Help us decide what comes next</source>
         <translation>Beslis mee wat er hierna komt</translation>
     </message>
@@ -260,17 +256,21 @@
     </message>
 </context>
 <context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code: %1</source>
+        <translation>Foutcode: %1</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Foutcode (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
         <translation>Laden</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -327,10 +327,6 @@
 <context>
     <name>ReportAnIssue</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Report an issue</source>
         <translation>Probleem melden</translation>
     </message>
@@ -378,13 +374,33 @@
         <source>Network error. Please try again.</source>
         <translation>Netwerkfout. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Product: %1</translation>
+    </message>
+    <message>
+        <source>Os Version: %1</source>
+        <translation>Besturingssysteem: %1</translation>
+    </message>
+    <message>
+        <source>ErrorCode: %1</source>
+        <translation>Foutcode: %1</translation>
+    </message>
+    <message>
+        <source>Url: %1</source>
+        <translation>Adres: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Formaat: %1</translation>
+    </message>
+    <message>
+        <source>Quality: %1</source>
+        <translation>Kwaliteit: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdDeleteFileQuestionDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Are you sure to delete the selected item?</source>
         <translation>Het geselecteerde item echt verwijderen?</translation>
@@ -831,10 +847,6 @@ u hoeft verder niets te doen.</translation>
 <context>
     <name>help_us_translateClass</name>
     <message>
-        <source>help_us_translate</source>
-        <translation>help_us_translate</translation>
-    </message>
-    <message>
         <source>Can you help us translate Quelmo?</source>
         <translation>Wilt u ons helpen Quelmo te vertalen?</translation>
     </message>
@@ -866,6 +878,13 @@ u hoeft verder niets te doen.</translation>
     <message>
         <source>hotkey_msgbox</source>
         <translation>hotkey_msgbox</translation>
+    </message>
+</context>
+<context>
+    <name>keyboard_capture_widgetClass</name>
+    <message>
+        <source>Keystrokes</source>
+        <translation>Toetsaanslagen</translation>
     </message>
 </context>
 <context>
@@ -938,10 +957,480 @@ u hoeft verder niets te doen.</translation>
     </message>
 </context>
 <context>
+    <name>network_errors</name>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>PROTOCOL NIET ONDERSTEUND</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>INITIALISATIE MISLUKT</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>ONGELDIG ADRES</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>NIET INGEBOUWD</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>PROXY NIET GEVONDEN</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>SERVER NIET GEVONDEN</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>KAN GEEN VERBINDING MAKEN</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>ONVERWACHT ANTWOORD VAN DE SERVER</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>TOEGANG OP AFSTAND GEWEIGERD</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>FTP-ACCEPTATIE MISLUKT</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>ONVERWACHT FTP-ANTWOORD OP HET WACHTWOORD</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>TIME-OUT BIJ FTP-ACCEPTATIE</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>ONVERWACHT FTP-PASV-ANTWOORD</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>ONVERWACHT FTP-227-FORMAAT</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>FTP-SERVER NIET GEVONDEN</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>HTTP2-PROBLEEM</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>FTP-TYPE KAN NIET WORDEN INGESTELD</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>ONVOLLEDIG BESTAND</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>FTP-BESTAND KAN NIET WORDEN OPGEHAALD</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>VEROUDERD 20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>FOUT IN SERVEROPDRACHT</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>HTTP-FOUT ONTVANGEN</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>SCHRIJFFOUT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>VEROUDERD 24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>UPLOADEN MISLUKT</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>LEESFOUT</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>ONVOLDOENDE GEHEUGEN</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>TIME-OUT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>VEROUDERD 29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>FTP-POORT MISLUKT</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>FTP-HERVATTING NIET MOGELIJK</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>VEROUDERD 32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>BEREIKFOUT</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>HTTP-POST-FOUT</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>SSL-VERBINDINGSFOUT</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>HERVATTEN VAN DE DOWNLOAD MISLUKT</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>BESTAND KAN NIET WORDEN GELEZEN</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>LDAP-BINDING NIET MOGELIJK</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>LDAP-ZOEKOPDRACHT MISLUKT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>VEROUDERD 40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>FUNCTIE NIET GEVONDEN</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>AFGEBROKEN DOOR HET PROGRAMMA</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>ONGELDIG FUNCTIEARGUMENT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>VEROUDERD 44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>NETWERKINTERFACE MISLUKT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>VEROUDERD 46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>TE VEEL DOORVERWIJZINGEN</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>ONBEKENDE OPTIE</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>ONGELDIGE TELNET-OPTIESYNTAXIS</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>VEROUDERD 50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>VEROUDERD 51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>GEEN ANTWOORD ONTVANGEN</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>SSL-ENGINE NIET GEVONDEN</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>SSL-ENGINE KAN NIET WORDEN INGESTELD</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>VERZENDFOUT</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>ONTVANGSTFOUT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>VEROUDERD 57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLEEM MET HET SSL-CERTIFICAAT</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>SSL-VERSLEUTELING NIET BRUIKBAAR</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>VERIFICATIE VAN DE SERVER MISLUKT</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>ONGELDIGE INHOUDSCODERING</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>ONGELDIG LDAP-ADRES</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>BESTANDSGROOTTE OVERSCHREDEN</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>SSL NIET BRUIKBAAR</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>OPNIEUW VERZENDEN NIET MOGELIJK</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>INITIALISATIE VAN DE SSL-ENGINE MISLUKT</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>AANMELDEN GEWEIGERD</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>TFTP-BESTAND NIET GEVONDEN</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>TFTP-TOEGANG GEWEIGERD</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>SCHIJF OP AFSTAND VOL</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>ONGELDIGE TFTP-BEWERKING</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>ONBEKENDE TFTP-OVERDRACHT</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>BESTAND OP AFSTAND BESTAAT AL</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>TFTP-GEBRUIKER ONBEKEND</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>CONVERSIE MISLUKT</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>CONVERSIE VEREIST</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>ONGELDIG BESTAND MET SSL-CERTIFICAATINSTANTIES</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>BESTAND OP AFSTAND NIET GEVONDEN</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>SSH-FOUT</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>AFSLUITEN VAN SSL MISLUKT</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>VERBINDING NIET GEREED</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>ONGELDIGE SSL-INTREKKINGSLIJST</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>FOUT BIJ SSL-UITGEVER</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>FTP-PRET MISLUKT</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>RTSP-VOLGORDEFOUT</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>RTSP-SESSIEFOUT</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>ONGELDIGE FTP-BESTANDSLIJST</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>DEEL MISLUKT</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>GEEN VERBINDING BESCHIKBAAR</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>SSL-SLEUTEL KOMT NIET OVEREEN</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>ONGELDIGE STATUS VAN HET SSL-CERTIFICAAT</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>HTTP2-STREAMFOUT</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>ONGELDIGE GENESTE AANROEP</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>AUTHENTICATIEFOUT</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>HTTP3-PROBLEEM</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>QUIC-VERBINDINGSFOUT</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>BESTAND KAN NIET WORDEN GEOPEND</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>INTERNE FOUT</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>DOWNLOADFOUT</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>ADRES KAN NIET WORDEN GELEZEN</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>ONGELDIG VERZOEK (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>NIET GEAUTORISEERD (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>TOEGANG VERBODEN (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>BESTAND NIET GEVONDEN (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>METHODE NIET TOEGESTAAN (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>NIET AANVAARDBAAR (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>PROXY-AUTHENTICATIE VEREIST (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>NIET MEER BESCHIKBAAR (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>VOORWAARDE NIET VERVULD (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>ADRES TE LANG (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>INTERNE SERVERFOUT (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>SERVER ONDERSTEUNT HET VERZOEK NIET (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>GATEWAYFOUT (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>DIENST NIET BESCHIKBAAR (HTTP)</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>ONBEKEND</translation>
+    </message>
+</context>
+<context>
     <name>obs_record_handle</name>
     <message>
         <source>The picture of the recording could not be drawn.</source>
         <translation>Het beeld van de opname kon niet worden getekend.</translation>
+    </message>
+</context>
+<context>
+    <name>output_device_settingClass</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Geluidsapparaten</translation>
     </message>
 </context>
 <context>
@@ -966,8 +1455,8 @@ u hoeft verder niets te doen.</translation>
 <context>
     <name>pin_canvasClass</name>
     <message>
-        <source>pin_canvas</source>
-        <translation>pin_canvas</translation>
+        <source>Pinned screenshot</source>
+        <translation>Vastgezette schermafbeelding</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1566,14 @@ Wat tot dan was opgenomen, is bewaard.</translation>
 Nothing could be recorded.</source>
         <translation>De opname moest stoppen: %1
 Er kon niets worden opgenomen.</translation>
+    </message>
+    <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>De opname heeft niets afspeelbaars achtergelaten, dus er is geen bestand bewaard.</translation>
+    </message>
+    <message>
+        <source>Control bar</source>
+        <translation>Bedieningsbalk</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1748,10 @@ Er kon niets worden opgenomen.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Uw laatste wijzigingen aan de instellingen, de bestandslijst of de taken konden niet worden opgeslagen: een ander programma hield het bestand record.db vergrendeld.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>De opname die bezig was toen Quelmo de laatste keer stopte, heeft niets afspeelbaars achtergelaten, dus er is geen bestand bewaard.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1969,10 @@ Er kon niets worden opgenomen.</translation>
     <message>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Dit bestand kan niet worden afgespeeld.</translation>
     </message>
 </context>
 <context>
@@ -1826,10 +2331,6 @@ automatisch openen</translation>
 <context>
     <name>record_task_listClass</name>
     <message>
-        <source>record_task_list</source>
-        <translation>record_task_list</translation>
-    </message>
-    <message>
         <source>Task Scheduler</source>
         <translation>Taakplanner</translation>
     </message>
@@ -1938,10 +2439,6 @@ automatisch openen</translation>
 </context>
 <context>
     <name>record_task_settingClass</name>
-    <message>
-        <source>record_task_setting</source>
-        <translation>record_task_setting</translation>
-    </message>
     <message>
         <source>Task Scheduler</source>
         <translation>Taakplanner</translation>
@@ -2166,6 +2663,10 @@ automatisch openen</translation>
         <source>Without Sound</source>
         <translation>Zonder geluid</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Er is geen camera, dus er is niets om op te nemen. Sluit er een aan en open dit venster opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2204,7 +2705,7 @@ op “Venster kiezen” om het vast te zetten.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Het scherm dat werd opgenomen (%1 x %2 op %3, %4) is losgekoppeld of gewijzigd. De opname is gestopt; wat tot dan toe is opgenomen, blijft bewaard.</translation>
@@ -2215,6 +2716,13 @@ op “Venster kiezen” om het vast te zetten.</translation>
     <message>
         <source>Select </source>
         <translation>Kiezen </translation>
+    </message>
+</context>
+<context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Lijn en kleur</translation>
     </message>
 </context>
 <context>
@@ -2285,6 +2793,13 @@ op “Venster kiezen” om het vast te zetten.</translation>
     </message>
 </context>
 <context>
+    <name>shape_ctrl_panelClass</name>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Tekengereedschap</translation>
+    </message>
+</context>
+<context>
     <name>sort_list_widgetClass</name>
     <message>
         <source>Date</source>
@@ -2301,10 +2816,6 @@ op “Venster kiezen” om het vast te zetten.</translation>
 </context>
 <context>
     <name>source_popup_menuClass</name>
-    <message>
-        <source>source_popup_menu</source>
-        <translation>source_popup_menu</translation>
-    </message>
     <message>
         <source>Bring to front</source>
         <translation>Naar voren</translation>
@@ -2329,12 +2840,27 @@ op “Venster kiezen” om het vast te zetten.</translation>
         <source>Resize to fit</source>
         <translation>Passend maken</translation>
     </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Schikken</translation>
+    </message>
 </context>
 <context>
     <name>spotlight_setttingClass</name>
     <message>
         <source>Size:</source>
         <translation>Grootte:</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Tekst en kleur</translation>
     </message>
 </context>
 <context>

@@ -207,10 +207,6 @@
 <context>
     <name>ImageNewFunctionDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Help us decide what comes next</source>
         <translation>Aidez-nous à choisir la suite</translation>
     </message>
@@ -260,17 +256,21 @@
     </message>
 </context>
 <context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code: %1</source>
+        <translation>Code d’erreur : %1</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Code d’erreur (%1) : %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
         <translation>Chargement</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -327,10 +327,6 @@
 <context>
     <name>ReportAnIssue</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Report an issue</source>
         <translation>Signaler un problème</translation>
     </message>
@@ -378,13 +374,33 @@
         <source>Network error. Please try again.</source>
         <translation>Erreur réseau. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Produit : %1</translation>
+    </message>
+    <message>
+        <source>Os Version: %1</source>
+        <translation>Système : %1</translation>
+    </message>
+    <message>
+        <source>ErrorCode: %1</source>
+        <translation>Code d’erreur : %1</translation>
+    </message>
+    <message>
+        <source>Url: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format : %1</translation>
+    </message>
+    <message>
+        <source>Quality: %1</source>
+        <translation>Qualité : %1</translation>
+    </message>
 </context>
 <context>
     <name>StdDeleteFileQuestionDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Are you sure to delete the selected item?</source>
         <translation>Voulez-vous vraiment supprimer l&apos;élément sélectionné&#xa0;?</translation>
@@ -831,10 +847,6 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
 <context>
     <name>help_us_translateClass</name>
     <message>
-        <source>help_us_translate</source>
-        <translation>help_us_translate</translation>
-    </message>
-    <message>
         <source>Can you help us translate Quelmo?</source>
         <translation>Pouvez-vous nous aider à traduire Quelmo&#xa0;?</translation>
     </message>
@@ -866,6 +878,13 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
     <message>
         <source>hotkey_msgbox</source>
         <translation>hotkey_msgbox</translation>
+    </message>
+</context>
+<context>
+    <name>keyboard_capture_widgetClass</name>
+    <message>
+        <source>Keystrokes</source>
+        <translation>Frappes au clavier</translation>
     </message>
 </context>
 <context>
@@ -938,10 +957,480 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
     </message>
 </context>
 <context>
+    <name>network_errors</name>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>PROTOCOLE NON PRIS EN CHARGE</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>ÉCHEC DE L’INITIALISATION</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>ADRESSE MAL FORMÉE</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>NON INTÉGRÉ</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>PROXY INTROUVABLE</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>SERVEUR INTROUVABLE</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>CONNEXION IMPOSSIBLE</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>RÉPONSE INATTENDUE DU SERVEUR</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>ACCÈS DISTANT REFUSÉ</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>ÉCHEC DE L’ACCEPTATION FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>RÉPONSE FTP INATTENDUE AU MOT DE PASSE</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>DÉLAI D’ACCEPTATION FTP DÉPASSÉ</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>RÉPONSE FTP PASV INATTENDUE</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>FORMAT FTP 227 INATTENDU</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>SERVEUR FTP INTROUVABLE</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>PROBLÈME HTTP2</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>TYPE DE TRANSFERT FTP IMPOSSIBLE À DÉFINIR</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>FICHIER INCOMPLET</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>FICHIER FTP IMPOSSIBLE À RÉCUPÉRER</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>OBSOLÈTE 20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>ERREUR DE COMMANDE SERVEUR</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>ERREUR HTTP REÇUE</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>ERREUR D’ÉCRITURE</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>OBSOLÈTE 24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>ÉCHEC DE L’ENVOI</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>ERREUR DE LECTURE</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>MÉMOIRE INSUFFISANTE</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>DÉLAI DÉPASSÉ</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>OBSOLÈTE 29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>ÉCHEC DU PORT FTP</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>REPRISE FTP IMPOSSIBLE</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>OBSOLÈTE 32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>ERREUR DE PLAGE</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>ERREUR HTTP POST</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>ERREUR DE CONNEXION SSL</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>REPRISE DU TÉLÉCHARGEMENT IMPOSSIBLE</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>FICHIER ILLISIBLE</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>LIAISON LDAP IMPOSSIBLE</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>ÉCHEC DE LA RECHERCHE LDAP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>OBSOLÈTE 40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>FONCTION INTROUVABLE</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>INTERROMPU PAR LE PROGRAMME</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>ARGUMENT DE FONCTION INCORRECT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>OBSOLÈTE 44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>ÉCHEC DE L’INTERFACE RÉSEAU</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>OBSOLÈTE 46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>TROP DE REDIRECTIONS</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>OPTION INCONNUE</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>SYNTAXE D’OPTION TELNET INCORRECTE</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>OBSOLÈTE 50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>OBSOLÈTE 51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>AUCUNE RÉPONSE REÇUE</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>MOTEUR SSL INTROUVABLE</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>MOTEUR SSL IMPOSSIBLE À DÉFINIR</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>ERREUR D’ENVOI</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>ERREUR DE RÉCEPTION</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>OBSOLÈTE 57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLÈME DE CERTIFICAT SSL</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>CHIFFREMENT SSL INUTILISABLE</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>ÉCHEC DE LA VÉRIFICATION DU SERVEUR</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>ENCODAGE DU CONTENU INCORRECT</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>ADRESSE LDAP INCORRECTE</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>TAILLE DE FICHIER DÉPASSÉE</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>SSL INUTILISABLE</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>RENVOI IMPOSSIBLE</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>ÉCHEC DE L’INITIALISATION DU MOTEUR SSL</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>CONNEXION REFUSÉE</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>FICHIER TFTP INTROUVABLE</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>ACCÈS TFTP REFUSÉ</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>DISQUE DISTANT PLEIN</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>OPÉRATION TFTP NON VALIDE</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TRANSFERT TFTP INCONNU</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>LE FICHIER DISTANT EXISTE DÉJÀ</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>UTILISATEUR TFTP INCONNU</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>ÉCHEC DE LA CONVERSION</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>CONVERSION REQUISE</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>FICHIER DES AUTORITÉS SSL INCORRECT</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>FICHIER DISTANT INTROUVABLE</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>ERREUR SSH</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>ÉCHEC DE LA FERMETURE SSL</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>CONNEXION NON PRÊTE</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>LISTE DE RÉVOCATION SSL INCORRECTE</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>ERREUR D’ÉMETTEUR SSL</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>ÉCHEC DE FTP PRET</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>ERREUR DE SÉQUENCE RTSP</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>ERREUR DE SESSION RTSP</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>LISTE DE FICHIERS FTP INCORRECTE</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>ÉCHEC D’UN FRAGMENT</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>AUCUNE CONNEXION DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>LA CLÉ SSL NE CORRESPOND PAS</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>ÉTAT DU CERTIFICAT SSL NON VALIDE</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>ERREUR DE FLUX HTTP2</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>APPEL IMBRIQUÉ NON AUTORISÉ</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>ERREUR D’AUTHENTIFICATION</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>PROBLÈME HTTP3</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>ERREUR DE CONNEXION QUIC</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>IMPOSSIBLE D’OUVRIR LE FICHIER</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>ERREUR INTERNE</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>ERREUR DE TÉLÉCHARGEMENT</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>ADRESSE ILLISIBLE</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>REQUÊTE NON VALIDE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>NON AUTORISÉ (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>ACCÈS INTERDIT (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>FICHIER INTROUVABLE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>MÉTHODE NON AUTORISÉE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>NON ACCEPTABLE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>AUTHENTIFICATION PROXY REQUISE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>PLUS DISPONIBLE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>PRÉCONDITION NON REMPLIE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>ADRESSE TROP LONGUE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>ERREUR INTERNE DU SERVEUR (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>REQUÊTE NON PRISE EN CHARGE PAR LE SERVEUR (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>ERREUR DE PASSERELLE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>SERVICE INDISPONIBLE (HTTP)</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>INCONNU</translation>
+    </message>
+</context>
+<context>
     <name>obs_record_handle</name>
     <message>
         <source>The picture of the recording could not be drawn.</source>
         <translation>L&apos;image de l&apos;enregistrement n&apos;a pas pu être dessinée.</translation>
+    </message>
+</context>
+<context>
+    <name>output_device_settingClass</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Périphériques audio</translation>
     </message>
 </context>
 <context>
@@ -966,8 +1455,8 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
 <context>
     <name>pin_canvasClass</name>
     <message>
-        <source>pin_canvas</source>
-        <translation>pin_canvas</translation>
+        <source>Pinned screenshot</source>
+        <translation>Capture d’écran épinglée</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1566,14 @@ Ce qui a été enregistré jusque-là est conservé.</translation>
 Nothing could be recorded.</source>
         <translation>L&apos;enregistrement a dû s&apos;arrêter&#xa0;: %1
 Rien n&apos;a pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>L&apos;enregistrement n&apos;a rien laissé de lisible, aucun fichier n&apos;a donc été conservé.</translation>
+    </message>
+    <message>
+        <source>Control bar</source>
+        <translation>Barre de contrôle</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1748,10 @@ Rien n&apos;a pu être enregistré.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Vos dernières modifications des paramètres, de la liste de fichiers ou des tâches n’ont pas pu être enregistrées : un autre programme a gardé le fichier record.db verrouillé.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>L&apos;enregistrement en cours lors de la dernière fermeture de Quelmo n&apos;a rien laissé de lisible, aucun fichier n&apos;a donc été conservé.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1969,10 @@ Rien n&apos;a pu être enregistré.</translation>
     <message>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Ce fichier ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -1826,10 +2331,6 @@ de l&apos;enregistrement</translation>
 <context>
     <name>record_task_listClass</name>
     <message>
-        <source>record_task_list</source>
-        <translation>record_task_list</translation>
-    </message>
-    <message>
         <source>Task Scheduler</source>
         <translation>Planificateur de tâches</translation>
     </message>
@@ -1938,10 +2439,6 @@ de l&apos;enregistrement</translation>
 </context>
 <context>
     <name>record_task_settingClass</name>
-    <message>
-        <source>record_task_setting</source>
-        <translation>record_task_setting</translation>
-    </message>
     <message>
         <source>Task Scheduler</source>
         <translation>Planificateur de tâches</translation>
@@ -2166,6 +2663,10 @@ de l&apos;enregistrement</translation>
         <source>Without Sound</source>
         <translation>Sans son</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Aucune caméra n&apos;est présente, il n&apos;y a donc rien à enregistrer. Branchez-en une et rouvrez cette fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2204,7 +2705,7 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>L’écran enregistré (%1 x %2 à %3, %4) a été déconnecté ou modifié. L’enregistrement s’est arrêté ; ce qui a été enregistré jusque-là est conservé.</translation>
@@ -2215,6 +2716,13 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
     <message>
         <source>Select </source>
         <translation>Choisir </translation>
+    </message>
+</context>
+<context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Trait et couleur</translation>
     </message>
 </context>
 <context>
@@ -2285,6 +2793,13 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
     </message>
 </context>
 <context>
+    <name>shape_ctrl_panelClass</name>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Outils de dessin</translation>
+    </message>
+</context>
+<context>
     <name>sort_list_widgetClass</name>
     <message>
         <source>Date</source>
@@ -2301,10 +2816,6 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
 </context>
 <context>
     <name>source_popup_menuClass</name>
-    <message>
-        <source>source_popup_menu</source>
-        <translation>source_popup_menu</translation>
-    </message>
     <message>
         <source>Bring to front</source>
         <translation>Avancer</translation>
@@ -2329,12 +2840,27 @@ sur «&#xa0;Choisir la fenêtre&#xa0;» pour la sélectionner.</translation>
         <source>Resize to fit</source>
         <translation>Ajuster</translation>
     </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Disposer</translation>
+    </message>
 </context>
 <context>
     <name>spotlight_setttingClass</name>
     <message>
         <source>Size:</source>
         <translation>Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Projecteur</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Texte et couleur</translation>
     </message>
 </context>
 <context>

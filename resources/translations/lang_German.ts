@@ -207,10 +207,6 @@
 <context>
     <name>ImageNewFunctionDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Help us decide what comes next</source>
         <translation>Entscheiden Sie mit, was als Nächstes kommt</translation>
     </message>
@@ -260,17 +256,21 @@
     </message>
 </context>
 <context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code: %1</source>
+        <translation>Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Fehlercode (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
         <translation>Wird geladen</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -327,10 +327,6 @@
 <context>
     <name>ReportAnIssue</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Report an issue</source>
         <translation>Problem melden</translation>
     </message>
@@ -378,13 +374,33 @@
         <source>Network error. Please try again.</source>
         <translation>Netzwerkfehler. Bitte versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Produkt: %1</translation>
+    </message>
+    <message>
+        <source>Os Version: %1</source>
+        <translation>Betriebssystem: %1</translation>
+    </message>
+    <message>
+        <source>ErrorCode: %1</source>
+        <translation>Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>Url: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <source>Quality: %1</source>
+        <translation>Qualität: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdDeleteFileQuestionDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Are you sure to delete the selected item?</source>
         <translation>Den ausgewählten Eintrag wirklich löschen?</translation>
@@ -831,10 +847,6 @@ Sie müssen nichts weiter tun.</translation>
 <context>
     <name>help_us_translateClass</name>
     <message>
-        <source>help_us_translate</source>
-        <translation>help_us_translate</translation>
-    </message>
-    <message>
         <source>Can you help us translate Quelmo?</source>
         <translation>Helfen Sie uns, Quelmo zu übersetzen?</translation>
     </message>
@@ -866,6 +878,13 @@ Sie müssen nichts weiter tun.</translation>
     <message>
         <source>hotkey_msgbox</source>
         <translation>hotkey_msgbox</translation>
+    </message>
+</context>
+<context>
+    <name>keyboard_capture_widgetClass</name>
+    <message>
+        <source>Keystrokes</source>
+        <translation>Tastenanschläge</translation>
     </message>
 </context>
 <context>
@@ -938,10 +957,480 @@ Sie müssen nichts weiter tun.</translation>
     </message>
 </context>
 <context>
+    <name>network_errors</name>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>PROTOKOLL NICHT UNTERSTÜTZT</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>INITIALISIERUNG FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>ADRESSE FEHLERHAFT</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>NICHT EINGEBAUT</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>PROXY NICHT AUFLÖSBAR</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>SERVER NICHT AUFLÖSBAR</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>VERBINDUNG NICHT MÖGLICH</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>UNERWARTETE SERVERANTWORT</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>ZUGRIFF AUF DEN SERVER VERWEIGERT</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>FTP-ANNAHME FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>UNERWARTETE FTP-ANTWORT AUF DAS PASSWORT</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>ZEITÜBERSCHREITUNG BEI DER FTP-ANNAHME</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>UNERWARTETE FTP-PASV-ANTWORT</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>UNERWARTETES FTP-227-FORMAT</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>FTP-SERVER NICHT ERMITTELBAR</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>HTTP2-PROBLEM</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>FTP-ÜBERTRAGUNGSART NICHT EINSTELLBAR</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>UNVOLLSTÄNDIGE DATEI</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>FTP-DATEI NICHT ABRUFBAR</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>VERALTET 20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>FEHLER BEI EINEM SERVERBEFEHL</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>HTTP-FEHLER ERHALTEN</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>SCHREIBFEHLER</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>VERALTET 24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>HOCHLADEN FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>LESEFEHLER</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>NICHT GENUG SPEICHER</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>ZEITÜBERSCHREITUNG</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>VERALTET 29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>FTP-PORT FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>FTP-FORTSETZUNG NICHT MÖGLICH</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>VERALTET 32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>BEREICHSFEHLER</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>HTTP-POST-FEHLER</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>SSL-VERBINDUNGSFEHLER</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>FORTSETZEN DES DOWNLOADS FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>DATEI NICHT LESBAR</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>LDAP-ANMELDUNG NICHT MÖGLICH</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>LDAP-SUCHE FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>VERALTET 40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>FUNKTION NICHT GEFUNDEN</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>VOM PROGRAMM ABGEBROCHEN</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>UNGÜLTIGES FUNKTIONSARGUMENT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>VERALTET 44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>NETZWERKSCHNITTSTELLE FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>VERALTET 46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>ZU VIELE WEITERLEITUNGEN</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>UNBEKANNTE OPTION</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>TELNET-OPTIONSSYNTAX FEHLERHAFT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>VERALTET 50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>VERALTET 51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>KEINE ANTWORT ERHALTEN</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>SSL-MODUL NICHT GEFUNDEN</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>SSL-MODUL NICHT EINSTELLBAR</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>SENDEFEHLER</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>EMPFANGSFEHLER</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>VERALTET 57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLEM MIT DEM SSL-ZERTIFIKAT</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>SSL-VERSCHLÜSSELUNG NICHT NUTZBAR</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>ÜBERPRÜFUNG DES SERVERS FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>UNGÜLTIGE INHALTSKODIERUNG</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>UNGÜLTIGE LDAP-ADRESSE</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>DATEIGRÖSSE ÜBERSCHRITTEN</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>SSL NICHT NUTZBAR</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>ERNEUTES SENDEN NICHT MÖGLICH</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>SSL-MODUL NICHT INITIALISIERBAR</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>ANMELDUNG VERWEIGERT</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>TFTP-DATEI NICHT GEFUNDEN</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>TFTP-ZUGRIFF VERWEIGERT</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>DATENTRÄGER DES SERVERS VOLL</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>UNGÜLTIGE TFTP-OPERATION</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>UNBEKANNTE TFTP-ÜBERTRAGUNG</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>DATEI AUF DEM SERVER VORHANDEN</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>TFTP-BENUTZER UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>UMWANDLUNG FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>UMWANDLUNG ERFORDERLICH</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>DATEI DER SSL-ZERTIFIZIERUNGSSTELLEN FEHLERHAFT</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>DATEI AUF DEM SERVER NICHT GEFUNDEN</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>SSH-FEHLER</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>BEENDEN DER SSL-VERBINDUNG FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>VERBINDUNG NICHT BEREIT</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>SSL-SPERRLISTE FEHLERHAFT</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>FEHLER BEIM SSL-AUSSTELLER</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>FTP-PRET FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>RTSP-FOLGEFEHLER</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>RTSP-SITZUNGSFEHLER</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>FTP-DATEILISTE FEHLERHAFT</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>TEILSTÜCK FEHLGESCHLAGEN</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>KEINE VERBINDUNG VERFÜGBAR</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>SSL-SCHLÜSSEL STIMMT NICHT ÜBEREIN</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>UNGÜLTIGER SSL-ZERTIFIKATSSTATUS</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>HTTP2-DATENSTROMFEHLER</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>UNZULÄSSIGER VERSCHACHTELTER AUFRUF</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>AUTHENTIFIZIERUNGSFEHLER</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>HTTP3-PROBLEM</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>QUIC-VERBINDUNGSFEHLER</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>DATEI NICHT ZU ÖFFNEN</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>INTERNER FEHLER</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>DOWNLOADFEHLER</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>ADRESSE NICHT LESBAR</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>UNGÜLTIGE ANFRAGE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>NICHT ANGEMELDET (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>ZUGRIFF VERBOTEN (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>DATEI NICHT GEFUNDEN (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>METHODE NICHT ERLAUBT (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>NICHT ANNEHMBAR (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>PROXY-ANMELDUNG ERFORDERLICH (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>NICHT MEHR VERFÜGBAR (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>VORBEDINGUNG NICHT ERFÜLLT (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>ADRESSE ZU LANG (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>INTERNER SERVERFEHLER (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>ANFRAGE VOM SERVER NICHT UNTERSTÜTZT (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>GATEWAY-FEHLER (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>DIENST NICHT VERFÜGBAR (HTTP)</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+</context>
+<context>
     <name>obs_record_handle</name>
     <message>
         <source>The picture of the recording could not be drawn.</source>
         <translation>Das Bild der Aufnahme konnte nicht gezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>output_device_settingClass</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Audiogeräte</translation>
     </message>
 </context>
 <context>
@@ -966,8 +1455,8 @@ Sie müssen nichts weiter tun.</translation>
 <context>
     <name>pin_canvasClass</name>
     <message>
-        <source>pin_canvas</source>
-        <translation>pin_canvas</translation>
+        <source>Pinned screenshot</source>
+        <translation>Angehefteter Screenshot</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1566,14 @@ Das bis dahin Aufgenommene wurde gespeichert.</translation>
 Nothing could be recorded.</source>
         <translation>Die Aufnahme musste anhalten: %1
 Es konnte nichts aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>Die Aufnahme hat nichts Abspielbares hinterlassen, daher wurde keine Datei behalten.</translation>
+    </message>
+    <message>
+        <source>Control bar</source>
+        <translation>Steuerleiste</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1748,10 @@ Es konnte nichts aufgenommen werden.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Ihre letzten Änderungen an den Einstellungen, der Dateiliste oder den Aufgaben konnten nicht gespeichert werden: Ein anderes Programm hielt die Datei record.db gesperrt.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>Die Aufnahme, die lief, als Quelmo zuletzt beendet wurde, hat nichts Abspielbares hinterlassen, daher wurde keine Datei behalten.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1969,10 @@ Es konnte nichts aufgenommen werden.</translation>
     <message>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Diese Datei kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>
@@ -1826,10 +2331,6 @@ automatisch öffnen</translation>
 <context>
     <name>record_task_listClass</name>
     <message>
-        <source>record_task_list</source>
-        <translation>record_task_list</translation>
-    </message>
-    <message>
         <source>Task Scheduler</source>
         <translation>Aufgabenplaner</translation>
     </message>
@@ -1938,10 +2439,6 @@ automatisch öffnen</translation>
 </context>
 <context>
     <name>record_task_settingClass</name>
-    <message>
-        <source>record_task_setting</source>
-        <translation>record_task_setting</translation>
-    </message>
     <message>
         <source>Task Scheduler</source>
         <translation>Aufgabenplaner</translation>
@@ -2166,6 +2663,10 @@ automatisch öffnen</translation>
         <source>Without Sound</source>
         <translation>Ohne Ton</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Es ist keine Kamera vorhanden, daher gibt es nichts aufzunehmen. Schließen Sie eine an und öffnen Sie dieses Fenster erneut.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2204,7 +2705,7 @@ auf „Fenster wählen“, um es festzulegen.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Der aufgenommene Bildschirm (%1 x %2 bei %3, %4) wurde getrennt oder geändert. Die Aufnahme wurde beendet; das bis dahin Aufgenommene bleibt erhalten.</translation>
@@ -2215,6 +2716,13 @@ auf „Fenster wählen“, um es festzulegen.</translation>
     <message>
         <source>Select </source>
         <translation>Auswählen </translation>
+    </message>
+</context>
+<context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Linie und Farbe</translation>
     </message>
 </context>
 <context>
@@ -2285,6 +2793,13 @@ auf „Fenster wählen“, um es festzulegen.</translation>
     </message>
 </context>
 <context>
+    <name>shape_ctrl_panelClass</name>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Zeichenwerkzeuge</translation>
+    </message>
+</context>
+<context>
     <name>sort_list_widgetClass</name>
     <message>
         <source>Date</source>
@@ -2301,10 +2816,6 @@ auf „Fenster wählen“, um es festzulegen.</translation>
 </context>
 <context>
     <name>source_popup_menuClass</name>
-    <message>
-        <source>source_popup_menu</source>
-        <translation>source_popup_menu</translation>
-    </message>
     <message>
         <source>Bring to front</source>
         <translation>Nach vorne</translation>
@@ -2329,12 +2840,27 @@ auf „Fenster wählen“, um es festzulegen.</translation>
         <source>Resize to fit</source>
         <translation>Passend skalieren</translation>
     </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Anordnen</translation>
+    </message>
 </context>
 <context>
     <name>spotlight_setttingClass</name>
     <message>
         <source>Size:</source>
         <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Text und Farbe</translation>
     </message>
 </context>
 <context>

@@ -207,10 +207,6 @@
 <context>
     <name>ImageNewFunctionDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Help us decide what comes next</source>
         <translation>Aiutaci a decidere le prossime novità</translation>
     </message>
@@ -260,17 +256,21 @@
     </message>
 </context>
 <context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code: %1</source>
+        <translation>Codice di errore: %1</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Codice di errore (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
         <translation>Caricamento</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -327,10 +327,6 @@
 <context>
     <name>ReportAnIssue</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Report an issue</source>
         <translation>Segnala un problema</translation>
     </message>
@@ -378,13 +374,33 @@
         <source>Network error. Please try again.</source>
         <translation>Errore di rete. Riprova.</translation>
     </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Prodotto: %1</translation>
+    </message>
+    <message>
+        <source>Os Version: %1</source>
+        <translation>Sistema operativo: %1</translation>
+    </message>
+    <message>
+        <source>ErrorCode: %1</source>
+        <translation>Codice di errore: %1</translation>
+    </message>
+    <message>
+        <source>Url: %1</source>
+        <translation>Indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Formato: %1</translation>
+    </message>
+    <message>
+        <source>Quality: %1</source>
+        <translation>Qualità: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdDeleteFileQuestionDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Are you sure to delete the selected item?</source>
         <translation>Eliminare davvero l&apos;elemento selezionato?</translation>
@@ -831,10 +847,6 @@ non devi fare altro.</translation>
 <context>
     <name>help_us_translateClass</name>
     <message>
-        <source>help_us_translate</source>
-        <translation>help_us_translate</translation>
-    </message>
-    <message>
         <source>Can you help us translate Quelmo?</source>
         <translation>Ci aiuti a tradurre Quelmo?</translation>
     </message>
@@ -866,6 +878,13 @@ non devi fare altro.</translation>
     <message>
         <source>hotkey_msgbox</source>
         <translation>hotkey_msgbox</translation>
+    </message>
+</context>
+<context>
+    <name>keyboard_capture_widgetClass</name>
+    <message>
+        <source>Keystrokes</source>
+        <translation>Tasti premuti</translation>
     </message>
 </context>
 <context>
@@ -938,10 +957,480 @@ non devi fare altro.</translation>
     </message>
 </context>
 <context>
+    <name>network_errors</name>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>PROTOCOLLO NON SUPPORTATO</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>INIZIALIZZAZIONE NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>INDIRIZZO NON VALIDO</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>NON INCLUSO</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>IMPOSSIBILE RISOLVERE IL PROXY</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>IMPOSSIBILE RISOLVERE IL SERVER</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>IMPOSSIBILE CONNETTERSI</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>RISPOSTA IMPREVISTA DEL SERVER</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>ACCESSO REMOTO NEGATO</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>ACCETTAZIONE FTP NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>RISPOSTA FTP IMPREVISTA ALLA PASSWORD</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>TEMPO DI ACCETTAZIONE FTP SCADUTO</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>RISPOSTA FTP PASV IMPREVISTA</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>FORMATO FTP 227 IMPREVISTO</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>IMPOSSIBILE OTTENERE IL SERVER FTP</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>PROBLEMA HTTP2</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>IMPOSSIBILE IMPOSTARE IL TIPO FTP</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>FILE INCOMPLETO</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>IMPOSSIBILE RECUPERARE IL FILE FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>OBSOLETO 20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>ERRORE DI COMANDO AL SERVER</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>IL SERVER HTTP HA RESTITUITO UN ERRORE</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>ERRORE DI SCRITTURA</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>OBSOLETO 24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>CARICAMENTO NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>ERRORE DI LETTURA</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>MEMORIA INSUFFICIENTE</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>TEMPO SCADUTO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>OBSOLETO 29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>PORTA FTP NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>IMPOSSIBILE RIPRENDERE VIA FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>OBSOLETO 32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>ERRORE DI INTERVALLO</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>ERRORE HTTP POST</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>ERRORE DI CONNESSIONE SSL</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>IMPOSSIBILE RIPRENDERE IL DOWNLOAD</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>IMPOSSIBILE LEGGERE IL FILE</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>IMPOSSIBILE COLLEGARSI A LDAP</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>RICERCA LDAP NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>OBSOLETO 40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>FUNZIONE NON TROVATA</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>INTERROTTO DAL PROGRAMMA</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>ARGOMENTO DI FUNZIONE NON VALIDO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>OBSOLETO 44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>INTERFACCIA DI RETE NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>OBSOLETO 46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>TROPPI REINDIRIZZAMENTI</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>OPZIONE SCONOSCIUTA</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>SINTASSI DELL’OPZIONE TELNET ERRATA</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>OBSOLETO 50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>OBSOLETO 51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>NESSUNA RISPOSTA RICEVUTA</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>MOTORE SSL NON TROVATO</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>IMPOSSIBILE IMPOSTARE IL MOTORE SSL</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>ERRORE DI INVIO</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>ERRORE DI RICEZIONE</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>OBSOLETO 57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLEMA CON IL CERTIFICATO SSL</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>CIFRATURA SSL NON UTILIZZABILE</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>VERIFICA DEL SERVER NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>CODIFICA DEL CONTENUTO NON VALIDA</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>INDIRIZZO LDAP NON VALIDO</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>DIMENSIONE DEL FILE SUPERATA</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>IMPOSSIBILE USARE SSL</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>IMPOSSIBILE INVIARE DI NUOVO</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>INIZIALIZZAZIONE DEL MOTORE SSL NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>ACCESSO NEGATO</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>FILE TFTP NON TROVATO</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>ACCESSO TFTP NEGATO</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>DISCO REMOTO PIENO</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>OPERAZIONE TFTP NON VALIDA</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TRASFERIMENTO TFTP SCONOSCIUTO</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>IL FILE REMOTO ESISTE GIÀ</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>UTENTE TFTP SCONOSCIUTO</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>CONVERSIONE NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>CONVERSIONE NECESSARIA</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>FILE DELLE AUTORITÀ SSL NON VALIDO</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>FILE REMOTO NON TROVATO</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>ERRORE SSH</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>CHIUSURA SSL NON RIUSCITA</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>CONNESSIONE NON PRONTA</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>ELENCO DI REVOCA SSL NON VALIDO</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>ERRORE DELL’EMITTENTE SSL</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>FTP PRET NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>ERRORE DI SEQUENZA RTSP</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>ERRORE DI SESSIONE RTSP</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>ELENCO DEI FILE FTP NON VALIDO</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>FRAMMENTO NON RIUSCITO</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>NESSUNA CONNESSIONE DISPONIBILE</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>LA CHIAVE SSL NON CORRISPONDE</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>STATO DEL CERTIFICATO SSL NON VALIDO</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>ERRORE DI FLUSSO HTTP2</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>CHIAMATA ANNIDATA NON CONSENTITA</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>ERRORE DI AUTENTICAZIONE</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>PROBLEMA HTTP3</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>ERRORE DI CONNESSIONE QUIC</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>IMPOSSIBILE APRIRE IL FILE</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>ERRORE INTERNO</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>ERRORE DI DOWNLOAD</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>IMPOSSIBILE LEGGERE L’INDIRIZZO</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>RICHIESTA NON VALIDA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>NON AUTORIZZATO (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>ACCESSO VIETATO (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>FILE NON TROVATO (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>METODO NON CONSENTITO (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>NON ACCETTABILE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>AUTENTICAZIONE PROXY RICHIESTA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>NON PIÙ DISPONIBILE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>PRECONDIZIONE NON SODDISFATTA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>INDIRIZZO TROPPO LUNGO (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>ERRORE INTERNO DEL SERVER (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>IL SERVER NON SUPPORTA LA RICHIESTA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>ERRORE DEL GATEWAY (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>SERVIZIO NON DISPONIBILE (HTTP)</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>SCONOSCIUTO</translation>
+    </message>
+</context>
+<context>
     <name>obs_record_handle</name>
     <message>
         <source>The picture of the recording could not be drawn.</source>
         <translation>Non è stato possibile disegnare l&apos;immagine della registrazione.</translation>
+    </message>
+</context>
+<context>
+    <name>output_device_settingClass</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Dispositivi audio</translation>
     </message>
 </context>
 <context>
@@ -966,8 +1455,8 @@ non devi fare altro.</translation>
 <context>
     <name>pin_canvasClass</name>
     <message>
-        <source>pin_canvas</source>
-        <translation>pin_canvas</translation>
+        <source>Pinned screenshot</source>
+        <translation>Screenshot fissato</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1566,14 @@ Quanto registrato finora è stato conservato.</translation>
 Nothing could be recorded.</source>
         <translation>La registrazione si è dovuta interrompere: %1
 Non è stato possibile registrare nulla.</translation>
+    </message>
+    <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>La registrazione non ha lasciato nulla di riproducibile, quindi nessun file è stato conservato.</translation>
+    </message>
+    <message>
+        <source>Control bar</source>
+        <translation>Barra di controllo</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1748,10 @@ Non è stato possibile registrare nulla.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Le ultime modifiche alle impostazioni, all’elenco dei file o alle attività non sono state salvate: un altro programma ha tenuto bloccato il file record.db.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>La registrazione in corso quando Quelmo è stato chiuso l&apos;ultima volta non ha lasciato nulla di riproducibile, quindi nessun file è stato conservato.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1969,10 @@ Non è stato possibile registrare nulla.</translation>
     <message>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Impossibile riprodurre questo file.</translation>
     </message>
 </context>
 <context>
@@ -1826,10 +2331,6 @@ della registrazione</translation>
 <context>
     <name>record_task_listClass</name>
     <message>
-        <source>record_task_list</source>
-        <translation>record_task_list</translation>
-    </message>
-    <message>
         <source>Task Scheduler</source>
         <translation>Pianificazione attività</translation>
     </message>
@@ -1938,10 +2439,6 @@ della registrazione</translation>
 </context>
 <context>
     <name>record_task_settingClass</name>
-    <message>
-        <source>record_task_setting</source>
-        <translation>record_task_setting</translation>
-    </message>
     <message>
         <source>Task Scheduler</source>
         <translation>Pianificazione attività</translation>
@@ -2166,6 +2663,10 @@ della registrazione</translation>
         <source>Without Sound</source>
         <translation>Senza audio</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Non c&apos;è nessuna videocamera, quindi non c&apos;è nulla da registrare. Collegane una e riapri questa finestra.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2204,7 +2705,7 @@ su «Scegli finestra» per selezionarla.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Lo schermo in registrazione (%1 x %2 in %3, %4) è stato scollegato o modificato. La registrazione si è fermata; quanto registrato fino ad allora viene conservato.</translation>
@@ -2215,6 +2716,13 @@ su «Scegli finestra» per selezionarla.</translation>
     <message>
         <source>Select </source>
         <translation>Scegli </translation>
+    </message>
+</context>
+<context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Linea e colore</translation>
     </message>
 </context>
 <context>
@@ -2285,6 +2793,13 @@ su «Scegli finestra» per selezionarla.</translation>
     </message>
 </context>
 <context>
+    <name>shape_ctrl_panelClass</name>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Strumenti di disegno</translation>
+    </message>
+</context>
+<context>
     <name>sort_list_widgetClass</name>
     <message>
         <source>Date</source>
@@ -2301,10 +2816,6 @@ su «Scegli finestra» per selezionarla.</translation>
 </context>
 <context>
     <name>source_popup_menuClass</name>
-    <message>
-        <source>source_popup_menu</source>
-        <translation>source_popup_menu</translation>
-    </message>
     <message>
         <source>Bring to front</source>
         <translation>Porta avanti</translation>
@@ -2329,12 +2840,27 @@ su «Scegli finestra» per selezionarla.</translation>
         <source>Resize to fit</source>
         <translation>Adatta</translation>
     </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Disponi</translation>
+    </message>
 </context>
 <context>
     <name>spotlight_setttingClass</name>
     <message>
         <source>Size:</source>
         <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Riflettore</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Testo e colore</translation>
     </message>
 </context>
 <context>

@@ -207,10 +207,6 @@
 <context>
     <name>ImageNewFunctionDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Help us decide what comes next</source>
         <translation>Pomóż nam zdecydować, co dalej</translation>
     </message>
@@ -260,17 +256,21 @@
     </message>
 </context>
 <context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code: %1</source>
+        <translation>Kod błędu: %1</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Kod błędu (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
         <translation>Ładowanie</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -327,10 +327,6 @@
 <context>
     <name>ReportAnIssue</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Report an issue</source>
         <translation>Zgłoś problem</translation>
     </message>
@@ -378,13 +374,33 @@
         <source>Network error. Please try again.</source>
         <translation>Błąd sieci. Spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Produkt: %1</translation>
+    </message>
+    <message>
+        <source>Os Version: %1</source>
+        <translation>System operacyjny: %1</translation>
+    </message>
+    <message>
+        <source>ErrorCode: %1</source>
+        <translation>Kod błędu: %1</translation>
+    </message>
+    <message>
+        <source>Url: %1</source>
+        <translation>Adres: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Format: %1</translation>
+    </message>
+    <message>
+        <source>Quality: %1</source>
+        <translation>Jakość: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdDeleteFileQuestionDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Are you sure to delete the selected item?</source>
         <translation>Czy na pewno usunąć zaznaczony element?</translation>
@@ -831,10 +847,6 @@ nie musisz nic więcej robić.</translation>
 <context>
     <name>help_us_translateClass</name>
     <message>
-        <source>help_us_translate</source>
-        <translation>help_us_translate</translation>
-    </message>
-    <message>
         <source>Can you help us translate Quelmo?</source>
         <translation>Pomożesz nam przetłumaczyć Quelmo?</translation>
     </message>
@@ -866,6 +878,13 @@ nie musisz nic więcej robić.</translation>
     <message>
         <source>hotkey_msgbox</source>
         <translation>hotkey_msgbox</translation>
+    </message>
+</context>
+<context>
+    <name>keyboard_capture_widgetClass</name>
+    <message>
+        <source>Keystrokes</source>
+        <translation>Naciśnięcia klawiszy</translation>
     </message>
 </context>
 <context>
@@ -938,10 +957,480 @@ nie musisz nic więcej robić.</translation>
     </message>
 </context>
 <context>
+    <name>network_errors</name>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>NIEOBSŁUGIWANY PROTOKÓŁ</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>BŁĄD INICJALIZACJI</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>NIEPRAWIDŁOWY ADRES</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>NIEWBUDOWANE</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>NIE MOŻNA ODNALEŹĆ SERWERA PROXY</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>NIE MOŻNA ODNALEŹĆ SERWERA</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>NIE MOŻNA NAWIĄZAĆ POŁĄCZENIA</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>NIEOCZEKIWANA ODPOWIEDŹ SERWERA</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>ODMOWA DOSTĘPU ZDALNEGO</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>BŁĄD AKCEPTACJI FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>NIEOCZEKIWANA ODPOWIEDŹ FTP NA HASŁO</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>PRZEKROCZONO CZAS AKCEPTACJI FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>NIEOCZEKIWANA ODPOWIEDŹ FTP PASV</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>NIEOCZEKIWANY FORMAT FTP 227</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>NIE MOŻNA USTALIĆ SERWERA FTP</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>PROBLEM Z HTTP2</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>NIE MOŻNA USTAWIĆ TYPU FTP</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>NIEPEŁNY PLIK</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>NIE MOŻNA POBRAĆ PLIKU FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>PRZESTARZAŁY 20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>BŁĄD POLECENIA SERWERA</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>SERWER HTTP ZWRÓCIŁ BŁĄD</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>BŁĄD ZAPISU</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>PRZESTARZAŁY 24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>BŁĄD WYSYŁANIA</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>BŁĄD ODCZYTU</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>BRAK PAMIĘCI</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>PRZEKROCZONO CZAS OPERACJI</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>PRZESTARZAŁY 29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>BŁĄD PORTU FTP</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>NIE MOŻNA WZNOWIĆ PRZEZ FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>PRZESTARZAŁY 32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>BŁĄD ZAKRESU</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>BŁĄD HTTP POST</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>BŁĄD POŁĄCZENIA SSL</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>NIE MOŻNA WZNOWIĆ POBIERANIA</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>NIE MOŻNA ODCZYTAĆ PLIKU</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>NIE MOŻNA POWIĄZAĆ Z LDAP</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>BŁĄD WYSZUKIWANIA LDAP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>PRZESTARZAŁY 40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>NIE ZNALEZIONO FUNKCJI</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>PRZERWANE PRZEZ PROGRAM</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>NIEPRAWIDŁOWY ARGUMENT FUNKCJI</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>PRZESTARZAŁY 44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>BŁĄD INTERFEJSU SIECIOWEGO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>PRZESTARZAŁY 46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>ZBYT WIELE PRZEKIEROWAŃ</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>NIEZNANA OPCJA</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>BŁĘDNA SKŁADNIA OPCJI TELNET</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>PRZESTARZAŁY 50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>PRZESTARZAŁY 51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>NIE OTRZYMANO ODPOWIEDZI</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>NIE ZNALEZIONO SILNIKA SSL</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>NIE MOŻNA USTAWIĆ SILNIKA SSL</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>BŁĄD WYSYŁANIA DANYCH</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>BŁĄD ODBIORU DANYCH</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>PRZESTARZAŁY 57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLEM Z CERTYFIKATEM SSL</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>SZYFR SSL NIEDOSTĘPNY</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>WERYFIKACJA SERWERA NIE POWIODŁA SIĘ</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>NIEPRAWIDŁOWE KODOWANIE TREŚCI</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>NIEPRAWIDŁOWY ADRES LDAP</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>PRZEKROCZONO ROZMIAR PLIKU</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>NIE MOŻNA UŻYĆ SSL</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>NIE MOŻNA WYSŁAĆ PONOWNIE</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>BŁĄD INICJALIZACJI SILNIKA SSL</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>ODMOWA LOGOWANIA</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>NIE ZNALEZIONO PLIKU TFTP</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>ODMOWA DOSTĘPU TFTP</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>ZDALNY DYSK JEST PEŁNY</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>NIEDOZWOLONA OPERACJA TFTP</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>NIEZNANY TRANSFER TFTP</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>ZDALNY PLIK JUŻ ISTNIEJE</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>NIEZNANY UŻYTKOWNIK TFTP</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>BŁĄD KONWERSJI</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>WYMAGANA KONWERSJA</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>NIEPRAWIDŁOWY PLIK URZĘDÓW CERTYFIKACJI SSL</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>NIE ZNALEZIONO ZDALNEGO PLIKU</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>BŁĄD SSH</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>BŁĄD ZAMYKANIA SSL</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>POŁĄCZENIE NIEGOTOWE</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>NIEPRAWIDŁOWA LISTA UNIEWAŻNIEŃ SSL</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>BŁĄD WYSTAWCY SSL</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>BŁĄD FTP PRET</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>BŁĄD SEKWENCJI RTSP</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>BŁĄD SESJI RTSP</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>NIEPRAWIDŁOWA LISTA PLIKÓW FTP</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>BŁĄD FRAGMENTU</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>BRAK DOSTĘPNEGO POŁĄCZENIA</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>KLUCZ SSL NIE PASUJE</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>NIEPRAWIDŁOWY STAN CERTYFIKATU SSL</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>BŁĄD STRUMIENIA HTTP2</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>NIEDOZWOLONE WYWOŁANIE ZAGNIEŻDŻONE</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>BŁĄD UWIERZYTELNIANIA</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>PROBLEM Z HTTP3</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>BŁĄD POŁĄCZENIA QUIC</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>NIE MOŻNA OTWORZYĆ PLIKU</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>BŁĄD WEWNĘTRZNY</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>BŁĄD POBIERANIA</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>NIE MOŻNA ODCZYTAĆ ADRESU</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>NIEPRAWIDŁOWE ŻĄDANIE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>BRAK AUTORYZACJI (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>DOSTĘP ZABRONIONY (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>NIE ZNALEZIONO PLIKU (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>METODA NIEDOZWOLONA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>NIEAKCEPTOWALNE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>WYMAGANE UWIERZYTELNIENIE PROXY (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>JUŻ NIEDOSTĘPNE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>NIESPEŁNIONY WARUNEK WSTĘPNY (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>ZBYT DŁUGI ADRES (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>WEWNĘTRZNY BŁĄD SERWERA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>SERWER NIE OBSŁUGUJE ŻĄDANIA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>BŁĄD BRAMY (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>USŁUGA NIEDOSTĘPNA (HTTP)</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NIEZNANY</translation>
+    </message>
+</context>
+<context>
     <name>obs_record_handle</name>
     <message>
         <source>The picture of the recording could not be drawn.</source>
         <translation>Nie udało się narysować obrazu nagrania.</translation>
+    </message>
+</context>
+<context>
+    <name>output_device_settingClass</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Urządzenia dźwiękowe</translation>
     </message>
 </context>
 <context>
@@ -966,8 +1455,8 @@ nie musisz nic więcej robić.</translation>
 <context>
     <name>pin_canvasClass</name>
     <message>
-        <source>pin_canvas</source>
-        <translation>pin_canvas</translation>
+        <source>Pinned screenshot</source>
+        <translation>Przypięty zrzut ekranu</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1566,14 @@ To, co nagrano do tej chwili, zostało zachowane.</translation>
 Nothing could be recorded.</source>
         <translation>Nagrywanie musiało zostać przerwane: %1
 Nie udało się niczego nagrać.</translation>
+    </message>
+    <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>Nagranie nie pozostawiło niczego, co można odtworzyć, więc żaden plik nie został zachowany.</translation>
+    </message>
+    <message>
+        <source>Control bar</source>
+        <translation>Pasek sterowania</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1748,10 @@ Nie udało się niczego nagrać.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>Nie udało się zapisać ostatnich zmian w ustawieniach, liście plików lub zadaniach: inny program trzymał plik record.db zablokowany.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>Nagranie, które trwało, gdy Quelmo ostatnio się zakończyło, nie pozostawiło niczego, co można odtworzyć, więc żaden plik nie został zachowany.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1969,10 @@ Nie udało się niczego nagrać.</translation>
     <message>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Nie można odtworzyć tego pliku.</translation>
     </message>
 </context>
 <context>
@@ -1826,10 +2331,6 @@ i bibliotekę</translation>
 <context>
     <name>record_task_listClass</name>
     <message>
-        <source>record_task_list</source>
-        <translation>record_task_list</translation>
-    </message>
-    <message>
         <source>Task Scheduler</source>
         <translation>Harmonogram zadań</translation>
     </message>
@@ -1938,10 +2439,6 @@ i bibliotekę</translation>
 </context>
 <context>
     <name>record_task_settingClass</name>
-    <message>
-        <source>record_task_setting</source>
-        <translation>record_task_setting</translation>
-    </message>
     <message>
         <source>Task Scheduler</source>
         <translation>Harmonogram zadań</translation>
@@ -2166,6 +2663,10 @@ i bibliotekę</translation>
         <source>Without Sound</source>
         <translation>Bez dźwięku</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>Brak kamery, więc nie ma czego nagrywać. Podłącz kamerę i otwórz to okno ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2204,7 +2705,7 @@ on &quot;Select Window&quot; to lock your desired window.</source>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>Nagrywany ekran (%1 x %2 w %3, %4) został odłączony lub zmieniony. Nagrywanie zostało zatrzymane, a to, co nagrano do tej pory, zostaje zachowane.</translation>
@@ -2215,6 +2716,13 @@ on &quot;Select Window&quot; to lock your desired window.</source>
     <message>
         <source>Select </source>
         <translation>Wybierz </translation>
+    </message>
+</context>
+<context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Linia i kolor</translation>
     </message>
 </context>
 <context>
@@ -2285,6 +2793,13 @@ on &quot;Select Window&quot; to lock your desired window.</source>
     </message>
 </context>
 <context>
+    <name>shape_ctrl_panelClass</name>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Narzędzia rysowania</translation>
+    </message>
+</context>
+<context>
     <name>sort_list_widgetClass</name>
     <message>
         <source>Date</source>
@@ -2301,10 +2816,6 @@ on &quot;Select Window&quot; to lock your desired window.</source>
 </context>
 <context>
     <name>source_popup_menuClass</name>
-    <message>
-        <source>source_popup_menu</source>
-        <translation>source_popup_menu</translation>
-    </message>
     <message>
         <source>Bring to front</source>
         <translation>Przesuń do przodu</translation>
@@ -2329,12 +2840,27 @@ on &quot;Select Window&quot; to lock your desired window.</source>
         <source>Resize to fit</source>
         <translation>Dopasuj</translation>
     </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Rozmieść</translation>
+    </message>
 </context>
 <context>
     <name>spotlight_setttingClass</name>
     <message>
         <source>Size:</source>
         <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Reflektor</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Tekst i kolor</translation>
     </message>
 </context>
 <context>

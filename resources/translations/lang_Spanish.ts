@@ -207,10 +207,6 @@
 <context>
     <name>ImageNewFunctionDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Help us decide what comes next</source>
         <translation>Ayúdenos a decidir qué viene después</translation>
     </message>
@@ -260,17 +256,21 @@
     </message>
 </context>
 <context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code: %1</source>
+        <translation>Código de error: %1</translation>
+    </message>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Código de error (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadingWd</name>
     <message>
         <source>Loading</source>
         <translation>Cargando</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -327,10 +327,6 @@
 <context>
     <name>ReportAnIssue</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Report an issue</source>
         <translation>Informar de un problema</translation>
     </message>
@@ -378,13 +374,33 @@
         <source>Network error. Please try again.</source>
         <translation>Error de red. Inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Product: %1</source>
+        <translation>Producto: %1</translation>
+    </message>
+    <message>
+        <source>Os Version: %1</source>
+        <translation>Sistema operativo: %1</translation>
+    </message>
+    <message>
+        <source>ErrorCode: %1</source>
+        <translation>Código de error: %1</translation>
+    </message>
+    <message>
+        <source>Url: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>Format: %1</source>
+        <translation>Formato: %1</translation>
+    </message>
+    <message>
+        <source>Quality: %1</source>
+        <translation>Calidad: %1</translation>
+    </message>
 </context>
 <context>
     <name>StdDeleteFileQuestionDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Are you sure to delete the selected item?</source>
         <translation>¿Seguro que quiere eliminar el elemento seleccionado?</translation>
@@ -831,10 +847,6 @@ no tiene que hacer nada más.</translation>
 <context>
     <name>help_us_translateClass</name>
     <message>
-        <source>help_us_translate</source>
-        <translation>help_us_translate</translation>
-    </message>
-    <message>
         <source>Can you help us translate Quelmo?</source>
         <translation>¿Nos ayuda a traducir Quelmo?</translation>
     </message>
@@ -866,6 +878,13 @@ no tiene que hacer nada más.</translation>
     <message>
         <source>hotkey_msgbox</source>
         <translation>hotkey_msgbox</translation>
+    </message>
+</context>
+<context>
+    <name>keyboard_capture_widgetClass</name>
+    <message>
+        <source>Keystrokes</source>
+        <translation>Pulsaciones de teclas</translation>
     </message>
 </context>
 <context>
@@ -938,10 +957,480 @@ no tiene que hacer nada más.</translation>
     </message>
 </context>
 <context>
+    <name>network_errors</name>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>PROTOCOLO NO ADMITIDO</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>ERROR DE INICIALIZACIÓN</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>DIRECCIÓN MAL FORMADA</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>NO INCLUIDO</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>NO SE PUDO RESOLVER EL PROXY</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>NO SE PUDO RESOLVER EL SERVIDOR</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>NO SE PUDO CONECTAR</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>RESPUESTA INESPERADA DEL SERVIDOR</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>ACCESO REMOTO DENEGADO</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>ERROR AL ACEPTAR FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>RESPUESTA FTP INESPERADA A LA CONTRASEÑA</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>TIEMPO DE ACEPTACIÓN FTP AGOTADO</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>RESPUESTA FTP PASV INESPERADA</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>FORMATO FTP 227 INESPERADO</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>NO SE PUDO OBTENER EL SERVIDOR FTP</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>PROBLEMA DE HTTP2</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>NO SE PUDO FIJAR EL TIPO FTP</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>ARCHIVO INCOMPLETO</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>NO SE PUDO OBTENER EL ARCHIVO FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>OBSOLETO 20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>ERROR DE ORDEN AL SERVIDOR</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>EL SERVIDOR HTTP DEVOLVIÓ UN ERROR</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>ERROR DE ESCRITURA</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>OBSOLETO 24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>ERROR AL SUBIR</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>ERROR DE LECTURA</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>MEMORIA INSUFICIENTE</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>TIEMPO DE ESPERA AGOTADO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>OBSOLETO 29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>ERROR DEL PUERTO FTP</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>NO SE PUDO REANUDAR POR FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>OBSOLETO 32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>ERROR DE RANGO</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>ERROR DE HTTP POST</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>ERROR DE CONEXIÓN SSL</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>NO SE PUDO REANUDAR LA DESCARGA</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>NO SE PUDO LEER EL ARCHIVO</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>NO SE PUDO VINCULAR CON LDAP</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>ERROR EN LA BÚSQUEDA LDAP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>OBSOLETO 40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>FUNCIÓN NO ENCONTRADA</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>INTERRUMPIDO POR EL PROGRAMA</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>ARGUMENTO DE FUNCIÓN NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>OBSOLETO 44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>ERROR DE LA INTERFAZ DE RED</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>OBSOLETO 46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>DEMASIADAS REDIRECCIONES</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>OPCIÓN DESCONOCIDA</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>SINTAXIS DE OPCIÓN TELNET INCORRECTA</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>OBSOLETO 50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>OBSOLETO 51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>NO SE RECIBIÓ NADA</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>MOTOR SSL NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>NO SE PUDO FIJAR EL MOTOR SSL</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>ERROR DE ENVÍO</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>ERROR DE RECEPCIÓN</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>OBSOLETO 57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLEMA CON EL CERTIFICADO SSL</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>CIFRADO SSL NO UTILIZABLE</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>ERROR AL VERIFICAR EL SERVIDOR</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>CODIFICACIÓN DEL CONTENIDO NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>DIRECCIÓN LDAP NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>TAMAÑO DE ARCHIVO SUPERADO</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>NO SE PUDO USAR SSL</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>NO SE PUDO VOLVER A ENVIAR</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>ERROR AL INICIAR EL MOTOR SSL</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>INICIO DE SESIÓN DENEGADO</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>ARCHIVO TFTP NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>ACCESO TFTP DENEGADO</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>DISCO REMOTO LLENO</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>OPERACIÓN TFTP NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TRANSFERENCIA TFTP DESCONOCIDA</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>EL ARCHIVO REMOTO YA EXISTE</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>USUARIO TFTP DESCONOCIDO</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>ERROR DE CONVERSIÓN</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>CONVERSIÓN NECESARIA</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>ARCHIVO DE AUTORIDADES SSL NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>ARCHIVO REMOTO NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>ERROR DE SSH</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>ERROR AL CERRAR SSL</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>CONEXIÓN NO PREPARADA</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>LISTA DE REVOCACIÓN SSL NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>ERROR DEL EMISOR SSL</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>ERROR DE FTP PRET</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>ERROR DE SECUENCIA RTSP</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>ERROR DE SESIÓN RTSP</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>LISTA DE ARCHIVOS FTP NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>ERROR EN UN FRAGMENTO</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>NO HAY CONEXIÓN DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>LA CLAVE SSL NO COINCIDE</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>ESTADO DEL CERTIFICADO SSL NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>ERROR DE FLUJO HTTP2</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>LLAMADA ANIDADA NO PERMITIDA</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>ERROR DE AUTENTICACIÓN</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>PROBLEMA DE HTTP3</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>ERROR DE CONEXIÓN QUIC</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>NO SE PUDO ABRIR EL ARCHIVO</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>ERROR INTERNO</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>ERROR DE DESCARGA</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>NO SE PUDO LEER LA DIRECCIÓN</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>SOLICITUD NO VÁLIDA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>NO AUTORIZADO (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>ACCESO PROHIBIDO (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>ARCHIVO NO ENCONTRADO (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>MÉTODO NO PERMITIDO (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>NO ACEPTABLE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>SE REQUIERE AUTENTICACIÓN DEL PROXY (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>YA NO ESTÁ DISPONIBLE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>CONDICIÓN PREVIA NO CUMPLIDA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>DIRECCIÓN DEMASIADO LARGA (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>ERROR INTERNO DEL SERVIDOR (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>EL SERVIDOR NO ADMITE LA SOLICITUD (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>ERROR DE PUERTA DE ENLACE (HTTP)</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>SERVICIO NO DISPONIBLE (HTTP)</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+</context>
+<context>
     <name>obs_record_handle</name>
     <message>
         <source>The picture of the recording could not be drawn.</source>
         <translation>No se pudo dibujar la imagen de la grabación.</translation>
+    </message>
+</context>
+<context>
+    <name>output_device_settingClass</name>
+    <message>
+        <source>Sound devices</source>
+        <translation>Dispositivos de sonido</translation>
     </message>
 </context>
 <context>
@@ -966,8 +1455,8 @@ no tiene que hacer nada más.</translation>
 <context>
     <name>pin_canvasClass</name>
     <message>
-        <source>pin_canvas</source>
-        <translation>pin_canvas</translation>
+        <source>Pinned screenshot</source>
+        <translation>Captura de pantalla fijada</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1566,14 @@ Lo grabado hasta entonces se ha conservado.</translation>
 Nothing could be recorded.</source>
         <translation>La grabación tuvo que detenerse: %1
 No se pudo grabar nada.</translation>
+    </message>
+    <message>
+        <source>The recording left nothing that plays, so no file was kept.</source>
+        <translation>La grabación no dejó nada que se pueda reproducir, así que no se ha conservado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Control bar</source>
+        <translation>Barra de control</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1748,10 @@ No se pudo grabar nada.</translation>
     <message>
         <source>Your latest changes to the settings, the file list or the tasks could not be saved: another program kept the file record.db locked.</source>
         <translation>No se han podido guardar sus últimos cambios en la configuración, la lista de archivos o las tareas: otro programa mantuvo bloqueado el archivo record.db.</translation>
+    </message>
+    <message>
+        <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
+        <translation>La grabación que estaba en curso cuando Quelmo se cerró por última vez no dejó nada que se pueda reproducir, así que no se ha conservado ningún archivo.</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1969,10 @@ No se pudo grabar nada.</translation>
     <message>
         <source>00:00:00/00:00:00</source>
         <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>This file cannot be played.</source>
+        <translation>Este archivo no se puede reproducir.</translation>
     </message>
 </context>
 <context>
@@ -1826,10 +2331,6 @@ la grabación</translation>
 <context>
     <name>record_task_listClass</name>
     <message>
-        <source>record_task_list</source>
-        <translation>record_task_list</translation>
-    </message>
-    <message>
         <source>Task Scheduler</source>
         <translation>Programador de tareas</translation>
     </message>
@@ -1938,10 +2439,6 @@ la grabación</translation>
 </context>
 <context>
     <name>record_task_settingClass</name>
-    <message>
-        <source>record_task_setting</source>
-        <translation>record_task_setting</translation>
-    </message>
     <message>
         <source>Task Scheduler</source>
         <translation>Programador de tareas</translation>
@@ -2166,6 +2663,10 @@ la grabación</translation>
         <source>Without Sound</source>
         <translation>Sin sonido</translation>
     </message>
+    <message>
+        <source>There is no camera, so there is nothing to record. Connect one and open this window again.</source>
+        <translation>No hay ninguna cámara, así que no hay nada que grabar. Conecte una y vuelva a abrir esta ventana.</translation>
+    </message>
 </context>
 <context>
     <name>record_window_box</name>
@@ -2204,7 +2705,7 @@ en «Elegir ventana» para fijarla.</translation>
     </message>
 </context>
 <context>
-    <name>screen_overlays</name>
+    <name>recorded_monitor</name>
     <message>
         <source>The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording has stopped, and what was recorded until then is kept.</source>
         <translation>La pantalla que se grababa (%1 x %2 en %3, %4) se ha desconectado o ha cambiado. La grabación se ha detenido y se conserva lo grabado hasta entonces.</translation>
@@ -2215,6 +2716,13 @@ en «Elegir ventana» para fijarla.</translation>
     <message>
         <source>Select </source>
         <translation>Elegir </translation>
+    </message>
+</context>
+<context>
+    <name>shape_color_ctrl_pannelClass</name>
+    <message>
+        <source>Line and color</source>
+        <translation>Línea y color</translation>
     </message>
 </context>
 <context>
@@ -2285,6 +2793,13 @@ en «Elegir ventana» para fijarla.</translation>
     </message>
 </context>
 <context>
+    <name>shape_ctrl_panelClass</name>
+    <message>
+        <source>Drawing tools</source>
+        <translation>Herramientas de dibujo</translation>
+    </message>
+</context>
+<context>
     <name>sort_list_widgetClass</name>
     <message>
         <source>Date</source>
@@ -2301,10 +2816,6 @@ en «Elegir ventana» para fijarla.</translation>
 </context>
 <context>
     <name>source_popup_menuClass</name>
-    <message>
-        <source>source_popup_menu</source>
-        <translation>source_popup_menu</translation>
-    </message>
     <message>
         <source>Bring to front</source>
         <translation>Traer adelante</translation>
@@ -2329,12 +2840,27 @@ en «Elegir ventana» para fijarla.</translation>
         <source>Resize to fit</source>
         <translation>Ajustar tamaño</translation>
     </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Organizar</translation>
+    </message>
 </context>
 <context>
     <name>spotlight_setttingClass</name>
     <message>
         <source>Size:</source>
         <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Foco</translation>
+    </message>
+</context>
+<context>
+    <name>text_color_ctrl_pannelClass</name>
+    <message>
+        <source>Text and color</source>
+        <translation>Texto y color</translation>
     </message>
 </context>
 <context>

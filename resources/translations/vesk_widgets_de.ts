@@ -251,10 +251,6 @@ Sie Ihr Passwort zurücksetzen können.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <source>Parse Window</source>
-        <translation>Parse Window</translation>
-    </message>
-    <message>
         <source>Log in</source>
         <translation>Anmelden</translation>
     </message>
@@ -297,13 +293,6 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     <message>
         <source>Logged in successfully</source>
         <translation>Erfolgreich angemeldet</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -381,10 +370,6 @@ Sie Ihr Passwort zurücksetzen können.</translation>
 <context>
     <name>StdMessageBox</name>
     <message>
-        <source>StdMessageBox</source>
-        <translation>StdMessageBox</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -392,13 +377,13 @@ Sie Ihr Passwort zurücksetzen können.</translation>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
 </context>
 <context>
     <name>UcNormal</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Tipps zum Einfügen</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Name</translation>
@@ -414,15 +399,15 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     <message>
         <source>Log out</source>
         <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
-        <source>Paste Tips</source>
-        <translation>Tipps zum Einfügen</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -438,13 +423,13 @@ Sie Ihr Passwort zurücksetzen können.</translation>
         <source>Log out</source>
         <translation>Abmelden</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
 </context>
 <context>
     <name>UcPro</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Tipps zum Einfügen</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Name</translation>
@@ -468,6 +453,10 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     <message>
         <source>Log out</source>
         <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
     </message>
 </context>
 <context>
@@ -507,10 +496,6 @@ Sie Ihr Passwort zurücksetzen können.</translation>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Update Required</source>
         <translation>Update erforderlich</translation>
     </message>
@@ -545,10 +530,6 @@ Sie Ihr Passwort zurücksetzen können.</translation>
 <context>
     <name>UpgradeNetFailDlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Downloading check failed</source>
         <translation>Prüfung des Downloads fehlgeschlagen</translation>
     </message>
@@ -563,6 +544,10 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -612,16 +597,16 @@ Wirklich beenden?</translation>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Install</source>
         <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>

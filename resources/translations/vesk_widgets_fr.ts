@@ -251,10 +251,6 @@ réinitialiser votre mot de passe.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <source>Parse Window</source>
-        <translation>Parse Window</translation>
-    </message>
-    <message>
         <source>Log in</source>
         <translation>Se connecter</translation>
     </message>
@@ -297,13 +293,6 @@ réinitialiser votre mot de passe.</translation>
     <message>
         <source>Logged in successfully</source>
         <translation>Connexion réussie</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -381,10 +370,6 @@ réinitialiser votre mot de passe.</translation>
 <context>
     <name>StdMessageBox</name>
     <message>
-        <source>StdMessageBox</source>
-        <translation>StdMessageBox</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -392,13 +377,13 @@ réinitialiser votre mot de passe.</translation>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>UcNormal</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Conseils pour coller</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
@@ -414,15 +399,15 @@ réinitialiser votre mot de passe.</translation>
     <message>
         <source>Log out</source>
         <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
-        <source>Paste Tips</source>
-        <translation>Conseils pour coller</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -438,13 +423,13 @@ réinitialiser votre mot de passe.</translation>
         <source>Log out</source>
         <translation>Se déconnecter</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
 </context>
 <context>
     <name>UcPro</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Conseils pour coller</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Nom</translation>
@@ -468,6 +453,10 @@ réinitialiser votre mot de passe.</translation>
     <message>
         <source>Log out</source>
         <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
     </message>
 </context>
 <context>
@@ -507,10 +496,6 @@ réinitialiser votre mot de passe.</translation>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Update Required</source>
         <translation>Mise à jour requise</translation>
     </message>
@@ -545,10 +530,6 @@ réinitialiser votre mot de passe.</translation>
 <context>
     <name>UpgradeNetFailDlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Downloading check failed</source>
         <translation>Échec de la vérification du téléchargement</translation>
     </message>
@@ -563,6 +544,10 @@ réinitialiser votre mot de passe.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
     </message>
 </context>
 <context>
@@ -612,16 +597,16 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
     <message>
         <source>Install</source>
         <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
     </message>
 </context>
 <context>

@@ -251,10 +251,6 @@ reimpostare la password.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <source>Parse Window</source>
-        <translation>Parse Window</translation>
-    </message>
-    <message>
         <source>Log in</source>
         <translation>Accedi</translation>
     </message>
@@ -297,13 +293,6 @@ reimpostare la password.</translation>
     <message>
         <source>Logged in successfully</source>
         <translation>Accesso eseguito</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -381,10 +370,6 @@ reimpostare la password.</translation>
 <context>
     <name>StdMessageBox</name>
     <message>
-        <source>StdMessageBox</source>
-        <translation>StdMessageBox</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -392,13 +377,13 @@ reimpostare la password.</translation>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
 </context>
 <context>
     <name>UcNormal</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Suggerimenti per incollare</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Nome</translation>
@@ -414,15 +399,15 @@ reimpostare la password.</translation>
     <message>
         <source>Log out</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
-        <source>Paste Tips</source>
-        <translation>Suggerimenti per incollare</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -438,13 +423,13 @@ reimpostare la password.</translation>
         <source>Log out</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
 </context>
 <context>
     <name>UcPro</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Suggerimenti per incollare</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Nome</translation>
@@ -468,6 +453,10 @@ reimpostare la password.</translation>
     <message>
         <source>Log out</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
     </message>
 </context>
 <context>
@@ -507,10 +496,6 @@ reimpostare la password.</translation>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Update Required</source>
         <translation>Aggiornamento necessario</translation>
     </message>
@@ -545,10 +530,6 @@ reimpostare la password.</translation>
 <context>
     <name>UpgradeNetFailDlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Downloading check failed</source>
         <translation>Verifica del download non riuscita</translation>
     </message>
@@ -563,6 +544,10 @@ reimpostare la password.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
@@ -612,16 +597,16 @@ Uscire davvero?</translation>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>
     <message>
         <source>Install</source>
         <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>

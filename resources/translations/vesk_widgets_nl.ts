@@ -251,10 +251,6 @@ uw wachtwoord opnieuw in te stellen.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <source>Parse Window</source>
-        <translation>Parse Window</translation>
-    </message>
-    <message>
         <source>Log in</source>
         <translation>Inloggen</translation>
     </message>
@@ -297,13 +293,6 @@ uw wachtwoord opnieuw in te stellen.</translation>
     <message>
         <source>Logged in successfully</source>
         <translation>Ingelogd</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -381,10 +370,6 @@ uw wachtwoord opnieuw in te stellen.</translation>
 <context>
     <name>StdMessageBox</name>
     <message>
-        <source>StdMessageBox</source>
-        <translation>StdMessageBox</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -392,13 +377,13 @@ uw wachtwoord opnieuw in te stellen.</translation>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
 </context>
 <context>
     <name>UcNormal</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Tips voor plakken</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Naam</translation>
@@ -414,15 +399,15 @@ uw wachtwoord opnieuw in te stellen.</translation>
     <message>
         <source>Log out</source>
         <translation>Uitloggen</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
-        <source>Paste Tips</source>
-        <translation>Tips voor plakken</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -438,13 +423,13 @@ uw wachtwoord opnieuw in te stellen.</translation>
         <source>Log out</source>
         <translation>Uitloggen</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
 </context>
 <context>
     <name>UcPro</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Tips voor plakken</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Naam</translation>
@@ -468,6 +453,10 @@ uw wachtwoord opnieuw in te stellen.</translation>
     <message>
         <source>Log out</source>
         <translation>Uitloggen</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
     </message>
 </context>
 <context>
@@ -507,10 +496,6 @@ uw wachtwoord opnieuw in te stellen.</translation>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Update Required</source>
         <translation>Update vereist</translation>
     </message>
@@ -545,10 +530,6 @@ uw wachtwoord opnieuw in te stellen.</translation>
 <context>
     <name>UpgradeNetFailDlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Downloading check failed</source>
         <translation>Controle van de download mislukt</translation>
     </message>
@@ -563,6 +544,10 @@ uw wachtwoord opnieuw in te stellen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
     </message>
 </context>
 <context>
@@ -612,16 +597,16 @@ Weet u zeker dat u wilt afsluiten?</translation>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Install</source>
         <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
     </message>
 </context>
 <context>

@@ -251,10 +251,6 @@ zresetować hasło.</translation>
 <context>
     <name>LoginWindow</name>
     <message>
-        <source>Parse Window</source>
-        <translation>Parse Window</translation>
-    </message>
-    <message>
         <source>Log in</source>
         <translation>Zaloguj się</translation>
     </message>
@@ -297,13 +293,6 @@ zresetować hasło.</translation>
     <message>
         <source>Logged in successfully</source>
         <translation>Zalogowano</translation>
-    </message>
-</context>
-<context>
-    <name>MaskWidget</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -381,10 +370,6 @@ zresetować hasło.</translation>
 <context>
     <name>StdMessageBox</name>
     <message>
-        <source>StdMessageBox</source>
-        <translation>StdMessageBox</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -392,13 +377,13 @@ zresetować hasło.</translation>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
 </context>
 <context>
     <name>UcNormal</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Wskazówki wklejania</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Nazwa</translation>
@@ -414,15 +399,15 @@ zresetować hasło.</translation>
     <message>
         <source>Log out</source>
         <translation>Wyloguj się</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
     </message>
 </context>
 <context>
     <name>UcNormalLicense</name>
     <message>
-        <source>Paste Tips</source>
-        <translation>Wskazówki wklejania</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
@@ -438,13 +423,13 @@ zresetować hasło.</translation>
         <source>Log out</source>
         <translation>Wyloguj się</translation>
     </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
 </context>
 <context>
     <name>UcPro</name>
-    <message>
-        <source>Paste Tips</source>
-        <translation>Wskazówki wklejania</translation>
-    </message>
     <message>
         <source>Name</source>
         <translation>Nazwa</translation>
@@ -468,6 +453,10 @@ zresetować hasło.</translation>
     <message>
         <source>Log out</source>
         <translation>Wyloguj się</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
     </message>
 </context>
 <context>
@@ -507,10 +496,6 @@ zresetować hasło.</translation>
 <context>
     <name>UpgradeForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Update Required</source>
         <translation>Wymagana aktualizacja</translation>
     </message>
@@ -545,10 +530,6 @@ zresetować hasło.</translation>
 <context>
     <name>UpgradeNetFailDlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Downloading check failed</source>
         <translation>Sprawdzenie pobranego pliku nie powiodło się</translation>
     </message>
@@ -563,6 +544,10 @@ zresetować hasło.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
     </message>
 </context>
 <context>
@@ -612,16 +597,16 @@ Czy na pewno wyjść?</translation>
 <context>
     <name>UpgradeProgressForce10Dlg</name>
     <message>
-        <source>Upgrade Dialog</source>
-        <translation>Upgrade Dialog</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>Ponów</translation>
     </message>
     <message>
         <source>Install</source>
         <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
     </message>
 </context>
 <context>

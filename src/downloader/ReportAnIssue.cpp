@@ -66,12 +66,11 @@ void ReportAnIssue::setIssueInfo(int errorCode, const QString& url, const QStrin
 
 QString ReportAnIssue::infoText() const
 {
-    const QStringList lines{"Product: " + m_product,
-                            "Os Version: " + QSysInfo::prettyProductName(),
-                            "ErrorCode: " + QString::number(m_errorCode),
-                            "Url: " + m_downloadUrl,
-                            "Format: " + m_format,
-                            "Quality: " + quality_name(m_format, m_quality)};
+    // What the report will hold, in the user's language; the report itself goes out in English.
+    const QStringList lines{
+        tr("Product: %1").arg(m_product),     tr("Os Version: %1").arg(QSysInfo::prettyProductName()),
+        tr("ErrorCode: %1").arg(m_errorCode), tr("Url: %1").arg(m_downloadUrl),
+        tr("Format: %1").arg(m_format),       tr("Quality: %1").arg(quality_name(m_format, m_quality))};
     return lines.join('\n');
 }
 
@@ -105,7 +104,8 @@ void ReportAnIssue::onBtnSubmitClicked()
 void ReportAnIssue::reportIssue()
 {
     const QByteArray body = requestBody();
-    qDebug("ReportAnIssue::reportIssue() = %s ? %s", qUtf8Printable(m_reportUrl), body.constData());
+    // The body holds what the user typed, which stays out of the log.
+    qDebug("ReportAnIssue::reportIssue() = %s", qUtf8Printable(m_reportUrl));
 
     QNetworkRequest request(m_reportUrl);
     if (!request.url().isValid() || !is_url(m_reportUrl)) {
@@ -124,8 +124,8 @@ void ReportAnIssue::onNetworkFinished(QNetworkReply* reply)
         return;
     }
     const QByteArray body = reply->readAll().trimmed();
-    qDebug("[Json]: %s", body.constData());
     const QJsonValue code = QJsonDocument::fromJson(body)["code"];
+    qDebug("ReportAnIssue answer: %s", qUtf8Printable(code["error"].toString()));
     if (code["error"] != "00000") {
         showFailure(code["msg"].toString());
         return;

@@ -70,7 +70,11 @@ void record_gmain::show_screenshot_overlay(const QImage& picture, const platform
 void record_gmain::save_screenshot(const QPixmap& img, bool pin)
 {
     const screenshot_request request = m_screenshot.value_or(screenshot_request());
-    const QString path = img.isNull() ? QString() : store_screenshot(img);
+    QJsonObject row;
+    const QString path = img.isNull() ? QString() : store_screenshot(img, &row);
+    // An open library shows it at once.
+    if (!path.isEmpty())
+        add_media_item(row, 0);
     // Done before the note, which waits for the user: meanwhile the next screenshot may begin.
     if (request.overlay)
         request.overlay->deleteLater();

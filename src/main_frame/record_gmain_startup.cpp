@@ -78,7 +78,10 @@ void record_gmain::init()
     qDebug() << "dbpath:" << platform::data_folder();
     init_database();
     global_settings::instance()->load();
-    register_interrupted_recording();
+    register_interrupted_recording([this] {
+        show_notice_later(QT_TR_NOOP("The recording that was under way when Quelmo last ended left nothing that "
+                                     "plays, so no file was kept."));
+    });
     remove_unlisted_covers();
     obs_manage::instance()->init();
     vlc_player::init_libvlc();

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 
-QString store_screenshot(const QPixmap& picture)
+QString store_screenshot(const QPixmap& picture, QJsonObject* row)
 {
     QGuiApplication::clipboard()->setPixmap(picture);
 
@@ -20,6 +20,8 @@ QString store_screenshot(const QPixmap& picture)
         LOG(WARNING) << "the screenshot could not be saved as " << path << ": " << file.errorString();
         return {};
     }
-    register_media(path, media_picture);
+    const QJsonObject registered = register_media(path, media_picture);
+    if (row)
+        *row = registered;
     return path;
 }

@@ -164,8 +164,8 @@ void ImageNewFunctionDialog::onSubmitBtnClicked()
     }
 
     const QByteArray body = build_request();
-    qDebug() << "feedbackUrlData" << body;
-    qDebug() << "usrFeedbackUrl =" << url << "?" << body;
+    // The body holds what the user typed, which stays out of the log.
+    qDebug() << "usrFeedbackUrl =" << url;
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=utf-8");
     network->post(request, body);

@@ -201,12 +201,13 @@ bool wait_for_screen_picture()
     return false;
 }
 
-void write_device_config(bool mic_on, float mic_volume, bool speaker_on, float speaker_volume)
+void write_device_config(bool mic_on, float mic_volume, bool speaker_on, float speaker_volume, const QString& mic_id)
 {
     const obs_manage* engine = obs_manage::instance();
     device_config* config = device_config::instance();
     config->has_mic = engine->has_audio_devices(microphone_source_id);
     config->mic_on = mic_on;
+    config->recording_mic_id = mic_id;
     config->mic_volume = mic_volume;
     config->has_speaker = engine->has_audio_devices(speaker_source_id);
     config->speaker_on = speaker_on;

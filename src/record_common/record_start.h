@@ -58,7 +58,8 @@ void restore_desktop();
 bool wait_for_screen_picture();
 
 /// Stores in device_config whether there are sound devices, and these states, for the control bar's device pop-up.
-void write_device_config(bool mic_on, float mic_volume, bool speaker_on, float speaker_volume);
+/// `mic_id` is the chosen microphone, which the pop-up opens if the microphone is off and switched on.
+void write_device_config(bool mic_on, float mic_volume, bool speaker_on, float speaker_volume, const QString& mic_id);
 
 enum class area_fix {
     edges,         ///< A side that touches the screen's edge moves 2 px inwards.

@@ -21,7 +21,10 @@ void sound_cards::reset() const
 
 void sound_cards::write_device_config() const
 {
-    ::write_device_config(microphone->is_open(), microphone->volume(), speaker->is_open(), speaker->volume());
+    QString mic_id;
+    float mic_volume = 0;
+    microphone->get_device(mic_id, mic_volume);
+    ::write_device_config(microphone->is_open(), mic_volume, speaker->is_open(), speaker->volume(), mic_id);
 }
 
 void sound_cards::open_more_options(QWidget* opener, std::function<void()> done) const

@@ -5,6 +5,7 @@
 #include "record_sdk/video_devices.h"
 #include "ui_output_device_setting.h"
 #include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
 
 namespace {
 
@@ -36,12 +37,30 @@ struct output_device_setting::sound_control {
     QPushButton* button;
     QSlider* slider;
     device_icons icons;
-    const bool& present;
+    bool& present;
     bool& on;
     const float& volume;
+    const QString& device_id; ///< What is opened when no source is; empty for the default device.
     void (obs_manage::*set_engine_volume)(float value, bool save);
+    bool (obs_manage::*has_engine_source)() const;
+    void (obs_manage::*open_engine_device)(const QString& device_id, bool save);
 
     void set_volume(int value) const { (obs_manage::instance()->*set_engine_volume)(float(value), true); }
+
+    /// A side that the page left closed, such as a microphone switched off on its card, is opened to be recorded
+    /// from now on. False when it cannot be.
+    bool open_source() const
+    {
+        obs_manage* engine = obs_manage::instance();
+        if ((engine->*has_engine_source)())
+            return true;
+        (engine->*open_engine_device)(device_id.isEmpty() ? QString(default_sound_device) : device_id, true);
+        if (!(engine->*has_engine_source)())
+            return false;
+        const device_config* devices = device_config::instance();
+        engine->apply_audio_filters(devices->mic_on, devices->speaker_on);
+        return true;
+    }
 
     void refresh() const
     {
@@ -60,6 +79,10 @@ struct output_device_setting::sound_control {
     void toggle() const
     {
         on = !on;
+        if (on && !open_source()) {
+            LOG(WARNING) << "a sound device could not be opened during the recording";
+            on = present = false;
+        }
         set_volume(on ? slider->value() : 0);
         refresh();
     }
@@ -89,6 +112,7 @@ output_device_setting::~output_device_setting()
     devices->has_mic = devices->mic_on = false;
     devices->has_speaker = devices->speaker_on = false;
     devices->mic_volume = devices->speaker_volume = 0;
+    devices->recording_mic_id.clear();
 }
 
 void output_device_setting::set_mode(int mode)
@@ -131,7 +155,10 @@ output_device_setting::sound_control output_device_setting::speaker() const
             devices.has_speaker,
             devices.speaker_on,
             devices.speaker_volume,
-            &obs_manage::set_speaker_volume};
+            devices.speaker_id,
+            &obs_manage::set_speaker_volume,
+            &obs_manage::has_speaker_source,
+            &obs_manage::set_speaker_device};
 }
 
 output_device_setting::sound_control output_device_setting::microphone() const
@@ -143,5 +170,8 @@ output_device_setting::sound_control output_device_setting::microphone() const
             devices.has_mic,
             devices.mic_on,
             devices.mic_volume,
-            &obs_manage::set_microphone_volume};
+            devices.recording_mic_id,
+            &obs_manage::set_microphone_volume,
+            &obs_manage::has_microphone_source,
+            &obs_manage::set_microphone_device};
 }

@@ -134,7 +134,13 @@ void record_control_bar::on_hook_mouse_event(long x, long y)
 
 void record_control_bar::drag_to(QPoint pointer)
 {
-    const QPoint target = to_parent(bar_geometry::dragged_position({pointer - press_pos, size()}, screen_of(this)));
+    // A floating bar goes wholly onto the monitor of the pointer; one inside another window keeps to that window.
+    QRect bounds = screen_of(this);
+    if (isWindow()) {
+        if (const auto monitor = platform::monitor_under(platform::to_device(pointer)))
+            bounds = monitor->logical;
+    }
+    const QPoint target = to_parent(bar_geometry::dragged_position({pointer - press_pos, size()}, bounds));
     if (target == pos())
         return;
     hide_popups();

@@ -33,17 +33,29 @@ void reset_one_time_auto_stop()
     }
 }
 
+void show_end_notice(const QString& text)
+{
+    auto* notice = new custom_question_dialog(text);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setWindowFlag(Qt::WindowStaysOnTopHint);
+    notice->set_single_button_text(record_gmain::tr("OK"));
+    notice->show();
+}
+
 void show_failure(const QString& reason, bool kept)
 {
     const QString text =
         kept ? record_control_bar::tr("The recording had to stop: %1\nWhat was recorded until then has been kept.")
              : record_control_bar::tr("The recording had to stop: %1\nNothing could be recorded.");
     LOG(INFO) << (kept ? "the recording had to stop and is kept" : "the recording had to stop and left nothing");
-    auto* notice = new custom_question_dialog(text.arg(reason));
-    notice->setAttribute(Qt::WA_DeleteOnClose);
-    notice->setWindowFlag(Qt::WindowStaysOnTopHint);
-    notice->set_single_button_text(record_gmain::tr("OK"));
-    notice->show();
+    show_end_notice(text.arg(reason));
+}
+
+/// After a stop that was asked for.
+void show_nothing_kept()
+{
+    LOG(INFO) << "the recording left nothing that plays";
+    show_end_notice(record_control_bar::tr("The recording left nothing that plays, so no file was kept."));
 }
 
 void send_duration_event(qint64 seconds)
@@ -88,6 +100,8 @@ void record_control_bar::on_stop_record(bool click)
             emit sig_ctrl_operator_type(record_control_stopped);
             if (!reason.isEmpty())
                 show_failure(reason, kept);
+            else if (!kept)
+                show_nothing_kept();
         }
     }
     send_duration_event(seconds);

@@ -77,8 +77,8 @@ bool stop_engine(bool quitting)
     return true;
 }
 
-/// False when the recording left nothing that plays: no file, or an empty one, or a video without a picture, which
-/// are removed. A video file with only its sound would be listed as a video that shows nothing.
+/// False when the recording left nothing that plays: no file, or an empty one, or a video without a picture that
+/// decodes, which are removed. A video file with only its sound would be listed as a video that shows nothing.
 bool register_recording(const QString& path, media_type type)
 {
     const QFileInfo file(path);
@@ -115,7 +115,7 @@ namespace {
 
 /// Enters the file once the library tells that it is not there yet; the note of it stays until then, also for the
 /// next start.
-void register_once_readable(const QString& path, media_type type, bool wait)
+void register_once_readable(const QString& path, media_type type, bool wait, const std::function<void()>& nothing_kept)
 {
     const std::optional<bool> registered = is_registered(path, wait);
     if (!registered) {
@@ -123,19 +123,20 @@ void register_once_readable(const QString& path, media_type type, bool wait)
             LOG(WARNING) << "the media library cannot be read now, the last recording is entered once it can";
         if (QCoreApplication::instance()) {
             QTimer::singleShot(read_again_ms, QCoreApplication::instance(),
-                               [path, type] { register_once_readable(path, type, false); });
+                               [path, type, nothing_kept] { register_once_readable(path, type, false, nothing_kept); });
         }
         return;
     }
     // A FLAC file is not repaired here: that would hold up the start for as long as the recording is long.
-    if (!*registered)
-        register_recording(path, type);
+    const bool kept = *registered || register_recording(path, type);
     forget_begun_recording(path);
+    if (!kept && nothing_kept)
+        nothing_kept();
 }
 
 } // namespace
 
-void register_interrupted_recording()
+void register_interrupted_recording(std::function<void()> nothing_kept)
 {
     const QSettings state(state_file(), QSettings::IniFormat);
     const QString path = state.value(begun_path_key).toString();
@@ -145,7 +146,7 @@ void register_interrupted_recording()
     LOG(INFO) << "the last run ended during a recording:" << path;
     // The file itself plays; a copy that was being made of it did not get finished.
     QFile::remove(path + unfinished_copy_suffix);
-    register_once_readable(path, type, true);
+    register_once_readable(path, type, true, nothing_kept);
 }
 
 bool close_recording(const QString& path, media_type type, bool quitting)

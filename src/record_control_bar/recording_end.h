@@ -2,16 +2,20 @@
 
 #include "utils/file_utils.h"
 
+#include <functional>
+
 /// Remembers the file of a recording that has begun, so that a start after a crash can enter it into the library.
 void note_recording_begun(const QString& path, media_type type);
 
 /// Enters the recording that the last run began and never closed into the library: the process was killed or crashed.
-/// The file stays as the engine last wrote it. While the library cannot be read (another program holds record.db), it
-/// is read again until it can, so that the file is entered once.
-void register_interrupted_recording();
+/// The file stays as the engine last wrote it, unless nothing of it plays: then it is removed and `nothing_kept` is
+/// called, so that the user hears of it. While the library cannot be read (another program holds record.db), it is
+/// read again until it can, so that the file is judged once.
+void register_interrupted_recording(std::function<void()> nothing_kept);
 
 /// Stops the engine, waits until the file is closed, repairs it if it is FLAC and enters it into the library.
-/// Events are handled during the wait unless the program is quitting. False when nothing was recorded.
+/// Events are handled during the wait unless the program is quitting. False when nothing was recorded that plays:
+/// what there was of it is removed, and the caller tells the user.
 bool close_recording(const QString& path, media_type type, bool quitting);
 
 /// The analytics event for a recording of that length.

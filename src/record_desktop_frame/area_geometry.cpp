@@ -52,7 +52,7 @@ QRect first_clear_of(const QVector<QRect>& places, const QRect& avoid)
 {
     const auto clear =
         std::find_if(places.begin(), places.end(), [&](const QRect& place) { return !place.intersects(avoid); });
-    return clear != places.end() ? *clear : places.value(0);
+    return clear != places.end() ? *clear : places.value(places.size() - 1);
 }
 
 QRect centred_area(QSize size, const QRect& screen)

@@ -15,7 +15,7 @@ QRect resized_area(const QRect& area, Qt::Edges handle, QPoint cursor);
 
 /// The area shifted into the bounds. Where it is too large, its right and bottom sides are inside.
 QRect kept_inside(QRect area, const QRect& bounds);
-/// The first of the places that does not overlap `avoid`; the first place when each of them does.
+/// The first of the places that does not overlap `avoid`; the last place when each of them does.
 QRect first_clear_of(const QVector<QRect>& places, const QRect& avoid);
 
 QRect centred_area(QSize size, const QRect& screen);

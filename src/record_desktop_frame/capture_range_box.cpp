@@ -99,21 +99,34 @@ void capture_range_box::highlight_window()
                        window.size() / devicePixelRatioF()};
 }
 
+QPoint capture_range_box::local_pos(const QMouseEvent* event) const
+{
+    return event->globalPos() - m_logical.topLeft();
+}
+
+bool capture_range_box::follow_pointer(const QMouseEvent* event)
+{
+    // The pointer is grabbed, so the picker follows it to the monitor that it reaches, until a drag begins there.
+    const QPoint on_desktop = platform::to_device(event->globalPos());
+    if (m_press || m_screen.contains(on_desktop) || !platform::monitor_under(on_desktop))
+        return false;
+    show_monitor_at(on_desktop);
+    return true;
+}
+
 void capture_range_box::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_press = event->pos();
+    if (event->button() != Qt::LeftButton)
+        return;
+    follow_pointer(event);
+    m_press = local_pos(event);
 }
 
 void capture_range_box::mouseMoveEvent(QMouseEvent* event)
 {
-    // The pointer is grabbed, so the picker follows it to the monitor that it reaches, until a drag begins there.
-    const QPoint on_desktop = platform::to_device(QCursor::pos());
-    if (!m_press && !m_screen.contains(on_desktop) && platform::monitor_under(on_desktop)) {
-        show_monitor_at(on_desktop);
+    if (follow_pointer(event))
         return;
-    }
-    m_cursor = event->pos();
+    m_cursor = local_pos(event);
     if (m_press)
         m_selection = rect_from_points(*m_press, m_cursor);
     else
@@ -125,13 +138,13 @@ void capture_range_box::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !m_press)
         return;
-    const QRect window = window_rect_at(event->pos());
-    if (event->pos() == *m_press && !window.isNull()) {
+    const QPoint release = local_pos(event);
+    const QRect window = window_rect_at(release);
+    if (release == *m_press && !window.isNull()) {
         finish(window);
         return;
     }
-    const QRect area =
-        cwgt_utils::to_physical_rect(picked_area(*m_press, event->pos()).translated(m_logical.topLeft()));
+    const QRect area = cwgt_utils::to_physical_rect(picked_area(*m_press, release).translated(m_logical.topLeft()));
     finish(kept_inside(area, m_screen) & m_screen);
 }
 

@@ -35,6 +35,11 @@ private:
     void open();
     /// Over the monitor that holds the point, else over the first.
     void show_monitor_at(QPoint device_point);
+    /// Moves the picker to the monitor that the pointer has reached, unless a drag has begun. Whether it has moved.
+    bool follow_pointer(const QMouseEvent* event);
+    /// Where the event happened, in the picker's pixels. From the pointer's place on the desktop: the picker reaches
+    /// another monitor some time after it is sent there, and an event meanwhile is placed relative to the old one.
+    QPoint local_pos(const QMouseEvent* event) const;
     void finish(const QRect& rect);
     void highlight_window();
     /// The top-most window at a point of the picker, in device pixels; null where there is none.

@@ -295,7 +295,9 @@ void dotted_range_box::keep_bar_clear_of(const QRect& rect)
 
 void dotted_range_box::place_children()
 {
-    // Inside the area, from its top-left corner clockwise.
+    // Inside the area, from its top-left corner clockwise. Where the window covers every corner, as the main window
+    // fitted to a small screen does, the bar takes the bottom-left one, over the empty foot of its side bar: the
+    // window's name and buttons lie at the top corners, the ends of its scroll bars at the bottom-right one.
     const QRect inside = local_area().marginsRemoved(
         {size_bar_offset.x(), size_bar_offset.y(), size_bar_offset.x(), size_bar_offset.y()});
     QRect bar({}, m_size_bar->size());

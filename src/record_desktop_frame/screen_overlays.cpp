@@ -4,9 +4,9 @@
 #include "dotted_range_box.h"
 #include "image_drawer/YImageDrawer.h"
 #include "main_frame/record_gmain.h"
-#include "platform/desktop/monitor_watch.h"
 #include "platform/desktop/own_windows.h"
 #include "record_common/record_start.h"
+#include "record_common/recorded_monitor.h"
 #include "record_control_bar/full_screen_ontop_hint.h"
 #include "record_control_bar/spotlight_widget.h"
 #include "record_sdk/obs_manage.h"
@@ -45,11 +45,9 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, Q
     frame->set_locked(frame->is_full_screen());
 
     if (const std::optional<platform::monitor_info> monitor = platform::monitor_under(frame->get_area(true).center())) {
-        m_monitor = monitor->index;
-        m_monitor_rect = monitor->device;
+        m_monitor = new recorded_monitor(*monitor, this);
+        connect(m_monitor, &recorded_monitor::lost, this, &screen_overlays::stop_record);
     }
-    connect(platform::monitor_watch::instance(), &platform::monitor_watch::changed, this,
-            &screen_overlays::follow_monitors);
 }
 
 screen_overlays::~screen_overlays()
@@ -84,25 +82,6 @@ void screen_overlays::connect_host()
 void screen_overlays::stop_record()
 {
     m_host->stop_record();
-}
-
-void screen_overlays::follow_monitors()
-{
-    if (m_stopping)
-        return;
-    // The engine reads a monitor by its place in the list: one that has moved up is another monitor's picture.
-    const std::optional<platform::monitor_info> monitor = platform::monitor_with_index(m_monitor);
-    if (monitor && monitor->device == m_monitor_rect)
-        return;
-    m_stopping = true;
-    LOG(WARNING) << "the recorded monitor " << m_monitor << " has gone; the recording stops";
-    m_notice = tr("The screen being recorded (%1 x %2 at %3, %4) was disconnected or changed. The recording "
-                  "has stopped, and what was recorded until then is kept.")
-                   .arg(m_monitor_rect.width())
-                   .arg(m_monitor_rect.height())
-                   .arg(m_monitor_rect.x())
-                   .arg(m_monitor_rect.y());
-    stop_record();
 }
 
 void screen_overlays::on_visible_spotlight(bool visible, float ratio)
@@ -154,6 +133,6 @@ void screen_overlays::on_stopped()
     obs_manage::instance()->remove_monitor_item();
     emit sig_stopped();
     // Over the window that comes back once the file is registered, which would otherwise cover it.
-    if (!m_notice.isEmpty())
-        show_notice(m_notice, record_gmain::instance()->shown_window());
+    if (const QString notice = m_monitor ? m_monitor->notice() : QString(); !notice.isEmpty())
+        show_notice(notice, record_gmain::instance()->shown_window());
 }

@@ -9,6 +9,7 @@ class YImageDrawer;
 class canvas_backdrop;
 class dotted_range_box;
 class full_screen_ontop_hint;
+class recorded_monitor;
 class spotlight_widget;
 
 /// The windows over a running screen recording: drawing canvas, control bar, drawing tool bar and spotlight. While
@@ -37,16 +38,12 @@ private:
     void on_recording_dotted_move(const QRect& rect);
     void on_recording_dotted_release();
     void on_stopped();
-    /// Stops the recording, once, when its monitor has gone: the file keeps what was recorded.
-    void follow_monitors();
 
     dotted_range_box* const m_frame;
     QPointer<YImageDrawer> m_canvas; ///< Owned; the parent of the next three.
     canvas_backdrop* m_backdrop = nullptr;
     full_screen_ontop_hint* m_host = nullptr;
     spotlight_widget* m_spotlight = nullptr;
-    int m_monitor = -1; ///< The engine's index of the recorded monitor.
-    QRect m_monitor_rect;
-    bool m_stopping = false;
-    QString m_notice; ///< Why the recording stopped by itself.
+    /// Stops the recording, once, when its monitor goes or changes: the file keeps what was recorded.
+    recorded_monitor* m_monitor = nullptr;
 };

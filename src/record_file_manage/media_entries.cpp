@@ -6,30 +6,42 @@
 
 #include <QSet>
 
-std::optional<QVector<media_entry>> read_media_entries(bool wait)
-{
-    QStringList all_paths;
-    QStringList all_extends;
-    if (!record_db::instance()->get_all_media(all_paths, all_extends, wait))
-        return std::nullopt;
+namespace {
 
+QVector<media_entry> entries_of(const record_db::media_rows& rows)
+{
     QVector<media_entry> entries;
     QSet<QString> seen;
-    for (int i = all_paths.size() - 1; i >= 0; --i) {
-        if (seen.contains(all_paths[i]))
+    for (int i = rows.paths.size() - 1; i >= 0; --i) {
+        if (seen.contains(rows.paths[i]))
             continue;
-        seen.insert(all_paths[i]);
-        const int type = json_object_from_string(all_extends[i]).value(media_key::type).toInt();
-        entries.append({all_paths[i], all_extends[i], type});
+        seen.insert(rows.paths[i]);
+        const int type = json_object_from_string(rows.extends[i]).value(media_key::type).toInt();
+        entries.append({rows.paths[i], rows.extends[i], type});
     }
     return entries;
 }
 
-bool rename_media_file(const QString& from, const QString& to)
+} // namespace
+
+void read_media_entries(QObject* context, std::function<void(std::optional<QVector<media_entry>>)> done)
+{
+    record_db::instance()->read_media(context, [done](std::optional<record_db::media_rows> rows) {
+        done(rows ? std::optional(entries_of(*rows)) : std::nullopt);
+    });
+}
+
+bool rename_media_file(const QString& from, const QString& to, QObject* context, std::function<void()> undone)
 {
     if (file_utils::rename_file(from, to) != file_utils::rename_done)
         return false;
-    if (record_db::instance()->rename_media(from, to))
+    const auto moved = record_db::instance()->rename_media(from, to, context, [from, to, undone](bool ran) {
+        if (ran)
+            return;
+        file_utils::rename_file(to, from);
+        undone();
+    });
+    if (moved)
         return true;
     file_utils::rename_file(to, from);
     return false;

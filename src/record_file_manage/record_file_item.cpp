@@ -5,7 +5,9 @@
 #include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_record_file_item.h"
 #include "utils/cwgt_utils.h"
+#include "utils/glog_wrapper.h"
 #include "utils/json_utils.h"
+#include "utils/media_length.h"
 #include "utils/media_row.h"
 
 #include <QRegularExpressionValidator>
@@ -58,7 +60,7 @@ void record_file_item::set_media_item(const QJsonObject& item, bool selected)
 
     const QString size = extend.value(media_key::size).toString();
     const bool has_length = m_media_type == media_video || m_media_type == media_audio;
-    ui->lab_time->setText(has_length ? clock_text(extend.value(media_key::duration).toInt()) : size);
+    ui->lab_time->setText(has_length ? length_text(qint64(extend.value(media_key::duration).toInt()) * 1000) : size);
     ui->lab_size->setText(size);
     ui->lab_size->setVisible(has_length);
 
@@ -132,7 +134,14 @@ void record_file_item::rename_to(const QString& name)
 {
     const QFileInfo file(m_record_path);
     const QString path = file_utils::to_local_encoding(file.path() + '/' + name + '.' + file.suffix());
-    if (!rename_media_file(m_record_path, path)) {
+    const QString from = m_record_path;
+    const auto undone = [this, from] {
+        LOG(WARNING) << "the library did not take the new name, the file is back at " << from;
+        m_record_path = from;
+        show_name();
+        emit sig_raname(true);
+    };
+    if (!rename_media_file(m_record_path, path, this, undone)) {
         qDebug() << "file is open";
         return;
     }

@@ -6,6 +6,7 @@
 #include "record_file_manage/sort_list_widget.h"
 #include "ui_record_file_list.h"
 #include "utils/glog_wrapper.h"
+#include "utils/json_utils.h"
 #include "utils/media_row.h"
 #include "utils/qss_settings.h"
 
@@ -46,16 +47,10 @@ record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(std::
     // What the user picks in that second wins.
     connect(this, &record_file_list::sig_play_media, &m_play_next_timer, &QTimer::stop);
 
-    // Each try fails at once while the file is held, so that the interface goes on answering.
     m_read_again_timer.setInterval(read_again_ms);
     connect(&m_read_again_timer, &QTimer::timeout, this, [this] {
-        const bool first_read = !m_ever_read;
-        if (!read_entries(false))
-            return;
-        reload();
-        // As when the page opens on its rows.
-        if (first_read)
-            play_first_media();
+        if (m_reads_on_the_way == 0)
+            read_entries();
     });
 
     switch_tab(all_tab);
@@ -90,20 +85,39 @@ void record_file_list::update_counts()
     show_counts();
 }
 
-bool record_file_list::read_entries(bool wait)
+void record_file_list::read_entries()
 {
-    std::optional<QVector<media_entry>> entries = read_media_entries(wait);
-    if (!entries) {
-        if (!m_read_again_timer.isActive()) {
-            LOG(WARNING) << "the media library cannot be read now, it is read again until it can";
-            m_read_again_timer.start();
+    const int asked = ++m_reads_asked;
+    ++m_reads_on_the_way;
+    read_media_entries(this, [this, asked](std::optional<QVector<media_entry>> entries) {
+        --m_reads_on_the_way;
+        // Asked for after a change, a later read has the last word.
+        if (asked != m_reads_asked)
+            return;
+        if (!entries) {
+            if (!m_read_again_timer.isActive()) {
+                LOG(WARNING) << "the media library cannot be read now, it is read again until it can";
+                m_read_again_timer.start();
+            }
+            return;
         }
-        return false;
-    }
-    m_read_again_timer.stop();
-    m_entries = std::move(*entries);
-    m_ever_read = true;
-    return true;
+        m_read_again_timer.stop();
+        const bool first_read = !m_ever_read;
+        const auto same = [](const media_entry& a, const media_entry& b) {
+            return a.path == b.path && a.extend == b.extend;
+        };
+        // Changes made here are in the rows already; what else changed, the rows are shown anew for.
+        const bool changed = !std::equal(entries->begin(), entries->end(), m_entries.begin(), m_entries.end(), same);
+        m_entries = std::move(*entries);
+        m_ever_read = true;
+        if (first_read || changed)
+            reload();
+        else
+            show_counts();
+        // As when the page opens on its rows.
+        if (first_read)
+            play_first_media();
+    });
 }
 
 void record_file_list::show_counts()
@@ -182,8 +196,14 @@ void record_file_list::add_row(const QJsonObject& item, bool selected, bool appe
         emit sig_play_media(path, true);
     });
     connect(row, &record_file_item::sig_raname, this, [this, row](bool finish) {
-        if (listwidget_item* renamed = item_of(row))
+        if (listwidget_item* renamed = item_of(row)) {
+            const QString before = renamed->data(listwidget_item::path_role).toString();
+            for (media_entry& entry : m_entries) {
+                if (entry.path == before)
+                    entry.path = row->get_record_path();
+            }
             renamed->set_file(row->get_record_path());
+        }
         read_entries();
         emit sig_rename_media(row->get_record_path(), finish);
     });
@@ -195,12 +215,23 @@ void record_file_list::play_first_media()
         emit sig_play_media(m_entries.first().path, true);
 }
 
-void record_file_list::on_add_picture(const QString& path)
+void record_file_list::add_new_row(const QJsonObject& item)
 {
-    const QJsonObject item = register_media(path, media_picture);
-    if (m_current_tab == all_tab || m_current_tab == media_picture)
+    const QString path = item.value("record_path").toString();
+    const QString extend = item.value("extend").toString();
+    const int type = json_object_from_string(extend).value(media_key::type).toInt();
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [&](const media_entry& entry) { return entry.path == path; }),
+                    m_entries.end());
+    m_entries.prepend({path, extend, type});
+    if (m_current_tab == all_tab || m_current_tab == type)
         add_row(item, false, false);
     update_counts();
+}
+
+void record_file_list::on_add_picture(const QString& path)
+{
+    add_new_row(register_media(path, media_picture));
 }
 
 void record_file_list::search()

@@ -32,8 +32,11 @@ public:
 
     /// Shows a row at the end or at the top, whatever the tab. The item is as register_media() answers it.
     void add_row(const QJsonObject& item, bool selected, bool append);
-    /// Reads the library anew, and shows how many files of each kind it has. While the library cannot be read, the
-    /// rows as last read stay, and it is read again until it can be; then the rows are shown anew.
+    /// Shows a file that has just entered the library as the top row, whatever the tab shows.
+    void add_new_row(const QJsonObject& item);
+    /// Shows how many files of each kind the library has, and reads it anew: where the rows have changed otherwise
+    /// than here, they are shown anew. While the library cannot be read, the rows as last read stay, and it is read
+    /// again until it can be.
     void update_counts();
     /// Asks for the newest file, paused.
     void play_first_media();
@@ -57,8 +60,8 @@ private:
     static constexpr int all_tab = -1;
 
     void set_up_tabs();
-    /// Answers whether the library could be read; else plans to try again.
-    bool read_entries(bool wait = true);
+    /// Asks for the rows; while they cannot be read, plans to try again.
+    void read_entries();
     void show_counts();
     /// Shows the tab's rows anew, for the search text that is typed.
     void reload();
@@ -100,6 +103,8 @@ private:
     QTimer m_play_next_timer;
     QTimer m_read_again_timer; ///< While the library could not be read.
     bool m_ever_read = false;
+    int m_reads_asked = 0;
+    int m_reads_on_the_way = 0;
     QPointer<record_file_item> m_next_row; ///< What that timer opens.
     QPointer<play_list_menu> m_popup_menu;
     sort_list_widget* m_sort_menu = nullptr;

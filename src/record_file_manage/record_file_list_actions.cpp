@@ -3,6 +3,7 @@
 #include "record_file_manage/record_file_list.h"
 
 #include "platform/desktop/shell.h"
+#include "platform/desktop/windows.h"
 #include "record_file_manage/listwidget_item.h"
 #include "record_file_manage/record_crop/audio_extraction_frame.h"
 #include "record_file_manage/record_file_item.h"
@@ -43,7 +44,7 @@ void record_file_list::on_popup_menu(record_file_item* row)
             [this, row](const QString& action) { run_menu_action(action, row); });
 
     m_popup_menu->adjustSize();
-    const QPoint last_fit = screen()->availableGeometry().bottomRight() - m_popup_menu->rect().bottomRight();
+    const QPoint last_fit = platform::available_area(screen()).bottomRight() - m_popup_menu->rect().bottomRight();
     m_popup_menu->move(qMin(QCursor::pos().x(), last_fit.x()), qMin(QCursor::pos().y(), last_fit.y()));
     m_popup_menu->show();
 }
@@ -113,7 +114,6 @@ void record_file_list::on_delete_diff_all_media()
 void record_file_list::clear_tab(int tab)
 {
     remove_all_rows();
-    update_counts();
     QStringList paths;
     for (const media_entry& entry : fill_kind_list(tab)) {
         emit sig_delete_media(entry.path);

@@ -31,8 +31,7 @@ record_file_manage::record_file_manage(QWidget* parent)
     connect(ui->file_list, &record_file_list::sig_crop, this, &record_file_manage::on_crop);
     connect(ui->player, &record_mdk_player::sig_add_picture, ui->file_list, &record_file_list::on_add_picture);
     connect(ui->player, &record_mdk_player::sig_crop, this, &record_file_manage::on_crop);
-
-    ui->file_list->play_first_media();
+    // The list opens its newest file in the player once it has read the library.
 }
 
 record_file_manage::~record_file_manage()
@@ -42,8 +41,7 @@ record_file_manage::~record_file_manage()
 
 void record_file_manage::add_media_item(const QJsonObject& item, int /*unused*/)
 {
-    ui->file_list->add_row(item, false, false);
-    ui->file_list->update_counts();
+    ui->file_list->add_new_row(item);
 }
 
 void record_file_manage::stop_player()

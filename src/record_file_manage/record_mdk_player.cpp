@@ -6,6 +6,7 @@
 #include "ui_common_component/video_display.h"
 #include "ui_record_mdk_player.h"
 #include "utils/glog_wrapper.h"
+#include "utils/media_length.h"
 #include "vesk_core/MediaProbe.h"
 
 #include <QMenu>
@@ -54,6 +55,7 @@ record_mdk_player::record_mdk_player(QWidget* parent)
     ui->btn_crop->setToolTips(tr("Edit"));
     ui->lab_mask->hide();
     ui->lab_cover_music->hide();
+    ui->lab_unplayable->hide();
     ui->btn_crop->setEnabled(false);
     set_controls_enabled(false);
     ui->widget->installEventFilter(this);
@@ -70,6 +72,11 @@ record_mdk_player::record_mdk_player(QWidget* parent)
 
     m_probe_timer.setSingleShot(true);
     connect(&m_probe_timer, &QTimer::timeout, this, &record_mdk_player::probe_length);
+    m_probe_limit.setSingleShot(true);
+    connect(&m_probe_limit, &QTimer::timeout, this, [this] {
+        stop_probe();
+        take_length(false);
+    });
     m_release_timer.setSingleShot(true);
     connect(&m_release_timer, &QTimer::timeout, this, [this] {
         set_controls_enabled(false);
@@ -82,6 +89,7 @@ record_mdk_player::record_mdk_player(QWidget* parent)
 
 record_mdk_player::~record_mdk_player()
 {
+    stop_probe(); // while its answer can still be taken
     m_capture_job.waitForFinished();
     m_player.stop_play();
 }
@@ -108,6 +116,7 @@ void record_mdk_player::open_media(const QString& path, bool pause, bool show_di
     m_type = file_utils::get_media_type(path);
     m_follow_position = !pause;
     m_started = false;
+    ui->lab_unplayable->hide();
 
     m_player.start_play(playable_path(path));
     apply_speed();
@@ -133,13 +142,36 @@ QString record_mdk_player::playable_path(const QString& path)
 
 void record_mdk_player::probe_length()
 {
-    MediaProbe probe;
-    const bool readable = probe.run(m_current_path, probe_timeout_ms);
+    stop_probe();
+    // One for each file, so that what an earlier one finds is never taken for this file.
+    m_probe = std::make_unique<MediaProbe>();
+    MediaProbe* probe = m_probe.get();
+    connect(probe, &MediaInspector::process_finished, this, [this, probe] {
+        if (probe == m_probe.get())
+            take_length(!probe->error());
+    });
+    if (!probe->start(m_current_path)) {
+        take_length(false);
+        return;
+    }
+    m_probe_limit.start(probe_timeout_ms);
+}
+
+void record_mdk_player::take_length(bool readable)
+{
+    m_probe_limit.stop();
     if (!readable && m_started)
         return;
-    set_length(readable ? qint64(probe.getMediaInfo().duration * 1000) : 0);
+    set_length(readable && m_probe ? qRound64(m_probe->getMediaInfo().duration * 1000) : 0);
     if (!readable)
-        show_idle(); // until libvlc proves the probe wrong
+        show_unplayable(); // until libvlc proves the probe wrong
+}
+
+void record_mdk_player::stop_probe()
+{
+    m_probe_timer.stop();
+    m_probe_limit.stop();
+    m_probe.reset();
 }
 
 void record_mdk_player::set_length(qint64 milliseconds)
@@ -157,7 +189,7 @@ void record_mdk_player::set_pause(bool pause)
 
 void record_mdk_player::stop_media()
 {
-    m_probe_timer.stop();
+    stop_probe();
     m_player.stop_play();
     m_current_path.clear();
     if (m_full_screen)
@@ -166,7 +198,7 @@ void record_mdk_player::stop_media()
 
 void record_mdk_player::let_go()
 {
-    m_probe_timer.stop();
+    stop_probe();
     m_player.stop_play();
     m_release_timer.start(release_after_ms);
 }
@@ -194,12 +226,19 @@ void record_mdk_player::on_clear_playlist()
     show_idle();
 }
 
+void record_mdk_player::show_unplayable()
+{
+    show_idle();
+    ui->lab_unplayable->show();
+}
+
 void record_mdk_player::show_idle()
 {
     set_controls_enabled(false);
     ui->btn_crop->setEnabled(false);
     ui->lab_mask->hide();
     ui->lab_cover_music->hide();
+    ui->lab_unplayable->hide();
     QImage black(black_picture_size, QImage::Format_RGBA8888);
     black.fill(Qt::black);
     m_display->set_frame(black.constBits(), black.width(), black.height(), true);
@@ -207,6 +246,7 @@ void record_mdk_player::show_idle()
 
 void record_mdk_player::show_kind()
 {
+    ui->lab_unplayable->hide();
     set_controls_enabled(m_type != media_picture);
     ui->btn_full->setEnabled(true);
     ui->btn_crop->setEnabled(m_type != media_picture);
@@ -270,15 +310,17 @@ void record_mdk_player::on_set_slider(float value)
 void record_mdk_player::on_play_finish()
 {
     // A file that ends without being played or sought is damaged: opening it again would go on for ever.
-    if (m_follow_position || ui->slider->value() > 0)
+    if (m_follow_position || ui->slider->value() > 0) {
         open_media(m_current_path, true, false);
-    else
-        on_clear_playlist();
+        return;
+    }
+    let_go();
+    show_unplayable();
 }
 
 void record_mdk_player::on_play_progress_change(int val)
 {
-    ui->lab_progress->setText(clock_text(val / 1000) + '/' + clock_text(m_length_ms / 1000));
+    ui->lab_progress->setText(length_text(val) + '/' + length_text(m_length_ms));
 }
 
 void record_mdk_player::on_click_play()

@@ -3,6 +3,7 @@
 #include "record_file_manage/play_volume.h"
 #include "record_file_manage/vlc_player.h"
 #include "utils/file_utils.h"
+#include "vesk_core/MediaProbe.h"
 
 #include <QFuture>
 #include <QPropertyAnimation>
@@ -55,9 +56,15 @@ private:
     void connect_controls();
     QString playable_path(const QString& path);
     void probe_length();
+    /// Takes the length from the probe that has finished; a file that it could not read is unplayable until libvlc
+    /// plays it.
+    void take_length(bool readable);
+    void stop_probe();
     void set_length(qint64 milliseconds);
     void let_go();
     void show_idle();
+    /// Idle, with a word that the file cannot be played.
+    void show_unplayable();
     void show_kind();
     void set_controls_enabled(bool on);
     void update_play_button(bool paused);
@@ -102,6 +109,8 @@ private:
     bool m_started = false;         ///< libvlc has begun to play the current file.
     bool m_follow_position = false; ///< The file has been let play, so its position moves the slider.
     QTimer m_probe_timer;
+    std::unique_ptr<MediaProbe> m_probe; ///< Looks at the current file, while the interface goes on.
+    QTimer m_probe_limit;
     QTimer m_release_timer;
 
     bool m_full_screen = false;

@@ -4,11 +4,6 @@
 
 #include <QPainter>
 
-QString clock_text(qint64 seconds)
-{
-    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-}
-
 QPixmap letterboxed(const QImage& picture, const QSize& size, qreal pixel_ratio)
 {
     QPixmap canvas(size * pixel_ratio);

@@ -9,9 +9,6 @@ class QWidget;
 /// The height of the media windows' questions and notices that have buttons: room for a message of three lines.
 constexpr int question_height = 200;
 
-/// "01:02:05". The hours are not capped.
-QString clock_text(qint64 seconds);
-
 /// The picture fitted into the middle of a black canvas; one within two pixels of its shape fills it.
 QPixmap letterboxed(const QImage& picture, const QSize& size, qreal pixel_ratio);
 

@@ -35,6 +35,9 @@ constexpr char no_resolution[] = QT_TRANSLATE_NOOP("record_webcam_frame", "Witho
 constexpr char no_microphone[] = QT_TRANSLATE_NOOP("record_webcam_frame", "Without Microphone");
 constexpr char no_speaker[] = QT_TRANSLATE_NOOP("record_webcam_frame", "Without Speaker");
 constexpr char no_sound[] = QT_TRANSLATE_NOOP("record_webcam_frame", "Without Sound");
+constexpr char no_camera_to_record[] =
+    QT_TRANSLATE_NOOP("record_webcam_frame", "There is no camera, so there is nothing to record. Connect one and "
+                                             "open this window again.");
 constexpr char mic_memory[] = "pre_com_mic_dev";
 constexpr char sound_memory[] = "pre_com_sound_dev";
 
@@ -153,6 +156,18 @@ void record_webcam_frame::load_webcams()
         ui->com_resolution->addItem(tr(no_resolution));
     }
     ui->com_webcam->setEnabled(any);
+    offer_start();
+}
+
+bool record_webcam_frame::has_camera() const
+{
+    return ui->com_webcam->isEnabled();
+}
+
+void record_webcam_frame::offer_start()
+{
+    ui->btn_start->setEnabled(has_camera());
+    ui->btn_start->setToolTip(has_camera() ? QString() : tr(no_camera_to_record));
 }
 
 void record_webcam_frame::load_microphones()
@@ -298,11 +313,13 @@ void record_webcam_frame::write_device_config()
     const obs_manage* engine = obs_manage::instance();
     device_config* config = device_config::instance();
     config->has_mic = engine->has_audio_devices(microphone_source_id);
-    config->mic_on = !ui->com_mic->currentData().toString().isEmpty();
-    config->mic_volume = config->mic_on ? full_volume : 0;
+    config->recording_mic_id = ui->com_mic->currentData().toString();
+    config->mic_on = !config->recording_mic_id.isEmpty();
+    // Also while off: the volume that switching it on in the control bar's pop-up gives.
+    config->mic_volume = full_volume;
     config->has_speaker = engine->has_audio_devices(speaker_source_id);
     config->speaker_on = !ui->com_sound->currentData().toString().isEmpty();
-    config->speaker_volume = config->speaker_on ? full_volume : 0;
+    config->speaker_volume = full_volume;
 }
 
 bool record_webcam_frame::start_record()
@@ -314,6 +331,8 @@ bool record_webcam_frame::start_record()
     plan.mic_on = !ui->com_mic->currentData().toString().isEmpty();
     plan.speaker_on = !ui->com_sound->currentData().toString().isEmpty();
     plan.window = this;
+    // Without a camera the recording would be a black picture.
+    plan.check = [this] { return has_camera() ? QString() : tr(no_camera_to_record); };
     plan.hide_windows = [this] {
         bind_hotkeys(false);
         hide();
@@ -322,7 +341,7 @@ bool record_webcam_frame::start_record()
     plan.prepare = [resolution = ui->com_resolution->currentText()] {
         const QStringList sides = resolution.split('x');
         if (sides.size() != 2)
-            return true; // no camera: the picture stays as it is
+            return true; // a camera that tells no sizes: the picture stays as it is
         return obs_manage::instance()->reset_video(sides[0].toInt(), sides[1].toInt(), default_canvas_width,
                                                    default_canvas_height) == 0;
     };
@@ -410,4 +429,5 @@ void record_webcam_frame::retranslate()
     ui->retranslateUi(this);
     setWindowTitle("Quelmo");
     ui->btn_path->setToolTips(tr("Change File Location"));
+    offer_start();
 }

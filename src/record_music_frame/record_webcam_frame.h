@@ -44,6 +44,9 @@ private:
     void open_selected_camera(const QString& device_name);
     void select_default_resolution(const QStringList& resolutions);
     void write_device_config();
+    bool has_camera() const;
+    /// Start is offered only with a camera; without one its tip says why.
+    void offer_start();
     void open_more_options();
     void on_more_options_closed(bool ok, class audio_advanced_options* dialog);
     /// On the camera's thread.

@@ -15,6 +15,9 @@ public:
     QString speaker_id;
     QString mic_id;
     QString webcam_id;
+    /// The microphone that the page chose for the recording, also while it is off: the control bar's pop-up opens it
+    /// when the microphone is switched on during the recording. Empty for the default device.
+    QString recording_mic_id;
 
     bool has_webcam = false;
     bool webcam_on = false;

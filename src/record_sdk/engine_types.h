@@ -19,6 +19,8 @@ using level_callback = std::function<void(float db)>;
 
 inline constexpr char microphone_source_id[] = "wasapi_input_capture";
 inline constexpr char speaker_source_id[] = "wasapi_output_capture";
+/// The device id of either side that follows the system's default device.
+inline constexpr char default_sound_device[] = "default";
 
 /// The top of the volume scale.
 inline constexpr int full_volume = 4096;

@@ -381,6 +381,16 @@ void obs_manage::remove_microphone(bool save)
         device_config::instance()->mic_id.clear();
 }
 
+bool obs_manage::has_microphone_source() const
+{
+    return m_parts && m_parts->microphone.is_open();
+}
+
+bool obs_manage::has_speaker_source() const
+{
+    return m_parts && m_parts->speaker.is_open();
+}
+
 void obs_manage::set_speaker_volume(float value, bool save)
 {
     if (m_parts)

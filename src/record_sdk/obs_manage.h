@@ -108,6 +108,9 @@ public:
     void set_speaker_device(const QString& device_id, bool save);
     void set_microphone_device(const QString& device_id, bool save);
     void remove_microphone(bool save);
+    /// Whether a source of that side is open, and so in the mix of what is recorded, at whatever volume.
+    bool has_microphone_source() const;
+    bool has_speaker_source() const;
     void set_speaker_volume(float value, bool save);
     void set_microphone_volume(float value, bool save);
     /// The multiplier that the volume results in, 1 at full volume.

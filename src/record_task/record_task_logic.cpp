@@ -107,7 +107,7 @@ bool record_task_logic::start_task(record_task_item* task)
     m_overlays = new screen_overlays(m_frame.get(), path, this);
     connect(m_overlays, &screen_overlays::sig_stopped, this, &record_task_logic::on_task_stopped);
     start_duration_timer();
-    LOG(INFO) << "scheduled task started: " << task->task_name << " -> " << path;
+    LOG(INFO) << "scheduled task started: " << task->task_id << " -> " << path; // Its name is the user's.
     return true;
 }
 
@@ -130,6 +130,7 @@ void record_task_logic::update_device_flags() const
     device_config* config = device_config::instance();
     bool any = false;
     config->mic_on = has_device(microphone_source_id, m_task->microphone_id, &any);
+    config->recording_mic_id = m_task->microphone_id;
     config->has_mic = any;
     if (!any)
         config->mic_volume = 0;
@@ -203,6 +204,9 @@ void record_task_logic::apply_task_audio() const
         engine->set_speaker_device(m_task->spaker_id, true);
         engine->set_speaker_volume(full_volume, true);
     }
+    // A side that the task leaves out has this volume once it is switched on in the control bar's pop-up.
+    device_config* config = device_config::instance();
+    config->mic_volume = config->speaker_volume = full_volume;
 }
 
 void record_task_logic::start_duration_timer()

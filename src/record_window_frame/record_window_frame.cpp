@@ -5,6 +5,7 @@
 #include "platform/desktop/window_watcher.h"
 #include "platform/desktop/windows.h"
 #include "record_common/record_start.h"
+#include "record_common/recorded_monitor.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_control_bar/record_types.h"
 #include "record_desktop_frame/dotted_range_box.h"
@@ -171,6 +172,7 @@ bool record_window_frame::start_record()
         return prepare_full_screen();
     };
     plan.undo = [this, show_page = plan.undo] {
+        forget_screen();
         forget_choice();
         m_sound.reset();
         update_record_enable();
@@ -185,6 +187,11 @@ bool record_window_frame::start_record()
     }
 
     m_ctrl_bar = show_floating_bar(record_mode_window, path, this, [this] { restore_after_record(); });
+    if (m_screen) {
+        connect(m_screen, &recorded_monitor::lost, this, &record_window_frame::stop_for_screen);
+        if (!m_screen->notice().isEmpty())
+            stop_for_screen(); // it went during the start
+    }
     if (mode == capture_single_window) {
         on_set_dotted_pos();
         start_window_check();
@@ -205,13 +212,32 @@ bool record_window_frame::prepare_single_window()
 
 bool record_window_frame::prepare_full_screen()
 {
+    // The primary monitor, the screen source's first; the recording holds on to it, as the screen page's does.
+    const std::optional<platform::monitor_info> primary = platform::monitor_with_index(0);
+    if (!primary)
+        return false;
     obs_manage* engine = obs_manage::instance();
-    const QRect screen = cwgt_utils::get_screen_rect(true);
+    const QRect screen = primary->device;
     engine->reset_video(screen.width(), screen.height(), screen.width(), screen.height());
-    engine->set_monitor_source(0, engine->is_wgc_supported() ? engine->capture_method() : 0, screen);
+    engine->set_monitor_source(primary->index, engine->is_wgc_supported() ? engine->capture_method() : 0, screen);
+    forget_screen();
+    m_screen = new recorded_monitor(*primary, this);
     if (engine->is_running())
         wait_for_screen_picture(); // the recording starts without a picture too
     return engine->is_running();
+}
+
+void record_window_frame::stop_for_screen()
+{
+    if (m_ctrl_bar && m_ctrl_bar->is_running())
+        m_ctrl_bar->on_stop_record(false);
+}
+
+void record_window_frame::forget_screen()
+{
+    if (m_screen)
+        m_screen->deleteLater();
+    m_screen = nullptr;
 }
 
 bool record_window_frame::ask_keep_full_screen(const QString& message)
@@ -241,16 +267,21 @@ void record_window_frame::forget_choice()
 void record_window_frame::restore_after_record()
 {
     m_ctrl_bar = nullptr;
+    const QString notice = m_screen ? m_screen->notice() : QString();
+    forget_screen();
     forget_choice();
     obs_manage::instance()->remove_monitor_item();
     m_sound.reset();
     update_record_enable();
     if (global_settings::instance()->record_end_open_view) {
         record_gmain::instance()->change_frame(frame_files_after_recording);
-        return;
+    } else {
+        bind_hotkeys(true);
+        record_gmain::instance()->show_main_frame(true);
     }
-    bind_hotkeys(true);
-    record_gmain::instance()->show_main_frame(true);
+    // Over the window that comes back, which would otherwise cover it.
+    if (!notice.isEmpty())
+        show_notice(notice, record_gmain::instance()->shown_window());
 }
 
 void record_window_frame::start_following()

@@ -10,6 +10,7 @@
 
 class dotted_range_box;
 class record_control_bar;
+class recorded_monitor;
 class window_preview_main_frame;
 
 namespace platform {
@@ -52,6 +53,9 @@ private:
 
     bool prepare_single_window();
     bool prepare_full_screen();
+    /// The recorded monitor has gone or changed.
+    void stop_for_screen();
+    void forget_screen();
     /// Whether to record the full screen instead of a window that has gone.
     bool ask_keep_full_screen(const QString& message);
     /// Takes back whatever a start left: the chosen windows leave the scene, and the next start records the screen.
@@ -74,4 +78,5 @@ private:
     window_preview_main_frame* m_chooser = nullptr; ///< Made at the first opening; it lives as long as the program.
     QPointer<platform::window_watcher> m_watcher;
     QPointer<dotted_range_box> m_dotted_box;
+    recorded_monitor* m_screen = nullptr; ///< While the full screen is recorded.
 };

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int canvas_width = 816;
-constexpr int single_canvas_height = 652;
-constexpr int multiple_canvas_height = 586;
 constexpr int least_canvas_side = 100;
 constexpr int most_canvas_width = 1920;
 constexpr int most_canvas_height = 1080;
@@ -97,6 +94,7 @@ window_preview_main_frame::window_preview_main_frame(QWidget* parent)
             &window_preview_main_frame::on_show_display_widget);
     connect(ui->multiple_widget, &WindowTablewidget::sig_show_display_widget, this,
             &window_preview_main_frame::on_show_display_widget);
+    ui->container->installEventFilter(this);
 }
 
 window_preview_main_frame::~window_preview_main_frame() = default;
@@ -109,7 +107,6 @@ void window_preview_main_frame::prepare_open()
 void window_preview_main_frame::opening_reset()
 {
     m_canvas = obs_display_widget::instance(ui->container);
-    m_canvas->setGeometry(0, 0, canvas_width, single_canvas_height);
     m_canvas->hide();
     refresh_single();
     set_tab_styles(true);
@@ -120,16 +117,35 @@ void window_preview_main_frame::opening_reset()
         m_empty_hint->deleteLater();
     m_empty_hint = nullptr;
     show_empty_hint();
+    fit_to_container();
 }
 
 void window_preview_main_frame::show_empty_hint()
 {
     if (!m_empty_hint) {
         m_empty_hint = new choose_empty_tip_widget(ui->container);
-        m_empty_hint->move(ui->container->width() / 2 - m_empty_hint->width() / 2,
-                           ui->container->height() / 2 - m_empty_hint->height() / 2);
+        fit_to_container();
     }
     m_empty_hint->show();
+}
+
+void window_preview_main_frame::fit_to_container()
+{
+    // The preview takes the room of its place, which shrinks with the chooser on a small screen; the canvas is a
+    // native window, which its place would not cut.
+    const QRect place = ui->container->rect();
+    if (m_canvas)
+        m_canvas->setGeometry(place);
+    if (m_empty_hint)
+        m_empty_hint->move(place.width() / 2 - m_empty_hint->width() / 2,
+                           place.height() / 2 - m_empty_hint->height() / 2);
+}
+
+bool window_preview_main_frame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->container && event->type() == QEvent::Resize)
+        fit_to_container();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void window_preview_main_frame::on_check_table()
@@ -142,10 +158,9 @@ void window_preview_main_frame::on_check_table()
         ui->stack_widget->setCurrentWidget(ui->multiple_page);
         refresh_multiple();
     }
-    if (m_canvas)
-        m_canvas->setGeometry(0, 0, canvas_width, single ? single_canvas_height : multiple_canvas_height);
     set_tab_styles(single);
     ui->widget_canvas_size->setVisible(!single);
+    fit_to_container();
 }
 
 void window_preview_main_frame::refresh_single()

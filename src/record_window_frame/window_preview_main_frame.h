@@ -44,6 +44,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void opening_reset();
@@ -58,6 +59,7 @@ private:
     void load_windows();
     void set_tab_styles(bool single_selected);
     void show_empty_hint();
+    void fit_to_container();
     QSize typed_canvas_size() const;
     /// Sizes the canvas and fits the preview to it. False when the engine refused the size.
     bool reset_canvas(QSize size);

@@ -7,6 +7,7 @@
 #include "utils/event_wait.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
+#include "utils/media_length.h"
 #include "utils/video_quality.h"
 #include "vesk_core/MediaProbe.h"
 #include "vesk_core/media_programs.h"
@@ -19,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTextCodec>
 #include <QUrl>
+
+#include <limits>
 
 namespace {
 
@@ -206,15 +209,19 @@ void file_utils::get_media_info(const QString& path, QString& size_text, int& du
     if (!probe.run(path, probe_timeout_ms))
         return;
     get_file_size_text(path, size_text);
-    duration = qRound(probe.getMediaInfo().duration);
+    duration = int(qMin<qint64>(whole_seconds(probe.getMediaInfo().duration), std::numeric_limits<int>::max()));
 }
 
 bool file_utils::holds_recorded_kind(const QString& path, media_type type)
 {
-    MediaProbe probe;
-    if (!probe.run(path, probe_timeout_ms))
-        return true;
-    return type == media_audio ? probe.hasAudio() : probe.hasVideo();
+    MediaProbe probe(MediaProbe::Decoding::check);
+    if (!probe.run(path, probe_timeout_ms)) {
+        // A probe that could not be run, or took too long, is no reason to lose the file.
+        LOG(INFO) << "probe recorded file failed, " << (probe.fileUnreadable() ? "no media" : "no answer") << ":"
+                  << path;
+        return !probe.fileUnreadable();
+    }
+    return type == media_audio ? probe.audioDecodes() : probe.videoDecodes();
 }
 
 bool file_utils::get_video_cover(const QString& media, const QString& cover)

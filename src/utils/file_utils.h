@@ -63,9 +63,10 @@ public:
     static void get_file_size_text(const QString& path, QString& size_text);
     /// Probes the file, for at most 3 s. The duration is in whole seconds. A failure leaves both as they were.
     static void get_media_info(const QString& path, QString& size_text, int& duration);
-    /// Whether a recording of that kind left what it was for: a picture in a video file, sound in an audio file. A
-    /// render that fails at the start leaves a moment of sound and no picture in a video file. A file that cannot be
-    /// probed is not judged here: true.
+    /// Whether a recording of that kind left what it was for: a picture that decodes in a video file, sound that
+    /// decodes in an audio file. A render that fails at the start leaves a moment of sound and no picture in a video
+    /// file; a recording cut off at its start leaves a file that declares its streams and holds none. A file that the
+    /// probe reads as no media at all is none; one that cannot be probed in time is not judged here: true.
     static bool holds_recorded_kind(const QString& path, media_type type);
     /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most 2 s. A cover that could
     /// not be made (a full disk, a file without pictures) is logged and removed: answers whether there is one.

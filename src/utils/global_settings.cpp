@@ -200,8 +200,10 @@ void global_settings::load()
     // Changes that wait for the file are newer than what it holds.
     if (m_source == source::stored && database->has_waiting_writes())
         return;
-    const std::optional<QString> setting = database->get_setting(user_id);
-    const std::optional<QString> timer_task = setting ? database->get_timer_task(user_id) : std::nullopt;
+    // Once loaded, what is in memory is as new as the file: a file that is held is not waited for.
+    const bool wait = m_source == source::unloaded;
+    const std::optional<QString> setting = database->get_setting(user_id, wait);
+    const std::optional<QString> timer_task = setting ? database->get_timer_task(user_id, wait) : std::nullopt;
     if (!setting || !timer_task) {
         LOG(WARNING) << "the stored settings cannot be read";
         if (m_source == source::unloaded) {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <memory>
+
 namespace {
 
 /// One form for each path of a file, that the stored paths and those found in a folder compare in.
@@ -16,19 +18,14 @@ QString comparable(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-/// The covers that the rows name, each in its comparable form, by the row's file; no value when the library cannot be
-/// read.
-std::optional<QMultiHash<QString, QString>> listed_covers()
+/// The covers that the rows name, each in its comparable form, by the row's file.
+QMultiHash<QString, QString> listed_covers(const record_db::media_rows& rows)
 {
-    QStringList paths;
-    QStringList extends;
-    if (!record_db::instance()->get_all_media(paths, extends))
-        return std::nullopt;
     QMultiHash<QString, QString> covers;
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString cover = json_object_from_string(extends[i]).value(media_key::cover).toString();
+    for (int i = 0; i < rows.paths.size(); ++i) {
+        const QString cover = json_object_from_string(rows.extends[i]).value(media_key::cover).toString();
         if (!cover.isEmpty())
-            covers.insert(paths[i], comparable(cover));
+            covers.insert(rows.paths[i], comparable(cover));
     }
     return covers;
 }
@@ -65,36 +62,47 @@ QJsonObject register_media(const QString& path, media_type type)
 
 void forget_media(const QStringList& paths)
 {
-    const std::optional<QMultiHash<QString, QString>> covers = listed_covers();
     record_db* database = record_db::instance();
-    for (const QString& path : paths)
-        database->delete_media(path);
-    if (!covers || database->has_waiting_writes())
-        return;
-
-    const QSet<QString> forgotten(paths.begin(), paths.end());
-    QSet<QString> kept;
-    QSet<QString> removed;
-    for (auto row = covers->cbegin(); row != covers->cend(); ++row)
-        (forgotten.contains(row.key()) ? removed : kept).insert(row.value());
-    // A file renamed in the library keeps the cover of its old name, which a new file of that name takes over.
-    for (const QString& cover : removed - kept)
-        QFile::remove(cover);
+    // Read before the rows go, in the same line as their removal: what the covers belonged to.
+    auto covers = std::make_shared<std::optional<QMultiHash<QString, QString>>>();
+    database->read_media(nullptr, [covers](std::optional<record_db::media_rows> rows) {
+        if (rows)
+            *covers = listed_covers(*rows);
+    });
+    auto all_removed = std::make_shared<bool>(true);
+    for (int i = 0; i < paths.size(); ++i) {
+        const bool last = i == paths.size() - 1;
+        database->delete_media(paths[i], nullptr, [covers, all_removed, paths, last](bool ran) {
+            *all_removed = *all_removed && ran;
+            if (!last || !*all_removed || !*covers)
+                return;
+            const QSet<QString> forgotten(paths.begin(), paths.end());
+            QSet<QString> kept;
+            QSet<QString> removed;
+            for (auto row = (*covers)->cbegin(); row != (*covers)->cend(); ++row)
+                (forgotten.contains(row.key()) ? removed : kept).insert(row.value());
+            // A file renamed in the library keeps the cover of its old name, which a new file of that name takes
+            // over.
+            for (const QString& cover : removed - kept)
+                QFile::remove(cover);
+        });
+    }
 }
 
 void remove_unlisted_covers()
 {
-    const std::optional<QMultiHash<QString, QString>> covers = listed_covers();
-    if (!covers)
-        return;
-    const QStringList listed = covers->values();
-    const QSet<QString> shown(listed.begin(), listed.end());
-    const QDir folder(file_utils::covers_folder());
-    int count = 0;
-    for (const QFileInfo& file : folder.entryInfoList({"*.png"}, QDir::Files | QDir::Hidden)) {
-        if (!shown.contains(comparable(file.filePath())) && QFile::remove(file.filePath()))
-            ++count;
-    }
-    if (count > 0)
-        LOG(INFO) << "removed " << count << " covers of files that are no longer listed";
+    record_db::instance()->read_media(nullptr, [](std::optional<record_db::media_rows> rows) {
+        if (!rows)
+            return;
+        const QStringList listed = listed_covers(*rows).values();
+        const QSet<QString> shown(listed.begin(), listed.end());
+        const QDir folder(file_utils::covers_folder());
+        int count = 0;
+        for (const QFileInfo& file : folder.entryInfoList({"*.png"}, QDir::Files | QDir::Hidden)) {
+            if (!shown.contains(comparable(file.filePath())) && QFile::remove(file.filePath()))
+                ++count;
+        }
+        if (count > 0)
+            LOG(INFO) << "removed " << count << " covers of files that are no longer listed";
+    });
 }

@@ -19,10 +19,11 @@ QJsonObject describe_media(const QString& path, media_type type);
 /// "record_path" (the file) and "extend" (the stored JSON text).
 QJsonObject register_media(const QString& path, media_type type);
 
-/// Takes the files out of the media library, and each one's cover with it where no other row shows that picture.
-/// While the library cannot be read, or the change waits for record.db, the covers stay: the next start removes them.
+/// Takes the files out of the media library, and each one's cover with it where no other row shows that picture, once
+/// the rows have gone. While the library cannot be read, or the change is given up, the covers stay: the next start
+/// removes them. Returns at once.
 void forget_media(const QStringList& paths);
 
-/// Removes the pictures in the record folder's cover folder that no row of the library shows. Does nothing while the
-/// library cannot be read.
+/// Removes, later, the pictures in the record folder's cover folder that no row of the library shows. Does nothing
+/// while the library cannot be read.
 void remove_unlisted_covers();

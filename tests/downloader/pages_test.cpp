@@ -150,15 +150,27 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     EXPECT_FALSE(find("badge")->isVisible());
 }
 
-TEST_F(pages, the_report_of_a_download_that_fails_after_its_page_was_read_names_the_quality_chosen)
+/// A download whose page is read and whose video is not there.
+class failed_download : public pages
 {
-    support::http_response page("<html><body><video src=\"/gone.mp4\"></video></body></html>");
-    page.headers["Content-Type"] = "text/html";
-    server.route("/page.html", page);
-    download(server.url("/page.html"));
-    ASSERT_EQ(running_rows().size(), 1);
-    DownloadingListItemWidget* failed = running_rows().first();
-    ASSERT_TRUE(wait_until([&] { return failed->progressState() == PROGRESS_FAILED; }, patience_ms));
+protected:
+    void SetUp() override
+    {
+        pages::SetUp();
+        support::http_response page("<html><body><video src=\"/gone.mp4\"></video></body></html>");
+        page.headers["Content-Type"] = "text/html";
+        server.route("/page.html", page);
+        download(server.url("/page.html"));
+        ASSERT_EQ(running_rows().size(), 1);
+        failed = running_rows().first();
+        ASSERT_TRUE(wait_until([&] { return failed->progressState() == PROGRESS_FAILED; }, patience_ms));
+    }
+
+    DownloadingListItemWidget* failed = nullptr;
+};
+
+TEST_F(failed_download, its_report_names_the_quality_chosen)
+{
     ASSERT_FALSE(manager()->downloadingItems().first()->download_url.isEmpty()); // the page was read
 
     QTest::mouseClick(failed->findChild<QLabel*>("downloadingStatus"), Qt::LeftButton);
@@ -166,6 +178,27 @@ TEST_F(pages, the_report_of_a_download_that_fails_after_its_page_was_read_names_
     EXPECT_TRUE(find<ReportAnIssue>()->infoText().endsWith("\nFormat: MP4\nQuality: Best"))
         << qPrintable(find<ReportAnIssue>()->infoText());
     find<ReportAnIssue>()->reject();
+}
+
+TEST_F(failed_download, its_row_speaks_the_language_of_the_interface)
+{
+    const auto* status = failed->findChild<QLabel*>("downloadingStatus");
+    ASSERT_TRUE(wait_until([&] { return status->text().contains("404"); }));
+    const QString english = status->text();
+    EXPECT_EQ(english, "Error Code(404): HTTP FILE NOT FOUND <u>Report</u> >");
+
+    for (const char* language : {"German", "French", "Polish"}) {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QString(":/ts/lang_%1.qm").arg(language)));
+        QApplication::installTranslator(&catalogue);
+        EXPECT_TRUE(wait_until([&] { return status->text() != english; }));
+        EXPECT_TRUE(status->text().contains("404")) << qPrintable(status->text());
+        for (const char* word : {"Error Code", "FILE", "FOUND", "Report"})
+            EXPECT_FALSE(status->text().contains(word)) << qPrintable(status->text());
+        QApplication::removeTranslator(&catalogue);
+        EXPECT_TRUE(wait_until([&] { return status->text() == english; }));
+    }
 }
 
 TEST_F(pages, says_when_the_download_engine_is_missing)

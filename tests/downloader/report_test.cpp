@@ -1,7 +1,9 @@
 #include "downloader/ReportAnIssue.h"
 #include "tests/support/http_server.h"
+#include "tests/support/messages.h"
 #include "tests/support/wait.h"
 
+#include <QPlainTextEdit>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,19 @@ TEST_F(report, five_intact_fields_arrive_and_the_form_closes)
     EXPECT_EQ(system_info["Url"].toString(), "http://a.example/v?x=1&email=evil");
     EXPECT_EQ(system_info["Product"].toString(), "Quelmo linux 1.7.1");
     EXPECT_EQ(fields.mid(2), (decltype(fields){{"email", "a+b@example.org"}, {"format", "MP4"}, {"quality", "720"}}));
+}
+
+TEST_F(report, nothing_that_the_user_typed_reaches_the_log)
+{
+    const message_catcher log;
+    server.route("/feedback", QByteArray(R"({"code":{"error":"00000"},"email":"ann.private@example.org"})"));
+    form.setEmail("ann.private@example.org");
+    form.findChild<QPlainTextEdit*>("questionTextEdit")->setPlainText("my private words");
+    EXPECT_EQ(submit(), "");
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(log.text().contains("reportIssue")) << "the log tells of the report";
+    for (const char* typed : {"ann.private", "private words", "private%20words"})
+        EXPECT_FALSE(log.text().contains(typed)) << typed;
 }
 
 TEST_F(report, every_failure_returns_to_editing_with_a_reason)

@@ -162,6 +162,42 @@ INSTANTIATE_TEST_SUITE_P(, interrupted_recording,
                                          interruption{"killed_wma", SIGKILL, audio_tile, "audio", "WMA"}),
                          [](const auto& info) { return info.param.name; });
 
+class killed_at_its_start : public recording_cut_short, public testing::WithParamInterface<interruption>
+{
+};
+
+/// Before the first second has been written out the file holds a header at most, and nothing that plays.
+TEST_P(killed_at_its_start, leaves_no_row_and_the_next_start_says_so)
+{
+    ASSERT_NO_FATAL_FAILURE(start_recording(GetParam().tile, {}, GetParam().format));
+    const QDir folder(app.record_folder() + '/' + GetParam().folder);
+    ASSERT_TRUE(wait_until([&] { return !folder.entryList(QDir::Files).isEmpty(); }));
+    const QString path = folder.entryInfoList(QDir::Files).value(0).filePath();
+    support::run_events_for(300);
+    app.send_signal(SIGKILL);
+    EXPECT_EQ(app.wait_for_exit(), -1);
+    ASSERT_TRUE(QFile::exists(path));
+    const support::media left = support::read_media(path);
+    ASSERT_TRUE(left.frame_times.empty() && left.samples.empty()) << "the file was written out already";
+
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(wait_until([&] { return !shown_notice().isEmpty(); })) << "the user is not told";
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_TRUE(app.stored_media().isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+
+    ASSERT_TRUE(app.start()); // once
+    support::run_events_for(2000);
+    EXPECT_TRUE(shown_notice().isEmpty());
+    EXPECT_EQ(app.quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, killed_at_its_start,
+                         testing::Values(interruption{"mkv", SIGKILL, screen_tile, "video", "MKV"},
+                                         interruption{"avi", SIGKILL, screen_tile, "video", "AVI"},
+                                         interruption{"opus", SIGKILL, audio_tile, "audio", "OPUS"}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(recording_cut_short, a_record_folder_removed_during_the_recording_is_put_back_with_the_file_and_its_cover)
 {
     ASSERT_NO_FATAL_FAILURE(start_recording(screen_tile));

@@ -62,18 +62,26 @@ public:
     }
 };
 
-/// Whether a picture is that colour all over, at a few points.
-bool is_all(const QImage& picture, QColor color)
+/// Where a picture is not that colour, at a few points spread over it.
+std::optional<QPoint> unlike(const QImage& picture, QColor color)
 {
     for (const double x : {0.02, 0.5, 0.98}) {
         for (const double y : {0.02, 0.5, 0.98}) {
             const QPoint point(int(x * (picture.width() - 1)), int(y * (picture.height() - 1)));
-            if (!support::similar(picture.pixelColor(point), color)) {
-                ADD_FAILURE() << "at " << point.x() << ", " << point.y() << ": "
-                              << picture.pixelColor(point).name().toStdString();
-                return false;
-            }
+            if (!support::similar(picture.pixelColor(point), color))
+                return point;
         }
+    }
+    return std::nullopt;
+}
+
+/// Whether a picture is that colour all over, at a few points.
+bool is_all(const QImage& picture, QColor color)
+{
+    if (const std::optional<QPoint> point = unlike(picture, color)) {
+        ADD_FAILURE() << "at " << point->x() << ", " << point->y() << ": "
+                      << picture.pixelColor(*point).name().toStdString();
+        return false;
     }
     return true;
 }
@@ -84,8 +92,8 @@ protected:
     /// A compositing manager shows its own grey in place of a plain root, so the blue is a window too.
     void paint_blue(const QRect& place) { blue.emplace(place, Qt::blue); }
 
-    /// Starts the program and opens the screen page.
-    void open_screen_page(const QJsonObject& settings = {})
+    /// Starts the program on its home page.
+    void start_program(const QJsonObject& settings = {})
     {
         QJsonObject seeded{{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}};
         for (auto it = settings.begin(); it != settings.end(); ++it)
@@ -95,6 +103,12 @@ protected:
         ASSERT_TRUE(app.start());
         ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
         window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+    }
+
+    /// Starts the program and opens the screen page.
+    void open_screen_page(const QJsonObject& settings = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(start_program(settings));
         ASSERT_TRUE(wait_until([&] {
             support::click_at(on_page(screen_tile));
             return wait_until([&] { return frame_is_at(QGuiApplication::primaryScreen()->geometry().topLeft()); },
@@ -145,12 +159,18 @@ protected:
         EXPECT_TRUE(app.wait_for_output("on stop record end"));
         EXPECT_EQ(app.quit(), 0);
         EXPECT_EQ(support::latest_picture_path(app.output()), support::screen_picture_path(app.output()));
+        return the_recorded_file();
+    }
+
+    /// The one file that the program, which has quit, recorded. `visit` sees each of its pictures.
+    support::media the_recorded_file(const support::frame_visitor& visit = {})
+    {
         const QStringList files = app.stored_media().keys();
         if (files.size() != 1) {
             ADD_FAILURE() << files.size() << " files";
             return {};
         }
-        return support::read_media(files[0]);
+        return support::read_media(files[0], visit);
     }
 
     /// Takes a region screenshot on the monitor (device pixels) under the pointer, of `region` (relative to it), and
@@ -179,6 +199,31 @@ protected:
         return QImage(folder + "/" + saved.first());
     }
 
+    /// Waits until the program has stopped a recording by itself, and checks that it said so once, in a notice in
+    /// front of the window that came back (a list of files as wide as `shown_width`, or the main window).
+    void expect_stopped_with_a_notice(int shown_width)
+    {
+        EXPECT_TRUE(app.wait_for_output("on stop record end")) << "the recording goes on";
+        const auto ours = [] {
+            QVector<platform::window_info> windows = platform::list_windows();
+            windows.erase(std::remove_if(windows.begin(), windows.end(),
+                                         [](const platform::window_info& window) { return window.title != "Quelmo"; }),
+                          windows.end());
+            return windows;
+        };
+        EXPECT_TRUE(wait_until([&] {
+            const QVector<platform::window_info> windows = ours();
+            return std::any_of(windows.begin(), windows.end(), [&](const platform::window_info& window) {
+                return window.client.width() >= shown_width;
+            });
+        })) << "no window came back";
+        support::run_events_for(1500);
+        const QVector<platform::window_info> windows = ours();
+        ASSERT_GE(windows.size(), 2);
+        EXPECT_LT(windows.first().client.width(), 700) << "no notice in front";
+        EXPECT_EQ(app.output().count("; the recording stops"), 1);
+    }
+
     support::quelmo_app app;
     QPoint window;
     std::optional<painted_area> blue;
@@ -186,6 +231,7 @@ protected:
 
 constexpr QRect left_monitor(0, 0, 1920, 1080);
 constexpr QRect right_monitor(1920, 0, 1920, 1080);
+constexpr QRect third_monitor(3840, 0, 1920, 1080);
 
 struct layout {
     const char* name;
@@ -450,18 +496,72 @@ TEST(monitor_rules, the_live_list_follows_outputs_and_split_monitors)
     EXPECT_FALSE(changes.isEmpty());
 }
 
+// A monitor is found by what it is, wherever it comes in the list: by its output, or by its place and size where it
+// has none, as the half of an output that the user has split.
+TEST(monitor_rules, a_monitor_is_found_by_what_it_is_wherever_it_stands_in_the_list)
+{
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor, third_monitor}));
+    const std::optional<platform::monitor_info> third = platform::monitor_under(third_monitor.center());
+    ASSERT_TRUE(third.has_value());
+    EXPECT_EQ(third->index, 2);
+    ASSERT_EQ(QProcess::execute("xrandr", {"--output", "DUMMY1", "--off"}), 0);
+    ASSERT_TRUE(wait_until([] { return QGuiApplication::screens().size() == 2; }));
+    std::optional<platform::monitor_info> found = platform::monitor_with_identity(third->identity);
+    ASSERT_TRUE(found.has_value()) << "monitor 3 is lost when monitor 2 goes";
+    EXPECT_EQ(found->index, 1);
+    EXPECT_EQ(found->device, third_monitor);
+
+    // One that changes size on its output is still itself.
+    const std::optional<platform::monitor_info> primary = platform::monitor_with_index(0);
+    ASSERT_TRUE(primary.has_value());
+    ASSERT_TRUE(support::arrange_monitors({{0, 0, 1280, 1024}}));
+    found = platform::monitor_with_identity(primary->identity);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->device, QRect(0, 0, 1280, 1024));
+
+    ASSERT_TRUE(support::arrange_monitors({{0, 0, 3840, 1080}}));
+    ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "left", "1920/254x1080/286+0+0", "DUMMY0"}), 0);
+    ASSERT_EQ(QProcess::execute("xrandr", {"--setmonitor", "right", "1920/254x1080/286+1920+0", "none"}), 0);
+    std::optional<platform::monitor_info> right_half;
+    ASSERT_TRUE(wait_until([&] {
+        return (right_half = platform::monitor_under(right_monitor.center())) && right_half->device == right_monitor;
+    }));
+    EXPECT_EQ(platform::monitor_with_identity({0, right_monitor})->device, right_monitor);
+    EXPECT_FALSE(platform::monitor_with_identity({0, left_monitor}))
+        << "a rectangle stands for a monitor with an output";
+    QProcess::execute("xrandr", {"--delmonitor", "right"});
+    EXPECT_TRUE(wait_until([&] { return !platform::monitor_with_identity(right_half->identity); }));
+    QProcess::execute("xrandr", {"--delmonitor", "left"});
+}
+
+/// The area picker, opened on the primary monitor; `picked` holds what it gives.
+struct area_picker {
+    area_picker()
+    {
+        QObject::connect(&picker, &capture_range_box::sig_capture_size, [this](QRect rect, bool) { picked = rect; });
+        support::xdotool({"mousemove", "960", "540"});
+        picker.start_select();
+    }
+
+    bool is_open() const
+    {
+        return wait_until([&] { return QWidget::keyboardGrabber() == &picker && picker.isActiveWindow(); });
+    }
+
+    capture_range_box picker;
+    std::optional<QRect> picked;
+};
+
 // The area picker of the screen page and the task editor opens under the pointer and follows it to the other
 // monitor, where the area is taken.
 TEST(monitor_rules, the_area_picker_follows_the_pointer_to_every_monitor)
 {
     ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
     const painted_area green(right_monitor, Qt::green);
-    capture_range_box picker;
-    std::optional<QRect> picked;
-    QObject::connect(&picker, &capture_range_box::sig_capture_size, [&](QRect rect, bool) { picked = rect; });
-    support::xdotool({"mousemove", "960", "540"});
-    picker.start_select();
-    ASSERT_TRUE(wait_until([&] { return QWidget::keyboardGrabber() == &picker && picker.isActiveWindow(); }));
+    area_picker open;
+    ASSERT_TRUE(open.is_open());
+    const capture_range_box& picker = open.picker;
+    const std::optional<QRect>& picked = open.picked;
     EXPECT_EQ(picker.geometry(), left_monitor);
 
     support::xdotool({"mousemove", "2400", "500"});
@@ -473,6 +573,22 @@ TEST(monitor_rules, the_area_picker_follows_the_pointer_to_every_monitor)
     support::drag({2300, 400}, {2700, 700});
     ASSERT_TRUE(wait_until([&] { return picked.has_value(); }));
     EXPECT_EQ(*picked, QRect(2300, 400, 400, 300));
+}
+
+// A press that comes at once after the pointer has reached a monitor of another size, before the picker has got
+// there, still takes the rectangle dragged.
+TEST(monitor_rules, the_area_picker_takes_a_drag_that_begins_as_the_pointer_arrives)
+{
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, {1920, 0, 1280, 1024}}));
+    area_picker open;
+    ASSERT_TRUE(open.is_open());
+
+    // All at once, while the picker handles nothing: it sees the press before it has moved.
+    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "2201", "201", "mousedown", "1", "mousemove", "2601", "501",
+                                            "mouseup", "1"}),
+              0);
+    ASSERT_TRUE(wait_until([&] { return open.picked.has_value(); }));
+    EXPECT_EQ(*open.picked, QRect(2201, 201, 400, 300));
 }
 
 /// Two monitors side by side, of which the second is turned off and on while the program runs.
@@ -591,24 +707,8 @@ TEST_F(changing_monitors, a_recording_whose_monitor_goes_away_stops_and_keeps_wh
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
     support::run_events_for(2000);
     ASSERT_NO_FATAL_FAILURE(turn_second_off());
-    EXPECT_TRUE(app.wait_for_output("on stop record end")) << "the recording goes on";
     // The notice is the top-most window, above the list of files that opens after a recording.
-    const auto ours = [] {
-        QVector<platform::window_info> windows = platform::list_windows();
-        windows.erase(std::remove_if(windows.begin(), windows.end(),
-                                     [](const platform::window_info& window) { return window.title != "Quelmo"; }),
-                      windows.end());
-        return windows;
-    };
-    EXPECT_TRUE(wait_until([&] {
-        const QVector<platform::window_info> windows = ours();
-        return std::any_of(windows.begin(), windows.end(),
-                           [](const platform::window_info& window) { return window.client.width() > 1000; });
-    })) << "no list of files";
-    support::run_events_for(1500);
-    const QVector<platform::window_info> windows = ours();
-    ASSERT_GE(windows.size(), 2);
-    EXPECT_LT(windows.first().client.width(), 700) << "no notice in front";
+    expect_stopped_with_a_notice(1000);
     EXPECT_EQ(app.output().count("has gone; the recording stops"), 1);
     EXPECT_EQ(app.quit(), 0);
 
@@ -619,6 +719,56 @@ TEST_F(changing_monitors, a_recording_whose_monitor_goes_away_stops_and_keeps_wh
     EXPECT_GT(file.duration, 1.5);
     EXPECT_TRUE(is_all(file.first_frame, Qt::green));
 }
+
+/// Whether the list of files opens after the recording.
+class monitor_gone_notice : public changing_monitors, public testing::WithParamInterface<bool>
+{
+};
+
+// The notice stands over the window that comes back, the list of files or the main window, also where that window
+// was on the monitor that has gone.
+TEST_P(monitor_gone_notice, is_centred_over_the_window_that_comes_back)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_end_open_view", GetParam()}}));
+    // Away from the middle of the screen, where the user has put it.
+    const QString main_id = app.windows("^Quelmo$").first();
+    support::xdotool({"windowmove", main_id, "40", "30"});
+    ASSERT_TRUE(wait_until([&] { return platform::window_frame_rect(main_id.toUInt()).x() < 100; }));
+    window = platform::window_client_rect(main_id.toUInt()).topLeft();
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); }));
+    support::click_at(on_page(start_button));
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(2000);
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    const auto ours = [](bool small) {
+        for (const platform::window_info& window : platform::list_windows()) {
+            if (window.title == "Quelmo" && window.visible && window.client.width() > 100 &&
+                (window.client.width() < 700) == small)
+                return window.client;
+        }
+        return QRect();
+    };
+    QRect notice;
+    QRect returned;
+    EXPECT_TRUE(wait_until([&] {
+        notice = ours(true);
+        returned = ours(false);
+        return !notice.isNull() && !returned.isNull();
+    })) << "no notice over a window";
+    support::run_events_for(1000);
+    notice = ours(true);
+    returned = ours(false);
+    EXPECT_LE((notice.center() - returned.center()).manhattanLength(), 4 * scale)
+        << "the notice is at " << notice.x() << ", " << notice.y() << ", the window at " << returned.x() << ", "
+        << returned.y();
+    EXPECT_EQ(app.quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(after, monitor_gone_notice, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "the_list_of_files" : "the_main_window";
+});
 
 // A scheduled task records the custom area where it lies, on any monitor; one whose area lies on none records nothing
 // and says why.
@@ -657,6 +807,112 @@ TEST_F(changing_monitors, a_task_records_its_area_on_the_second_monitor_and_refu
     EXPECT_EQ(file.size, QSize(800, 600));
     EXPECT_TRUE(is_all(file.last_frame, Qt::green));
 }
+
+// The window page records the primary monitor when no window is chosen; a change of that monitor stops it, before a
+// frame shows the smaller monitor in a corner of black.
+TEST_F(changing_monitors, the_window_pages_full_screen_recording_stops_when_its_monitor_changes)
+{
+    constexpr QPoint window_tile(450, 150);
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    // The home page takes no F7.
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(on_page(window_tile));
+        support::run_events_for(500);
+        support::xdotool({"key", "F7"});
+        return wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }, 3000);
+    }));
+    support::run_events_for(2000);
+    green.reset();
+    ASSERT_TRUE(support::arrange_monitors({{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}}));
+    expect_stopped_with_a_notice(700);
+    EXPECT_EQ(app.output().count("has changed; the recording stops"), 1);
+    EXPECT_EQ(app.quit(), 0);
+
+    int part_black = 0;
+    const support::media file =
+        the_recorded_file([&](const QImage& frame, double) { part_black += unlike(frame, Qt::blue).has_value(); });
+    EXPECT_EQ(file.size, full_hd);
+    EXPECT_GT(file.duration, 1.5);
+    EXPECT_EQ(part_black, 0) << "of " << file.frame_times.size() << " frames";
+}
+
+struct turned_off {
+    const char* name;
+    const char* output;
+    bool recording_goes_on;
+};
+
+void PrintTo(const turned_off& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
+/// Three monitors side by side; "screen 3" is recorded while one of the others or it itself is turned off. Monitor 3
+/// shows the root's own colour, without a window of the test's.
+class three_monitors : public monitors_test, public testing::WithParamInterface<turned_off>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor, third_monitor}));
+        paint_blue(left_monitor);
+        red.emplace(right_monitor, Qt::red);
+        ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "green"}), 0);
+    }
+
+    void TearDown() override { QProcess::execute("xsetroot", {"-solid", "black"}); }
+
+    std::optional<painted_area> red;
+};
+
+// Monitor 2 turned off moves monitor 3 up the list, and the file goes on showing monitor 3; monitor 3 turned off
+// stops the recording, once, with a word, and keeps the file.
+TEST_P(three_monitors, a_recording_of_screen_3_stops_only_when_screen_3_goes)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    support::click_at(on_page(screen_choice));
+    support::run_events_for(500);
+    support::xdotool({"key", "Down", "Down", "Return"});
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(third_monitor.topLeft()); })) << "the frame is not on screen 3";
+    support::click_at(on_page(start_button));
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(2000);
+
+    ASSERT_EQ(QProcess::execute("xrandr", {"--output", GetParam().output, "--off"}), 0);
+    QProcess::execute("xrandr", {});
+    ASSERT_TRUE(wait_until([] { return QGuiApplication::screens().size() == 2; }));
+    if (GetParam().recording_goes_on) {
+        // What monitor 3 shows from now on, so that a picture held from before the change does not pass.
+        ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "yellow"}), 0);
+        support::run_events_for(2000);
+        EXPECT_EQ(app.output().count("the recording stops"), 0);
+        support::xdotool({"key", "F7"});
+        EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    } else {
+        expect_stopped_with_a_notice(700);
+        EXPECT_EQ(app.output().count("has gone; the recording stops"), 1);
+    }
+    EXPECT_EQ(app.quit(), 0);
+
+    int others = 0;
+    const support::media file = the_recorded_file(
+        [&](const QImage& frame, double) { others += unlike(frame, Qt::green) && unlike(frame, Qt::yellow); });
+    EXPECT_EQ(file.size, full_hd);
+    EXPECT_GT(file.duration, 1.5);
+    EXPECT_EQ(others, 0) << "frames show no monitor 3, of " << file.frame_times.size();
+    EXPECT_TRUE(is_all(file.first_frame, Qt::green));
+    if (GetParam().recording_goes_on) {
+        EXPECT_TRUE(is_all(file.last_frame, Qt::yellow));
+    }
+}
+
+const turned_off outputs_turned_off[] = {
+    {"the_second", "DUMMY1", true},
+    {"the_recorded", "DUMMY2", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(monitor_turned_off, three_monitors, testing::ValuesIn(outputs_turned_off),
+                         [](const testing::TestParamInfo<turned_off>& info) { return info.param.name; });
 
 /// One wide output that the user has split into two monitors, which Qt does not see.
 class split_output : public monitors_test, public testing::WithParamInterface<int>

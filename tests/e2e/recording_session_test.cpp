@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -110,11 +111,12 @@ protected:
         ASSERT_TRUE(page_is_shown());
     }
 
-    /// Waits for the window with that title. Null when it does not come.
+    /// Waits for the window with that English title, in the program's language. Null when it does not come.
     QRect window_rect(const QString& title)
     {
         QStringList found;
-        if (!wait_until([&] { return !(found = app.windows('^' + title + '$')).isEmpty(); }))
+        const QString shown = QRegularExpression::escape(app.in_its_language(title));
+        if (!wait_until([&] { return !(found = app.windows('^' + shown + '$')).isEmpty(); }))
             return {};
         return platform::window_client_rect(found[0].toUInt());
     }
@@ -158,12 +160,12 @@ TEST_F(recording_session, a_paused_recording_has_the_tone_and_none_of_our_contro
     ASSERT_TRUE(bar_is_ready());
 
     click_at(bar + setting_button);
-    ASSERT_FALSE(window_rect("output_device_setting").isNull());
+    ASSERT_FALSE(window_rect("Sound devices").isNull());
     click_at(bar + annotate_button);
-    ASSERT_FALSE(window_rect("shape_ctrl_panel").isNull());
+    ASSERT_FALSE(window_rect("Drawing tools").isNull());
     EXPECT_TRUE(click_gets_through({200, 200}));
     click_at(bar + auto_stop_button);
-    ASSERT_FALSE(window_rect("record_task_bar").isNull());
+    ASSERT_FALSE(window_rect("Auto Stop").isNull());
 
     xdotool({"key", "F8"});
     const qint64 before_pause = clock.elapsed();
@@ -210,7 +212,7 @@ TEST_F(recording_session, the_speaker_button_works_in_a_second_recording_which_a
     xdotool({"key", "F7"});
     ASSERT_TRUE(bar_is_ready());
     click_at(bar + setting_button);
-    const QPoint speaker = window_rect("output_device_setting").topLeft() + speaker_button;
+    const QPoint speaker = window_rect("Sound devices").topLeft() + speaker_button;
     for (int click = 0; click < 2; ++click) {
         click_at(speaker);
         run_events_for(2500);
@@ -257,7 +259,7 @@ TEST_F(recording_session, keys_spotlight_and_drawings_are_in_the_file)
     xdotool({"key", "F9"});
 
     xdotool({"key", "F4"});
-    const QPoint tools = window_rect("shape_ctrl_panel").topLeft();
+    const QPoint tools = window_rect("Drawing tools").topLeft();
     const QPoint stroke(300, 200);
     const QPoint undone_stroke(300, 250);
     click_at(tools + pen_tool);

@@ -2,12 +2,18 @@
 #include "image_drawer/capturescreen_messagebox.h"
 #include "main_frame/record_gmain.h"
 #include "main_frame/task_conflict.h"
+#include "record_file_manage/record_file_item.h"
+#include "record_file_manage/record_file_manage.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "utils/global_settings.h"
+#include "utils/record_db.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -187,6 +193,32 @@ TEST_F(screenshot_flow, a_cancelled_one_stores_nothing_and_a_second_request_hide
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(pictures().isEmpty());
     EXPECT_TRUE(user.seen.isEmpty());
+}
+
+TEST_F(screenshot_flow, one_taken_while_the_library_is_open_shows_in_it_at_once)
+{
+    ASSERT_TRUE(record_db::instance()->open(folder.filePath("record.db")));
+    const auto closed = qScopeGuard([] { record_db::instance()->close(); });
+    controller->change_frame(frame_files);
+    ASSERT_TRUE(support::wait_until([&] { return controller->get_file_manage(); }));
+    record_file_manage* library = controller->get_file_manage();
+    auto* count = library->findChild<QLabel*>("lab_all");
+    ASSERT_TRUE(support::wait_until([&] { return count->text() == "0"; }));
+
+    controller->take_screenshot(library);
+    ASSERT_TRUE(support::wait_until([] { return !open_overlays().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(open_overlays().first(), 30000));
+    support::drag({300, 300}, {500, 450});
+    support::run_events_for(200);
+    open_overlays().first()->onOK();
+    ASSERT_TRUE(support::wait_until([&] { return pictures().size() == 1; }));
+
+    const auto* rows = library->findChild<QListWidget*>("all_list_wgt");
+    EXPECT_TRUE(support::wait_until([&] { return rows->count() == 1 && count->text() == "1"; }));
+    auto* row = library->findChild<record_file_item*>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(QFileInfo(row->get_record_path()), pictures().first());
+    controller->change_frame(frame_home);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "main_window/ImageNewFunctionDialog.h"
 #include "scripted_user.h"
 #include "tests/support/http_server.h"
+#include "tests/support/messages.h"
 #include "tests/support/wait.h"
 
 #include <QTest>
@@ -70,6 +71,20 @@ TEST_F(feature_dialog, posts_the_options_in_their_order_and_thanks_only_after_th
     EXPECT_EQ(sent["options"].toString(), "Multi-Screen,AI Subtitles,");
     EXPECT_EQ(sent["product"].toString(), "Quelmo Win 1.7.1");
     EXPECT_EQ(sent["email"].toString(), "me@half");
+}
+
+TEST_F(feature_dialog, nothing_that_the_user_typed_reaches_the_log)
+{
+    const support::message_catcher log;
+    server.route(path, support::http_response(""));
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("lineEdit"), "ann.private@example.org");
+    description->setPlainText("my private words");
+    submit->click();
+    EXPECT_EQ(toasts_until_closed(), QStringList{"Thanks for your feedback."});
+    ASSERT_EQ(server.requests(path).size(), 1);
+    EXPECT_TRUE(log.text().contains("usrFeedbackUrl")) << "the log tells of the request";
+    for (const char* typed : {"ann.private", "private words"})
+        EXPECT_FALSE(log.text().contains(typed)) << typed;
 }
 
 TEST_F(feature_dialog, a_refused_request_gets_only_the_error)

@@ -4,13 +4,17 @@
 #include "home_page.h"
 #include "main_frame/record_gmain.h"
 #include "main_window/record_main_frame.h"
+#include "platform/desktop/windows.h"
 #include "record_common/webcam_display.h"
 #include "record_file_manage/record_crop/record_crop.h"
+#include "record_file_manage/record_file_item.h"
 #include "record_file_manage/record_file_manage.h"
 #include "record_music_frame/record_webcam_frame.h"
 #include "tests/support/files.h"
 #include "tests/support/shown.h"
 #include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
+#include "ui_common_component/custom_wgt/play_list_menu.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -116,6 +120,33 @@ TEST_F(small_screen, the_main_window_the_library_and_the_settings_lie_inside_the
     ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
     EXPECT_EQ(outside(library), "");
     EXPECT_TRUE(reachable(library->findChild<QWidget*>("btn_close")));
+}
+
+// Qt makes the screen 911 logical pixels wide, of 910.67: a menu placed against that edge would reach past it.
+TEST_F(small_screen, the_row_menu_of_the_library_opens_wholly_on_the_screen)
+{
+    controller->change_frame(frame_files);
+    ASSERT_TRUE(wait_until([this] { return controller->get_visible_frame() == frame_files_after_recording; }));
+    QWidget* library = controller->get_file_manage();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
+    controller->add_media_item({{"record_path", "/nowhere/clip.mp4"}, {"extend", "{}"}}, 0);
+    auto* row = library->findChild<record_file_item*>();
+    ASSERT_TRUE(row);
+
+    const QRect screen = platform::screen_rect(library->screen());
+    support::xdotool({"mousemove", QString::number(screen.right()), QString::number(screen.center().y())});
+    ASSERT_TRUE(wait_until([&] { return QCursor::pos().x() >= library->screen()->geometry().right() - 1; }));
+    emit row->sig_popup_menu(QCursor::pos());
+    play_list_menu* menu = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        menu = library->findChild<play_list_menu*>();
+        return menu && menu->isVisible() && !platform::window_frame_rect(platform::window_id(menu->winId())).isNull();
+    }));
+    const QRect placed = platform::window_frame_rect(platform::window_id(menu->winId()));
+    EXPECT_TRUE(screen.contains(placed)) << placed.x() << ", " << placed.y() << " " << placed.width() << " x "
+                                         << placed.height();
+    EXPECT_GE(placed.right(), screen.right() - 2) << "the menu keeps off the edge";
+    menu->close();
 }
 
 TEST_F(small_screen, the_webcam_window_shrinks_its_preview_above_its_controls)

@@ -16,7 +16,7 @@ ROOT = Path(__file__).resolve().parents[2]
 FOLDER = ROOT / "resources" / "translations"
 
 MAIN = {"Dutch": "nl", "French": "fr", "German": "de", "Italian": "it", "Polish": "pl", "Spanish": "es"}
-CATALOGUES = {f"lang_{name}.ts": (code, ["main", "src"]) for name, code in MAIN.items()}
+CATALOGUES = {f"lang_{name}.ts": (code, ["main", "src", "vesk_core"]) for name, code in MAIN.items()}
 WIDGETS = [folder for folder in ("vesk_widgets", "vesk_user") if (ROOT / folder).is_dir()]
 CATALOGUES.update({f"vesk_widgets_{code}.ts": (code, WIDGETS) for code in [*MAIN.values(), "en"]})
 

@@ -43,8 +43,11 @@ quelmo_app::quelmo_app()
 
 quelmo_app::~quelmo_app()
 {
+    m_titles.look();
+    m_titles.watch(0);
     m_process.kill();
     m_process.waitForFinished();
+    EXPECT_EQ(m_titles.unreadable(m_language), QStringList()) << "window titles in language " << m_language;
     if (testing::Test::HasFailure())
         std::cerr << "Quelmo wrote:\n" << output().toStdString() << '\n';
 }
@@ -59,7 +62,10 @@ void quelmo_app::set_environment(const QString& name, const QString& value)
 bool quelmo_app::start(const QString& program)
 {
     m_output.clear();
+    if (const QString language = qEnvironmentVariable("QUELMO_TEST_LANGUAGE"); !language.isEmpty())
+        seed_settings({{"language", language_named(language)}});
     m_process.start(program.isEmpty() ? platform::program_folder() + "/Quelmo" : program, QStringList());
+    m_titles.watch(m_process.processId());
     return wait_for_output(last_start_up_line);
 }
 
@@ -99,6 +105,12 @@ QStringList quelmo_app::windows(const QString& title) const
     return xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", title}).split('\n', Qt::SkipEmptyParts);
 }
 
+QStringList quelmo_app::titles_seen()
+{
+    m_titles.look();
+    return m_titles.seen();
+}
+
 QString quelmo_app::data_folder() const
 {
     return m_home.filePath(".local/share/Quelmo");
@@ -135,6 +147,7 @@ void quelmo_app::seed_settings(const QJsonObject& changes) const
             settings["record_path"] = record_folder();
         for (const QString& key : changes.keys())
             (auto_stop.contains(key) ? auto_stop : settings)[key] = changes[key];
+        m_language = settings.value("language").toInt();
         database.update_setting(user_id, json_object_to_string(settings));
         database.update_timer_task(user_id, json_object_to_string(auto_stop));
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/window_titles.h"
+
 #include <QColor>
 #include <QJsonObject>
 #include <QMap>
@@ -16,12 +18,15 @@ namespace support {
 inline const QColor accent("#FF7D38");
 
 /// The real program, with a HOME of its own that starts empty. The test has `LINK test_quelmo_app NEEDS Quelmo`.
-/// Drive its windows with x11_tools.h.
+/// Drive its windows with x11_tools.h. It speaks the language that the variable QUELMO_TEST_LANGUAGE names (such as
+/// "German"), else English; every title that its windows show meanwhile must be one that a user of that language
+/// reads, or the test fails.
 class quelmo_app
 {
 public:
     quelmo_app();
-    /// Kills the program if it still runs, and prints what it wrote if the test has failed.
+    /// Kills the program if it still runs, judges the titles of its windows, and prints what it wrote if the test has
+    /// failed.
     ~quelmo_app();
 
     /// Starts it, or a copy at another path, and waits until its start-up is over or it has ended.
@@ -40,6 +45,10 @@ public:
     [[nodiscard]] bool wait_for_output(const QString& text);
     /// The X ids of its visible windows whose title matches a regular expression, as xdotool takes them.
     QStringList windows(const QString& title = ".*") const;
+    /// The titles of its windows that were shown so far.
+    QStringList titles_seen();
+    /// An English text of its interface as it shows it in its language.
+    QString in_its_language(const QString& english) const { return translated(english, m_language); }
 
     QString data_folder() const;
     /// The default record folder.
@@ -61,6 +70,8 @@ private:
     QTemporaryDir m_home;
     QProcess m_process;
     QByteArray m_output;
+    window_titles m_titles;
+    mutable int m_language = 0; ///< As seeded; the titles are judged in it.
 };
 
 } // namespace support

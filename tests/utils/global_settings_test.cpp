@@ -228,7 +228,7 @@ TEST_F(global_settings_test, a_change_made_while_another_program_holds_the_file_
     settings.language = language_german;
     settings.save();
     database.insert_media("/v/a.mp4", "{}");
-    EXPECT_TRUE(database.has_waiting_writes());
+    EXPECT_TRUE(support::wait_until([&] { return database.has_waiting_writes(); }));
     // The tries meanwhile (several in this time) leave the event loop alone.
     EXPECT_LT(longest_event_pause(5000), 100);
     EXPECT_TRUE(database.has_waiting_writes());
@@ -257,7 +257,7 @@ TEST_F(global_settings_test, a_change_made_while_another_program_holds_the_file_
     ASSERT_TRUE(support::wait_until([&] { return held.load(); }));
     settings.language = language_french;
     settings.save();
-    EXPECT_TRUE(database.has_waiting_writes());
+    EXPECT_TRUE(support::wait_until([&] { return database.has_waiting_writes(); }));
     database.close();
     holder.join();
     ASSERT_TRUE(database.open(database_path));
@@ -283,6 +283,7 @@ TEST_F(global_settings_test, a_task_saved_twice_while_another_program_holds_the_
 TEST_F(global_settings_test, settings_that_were_locked_at_start_up_are_never_overwritten)
 {
     database.insert_record("admin", R"({"language": 5})", "{}");
+    ASSERT_TRUE(database.record_exists("admin")) << "read after the write, so that it has landed";
     QSqlQuery other(connect());
     ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
     database.open(database_path);
@@ -292,6 +293,8 @@ TEST_F(global_settings_test, settings_that_were_locked_at_start_up_are_never_ove
 
     ASSERT_TRUE(other.exec("ROLLBACK"));
     settings.save();
+    // The tables that the open asked for are made first.
+    ASSERT_TRUE(support::wait_until([&] { return !database.has_waiting_writes(); }));
     settings.load();
     EXPECT_EQ(settings.language, language_german);
 

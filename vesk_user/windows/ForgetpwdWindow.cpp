@@ -71,7 +71,7 @@ bool ForgetpwdWindow::checkEmail(bool sendCheck)
 void ForgetpwdWindow::postJson(QNetworkAccessManager& manager, const QString& url, const QJsonObject& body)
 {
     const QString text = account_forms::json_indented(body);
-    qDebug().noquote() << "[Forget Password]" << url << "[Args]" << text;
+    qDebug().noquote() << "[Forget Password]" << url << "[Args]" << account_forms::loggable(text);
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     request.setTransferTimeout(transfer_timeout_ms);

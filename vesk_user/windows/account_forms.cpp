@@ -16,7 +16,9 @@ constexpr int longest_password = 18;
 constexpr int accepted_code = 200;
 const QString accepted_error = "00000";
 
-const QStringList secret_keys{"password", "new_password", "token", "encryption_key"};
+// Secrets, and what a person typed into a form or is known by: none of these goes into a log.
+const QStringList secret_keys{"password", "new_password", "token",    "encryption_key", "email",
+                              "username", "firstname",    "lastname", "name",           "description"};
 
 void blank_secrets(QJsonValueRef value);
 

@@ -48,8 +48,9 @@ std::vector<Monitor> list(xcb_connection_t* connection, xcb_window_t root)
     std::multimap<xcb_randr_output_t, Monitor> by_output;
     for (auto it = xcb_randr_get_monitors_monitors_iterator(answer); it.rem; xcb_randr_monitor_info_next(&it)) {
         const xcb_randr_monitor_info_t& monitor = *it.data;
-        const xcb_randr_output_t output = monitor.nOutput ? *xcb_randr_monitor_info_outputs(&monitor) : UINT32_MAX;
-        by_output.emplace(monitor.primary ? 0 : output, Monitor{monitor.x, monitor.y, monitor.width, monitor.height});
+        const xcb_randr_output_t output = monitor.nOutput ? *xcb_randr_monitor_info_outputs(&monitor) : XCB_NONE;
+        by_output.emplace(monitor.primary ? 0 : (output != XCB_NONE ? output : UINT32_MAX),
+                          Monitor{monitor.x, monitor.y, monitor.width, monitor.height, output});
     }
     free(answer);
 
@@ -57,6 +58,13 @@ std::vector<Monitor> list(xcb_connection_t* connection, xcb_window_t root)
     for (const auto& entry : by_output)
         monitors.push_back(entry.second);
     return monitors.empty() ? whole_screen(connection, root) : monitors;
+}
+
+bool same_monitor(const Monitor& one, const Monitor& other)
+{
+    if (one.output != XCB_NONE || other.output != XCB_NONE)
+        return one.output == other.output;
+    return one.x == other.x && one.y == other.y && one.width == other.width && one.height == other.height;
 }
 
 } // namespace monitor_order

@@ -1,6 +1,7 @@
 #include "platform/deskmedia/picture/screen_grabber.h"
 
 #include <util/base.h>
+#include <xcb/randr.h>
 
 #include <algorithm>
 #include <utility>
@@ -47,7 +48,14 @@ ScreenGrabber::ScreenGrabber(size_t monitor) : m_monitor(monitor)
 {
     if (!m_x.is_usable())
         return;
-    m_monitors = m_x.monitors();
+    // A monitor that changes is read anew at once; the list is asked again now and then, too, since not every server
+    // says so.
+    if (m_x.has(xcb_randr_id)) {
+        xcb_randr_select_input(m_x, m_x.root(),
+                               XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
+                                   XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
+    }
+    m_monitors = monitor_order::list(m_x, m_x.root());
     m_direct = root_reads_as_bgra();
     m_last_look = Clock::now();
     watch_only({m_x.root()});
@@ -84,7 +92,22 @@ bool ScreenGrabber::root_reads_as_bgra() const
 
 Rect ScreenGrabber::locate()
 {
-    return m_monitor < m_monitors.size() ? m_monitors[m_monitor] : Rect();
+    // The list's order changes as other monitors come and go: once found, the monitor is followed by what it is, as
+    // the program follows it.
+    if (!m_followed && m_monitor < m_monitors.size())
+        m_followed = m_monitors[m_monitor];
+    if (!m_followed)
+        return {};
+    const auto found = std::find_if(m_monitors.begin(), m_monitors.end(), [&](const monitor_order::Monitor& monitor) {
+        return monitor_order::same_monitor(monitor, *m_followed);
+    });
+    if (found == m_monitors.end())
+        return {};
+    const Rect now{found->x, found->y, found->width, found->height};
+    // A recording stops when its monitor changes, and meanwhile keeps the last picture from before: the new place or
+    // size would show another part of the desktop, or black.
+    const Rect followed{m_followed->x, m_followed->y, m_followed->width, m_followed->height};
+    return now == followed ? now : Rect();
 }
 
 void ScreenGrabber::look_around()
@@ -95,7 +118,7 @@ void ScreenGrabber::look_around()
     m_last_look = Clock::now();
     switch (look_steps[m_look_step++ % std::size(look_steps)]) {
     case Look::monitors:
-        m_monitors = m_x.monitors();
+        m_monitors = monitor_order::list(m_x, m_x.root());
         break;
     case Look::compositing_manager:
         if (m_stack)
@@ -112,6 +135,14 @@ void ScreenGrabber::look_around()
 
 bool ScreenGrabber::handle(const xcb_generic_event_t& event)
 {
+    if (m_x.has(xcb_randr_id)) {
+        const uint8_t first = xcb_get_extension_data(m_x, &xcb_randr_id)->first_event;
+        if (event_type(event) == first + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+            event_type(event) == first + XCB_RANDR_NOTIFY) {
+            m_monitors = monitor_order::list(m_x, m_x.root());
+            return true;
+        }
+    }
     if (!m_stack)
         return false;
     switch (event_type(event)) {

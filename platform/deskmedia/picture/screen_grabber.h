@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/deskmedia/picture/grabber.h"
+#include "platform/deskmedia/picture/monitor_order.h"
 #include "platform/deskmedia/picture/window_stack.h"
+
+#include <optional>
 
 namespace deskmedia {
 
@@ -12,7 +15,8 @@ namespace deskmedia {
 class ScreenGrabber : public Grabber
 {
 public:
-    /// An index into XConnection::monitors(). While there is no such monitor, nothing is read.
+    /// An index into XConnection::monitors(): the monitor there when it is first read, which is then read wherever
+    /// it comes in the list. While there is no such monitor, or it is not as it was then, nothing is read.
     explicit ScreenGrabber(size_t monitor);
 
     void look_around() override;
@@ -58,7 +62,8 @@ private:
     void watch_only(const std::vector<xcb_window_t>& windows);
 
     const size_t m_monitor;
-    std::vector<Rect> m_monitors;
+    std::vector<monitor_order::Monitor> m_monitors; ///< As last asked.
+    std::optional<monitor_order::Monitor> m_followed;
     std::optional<WindowStack> m_stack; ///< Only where marked windows can be left out.
     bool m_can_exclude = false;
     bool m_redirected = false;

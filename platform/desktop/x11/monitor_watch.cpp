@@ -18,8 +18,8 @@ constexpr int poll_interval_ms = 1000;
 
 bool same(const monitor_info& one, const monitor_info& other)
 {
-    return one.index == other.index && one.device == other.device && one.logical == other.logical &&
-           one.screen == other.screen;
+    return one.index == other.index && one.identity.output == other.identity.output && one.device == other.device &&
+           one.logical == other.logical && one.screen == other.screen;
 }
 
 /// Passes on the X server's RandR notices of outputs, CRTCs and the screen's size.

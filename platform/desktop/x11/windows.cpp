@@ -115,7 +115,7 @@ QVector<monitor_info> recordable_monitors()
             return estimated_rect(screen).contains(device);
         });
         if (holder != screens.end())
-            monitors.append({index, device, scaled(*holder, device, false), *holder});
+            monitors.append({index, {listed.output, device}, device, scaled(*holder, device, false), *holder});
         ++index;
     }
     return monitors;
@@ -178,6 +178,23 @@ std::optional<monitor_info> monitor_with_index(int index)
     return found != monitors.end() ? std::optional(*found) : std::nullopt;
 }
 
+std::optional<monitor_info> monitor_with_identity(const monitor_identity& identity)
+{
+    const QVector<monitor_info> monitors = recordable_monitors();
+    const auto found = std::find_if(monitors.begin(), monitors.end(),
+                                    [&](const monitor_info& monitor) { return monitor.identity == identity; });
+    return found != monitors.end() ? std::optional(*found) : std::nullopt;
+}
+
+bool monitor_identity::operator==(const monitor_identity& other) const
+{
+    const auto listed = [](const monitor_identity& identity) {
+        const QRect& rect = identity.device;
+        return monitor_order::Monitor{rect.x(), rect.y(), rect.width(), rect.height(), identity.output};
+    };
+    return monitor_order::same_monitor(listed(*this), listed(other));
+}
+
 QPixmap grab_monitor(const monitor_info& monitor)
 {
     // Qt grabs a screen whole, in device pixels, and a monitor may be a part of one. Qt scales no screen's origin.
@@ -212,6 +229,11 @@ QRect to_device(const QRect& logical)
 {
     const QScreen* screen = screen_showing_logical(logical.center());
     return logical == screen->geometry() ? screen_rect(screen) : scaled(screen, logical, true);
+}
+
+QRect available_area(const QScreen* screen)
+{
+    return to_logical(to_device(screen->availableGeometry()));
 }
 
 QVector<window_info> list_windows()

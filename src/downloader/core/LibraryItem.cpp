@@ -6,6 +6,7 @@
 #include "vesk_core/network_errors.h"
 #include "vesk_core/text_format.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
 
@@ -107,14 +108,16 @@ QString LibraryItem::speedText() const
 
 QString LibraryItem::speedOrErrorText() const
 {
-    return isHttpOk() ? speedText() : QString("Error Code: %1").arg(m_httpCode);
+    return isHttpOk() ? speedText() : QCoreApplication::translate("LibraryItem", "Error Code: %1").arg(m_httpCode);
 }
 
 QString LibraryItem::statusText() const
 {
     if (isHttpOk())
         return "success";
-    return QString("Error Code(%1): %2").arg(m_httpCode).arg(getNetworkErrorCodeMessage(m_httpCode));
+    return QCoreApplication::translate("LibraryItem", "Error Code(%1): %2")
+        .arg(m_httpCode)
+        .arg(translatedNetworkErrorCodeMessage(m_httpCode));
 }
 
 bool LibraryItem::downloadedFileExists() const

@@ -6,6 +6,7 @@
 #include "platform/base/folders.h"
 
 #include <QDebug>
+#include <QUrl>
 
 #include <atomic>
 
@@ -204,7 +205,8 @@ int Veskmobileutil::parseUtubedlUrl(const QString& url, int page, int downloadId
 
 int Veskmobileutil::search(const QString& url, int searchSiteType, int datetime)
 {
-    qDebug("search url: %s", qUtf8Printable(url));
+    // The words searched for are the user's and stay out of the log.
+    qDebug("search on: %s", qUtf8Printable(QUrl(url).host()));
     const int searchIndxId = nextSearchId();
 
     QByteArray cookies;

@@ -6,6 +6,7 @@
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "utils/cwgt_utils.h"
 #include "utils/file_utils.h"
+#include "utils/media_length.h"
 #include "vesk_core/MediaProbe.h"
 
 #include <QListView>
@@ -41,12 +42,12 @@ void audio_extraction_frame::set_media_file(const QString& path)
     m_media_path = path;
     MediaProbe probe;
     const bool readable = probe.run(path, probe_timeout_ms);
-    m_media_duration = qRound(probe.mediaDuration());
+    m_media_duration = int(whole_seconds(probe.mediaDuration()));
     m_audio_codec = probe.audioCodec();
 
     ui->lab_name->ensurePolished();
     ui->lab_name->setText(cwgt_utils::elided_text(file.fileName(), ui->lab_name->font(), ui->lab_name->width()));
-    ui->lab_duration->setText(clock_text(m_media_duration));
+    ui->lab_duration->setText(length_text(qint64(m_media_duration) * 1000));
     ui->lab_size->setText(readable ? file_utils::format_file_size(file.size()) : QString());
     ui->name_edit->setText(file.baseName() + "_extraction");
 

@@ -7,6 +7,7 @@
 #include "record_task/record_task_logic.h"
 #include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_record_crop.h"
+#include "utils/media_length.h"
 #include "vesk_core/MediaProbe.h"
 
 #include <QListView>
@@ -85,7 +86,7 @@ void record_crop::open_recording()
     MediaProbe probe;
     if (probe.run(m_file_path, probe_timeout_ms))
         m_video_size = {probe.videoWidth(), probe.videoHeight()};
-    set_duration(qint64(probe.mediaDuration() * 1000));
+    set_duration(qRound64(probe.mediaDuration() * 1000));
 
     if (is_audio()) {
         auto* background = new audio_background(ui->wgt_center);
@@ -212,7 +213,7 @@ void record_crop::seek_preview(float value)
 void record_crop::show_play_time(float value)
 {
     const qint64 elapsed_ms = qRound64(double(m_duration_ms) * value);
-    ui->lab_play_time->setText(clock_text(elapsed_ms / 1000) + '/' + clock_text(m_duration_ms / 1000));
+    ui->lab_play_time->setText(length_text(elapsed_ms) + '/' + length_text(m_duration_ms));
 }
 
 void record_crop::set_duration(qint64 milliseconds)

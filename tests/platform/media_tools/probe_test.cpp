@@ -1,5 +1,6 @@
 #include "tests/platform/media_tools/media_tools.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -10,10 +11,28 @@ namespace {
 class probe : public media_tools
 {
 protected:
-    static platform::program_result run(const QString& file)
+    static platform::program_result run(const QString& file, const QStringList& more = {})
     {
-        return platform::run_program(program("vesk_probe"), {"-v", "quiet", "-print_format", "json", "-show_format",
-                                                             "-show_streams", "-i", file});
+        return platform::run_program(program("vesk_probe"), QStringList{"-v", "quiet", "-print_format", "json",
+                                                                        "-show_format", "-show_streams"} +
+                                                                more + QStringList{"-i", file});
+    }
+
+    /// A copy of a file up to where its first frame would be, as a recording killed at once leaves it: the header
+    /// declares the streams, and none of their frames follows. `mark` is what begins the frames, and `keep` how many
+    /// of its bytes stay.
+    static bool cut_before_frames(const QString& from, const QString& to, const QByteArray& mark, int keep,
+                                  int occurrence = 1)
+    {
+        const QByteArray whole = support::read_file(from);
+        qsizetype at = -1;
+        for (int i = 0; i < occurrence; ++i) {
+            at = whole.indexOf(mark, at + 1);
+            if (at < 0)
+                return false;
+        }
+        support::write_file(to, whole.left(at + keep));
+        return true;
     }
 
     /// Writes a long clip in a container until the file has `bytes`, and kills the writer, as a crash during a
@@ -82,6 +101,50 @@ TEST_F(probe, a_small_matroska_file_has_the_length_of_its_last_packets_also_when
         ASSERT_FALSE(file.frame_times.empty()) << name;
         const QJsonDocument report = QJsonDocument::fromJson(run(name).output);
         EXPECT_NEAR(report["streams"][0]["duration"].toString().toDouble(), file.frame_times.back(), 0.1) << name;
+    }
+}
+
+TEST_F(probe, tells_which_streams_have_a_frame_that_decodes)
+{
+    make("-filter_complex testsrc=d=2:s=160x120;sine=d=2 -c:v mpeg4 -c:a aac whole.avi");
+    make("-f lavfi -i sine=d=2 -c:a libopus whole.opus");
+    // Matroska's frames come in clusters, AVI's in its "movi" list, Ogg's after the two pages of Opus's header.
+    ASSERT_TRUE(cut_before_frames("short.mkv", "header.mkv", "\x1F\x43\xB6\x75", 0));
+    ASSERT_TRUE(cut_before_frames("whole.avi", "header.avi", "movi", 4));
+    ASSERT_TRUE(cut_before_frames("whole.opus", "header.opus", "OggS", 0, 3));
+
+    const struct {
+        const char* name;
+        int streams; ///< 0: the file cannot be read at all
+        int decoding;
+    } cases[] = {{"short.mkv", 2, 2},  {"whole.avi", 2, 2},  {"whole.opus", 1, 1},
+                 {"header.mkv", 0, 0}, {"header.avi", 2, 0}, {"header.opus", 0, 0}};
+    for (const auto& [name, streams, decoding] : cases) {
+        const platform::program_result result = run(name, {"-check_decoding"});
+        ASSERT_EQ(result.exit_code, streams == 0 ? 1 : 0) << name;
+        const QJsonArray found = QJsonDocument::fromJson(result.output)["streams"].toArray();
+        ASSERT_EQ(found.size(), streams) << name;
+        int decoded = 0;
+        for (const QJsonValue& stream : found)
+            decoded += stream["decodes"].toInt();
+        EXPECT_EQ(decoded, decoding) << name;
+    }
+    EXPECT_FALSE(QJsonDocument::fromJson(run("short.mkv").output)["streams"][0].toObject().contains("decodes"))
+        << "only asked for";
+}
+
+TEST_F(probe, a_raw_stream_has_the_length_that_it_plays_not_one_guessed_from_its_bit_rate)
+{
+    // Silence first: the bit rate of the first frames, from which the length would be guessed, is far too low.
+    make("-f lavfi -i \"anoisesrc=d=10:a=0.5,volume=eval=frame:volume='if(lt(t,4),0,1)'\" -c:a aac tone.mp4");
+    make("-i tone.mp4 -vn -c:a copy tone.aac");
+    make("-f lavfi -i sine=d=7 -c:a libmp3lame -write_xing 0 tone.mp3");
+    for (const char* name : {"tone.aac", "tone.mp3"}) {
+        const support::media file = support::read_media(name);
+        ASSERT_GT(file.audio_seconds(), 6) << name;
+        const QJsonDocument report = QJsonDocument::fromJson(run(name).output);
+        EXPECT_NEAR(report["format"]["duration"].toString().toDouble(), file.audio_seconds(), 0.1) << name;
+        EXPECT_NEAR(report["streams"][0]["duration"].toString().toDouble(), file.audio_seconds(), 0.1) << name;
     }
 }
 

@@ -135,6 +135,42 @@ TEST_F(bar_placement, keeps_to_the_monitor_that_it_is_dragged_on_and_docks_at_it
     EXPECT_TRUE(wait_until([&] { return bar.geometry() == QRect(second + QPoint(1830, 300), QSize(100, 70)); }));
 }
 
+// A floating bar goes wherever it is dragged, also onto a monitor of another size, and is kept wholly on the one
+// that it is dropped on.
+TEST_F(bar_placement, is_dragged_onto_another_monitor_and_kept_wholly_on_it)
+{
+    if (QGuiApplication::screens().size() < 2)
+        GTEST_SKIP() << "needs a second monitor";
+    const QRect first(0, 0, 1920, 1080);
+    const QRect second(1920, 0, 1280, 1024);
+    ASSERT_TRUE(support::arrange_monitors({first, second}));
+    struct drag {
+        const char* name;
+        QPoint from;
+        QPoint to;
+        QPoint then;
+    };
+    const drag drags[] = {
+        {"onto the second monitor", {300, 300}, {2320, 400}, {2320, 400}},
+        {"past the second monitor's bottom", {300, 300}, {2320, 965}, {2320, 1024 - 70}},
+        {"back onto the primary monitor", {2320, 400}, {600, 500}, {600, 500}},
+    };
+    for (const drag& each : drags) {
+        SCOPED_TRACE(each.name);
+        record_control_bar bar(true);
+        bar.place_at(each.from);
+        bar.show_and_start();
+        ASSERT_TRUE(wait_until([&] { return bar.isVisible() && bar.pos() == each.from; }));
+
+        support::drag(bar.pos() + grip, each.to + grip);
+        EXPECT_TRUE(wait_until([&] { return bar.pos() == each.then; }))
+            << "the bar is at " << bar.pos().x() << ", " << bar.pos().y();
+        support::run_events_for(bar_geometry::dock_ms + 200);
+        EXPECT_EQ(bar.geometry(), QRect(each.then, QSize(bar_geometry::full_width, 70)));
+    }
+    ASSERT_TRUE(support::arrange_monitors({first, {1920, 0, 1920, 1080}}));
+}
+
 // A floating bar whose monitor goes away or changes goes to its default place on a monitor that is there; one whose
 // monitor stays as it was keeps its place.
 TEST_F(bar_placement, follows_the_monitors_when_they_change)

@@ -12,6 +12,7 @@
 #include "utils/media_row.h"
 #include "utils/record_db.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
@@ -48,6 +49,40 @@ protected:
     }
 
     QString clock() const { return bar->findChild<QLabel*>("lab_time")->text(); }
+
+    /// What a kill -9 leaves of a recording after that long: its file, copied while the engine writes it, as `name`.
+    void record_killed_after(const QString& name, media_type type, int ms)
+    {
+        const QString suffix = QFileInfo(name).suffix();
+        const QString recorded = folder.filePath("recording." + suffix);
+        QElapsedTimer clock;
+        clock.start();
+        if (type == media_audio) {
+            settings.audio_format = suffix.toUpper();
+            engine.set_speaker_device("default", false);
+            ASSERT_TRUE(engine.start_audio_record(recorded, 48000, 128));
+        } else {
+            settings.video_format = suffix.toUpper();
+            ASSERT_TRUE(engine.start_record(2, 128, recorded));
+        }
+        ASSERT_TRUE(wait_until([&] { return QFile::exists(recorded) && clock.elapsed() >= ms; }));
+        path = folder.filePath(name);
+        ASSERT_TRUE(QFile::copy(recorded, path));
+        engine.finish_record();
+        QFile::remove(recorded);
+    }
+
+    /// The text of the notice that is shown, which is then closed; empty without one.
+    static QString take_notice()
+    {
+        custom_question_dialog* notice = shown<custom_question_dialog>();
+        if (!notice)
+            return {};
+        const QString text = notice->findChild<QLabel*>("msgLabel")->text();
+        notice->close();
+        support::run_events_for(0);
+        return text;
+    }
 
     /// The library's rows for the recording.
     QVector<QJsonObject> rows() const
@@ -121,13 +156,30 @@ TEST_F(bar_stop, a_quit_registers_the_file_and_reports_nothing)
     record_gmain::instance()->finish_recording(); // the controller has let go of the deleted bar
 }
 
-TEST_F(bar_stop, a_missing_file_gets_no_row)
+/// Whatever a stop removes, or does not find, the user hears of it once.
+TEST_F(bar_stop, a_stop_that_leaves_nothing_that_plays_lists_nothing_and_says_so)
 {
-    path = folder.filePath("never.mp3");
-    show_bar();
-    bar->on_stop_record(false);
-    EXPECT_EQ(reports, 1);
-    EXPECT_TRUE(rows().isEmpty());
+    const struct {
+        const char* name;
+        const char* source; ///< none: no file
+        int mode;
+    } cases[] = {{"never.mp3", nullptr, record_mode_audio},
+                 {"sound only.mp4", "sine=duration=1", record_mode_screen},
+                 {"sound in a video.wav", "sine=duration=1", record_mode_window}};
+    for (const auto& [name, source, mode] : cases) {
+        path = folder.filePath(name);
+        if (source) {
+            ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", source}, path));
+        }
+        reports = 0;
+        show_bar(mode);
+        bar->on_stop_record(false);
+        EXPECT_EQ(reports, 1) << name;
+        EXPECT_TRUE(rows().isEmpty()) << name;
+        EXPECT_FALSE(QFile::exists(path)) << name;
+        EXPECT_EQ(take_notice(), "The recording left nothing that plays, so no file was kept.") << name;
+        EXPECT_EQ(take_notice(), "") << name;
+    }
 }
 
 TEST_F(bar_stop, auto_stop_waits_out_a_pause_and_then_runs_its_end_action)
@@ -196,9 +248,44 @@ TEST_F(bar_stop, an_interrupted_recording_is_listed_only_with_what_it_was_for)
         path = folder.filePath(name);
         ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", source}, path));
         note_recording_begun(path, type);
-        register_interrupted_recording();
+        int told = 0;
+        register_interrupted_recording([&] { ++told; });
         EXPECT_EQ(rows().size(), listed ? 1 : 0) << name;
         EXPECT_EQ(QFile::exists(path), listed) << name;
+        EXPECT_EQ(told, listed ? 0 : 1) << name;
+    }
+}
+
+/// Killed at once, a recording leaves a header that declares its streams, or not even that, and no frame.
+TEST_F(bar_stop, a_recording_killed_at_its_start_is_removed_at_the_next_start_and_one_killed_later_is_listed)
+{
+    const struct {
+        const char* name;
+        media_type type;
+        int ms;
+    } cases[] = {{"killed.mkv", media_video, 300},
+                 {"killed.avi", media_video, 300},
+                 {"killed.opus", media_audio, 300},
+                 {"later.mkv", media_video, 3000},
+                 {"later.avi", media_video, 3000}};
+    for (const auto& [name, type, ms] : cases) {
+        record_killed_after(name, type, ms);
+        const support::media file = support::read_media(path);
+        const double length = type == media_audio        ? file.audio_seconds()
+                              : file.frame_times.empty() ? 0
+                                                         : file.frame_times.back();
+        const bool plays = type == media_audio ? !file.samples.empty() : !file.frame_times.empty();
+        ASSERT_EQ(plays, ms > 1000) << name << " is not what a kill leaves";
+
+        note_recording_begun(path, type);
+        int told = 0;
+        register_interrupted_recording([&] { ++told; });
+        EXPECT_EQ(told, plays ? 0 : 1) << name;
+        EXPECT_EQ(QFile::exists(path), plays) << name;
+        ASSERT_EQ(rows().size(), plays ? 1 : 0) << name;
+        if (plays) {
+            EXPECT_EQ(rows()[0]["duration"].toInt(), qRound(length)) << name;
+        }
     }
 }
 
@@ -213,7 +300,7 @@ TEST_F(bar_stop, an_interrupted_recording_is_entered_once_when_the_library_is_he
         QSqlDatabase other = QSqlDatabase::addDatabase(platform::sqlcipher_driver_name, "holder");
         other.setDatabaseName(platform::data_folder() + "/record.db");
         ASSERT_TRUE(other.open({}, "731") && QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
-        register_interrupted_recording();
+        register_interrupted_recording({});
         support::run_events_for(1500);
         EXPECT_TRUE(state.contains("recording/unfinished_path")) << "judged without reading the library";
         ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));

@@ -6,6 +6,7 @@
 #include "record_common/record_microphone_box.h"
 #include "record_common/webcam_display.h"
 #include "record_control_bar/keyboard_capture_widget.h"
+#include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_desktop_frame/capture_range_bar.h"
 #include "record_desktop_frame/dotted_range_box.h"
@@ -22,6 +23,7 @@
 
 #include <QComboBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -87,6 +89,17 @@ struct screen_page : testing::Test {
         return support::read_media(files.filePath(files.entryList(QDir::Files, QDir::Time).value(0)));
     }
 
+    /// Starts a recording by its hot key and opens the control bar's device pop-up; null when either fails.
+    static output_device_setting* record_with_device_popup()
+    {
+        press_start_key();
+        auto* bar = shown<record_control_bar>();
+        if (!bar)
+            return nullptr;
+        bar->findChild<QPushButton*>("btn_setting")->click();
+        return shown<output_device_setting>();
+    }
+
     void play_tone(const QString& sink)
     {
         support::write_tone(folder.filePath("tone.wav"), 40);
@@ -139,6 +152,9 @@ TEST_F(screen_page, the_size_bar_keeps_off_the_window_of_the_page)
     page->move(area.right() - 200, area.top() - 100);
     EXPECT_TRUE(wait_until([&] { return !bar_rect().intersects(page->frameGeometry()); }));
     EXPECT_EQ(bar_rect().left(), area.left() + 2);
+    // Over every corner, as the main window fitted to a small screen: the bar leaves the window's top to its name.
+    page->setGeometry(area.adjusted(-10, -10, 10, 10));
+    EXPECT_TRUE(wait_until([&] { return bar_rect().bottomLeft() == area.bottomLeft() + QPoint(2, -2); }));
     page->hide();
     EXPECT_TRUE(wait_until([&] { return bar_rect().topLeft() == area.topLeft() + QPoint(2, 2); }));
 }
@@ -253,6 +269,64 @@ TEST_F(screen_page, a_low_volume_outlasts_a_change_of_device)
     auto* list = control<QComboBox>("mic_box");
     list->setCurrentIndex(1);
     EXPECT_FLOAT_EQ(obs_manage::instance()->get_microphone_volume(), quiet);
+}
+
+/// The microphone's card closes its source, the system sound's only silences it.
+TEST_F(screen_page, a_sound_switched_on_in_the_bars_pop_up_is_recorded_from_then_on)
+{
+    const struct {
+        const char* card;
+        const char* button;
+        const char* slider;
+        const char* sink;
+    } cases[] = {{"mic_box", "btn_mic", "mic_slider", "micfeed"},
+                 {"sound_box", "btn_speaker", "speaker_slider", "speaker"}};
+    for (const auto& [card, button, slider, sink] : cases) {
+        play_tone(sink);
+        if (control<QPushButton>(card, "btn_open")->isChecked())
+            click_switch(card);
+        const auto* popup = record_with_device_popup();
+        ASSERT_TRUE(popup) << card;
+        auto* sound = popup->findChild<QPushButton*>(button);
+        ASSERT_TRUE(sound->isEnabled()) << card;
+        if (QString(card) == "mic_box") {
+            EXPECT_FALSE(obs_manage::instance()->has_microphone_source());
+        }
+
+        support::run_events_for(2000);
+        sound->click();
+        EXPECT_TRUE(popup->findChild<QSlider*>(slider)->isEnabled()) << card;
+        EXPECT_FALSE(sound->styleSheet().contains("close")) << sound->styleSheet().toStdString();
+        const support::media file = finish();
+        player.kill();
+        player.waitForFinished();
+        EXPECT_FALSE(obs_manage::instance()->has_microphone_source()) << "the card is off for the next recording";
+        const double end = file.audio_start + file.audio_seconds();
+        ASSERT_GT(end, 3) << card;
+        EXPECT_LT(file.tone(440, 0, 1.5), 0.05) << card << " is off at first";
+        EXPECT_GT(file.tone(440, end - 1.2, end), 0.2) << card << " is heard once it is on";
+    }
+}
+
+/// Unless another program takes it away first: then it shows as unavailable.
+TEST_F(screen_page, a_microphone_that_cannot_be_opened_during_a_recording_shows_as_unavailable)
+{
+    const auto* popup = record_with_device_popup();
+    ASSERT_TRUE(popup);
+    auto* microphone = popup->findChild<QPushButton*>("btn_mic");
+    ASSERT_TRUE(microphone->isEnabled());
+
+    const auto sound_server = [](const QStringList& arguments) { return QProcess::execute("pactl", arguments) == 0; };
+    ASSERT_TRUE(sound_server({"unload-module", "module-remap-source"}));
+    const auto bring_back = qScopeGuard([&] {
+        EXPECT_TRUE(sound_server({"load-module", "module-remap-source", "master=micfeed.monitor", "source_name=mic"}));
+    });
+    microphone->click();
+    EXPECT_FALSE(microphone->isEnabled());
+    EXPECT_FALSE(popup->findChild<QSlider*>("mic_slider")->isEnabled());
+    EXPECT_TRUE(microphone->styleSheet().contains("icon_mic_d")) << microphone->styleSheet().toStdString();
+    EXPECT_FALSE(obs_manage::instance()->has_microphone_source());
+    EXPECT_GT(finish().audio_seconds(), 1);
 }
 
 TEST_F(screen_page, the_floating_webcam_gets_into_the_recording)

@@ -1,13 +1,19 @@
 // The list of the media library, with record.db held by another program, and the covers of its rows.
 
+#include "record_file_manage/record_file_item.h"
 #include "record_file_manage/record_file_list.h"
+#include "record_file_manage/record_mdk_player.h"
+#include "record_file_manage/vlc_player.h"
 #include "tests/support/files.h"
 #include "tests/support/shown.h"
 #include "tests/utils/database_fixture.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
+#include "ui_common_component/custom_wgt/play_list_menu.h"
 #include "utils/global_settings.h"
+#include "utils/media_length.h"
 #include "utils/media_row.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -79,14 +85,14 @@ TEST_F(library, a_cleared_list_takes_the_covers_of_its_rows_along)
     add_video("b.mp4");
     ASSERT_EQ(covers(), QStringList({"a.mp4.png", "b.mp4.png"}));
     record_file_list list;
-    ASSERT_EQ(rows(list), 2);
+    ASSERT_TRUE(wait_until([&] { return rows(list) == 2; }));
 
     list.findChild<QPushButton*>("btn_del")->click();
     ASSERT_TRUE(wait_until([] { return support::shown<custom_question_dialog>(); }));
     support::shown<custom_question_dialog>()->accept();
     EXPECT_EQ(rows(list), 0);
     EXPECT_EQ(count(list), "0");
-    EXPECT_EQ(covers(), QStringList());
+    EXPECT_TRUE(wait_until([&] { return covers().isEmpty(); }));
     EXPECT_FALSE(QFile::exists(settings.record_path + "/video/a.mp4"));
 }
 
@@ -100,18 +106,117 @@ TEST_F(library, a_cover_goes_with_its_row_and_the_covers_of_no_row_go_at_start)
     support::write_file(settings.record_path + "/cover/gone.mp4.png", "a cover of no row");
 
     forget_media({b});
-    EXPECT_EQ(covers(), QStringList({"a.mp4.png", "gone.mp4.png"}));
+    EXPECT_TRUE(wait_until([&] { return covers() == QStringList({"a.mp4.png", "gone.mp4.png"}); }));
     forget_media({a});
+    // Whatever comes of it has come once a read after it is answered.
+    const auto settled = [&] {
+        bool answered = false;
+        database.read_media(nullptr, [&](auto) { answered = true; });
+        return wait_until([&] { return answered; });
+    };
+    ASSERT_TRUE(settled());
     EXPECT_EQ(covers(), QStringList({"a.mp4.png", "gone.mp4.png"})) << "the renamed file still shows it";
 
     // Nothing is judged while the library cannot be read.
     QSqlDatabase other = connect();
     ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
     remove_unlisted_covers();
+    ASSERT_TRUE(settled());
     EXPECT_EQ(covers(), QStringList({"a.mp4.png", "gone.mp4.png"}));
     ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
     remove_unlisted_covers();
-    EXPECT_EQ(covers(), QStringList({"a.mp4.png"}));
+    EXPECT_TRUE(wait_until([&] { return covers() == QStringList({"a.mp4.png"}); }));
+}
+
+TEST_F(library, a_row_deleted_while_record_db_is_held_keeps_the_window_answering_and_goes_once_it_is_free)
+{
+    const QString kept = add_video("a.mp4");
+    const QString deleted = add_video("b.mp4");
+    record_file_list list;
+    ASSERT_TRUE(wait_until([&] { return rows(list) == 2; }));
+    QSqlDatabase other = connect();
+    ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
+
+    // How late the event loop runs a timer of 10 ms, while the row is deleted and the change waits for the file.
+    QElapsedTimer clock;
+    qint64 last_tick = 0;
+    qint64 longest_gap = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest_gap = qMax(longest_gap, clock.elapsed() - last_tick);
+        last_tick = clock.elapsed();
+    });
+    clock.start();
+    probe.start(10);
+    QTimer::singleShot(0, &list, [&] {
+        auto* row = list.findChild<record_file_item*>();
+        ASSERT_EQ(row->get_record_path(), deleted);
+        emit row->sig_popup_menu({});
+        emit list.findChild<play_list_menu*>()->sig_click_action("wgt_del");
+    });
+    ASSERT_TRUE(wait_until([&] { return database.has_waiting_writes(); }));
+    ASSERT_TRUE(wait_until([&] { return rows(list) == 1; }));
+    support::run_events_for(500);
+    EXPECT_LT(longest_gap, 100) << "the window did not answer for that many milliseconds";
+    EXPECT_FALSE(QFile::exists(deleted));
+
+    ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
+    ASSERT_TRUE(wait_until([&] { return !database.has_waiting_writes(); }));
+    QStringList paths;
+    QStringList extends;
+    ASSERT_TRUE(database.get_all_media(paths, extends));
+    EXPECT_EQ(paths, QStringList{kept});
+    EXPECT_EQ(rows(list), 1);
+    EXPECT_EQ(count(list), "1");
+}
+
+/// The player beside the list.
+class player : public library
+{
+protected:
+    static void SetUpTestSuite() { vlc_player::init_libvlc(); }
+
+    static QString progress(const record_mdk_player& page) { return page.findChild<QLabel*>("lab_progress")->text(); }
+    static QLabel* unplayable(const record_mdk_player& page) { return page.findChild<QLabel*>("lab_unplayable"); }
+};
+
+TEST_F(player, every_length_is_rounded_as_the_row_rounds_it)
+{
+    const std::pair<qint64, const char*> lengths[] = {
+        {-1, "00:00:00"},   {499, "00:00:00"},     {500, "00:00:01"},
+        {2780, "00:00:03"}, {3725000, "01:02:05"}, {360000000, "100:00:00"},
+    };
+    for (const auto& [milliseconds, text] : lengths)
+        EXPECT_EQ(length_text(milliseconds), text) << milliseconds;
+
+    const QString path = settings.record_path + "/audio/tone.wav";
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=2.78"}, path));
+    record_file_item row;
+    row.set_media_item(register_media(path, media_audio), false);
+    EXPECT_EQ(row.findChild<QLabel*>("lab_time")->text(), "00:00:03");
+
+    record_mdk_player page;
+    page.show();
+    page.open_media(path, true, true);
+    EXPECT_TRUE(wait_until([&] { return progress(page) == "00:00:00/00:00:03"; })) << progress(page).toStdString();
+}
+
+TEST_F(player, says_that_a_broken_file_cannot_be_played)
+{
+    const QString broken = settings.record_path + "/video/broken.mp4";
+    support::write_file(broken, QByteArray(4096, 'x'));
+    const QString clip = add_video("clip.mp4");
+
+    record_mdk_player page;
+    page.show();
+    page.open_media(broken, true, true);
+    ASSERT_TRUE(wait_until([&] { return unplayable(page)->isVisible(); }));
+    EXPECT_EQ(unplayable(page)->text(), "This file cannot be played.");
+    EXPECT_FALSE(page.findChild<QWidget*>("btn_play")->isEnabled());
+
+    page.open_media(clip, true, true);
+    EXPECT_TRUE(wait_until([&] { return page.findChild<QWidget*>("btn_play")->isEnabled(); }));
+    EXPECT_FALSE(unplayable(page)->isVisible());
 }
 
 } // namespace

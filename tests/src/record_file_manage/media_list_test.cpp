@@ -33,8 +33,8 @@ TEST_F(media_list, asks_its_questions_in_boxes_tall_enough_for_three_lines)
     record_file_list list;
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(wait_until([&] { return list.findChild<record_file_item*>(); }));
     auto* row = list.findChild<record_file_item*>();
-    ASSERT_TRUE(row);
 
     QTest::mouseDClick(row, Qt::LeftButton);
     ASSERT_TRUE(wait_until([] { return question(); }));

@@ -18,6 +18,7 @@
 #include "tests/support/shown.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
+#include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/file_utils.h"
 #include "utils/global_settings.h"
@@ -47,7 +48,28 @@ struct webcam_page : testing::Test {
         support::remove_cameras();
     }
 
-    void TearDown() override { record_gmain::instance()->finish_recording(); }
+    void TearDown() override
+    {
+        player.kill();
+        player.waitForFinished();
+        record_gmain::instance()->finish_recording();
+    }
+
+    /// A minute's tone into the microphone.
+    void speak_into_microphone()
+    {
+        support::write_tone(folder.filePath("tone.wav"), 60);
+        player.start("paplay", {"-d", "micfeed", folder.filePath("tone.wav")});
+    }
+
+    /// Stops the recording by its hot key and reads its file.
+    support::media stop_and_read()
+    {
+        emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+        EXPECT_TRUE(wait_until([&] { return !settings.is_recording; }));
+        const QDir files(folder.filePath("video"));
+        return support::read_media(files.filePath(files.entryList(QDir::Files).value(0)));
+    }
 
     record_webcam_frame* open_page()
     {
@@ -65,6 +87,7 @@ struct webcam_page : testing::Test {
 
     global_settings& settings = *global_settings::instance();
     QTemporaryDir folder;
+    QProcess player;
 };
 
 TEST_F(webcam_page, opens_the_camera_at_its_widest_size_up_to_1920_with_a_moving_preview)
@@ -190,11 +213,58 @@ TEST_F(webcam_page, the_screen_page_records_the_camera_alone_in_the_same_floatin
     EXPECT_TRUE(similar(file.last_frame.pixelColor(320, 240), Qt::red));
 }
 
+TEST_F(webcam_page, without_a_camera_it_offers_no_recording_records_nothing_and_says_why)
+{
+    const QString why = "There is no camera, so there is nothing to record. Connect one and open this window again.";
+    auto* page = open_page();
+    ASSERT_TRUE(page);
+    const auto* start = page->findChild<QPushButton*>("btn_start");
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_EQ(start->toolTip(), why);
+
+    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+    auto* notice = shown<custom_question_dialog>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->findChild<QLabel*>("msgLabel")->text(), why);
+    notice->close();
+    EXPECT_FALSE(settings.is_recording);
+    EXPECT_FALSE(obs_manage::instance()->is_recording());
+    EXPECT_FALSE(shown<recording_webcam>());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(QDir(folder.filePath("video")).entryList(QDir::Files).isEmpty());
+}
+
+/// With no device chosen the pop-up takes the default one.
+TEST_F(webcam_page, a_microphone_left_out_is_recorded_once_it_is_switched_on_in_the_bars_pop_up)
+{
+    support::declare_camera("Red", "color=c=red", "640x480@30");
+    speak_into_microphone();
+    auto* page = open_page();
+    ASSERT_TRUE(page);
+    QComboBox* microphones = list(page, "com_mic");
+    microphones->setCurrentIndex(microphones->findText("Without Microphone"));
+    page->findChild<QPushButton*>("btn_start")->click();
+    ASSERT_TRUE(settings.is_recording);
+    auto* floating = shown<recording_webcam>();
+    ASSERT_TRUE(floating);
+    floating->findChild<QPushButton*>("btn_setting")->click();
+    const auto* popup = shown<output_device_setting>();
+    ASSERT_TRUE(popup);
+
+    support::run_events_for(2000);
+    popup->findChild<QPushButton*>("btn_mic")->click();
+    support::run_events_for(2500);
+    const support::media file = stop_and_read();
+    const double end = file.audio_start + file.audio_seconds();
+    ASSERT_GT(end, 3);
+    EXPECT_LT(file.tone(440, 0, 1.5), 0.05);
+    EXPECT_GT(file.tone(440, end - 1.2, end), 0.2);
+}
+
 TEST_F(webcam_page, a_cancelled_options_dialog_brings_back_the_devices_of_the_last_ok)
 {
-    support::write_tone(folder.filePath("tone.wav"), 60);
-    QProcess player;
-    player.start("paplay", {"-d", "micfeed", folder.filePath("tone.wav")});
+    support::declare_camera("Red", "color=c=red", "640x480@30");
+    speak_into_microphone();
     auto* page = open_page();
     ASSERT_TRUE(page);
     const auto choose_more_options = [&] {
@@ -221,13 +291,7 @@ TEST_F(webcam_page, a_cancelled_options_dialog_brings_back_the_devices_of_the_la
     page->findChild<QPushButton*>("btn_start")->click();
     ASSERT_TRUE(settings.is_recording);
     support::run_events_for(2000);
-    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
-    ASSERT_TRUE(wait_until([&] { return !settings.is_recording; }));
-    player.kill();
-    player.waitForFinished();
-
-    const QDir files(folder.filePath("video"));
-    const support::media file = support::read_media(files.filePath(files.entryList(QDir::Files).value(0)));
+    const support::media file = stop_and_read();
     EXPECT_GT(file.audio_seconds(), 1);
     EXPECT_LT(file.rms(), 0.01);
 }

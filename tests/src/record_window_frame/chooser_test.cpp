@@ -10,6 +10,7 @@
 #include "tests/support/other_program.h"
 #include "tests/support/wait.h"
 #include "utils/global_settings.h"
+#include "vesk_widgets/ScreenFit.h"
 
 #include <graphics/matrix4.h>
 #include <obs.h>
@@ -134,6 +135,41 @@ TEST_F(window_chooser, the_preview_has_the_whole_canvas_and_nothing_is_drawn_onc
     EXPECT_TRUE(source_windows(true).isEmpty());
     EXPECT_FALSE(obs_display_enabled(preview->get_display()));
     EXPECT_TRUE(wait_until([&] { return canvas().width() <= 64; }));
+}
+
+/// A widget's rectangle in the coordinates of its window.
+QRect in_window(const QWidget* widget)
+{
+    return {widget->mapTo(widget->window(), QPoint()), widget->size()};
+}
+
+// On a small screen the chooser is fitted below its form's size, and the preview takes the room of its place: the
+// tabs, the tiles and the buttons stay uncovered and inside the chooser. The preview is a native window, which its
+// place would not cut.
+TEST_F(window_chooser, the_preview_takes_the_room_of_its_place_also_on_a_small_screen)
+{
+    ScreenFit::fit(&chooser);
+    press(tiles_of(single).value(0));
+    const auto* canvas = chooser.findChild<obs_display_widget*>();
+    ASSERT_TRUE(canvas);
+    ASSERT_TRUE(wait_until([&] { return canvas->isVisible(); }));
+    const QWidget* place = chooser.findChild<QWidget*>("container");
+    const char* const uncovered[] = {"button_single", "button_multiple", "btn_cancel", "btn_ok", "title_widget"};
+    for (const bool single_page : {true, false}) {
+        SCOPED_TRACE(single_page ? "Single" : "Multiple");
+        chooser.findChild<QPushButton*>(single_page ? "button_single" : "button_multiple")->click();
+        if (!single_page)
+            press(tiles_of(multiple).value(0));
+        support::run_events_for(300);
+        EXPECT_EQ(in_window(canvas), in_window(place));
+        for (const char* name : uncovered) {
+            const auto* widget = chooser.findChild<QWidget*>(name);
+            EXPECT_TRUE(chooser.rect().contains(in_window(widget))) << name << " is cut";
+            EXPECT_FALSE(in_window(canvas).intersects(in_window(widget))) << name << " is covered";
+        }
+        EXPECT_FALSE(in_window(canvas).intersects(in_window(single_page ? single : multiple)));
+    }
+    EXPECT_TRUE(chooser.screen()->availableGeometry().contains(chooser.frameGeometry()));
 }
 
 /// Drags with the left button in the preview, between two canvas points.

@@ -43,14 +43,16 @@ TEST(account_forms, one_line_bodies_escape_their_strings)
     EXPECT_EQ(cleaned("  first \"last\"  name "), "first last name");
 }
 
-TEST(account_forms, logged_bodies_hold_no_secrets)
+TEST(account_forms, logged_bodies_hold_no_secrets_and_nothing_that_names_the_user)
 {
-    const QString logged =
-        loggable(R"({"email":"a@b.cd","password":"hunter22","encryption_key":"K","data":{"token":"T0K3N","id":3}})");
+    const QString logged = loggable(R"({"email":"a@b.cd","password":"hunter22","encryption_key":"K",)"
+                                    R"("data":{"token":"T0K3N","id":3,"username":"Ann Lee"}})");
     EXPECT_FALSE(logged.contains("hunter22"));
     EXPECT_FALSE(logged.contains("T0K3N"));
     EXPECT_FALSE(logged.contains("\"K\""));
-    EXPECT_TRUE(logged.contains("a@b.cd"));
+    EXPECT_FALSE(logged.contains("a@b.cd"));
+    EXPECT_FALSE(logged.contains("Ann Lee"));
+    EXPECT_TRUE(logged.contains("\"id\":3")) << qPrintable(logged);
     EXPECT_FALSE(loggable("password=hunter22").contains("hunter22"));
 }
 

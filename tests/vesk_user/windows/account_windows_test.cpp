@@ -328,10 +328,11 @@ TEST_F(account_windows, sign_in_checks_its_fields_and_shows_the_service_message)
     EXPECT_EQ(body.value("platform").toInt(), 1);
     EXPECT_EQ(server.requests("/quelmo/getUserInfo").last().headers.value("token"), "tok-ann@example.com");
 
-    // No secret reaches the debug output: not the password, the token, nor the client key.
+    // No secret reaches the debug output: not the password, the token, the client key, nor the address typed.
     const QString output = debug_output.join('\n');
     EXPECT_TRUE(output.contains("[Login]"));
-    for (const QString& secret : {QString("secret1"), QString("tok-ann"), body.value("encryption_key").toString()})
+    for (const QString& secret :
+         {QString("secret1"), QString("tok-ann"), body.value("encryption_key").toString(), QString("ann@example.com")})
         EXPECT_FALSE(output.contains(secret)) << secret.toStdString();
 }
 
@@ -468,6 +469,8 @@ TEST_F(account_windows, sign_up_posts_the_typed_password_which_then_signs_in)
     manager->logout();
     sign_in("first.last@example.com", false, password);
     EXPECT_EQ(json(bodies("/quelmo/login").last()).value("password").toString(), password);
+    for (const QString& typed : {QString("first.last"), password})
+        EXPECT_FALSE(debug_output.join('\n').contains(typed)) << typed.toStdString();
 }
 
 TEST_F(account_windows, forgotten_password_mails_and_returns_to_sign_in)
@@ -517,6 +520,8 @@ TEST_F(account_windows, forgotten_password_mails_and_returns_to_sign_in)
 
     const QJsonObject body = json(bodies("/quelmo/password/email").value(0));
     EXPECT_EQ(body, (QJsonObject{{"email", "ann@example.com"}, {"product", 2}, {"site", 22}}));
+    EXPECT_TRUE(debug_output.join('\n').contains("[Forget Password]"));
+    EXPECT_FALSE(debug_output.join('\n').contains("ann@example.com"));
 }
 
 TEST_F(account_windows, account_popup_changes_the_password)
