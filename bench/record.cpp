@@ -1,5 +1,6 @@
 // What a recording costs; see the script bench/record.
 
+#include "bench/capture_floor.h"
 #include "bench/process_time.h"
 #include "bench/screen_page_driver.h"
 #include "bench/scrolling_page.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -869,6 +871,183 @@ void path_table(const QStringList& keys, int rounds, int seconds, const QString&
     }
 }
 
+/// A terminal that prints without end over the whole screen, which keeps the X server busy with its requests.
+class busy_terminal
+{
+public:
+    explicit busy_terminal(const QString& folder)
+    {
+        QFile text(folder + "/busy.txt");
+        if (!text.open(QIODevice::WriteOnly))
+            qFatal("the terminal's text cannot be written");
+        for (int line = 0; line < 200000; ++line)
+            text.write(
+                QString("%1 the quick brown fox jumps over the lazy dog %2\n").arg(line).arg(line * 7919).toUtf8());
+        text.close();
+        m_terminal.start("xterm", {"-geometry", "238x80+0+0", "-fa", "Monospace", "-fs", "9", "-e",
+                                   QString("while :; do cat '%1'; done").arg(text.fileName())});
+        if (!m_terminal.waitForStarted())
+            qFatal("xterm does not start");
+        support::run_events_for(2000);
+    }
+    ~busy_terminal()
+    {
+        m_terminal.kill();
+        m_terminal.waitForFinished();
+    }
+    busy_terminal(const busy_terminal&) = delete;
+    busy_terminal& operator=(const busy_terminal&) = delete;
+
+private:
+    QProcess m_terminal;
+};
+
+constexpr char busy_argument[] = "--busy-case";
+const QStringList busy_paths = {"canvas", "straight", "floor"};
+
+/// Whether two decoded frames show different pictures: more than a few pixels differ by more than coding does.
+bool differ(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return true;
+    int differing = 0;
+    for (int y = 0; y < a.height(); y += 2) {
+        const auto* row_a = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* row_b = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); x += 2) {
+            const int difference =
+                std::max({std::abs(qRed(row_a[x]) - qRed(row_b[x])), std::abs(qGreen(row_a[x]) - qGreen(row_b[x])),
+                          std::abs(qBlue(row_a[x]) - qBlue(row_b[x]))});
+            differing += difference > 48;
+        }
+    }
+    return differing > 8;
+}
+
+/// One recording of the busy screen, or the floor, in this process; prints its row: cores (ours, X server), frames
+/// and new pictures a second, and whether every frame lasts one interval.
+int measure_busy(int fps, const QString& path_name, int seconds)
+{
+    if (path_name == "floor") {
+        const cpu_time before = cpu_time::now();
+        const capture_floor floor = measure_capture_floor(fps, seconds, x264_options_1080p);
+        const double x_server = (cpu_time::now() - before).x_server / seconds;
+        std::printf("busy %g %g %g %g %d\n", floor.cores, x_server, floor.frames, floor.new_pictures, 1);
+        return 0;
+    }
+    obs_manage* engine = start_engine(fps);
+    engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
+    support::run_events_for(1000);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("busy.mp4");
+    // Over the frames, as the floor's loop: without the stop, which drains the encoders and completes the file once.
+    if (!engine->start_record(quality_1080p, audio_kbps, path))
+        qFatal("the recording does not start");
+    const cpu_time started = cpu_time::now();
+    support::run_events_for(seconds * 1000);
+    const cpu_time cores = (cpu_time::now() - started) / seconds;
+    stop(engine);
+    engine->shutdown();
+    QImage previous;
+    int frames = 0;
+    int new_pictures = 0;
+    double last_time = -1;
+    bool constant = true;
+    const support::media recording = support::read_media(path, [&](const QImage& frame, double at) {
+        new_pictures += !previous.isNull() && differ(frame, previous);
+        previous = frame;
+        constant = constant && (last_time < 0 || std::abs(at - last_time - 1.0 / fps) < 0.001);
+        last_time = at;
+        ++frames;
+    });
+    const double length = std::max(0.1, recording.audio_seconds());
+    std::printf("busy %g %g %g %g %d\n", cores.ours, cores.x_server, frames / length, new_pictures / length,
+                int(constant));
+    return 0;
+}
+
+struct busy_row {
+    double ours = 0;     ///< cores
+    double x_server = 0; ///< cores, beyond what the page alone costs it
+    double frames = 0;   ///< a second, in the file
+    double new_pictures = 0;
+    bool constant = false;
+};
+
+/// The busy screen at each rate, on both paths and as the floor, interleaved for several rounds; then the medians.
+void busy_table(const QStringList& rates, int rounds, int seconds, const QString& folder)
+{
+    support::write_tone(folder + "/tone.wav", seconds + 30.0);
+    const busy_terminal terminal(folder);
+    std::map<std::pair<int, QString>, std::vector<busy_row>> rows;
+    for (int round = 0; round < rounds; ++round) {
+        const double page_alone = cores_used_for(5).x_server;
+        std::printf("round %d, the X server for the page alone %.2f cores, load %s", round + 1, page_alone,
+                    support::read_file("/proc/loadavg").constData());
+        for (const QString& rate : rates) {
+            const int fps = rate.toInt();
+            for (int i = 0; i < busy_paths.size(); ++i) {
+                const QString& path_name = busy_paths[(i + round) % busy_paths.size()];
+                const playing_tone tone(folder + "/tone.wav");
+                QProcess one;
+                one.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                if (path_name == "canvas")
+                    environment.insert(deskmedia::canvas_only_variable, "1");
+                else
+                    environment.remove(deskmedia::canvas_only_variable);
+                one.setProcessEnvironment(environment);
+                one.start(QApplication::applicationFilePath(),
+                          {busy_argument, QString::number(fps), path_name, QString::number(seconds)});
+                one.waitForFinished(-1);
+                busy_row row;
+                for (const QByteArray& line : one.readAllStandardOutput().split('\n')) {
+                    int constant = 0;
+                    if (std::sscanf(line.constData(), "busy %lf %lf %lf %lf %d", &row.ours, &row.x_server, &row.frames,
+                                    &row.new_pictures, &constant) == 5)
+                        row.constant = constant != 0;
+                }
+                row.x_server = std::max(0.0, row.x_server - page_alone);
+                std::printf("  %2d fps %-8s %5.2f + %4.2f cores, %5.1f frames/s, %5.1f new/s, %s\n", fps,
+                            qUtf8Printable(path_name), row.ours, row.x_server, row.frames, row.new_pictures,
+                            row.constant ? "constant" : "VARIABLE");
+                rows[{fps, path_name}].push_back(row);
+            }
+        }
+    }
+    std::printf("\nmedians of %d rounds of %d s; load at the end %s", rounds, seconds,
+                support::read_file("/proc/loadavg").constData());
+    std::printf("%4s %-8s %9s %9s %9s %7s %9s %9s %8s %s\n", "fps", "path", "ms/frame", "X ms/fr", "sum", "sum/",
+                "frames/s", "new/s", "new/", "rate");
+    std::printf("%4s %-8s %9s %9s %9s %7s %9s %9s %8s\n", "", "", "ours", "past page", "", "floor", "in file", "",
+                "floor");
+    for (const QString& rate : rates) {
+        const int fps = rate.toInt();
+        const auto figure = [&](const QString& path_name, const std::function<double(const busy_row&)>& of) {
+            std::vector<double> values;
+            for (const busy_row& row : rows[{fps, path_name}])
+                values.push_back(of(row));
+            return median(values);
+        };
+        const auto sum = [](const busy_row& row) { return row.ours + row.x_server; };
+        const auto fresh = [](const busy_row& row) { return row.new_pictures; };
+        for (const QString& path_name : busy_paths) {
+            const double ms_per_frame = 1000.0 / fps;
+            bool constant = true;
+            for (const busy_row& row : rows[{fps, path_name}])
+                constant = constant && row.constant;
+            std::printf("%4d %-8s %9.2f %9.2f %9.2f %7.2f %9.1f %9.1f %7.1f%% %s\n", fps, qUtf8Printable(path_name),
+                        figure(path_name, [](const busy_row& row) { return row.ours; }) * ms_per_frame,
+                        figure(path_name, [](const busy_row& row) { return row.x_server; }) * ms_per_frame,
+                        figure(path_name, sum) * ms_per_frame,
+                        figure(path_name, sum) / std::max(1e-9, figure("floor", sum)),
+                        figure(path_name, [](const busy_row& row) { return row.frames; }), figure(path_name, fresh),
+                        100 * figure(path_name, fresh) / std::max(1e-9, figure("floor", fresh)),
+                        constant ? "constant" : "variable");
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -899,6 +1078,12 @@ int main(int argc, char** argv)
                             QApplication::arguments().value(3).toInt(),
                             QApplication::arguments().value(4) == still_argument);
     }
+    if (QApplication::arguments().value(1) == busy_argument) {
+        FLAGS_minloglevel = google::GLOG_WARNING;
+        av_log_set_level(AV_LOG_WARNING);
+        return measure_busy(QApplication::arguments().value(2).toInt(), QApplication::arguments().value(3),
+                            QApplication::arguments().value(4).toInt());
+    }
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addPositionalArgument("seconds", "Length of the engine's recording (20).");
@@ -919,6 +1104,11 @@ int main(int argc, char** argv)
                                    "screen's pixels straight.",
                                    "CASE,...");
     parser.addOption(paths);
+    const QCommandLineOption busy("busy",
+                                  "Instead of the above, a terminal printing over the whole screen at these rates, "
+                                  "through the canvas, straight and as the floor.",
+                                  "FPS,...");
+    parser.addOption(busy);
     parser.process(application);
     FLAGS_minloglevel = google::GLOG_WARNING;
     av_log_set_level(AV_LOG_WARNING);
@@ -929,6 +1119,10 @@ int main(int argc, char** argv)
     // The desktop around the page, which no frame of the page has.
     QProcess::execute("xsetroot", {"-solid", wallpaper_colour.name()});
     const QTemporaryDir folder;
+    if (parser.isSet(busy)) {
+        busy_table(parser.value(busy).split(','), std::max(1, parser.value(rounds).toInt()), seconds, folder.path());
+        return 0;
+    }
     QProcess page;
     page.start(QApplication::applicationFilePath(), {page_argument});
     if (parser.isSet(paths)) {

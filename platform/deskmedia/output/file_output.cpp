@@ -59,6 +59,11 @@ public:
             return false;
         }
         outside_failure({});
+        // The recording takes its pictures itself, so libobs's count of the frames that it hands to the output would
+        // say 0: without video the output has no count of libobs's, and the recording's own is logged at the end.
+        obs_output_set_media(m_output, nullptr, obs_output_audio(m_output));
+        m_drawn_at_start = obs_get_total_frames();
+        m_lagged_at_start = obs_get_lagged_frames();
         std::atomic_store(&m_recording, recording);
         obs_output_begin_data_capture(m_output, 0);
         m_thread = std::thread(&FileOutput::write, this);
@@ -118,8 +123,31 @@ private:
             report(*failure);
         m_stop_code = failure ? stop_code(failure->error) : OBS_OUTPUT_SUCCESS;
         m_final_bytes = current()->bytes_written();
+        if (current()->has_video())
+            log_frames(*current());
         std::atomic_store(&m_recording, {});
         obs_output_signal_stop(m_output, m_stop_code);
+    }
+
+    /// In the words of libobs, which logs these for the outputs that it feeds itself.
+    void log_frames(Recording& recording) const
+    {
+        const char* name = obs_output_get_name(m_output);
+        const auto written = static_cast<long long>(recording.pictures_written());
+        const Intake::Counts counts = recording.intake().counts();
+        if (counts.dropped) {
+            blog(LOG_INFO, "Output '%s': Total frames output: %lld (%lld attempted)", name, written,
+                 written + static_cast<long long>(counts.dropped));
+        } else {
+            blog(LOG_INFO, "Output '%s': Total frames output: %lld", name, written);
+        }
+        const uint32_t drawn = obs_get_total_frames() - m_drawn_at_start;
+        const uint32_t lagged = obs_get_lagged_frames() - m_lagged_at_start;
+        blog(LOG_INFO, "Output '%s': Total drawn frames: %u", name, drawn);
+        if (drawn && lagged) {
+            blog(LOG_INFO, "Output '%s': Number of lagged frames due to rendering lag/stalls: %u (%0.1f%%)", name,
+                 lagged, 100.0 * lagged / drawn);
+        }
     }
 
     void report(const Recording::Failure& failure)
@@ -139,6 +167,8 @@ private:
     std::thread m_thread;
     std::atomic<uint64_t> m_final_bytes = 0;
     int m_stop_code = OBS_OUTPUT_SUCCESS;
+    uint32_t m_drawn_at_start = 0;
+    uint32_t m_lagged_at_start = 0;
     std::mutex m_failure_mutex;
     std::optional<Recording::Failure> m_outside_failure; ///< Guarded by the mutex.
 };

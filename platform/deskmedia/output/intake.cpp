@@ -9,6 +9,7 @@ extern "C" {
 #include <util/platform.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace deskmedia {
 namespace {
@@ -104,6 +105,10 @@ void Intake::mark_pause_when_complete()
 void Intake::finish()
 {
     const Deadline deadline = std::chrono::steady_clock::now() + max_delivery_delay;
+    // The screen is read a little before each frame, so the frame after the next is the first whose picture is surely
+    // read after this moment.
+    if (m_format.width)
+        just_before_next_capture(deadline);
     const uint64_t end = m_format.width ? just_before_next_capture(deadline) : os_gettime_ns();
     {
         std::unique_lock lock(m_mutex);
@@ -141,12 +146,24 @@ FramePtr Intake::take()
 
 void Intake::receive_picture(uint64_t time, const std::function<FramePtr()>& make_picture)
 {
-    const std::optional<int64_t> number = claim_frame_number(time);
-    FramePtr frame = number ? make_picture() : nullptr;
+    const auto numbers = claim_frame_number(time);
+    FramePtr frame = numbers ? make_picture() : nullptr;
 
     const std::lock_guard lock(m_mutex);
     if (frame) {
-        frame->pts = *number;
+        // libobs's clock goes on while its tick is held up, and the frames that it skipped would be holes in the
+        // file: the picture before takes their place, so that the file has a constant rate.
+        const auto [number, last] = *numbers;
+        for (int64_t skipped = last + 1; m_last_picture && skipped < number; ++skipped) {
+            if (FramePtr repeat{av_frame_clone(m_last_picture.get())}) {
+                repeat->pts = skipped;
+                m_queue.push_back(std::move(repeat));
+                ++m_queued_pictures;
+                ++m_repeated_pictures;
+            }
+        }
+        frame->pts = number;
+        m_last_picture.reset(av_frame_clone(frame.get()));
         m_queue.push_back(std::move(frame));
         ++m_queued_pictures;
     }
@@ -155,13 +172,12 @@ void Intake::receive_picture(uint64_t time, const std::function<FramePtr()>& mak
     m_changed.notify_all();
 }
 
-/// The number that the picture of this moment gets in the recording; none when it is left out.
-std::optional<int64_t> Intake::claim_frame_number(uint64_t time)
+std::optional<std::pair<int64_t, int64_t>> Intake::claim_frame_number(uint64_t time)
 {
     const std::lock_guard lock(m_mutex);
     // However late the first picture comes, the recording opens with it.
     if (m_last_frame_number < 0 && time >= m_timeline.begin())
-        return m_last_frame_number = 0;
+        return std::pair<int64_t, int64_t>(m_last_frame_number = 0, 0);
 
     const std::vector<Timeline::Span> spans = m_timeline.recorded(time, time + 1);
     if (spans.empty())
@@ -173,7 +189,13 @@ std::optional<int64_t> Intake::claim_frame_number(uint64_t time)
         ++m_dropped_pictures;
         return {};
     }
-    return m_last_frame_number = number;
+    return std::pair(number, std::exchange(m_last_frame_number, number));
+}
+
+Intake::Counts Intake::counts() const
+{
+    const std::lock_guard lock(m_mutex);
+    return {m_repeated_pictures, m_dropped_pictures};
 }
 
 void Intake::receive_sound(size_t, audio_data* sound)
@@ -207,8 +229,13 @@ void Intake::close()
         audio_output_disconnect(obs_get_audio(), m_format.mix, callback<&Intake::receive_sound>, this);
         if (m_format.width)
             m_pictures->stop();
-        if (m_dropped_pictures)
-            blog(LOG_WARNING, "[deskmedia] the encoder fell behind: %d frames were dropped", m_dropped_pictures);
+        const Counts counts = this->counts();
+        if (counts.dropped)
+            blog(LOG_WARNING, "[deskmedia] the encoder fell behind: %lld frames were dropped",
+                 static_cast<long long>(counts.dropped));
+        if (counts.repeated)
+            blog(LOG_INFO, "[deskmedia] %lld frames repeat the picture before, for ticks of libobs's that did not run",
+                 static_cast<long long>(counts.repeated));
     });
     const std::lock_guard lock(m_mutex);
     m_closed = true;

@@ -47,11 +47,18 @@ public:
     size_t queued_pictures();
     /// Whether it is the mark that asks for all that is encoded to be written out: nothing more comes for a while.
     static bool is_write_out(const AVFrame& frame) { return frame.width == 0 && frame.nb_samples == 0; }
+    /// What became of the pictures, once the intake has finished.
+    struct Counts {
+        int64_t repeated = 0; ///< Stand for frames of libobs's clock that brought no picture, as the one before.
+        int64_t dropped = 0;  ///< Left out because the encoder fell behind.
+    };
+    Counts counts() const;
 
 private:
     void receive_picture(uint64_t time, const std::function<FramePtr()>& make_picture);
     void receive_sound(size_t mix, audio_data* sound);
-    std::optional<int64_t> claim_frame_number(uint64_t time);
+    /// The number that the picture of this moment gets, and the last one before it.
+    std::optional<std::pair<int64_t, int64_t>> claim_frame_number(uint64_t time);
     bool has_everything() const;
     /// Queues the mark of a pause once all that came before the pause is queued.
     void mark_pause_when_complete();
@@ -63,7 +70,7 @@ private:
     const uint32_t m_sample_rate;
     std::once_flag m_disconnected;
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     Timeline m_timeline;
     std::deque<FramePtr> m_queue;
@@ -72,7 +79,9 @@ private:
     uint64_t m_sound_time = 0;
     std::optional<uint64_t> m_pause_to_mark; ///< When the recording paused, until that is marked.
     int64_t m_last_frame_number = -1;
-    int m_dropped_pictures = 0;
+    FramePtr m_last_picture; ///< Stands in for frames that libobs's clock skips.
+    int64_t m_repeated_pictures = 0;
+    int64_t m_dropped_pictures = 0;
     bool m_closed = false;
 };
 

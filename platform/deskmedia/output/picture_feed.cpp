@@ -205,6 +205,8 @@ private:
     bool m_started = false;
 
     // For the graphics thread.
+    int64_t m_frames = 0;
+    int64_t m_late_frames = 0;
     FramePtr m_last;
     Origin m_last_origin;
     std::vector<uint8_t> m_unscaled; ///< The canvas's picture before it is scaled.
@@ -249,8 +251,13 @@ void ScreenFeed::start(Receiver receiver)
 
 void ScreenFeed::stop()
 {
-    if (std::exchange(m_started, false))
-        call_sink_procedure(m_screen.source.get(), remove_sink_procedure, this);
+    if (!std::exchange(m_started, false))
+        return;
+    call_sink_procedure(m_screen.source.get(), remove_sink_procedure, this);
+    if (m_late_frames) {
+        blog(LOG_INFO, "[deskmedia] %lld of %lld frames repeat the picture before: the screen's was not read in time",
+             static_cast<long long>(m_late_frames), static_cast<long long>(m_frames));
+    }
 }
 
 void ScreenFeed::take(const ScreenPicture& picture)
@@ -279,6 +286,12 @@ FramePtr ScreenFeed::pooled_frame() const
 
 FramePtr ScreenFeed::make(const ScreenPicture& picture)
 {
+    ++m_frames;
+    m_late_frames += picture.late && picture.pixels;
+    // The reader's newest picture is then older than this frame, and may even be of a time that was not recorded,
+    // such as a pause: the frame repeats the one before in the file.
+    if (picture.late && m_last)
+        return FramePtr(av_frame_clone(m_last.get()));
     // The scene places the screen so that the recorded area begins at the canvas's corner; the area may move.
     vec2 position = {};
     obs_sceneitem_get_pos(m_screen.item.get(), &position);

@@ -139,7 +139,9 @@ int Recording::encode(const AVFrame& frame)
 {
     if (Intake::is_picture(frame)) {
         ++m_pictures_encoded;
-        return m_video->encode(&frame, video_sink());
+        const int error = m_video->encode(&frame, video_sink());
+        m_pictures_written += error >= 0;
+        return error;
     }
     return encode_sound(frame);
 }

@@ -32,6 +32,11 @@ public:
     /// to be encoded as the pictures before took: x264 holds most of a second back.
     uint64_t bytes_written() const { return m_bytes_written; }
 
+    bool has_video() const { return m_video.has_value(); }
+
+    /// The pictures that went into the file.
+    int64_t pictures_written() const { return m_pictures_written; }
+
 private:
     int open_video(obs_data_t* settings, const AVOutputFormat& format);
     int open_audio(obs_data_t* settings, const AVOutputFormat& format);
@@ -53,6 +58,7 @@ private:
     int64_t m_pictures_encoded = 0; ///< handed to the video encoder
     int64_t m_picture_packets = 0;  ///< that came out of it
     int64_t m_picture_bytes = 0;
+    std::atomic<int64_t> m_pictures_written = 0;
     std::atomic<uint64_t> m_bytes_written = 0;
 };
 

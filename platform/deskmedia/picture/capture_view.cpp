@@ -19,46 +19,44 @@ void draw(gs_texture_t* texture, obs_base_effect effect_type, const Rect& part)
 
 } // namespace
 
-void CaptureView::refresh(Grabber& grabber, bool with_pointer)
+void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer)
 {
-    const Grabber::Picture picture = grabber.grab();
-    if (picture.pixels) {
-        m_pixels = picture.pixels;
+    const std::shared_ptr<const PictureReader::Shot> shot = reader.latest();
+    if (!shot)
+        return;
+    if (m_pixels) {
+        ++m_frames;
+        m_late = shot->frame_time < frame_time;
+        m_late_frames += m_late;
+    }
+    if (shot->place.empty()) {
+        // Nothing to show now: the last picture stays, without a pointer.
+        if (!m_pointer_place.empty())
+            ++m_pointer_serial;
+        m_pointer_place = {};
+        return;
+    }
+    if (!m_shot || shot->serial != m_shot->serial) {
+        // Without an image the reader has read nothing at a new size yet, and the pixels of the old one went with it.
+        // What was uploaded stays.
+        m_pixels = shot->image ? shot->image->pixels() : nullptr;
         ++m_serial;
         m_picture_uploaded = false;
-        m_width = picture.place.width;
-        m_height = picture.place.height;
-    } else if (!picture.place.empty() &&
-               (uint32_t(picture.place.width) != width() || uint32_t(picture.place.height) != height())) {
-        // The grabber has read nothing at a new size, and the pixels of the old one went with it. What was uploaded
-        // stays.
-        m_pixels = nullptr;
-        ++m_serial;
+        m_width = shot->place.width;
+        m_height = shot->place.height;
     }
-    const Rect pointer_was = m_pointer_place;
-    m_pointer_place = {};
-    if (with_pointer && !picture.place.empty())
-        refresh_pointer(grabber.connection(), picture.place);
-    if (!(m_pointer_place == pointer_was))
+    if (shot->pointer != m_pointer_pixels) {
+        m_pointer_pixels = shot->pointer;
+        m_pointer_size = shot->pointer_size;
+        m_pointer_uploaded = false;
         ++m_pointer_serial;
-}
-
-void CaptureView::refresh_pointer(const XConnection& x, const Rect& place)
-{
-    const auto pointer = x.reply(xcb_xfixes_get_cursor_image_reply, xcb_xfixes_get_cursor_image(x));
-    if (!pointer || !pointer->width || !pointer->height)
-        return;
-    m_pointer_place =
-        Rect{pointer->x - pointer->xhot, pointer->y - pointer->yhot, pointer->width, pointer->height}.moved(-place.x,
-                                                                                                            -place.y);
-    if (!m_pointer_pixels.empty() && pointer->cursor_serial == m_pointer_image_serial)
-        return;
-    m_pointer_image_serial = pointer->cursor_serial;
-    const uint32_t* image = xcb_xfixes_get_cursor_image_cursor_image(pointer.get());
-    m_pointer_pixels.assign(image, image + size_t(pointer->width) * pointer->height);
-    m_pointer_size = {0, 0, pointer->width, pointer->height};
-    m_pointer_uploaded = false;
-    ++m_pointer_serial;
+    }
+    // A picture read before the pointer was turned off may still have it.
+    if (const Rect place = with_pointer && shot->pointer ? shot->pointer_place : Rect(); !(place == m_pointer_place)) {
+        m_pointer_place = place;
+        ++m_pointer_serial;
+    }
+    m_shot = shot;
 }
 
 ScreenPicture CaptureView::picture() const
@@ -68,8 +66,9 @@ ScreenPicture CaptureView::picture() const
     picture.width = int(width());
     picture.height = int(height());
     picture.serial = m_serial;
-    if (!m_pointer_place.empty() && !m_pointer_pixels.empty()) {
-        picture.pointer = m_pointer_pixels.data();
+    picture.late = m_late;
+    if (!m_pointer_place.empty() && m_pointer_pixels) {
+        picture.pointer = m_pointer_pixels->data();
         picture.pointer_place = m_pointer_place;
     }
     picture.pointer_serial = m_pointer_serial;
@@ -82,8 +81,8 @@ void CaptureView::render()
         upload(m_picture, {0, 0, int(width()), int(height())}, m_pixels);
         m_picture_uploaded = true;
     }
-    if (!m_pointer_pixels.empty() && !m_pointer_uploaded) {
-        upload(m_pointer, m_pointer_size, reinterpret_cast<const uint8_t*>(m_pointer_pixels.data()));
+    if (m_pointer_pixels && !m_pointer_uploaded) {
+        upload(m_pointer, m_pointer_size, reinterpret_cast<const uint8_t*>(m_pointer_pixels->data()));
         m_pointer_uploaded = true;
     }
     if (!m_picture)
@@ -114,10 +113,14 @@ void CaptureView::reset(const Rect& size)
 {
     m_picture.reset();
     m_pointer.reset();
+    m_shot.reset();
     m_pixels = nullptr;
     ++m_serial;
-    m_pointer_pixels.clear();
+    m_pointer_pixels.reset();
     m_pointer_place = {};
+    m_late = false;
+    m_frames = 0;
+    m_late_frames = 0;
     m_width = size.width;
     m_height = size.height;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/deskmedia/picture/grabber.h"
+#include "platform/deskmedia/picture/picture_reader.h"
 #include "platform/deskmedia/picture/screen_pictures.h"
 
 #include <obs.h>
@@ -10,8 +10,8 @@
 
 namespace deskmedia {
 
-/// What a screen or window source draws: the latest picture of a grabber, and the pointer over it. While the grabber
-/// has nothing (a minimised or closed window) the last picture stays. For libobs's graphics thread, but for the size.
+/// What a screen or window source draws: the newest picture of a reader, and the pointer over it. While the reader has
+/// nothing (a minimised or closed window) the last picture stays. For libobs's graphics thread, but for the size.
 class CaptureView
 {
 public:
@@ -20,15 +20,20 @@ public:
 
     explicit CaptureView(Alpha alpha) : m_alpha(alpha) {}
 
-    /// Reads the grabber. The picture goes to the graphics only when it is drawn.
-    void refresh(Grabber& grabber, bool with_pointer);
+    /// Takes the reader's newest picture for the frame of this time. The picture goes to the graphics only when it
+    /// is drawn.
+    void refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer);
     void render();
 
     /// The pixels of the latest refresh, valid until the next.
     ScreenPicture picture() const;
 
-    /// Drops the picture, and reports this size until the next one.
+    /// Drops the picture, and reports this size until the next one. Before the reader ends.
     void reset(const Rect& size);
+
+    /// How many refreshes had a picture to take, and how many of those found the reader late, with the one before.
+    uint64_t frames() const { return m_frames; }
+    uint64_t late_frames() const { return m_late_frames; }
 
     uint32_t width() const { return m_width; }
     uint32_t height() const { return m_height; }
@@ -38,7 +43,6 @@ private:
     using Texture = Handle<gs_texture_t, destroy_texture>;
 
     static void upload(Texture& texture, const Rect& size, const uint8_t* pixels);
-    void refresh_pointer(const XConnection& x, const Rect& place);
 
     const Alpha m_alpha;
     std::atomic<uint32_t> m_width = 0;
@@ -46,13 +50,16 @@ private:
     Texture m_picture;
     Texture m_pointer;
 
-    const uint8_t* m_pixels = nullptr; ///< The grabber's, valid until it reads again.
+    std::shared_ptr<const PictureReader::Shot> m_shot; ///< Holds the pixels.
+    const uint8_t* m_pixels = nullptr;
     uint64_t m_serial = 0;
     bool m_picture_uploaded = false;
+    bool m_late = false;
+    uint64_t m_frames = 0;
+    uint64_t m_late_frames = 0;
 
-    std::vector<uint32_t> m_pointer_pixels;
+    std::shared_ptr<const std::vector<uint32_t>> m_pointer_pixels;
     Rect m_pointer_size;
-    uint32_t m_pointer_image_serial = 0;
     uint64_t m_pointer_serial = 0;
     bool m_pointer_uploaded = false;
     Rect m_pointer_place; ///< Within the picture; empty when no pointer is drawn.

@@ -12,7 +12,7 @@ constexpr std::chrono::milliseconds repaint_time(150);
 
 } // namespace
 
-Grabber::Picture Grabber::grab()
+Grabber::Picture Grabber::grab(const ImageFor& image_for)
 {
     if (!m_x.is_usable())
         return {};
@@ -20,21 +20,48 @@ Grabber::Picture Grabber::grab()
     const Rect place = locate();
     if (place.empty())
         return {};
-
-    if (!m_canvas || !m_canvas->has_size_of(place))
-        m_canvas.emplace(m_x, place.width, place.height);
-    else if (!m_changed && m_x.has(xcb_damage_id) && Clock::now() - m_last_read < longest_time_unread)
+    if (!m_changed && m_x.has(xcb_damage_id) && place == m_last_place &&
+        Clock::now() - m_last_read < longest_time_unread)
         return {place, nullptr};
 
     m_changed = false;
     m_last_read = Clock::now();
+    m_last_place = place;
+    Image& image = image_for(place);
+    if (!read(image, place)) {
+        m_changed = true;
+        return {place, nullptr};
+    }
+    return {place, &image};
+}
+
+bool Grabber::read(Image& image, const Rect& place)
+{
+    return read_canvas(image, place);
+}
+
+bool Grabber::read_canvas(Image& image, const Rect& place)
+{
+    if (!m_canvas || !m_canvas->has_size_of(place))
+        m_canvas.emplace(m_x, place.width, place.height);
     paint(*m_canvas, place);
-    return {place, m_canvas->read()};
+    image.request(m_canvas->pixmap(), 0, 0);
+    return image.read();
 }
 
 void Grabber::handle_events()
 {
-    for (const auto& event : m_x.take_events()) {
+    handle_all(m_x.poll_events());
+}
+
+void Grabber::handle_events_up_to_now()
+{
+    handle_all(m_x.take_events());
+}
+
+void Grabber::handle_all(const std::vector<Reply<xcb_generic_event_t>>& events)
+{
+    for (const auto& event : events) {
         if (m_x.take_damage(*event) || handle(*event))
             m_changed = true;
     }

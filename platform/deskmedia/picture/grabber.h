@@ -3,23 +3,32 @@
 #include "platform/deskmedia/picture/canvas.h"
 
 #include <chrono>
+#include <functional>
 
 namespace deskmedia {
 
-/// Reads the pictures of a monitor or a window, over a connection of its own.
+/// Reads the pictures of a monitor or a window, over a connection of its own, on one thread.
 class Grabber
 {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// Gives an image of a size to read into.
+    using ImageFor = std::function<Image&(const Rect& size)>;
+
     struct Picture {
-        Rect place;                      ///< On the desktop; empty when there is nothing to show now.
-        const uint8_t* pixels = nullptr; ///< As from Canvas::read(); null when the previous ones still hold.
+        Rect place;            ///< On the desktop; empty when there is nothing to show now.
+        Image* read = nullptr; ///< The image that holds the new picture; null when the previous one still holds.
     };
 
     virtual ~Grabber() = default;
 
-    Picture grab();
+    /// Waits for no answer of the server but the picture's own.
+    Picture grab(const ImageFor& image_for);
+
+    /// Between two pictures, when there is time: asks the server what it does not say by itself.
+    virtual void look_around() {}
+
     const XConnection& connection() const { return m_x; }
 
 protected:
@@ -29,10 +38,16 @@ protected:
     /// Sees every event but damage. Answers whether the picture may have changed.
     virtual bool handle(const xcb_generic_event_t& event) = 0;
 
+    /// Reads the picture at `place` into the image, which has its size. False when that fails.
+    virtual bool read(Image& image, const Rect& place);
+
     virtual void paint(Canvas& canvas, const Rect& place) = 0;
 
-    /// Takes the events up to this moment.
+    /// Takes the events that have come in. Those that the server sent before an answer come before it.
     void handle_events();
+
+    /// Takes the events that the server has sent up to this moment, which costs a round trip.
+    void handle_events_up_to_now();
 
     /// Has the picture read again whenever this window changes.
     std::optional<XDamage> watch(xcb_window_t window) const;
@@ -41,11 +56,17 @@ protected:
     /// its program a moment to paint those parts.
     void wait_for_repaint();
 
+    /// Paints the canvas at this size and reads it.
+    bool read_canvas(Image& image, const Rect& place);
+
     XConnection m_x;
 
 private:
+    void handle_all(const std::vector<Reply<xcb_generic_event_t>>& events);
+
     std::optional<Canvas> m_canvas;
     Clock::time_point m_last_read;
+    Rect m_last_place;
     bool m_changed = true;
 };
 

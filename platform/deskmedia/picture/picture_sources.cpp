@@ -11,6 +11,9 @@
 namespace deskmedia {
 namespace {
 
+/// Longer than a grabber waits for windows to repaint after they are redirected.
+constexpr std::chrono::milliseconds first_picture_wait(500);
+
 obs_property_t* add_list(obs_properties_t* properties, const char* name, obs_combo_format format)
 {
     return obs_properties_add_list(properties, name, name, OBS_COMBO_TYPE_LIST, format);
@@ -75,8 +78,8 @@ struct WindowKind {
     }
 };
 
-/// A source that reads from the X server for as long as a scene shows it. libobs calls update(), tick() and render()
-/// on its graphics thread.
+/// A source that reads from the X server for as long as a scene shows it, on a reader's thread. libobs calls update(),
+/// tick() and render() on its graphics thread, and the tick only takes what the reader has read.
 template <typename Kind>
 class CaptureSource
 {
@@ -96,6 +99,8 @@ public:
     void update(obs_data_t* settings)
     {
         m_with_pointer = obs_data_get_bool(settings, key::capture_cursor);
+        if (m_reader)
+            m_reader->set_pointer(m_with_pointer);
         if (const uint32_t chosen = Kind::chosen(settings); chosen != m_chosen) {
             m_chosen = chosen;
             release();
@@ -105,12 +110,16 @@ public:
     void tick(float)
     {
         if (!obs_source_showing(m_source)) {
-            if (m_grabber)
+            if (m_reader)
                 release();
         } else {
-            if (!m_grabber)
-                m_grabber.emplace(*m_chosen);
-            m_view.refresh(*m_grabber, m_with_pointer);
+            if (!m_reader) {
+                m_reader.emplace([chosen = *m_chosen] { return std::make_unique<typename Kind::Reader>(chosen); },
+                                 m_with_pointer);
+                // Only as it begins to show, as a reading in the tick did: a recording may start at once.
+                m_reader->wait_for_first(first_picture_wait);
+            }
+            m_view.refresh(*m_reader, obs_get_video_frame_time(), m_with_pointer);
         }
         const std::lock_guard lock(m_sinks_mutex);
         if (m_sinks.empty())
@@ -159,15 +168,21 @@ private:
 
     void release()
     {
-        m_grabber.reset();
+        if (m_view.late_frames() > 0) {
+            blog(LOG_INFO, "[deskmedia] %s: %llu of %llu frames repeat the picture before, which was not read in time",
+                 Kind::display_name, static_cast<unsigned long long>(m_view.late_frames()),
+                 static_cast<unsigned long long>(m_view.frames()));
+        }
+        // The view holds the reader's pixels.
         m_view.reset(Kind::size_of(*m_chosen));
+        m_reader.reset();
     }
 
     obs_source_t* const m_source;
     std::optional<uint32_t> m_chosen;
     bool m_with_pointer = true;
-    std::optional<typename Kind::Reader> m_grabber;
-    CaptureView m_view{Kind::alpha};
+    std::optional<PictureReader> m_reader;
+    CaptureView m_view{Kind::alpha}; ///< Holds the reader's pixels, so it goes first.
     std::mutex m_sinks_mutex;
     std::vector<ScreenPictureSink*> m_sinks; ///< Guarded by the mutex.
     std::atomic<size_t> m_sink_count = 0;

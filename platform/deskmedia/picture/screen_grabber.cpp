@@ -1,6 +1,7 @@
 #include "platform/deskmedia/picture/screen_grabber.h"
 
 #include <util/base.h>
+#include <xcb/randr.h>
 
 #include <algorithm>
 #include <utility>
@@ -15,6 +16,11 @@ constexpr int shadow_margin = 48;
 
 /// How long a compositing manager may go on showing a window where it no longer is: it lags, and fades windows out.
 constexpr auto trace_lifetime = 700ms;
+
+/// How often what raises no event is asked: the monitors, a compositing manager, marks set after their window showed.
+constexpr auto look_interval = 400ms;
+enum class Look { monitors, compositing_manager, marks };
+constexpr Look look_steps[] = {Look::monitors, Look::compositing_manager, Look::marks};
 
 constexpr uint16_t opaque = 0xFFFF;
 
@@ -38,10 +44,20 @@ void clip(const XConnection& x, xcb_render_picture_t picture, const Rect& place,
 
 } // namespace
 
-ScreenGrabber::ScreenGrabber(size_t monitor) : m_monitor(monitor), m_stack(m_x)
+ScreenGrabber::ScreenGrabber(size_t monitor) : m_monitor(monitor)
 {
     if (!m_x.is_usable())
         return;
+    // A monitor that changes is read anew at once; the list is asked again now and then, too, since not every server
+    // says so.
+    if (m_x.has(xcb_randr_id)) {
+        xcb_randr_select_input(m_x, m_x.root(),
+                               XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE |
+                                   XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
+    }
+    m_monitors = monitor_order::list(m_x, m_x.root());
+    m_direct = root_reads_as_bgra();
+    m_last_look = Clock::now();
     watch_only({m_x.root()});
     m_can_exclude = m_x.has(xcb_composite_id);
     if (!m_can_exclude) {
@@ -50,28 +66,42 @@ ScreenGrabber::ScreenGrabber(size_t monitor) : m_monitor(monitor), m_stack(m_x)
     }
     const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(m_x, m_x.root(), XCB_CW_EVENT_MASK, &events);
-    xcb_composite_redirect_subwindows(m_x, m_x.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    m_stack.emplace(m_x);
+    m_composited = m_x.has_compositing_manager();
+}
 
-    const Windows windows = m_stack.visible_windows();
-    if (std::any_of(windows.begin(), windows.end(), [](const auto& window) { return window.marked; }))
-        wait_for_repaint();
+bool ScreenGrabber::root_reads_as_bgra() const
+{
+    const xcb_setup_t* setup = xcb_get_setup(m_x);
+    const xcb_screen_t& screen = m_x.screen();
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || (screen.root_depth != 24 && screen.root_depth != 32))
+        return false;
+    bool whole_words = false;
+    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
+        whole_words = whole_words || (it.data->depth == screen.root_depth && it.data->bits_per_pixel == 32);
+    for (auto depth = xcb_screen_allowed_depths_iterator(&screen); depth.rem; xcb_depth_next(&depth)) {
+        for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem; xcb_visualtype_next(&visual)) {
+            if (visual.data->visual_id == screen.root_visual) {
+                return whole_words && visual.data->red_mask == 0xFF0000 && visual.data->green_mask == 0xFF00 &&
+                       visual.data->blue_mask == 0xFF;
+            }
+        }
+    }
+    return false;
 }
 
 Rect ScreenGrabber::locate()
 {
-    if (!m_x.is_usable())
-        return {};
     // The list's order changes as other monitors come and go: once found, the monitor is followed by what it is, as
     // the program follows it.
-    const std::vector<monitor_order::Monitor> monitors = monitor_order::list(m_x, m_x.root());
-    if (!m_followed && m_monitor < monitors.size())
-        m_followed = monitors[m_monitor];
+    if (!m_followed && m_monitor < m_monitors.size())
+        m_followed = m_monitors[m_monitor];
     if (!m_followed)
         return {};
-    const auto found = std::find_if(monitors.begin(), monitors.end(), [&](const monitor_order::Monitor& monitor) {
+    const auto found = std::find_if(m_monitors.begin(), m_monitors.end(), [&](const monitor_order::Monitor& monitor) {
         return monitor_order::same_monitor(monitor, *m_followed);
     });
-    if (found == monitors.end())
+    if (found == m_monitors.end())
         return {};
     const Rect now{found->x, found->y, found->width, found->height};
     // A recording stops when its monitor changes, and meanwhile keeps the last picture from before: the new place or
@@ -80,31 +110,60 @@ Rect ScreenGrabber::locate()
     return now == followed ? now : Rect();
 }
 
+void ScreenGrabber::look_around()
+{
+    // One question at a time, so that none holds up the next picture much.
+    if (Clock::now() - m_last_look < look_interval / std::size(look_steps))
+        return;
+    m_last_look = Clock::now();
+    switch (look_steps[m_look_step++ % std::size(look_steps)]) {
+    case Look::monitors:
+        m_monitors = monitor_order::list(m_x, m_x.root());
+        break;
+    case Look::compositing_manager:
+        if (m_stack)
+            m_composited = m_x.has_compositing_manager();
+        break;
+    case Look::marks:
+        if (m_stack) {
+            m_stack->forget_marks();
+            (void)m_stack->visible_windows();
+        }
+        break;
+    }
+}
+
 bool ScreenGrabber::handle(const xcb_generic_event_t& event)
 {
+    if (m_x.has(xcb_randr_id)) {
+        const uint8_t first = xcb_get_extension_data(m_x, &xcb_randr_id)->first_event;
+        if (event_type(event) == first + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
+            event_type(event) == first + XCB_RANDR_NOTIFY) {
+            m_monitors = monitor_order::list(m_x, m_x.root());
+            return true;
+        }
+    }
+    if (!m_stack)
+        return false;
     switch (event_type(event)) {
-    case XCB_MAP_NOTIFY:
-    case XCB_REPARENT_NOTIFY:
-        m_stack.forget_marks();
-        return true;
     case XCB_CONFIGURE_NOTIFY: {
         // The screen may show a moving window at any place that it has passed since the previous frame.
         const auto& change = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
         const int borders = 2 * change.border_width;
         const Rect rect = {change.x, change.y, change.width + borders, change.height + borders};
-        if (m_stack.is_marked(change.window))
+        if (m_stack->is_marked(change.window) == true)
             add_trace(shape_at(change.window, rect));
-        return true;
+        break;
     }
     case XCB_DESTROY_NOTIFY:
         m_watched.erase(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
-        return false;
+        break;
     case XCB_UNMAP_NOTIFY: {
         // The screen copied before the look at the windows may still show it.
         const auto& gone = reinterpret_cast<const xcb_unmap_notify_event_t&>(event);
         if (const auto marked = m_marked.find(gone.window); marked != m_marked.end())
             add_trace(marked->second.shape);
-        return true;
+        break;
     }
     case XCB_PROPERTY_NOTIFY: {
         const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
@@ -113,23 +172,73 @@ bool ScreenGrabber::handle(const xcb_generic_event_t& event)
             std::none_of(std::begin(wallpaper_properties), std::end(wallpaper_properties), names_wallpaper))
             return false;
         m_wallpaper_changed = true;
+        m_wallpaper.reset();
         return true;
     }
     default:
-        return false;
+        break;
     }
+    const bool moved = m_stack->follow(event).has_value();
+    switch (event_type(event)) {
+    case XCB_MAP_NOTIFY:
+    case XCB_REPARENT_NOTIFY:
+    case XCB_CONFIGURE_NOTIFY:
+    case XCB_UNMAP_NOTIFY:
+        return true;
+    default:
+        return moved;
+    }
+}
+
+bool ScreenGrabber::must_paint_out(const Rect& place)
+{
+    if (!m_stack)
+        return false;
+    const int margin = m_composited ? shadow_margin : 0;
+    for (const WindowStack::Window& window : m_stack->visible_windows()) {
+        if (window.marked == true && !window.rect.grown(margin).intersected(place).empty())
+            return true;
+    }
+    // A trace that has been used and is old goes, as area_to_repaint() lets it go.
+    const auto is_done = [limit = Clock::now() - trace_lifetime](const Trace& trace) {
+        return !trace.fresh && trace.seen < limit;
+    };
+    m_traces.erase(std::remove_if(m_traces.begin(), m_traces.end(), is_done), m_traces.end());
+    return std::any_of(m_traces.begin(), m_traces.end(), [&](const Trace& trace) {
+        return std::any_of(trace.parts.begin(), trace.parts.end(),
+                           [&](const Rect& part) { return !part.grown(margin).intersected(place).empty(); });
+    });
+}
+
+bool ScreenGrabber::read(Image& image, const Rect& place)
+{
+    if (m_direct && !must_paint_out(place)) {
+        image.request(m_x.root(), place.x, place.y);
+        if (!image.read())
+            return false;
+        // A window of ours that appeared before the picture was taken has sent its events ahead of it.
+        handle_events();
+        if (!must_paint_out(place))
+            return true;
+    }
+    if (m_stack && !m_redirected && must_paint_out(place)) {
+        // Only while a window of ours is there: redirected, every window is drawn twice.
+        xcb_composite_redirect_subwindows(m_x, m_x.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+        m_redirected = true;
+        wait_for_repaint();
+    }
+    return read_canvas(image, place);
 }
 
 void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
 {
     canvas.copy(m_x.make_picture(m_x.root(), m_x.screen().root_visual), place.x, place.y);
-    if (!m_can_exclude)
+    if (!m_stack || !m_redirected)
         return;
 
     // Looking only after the copy finds every marked window that can be in it.
-    const Windows windows = m_stack.visible_windows();
-    handle_events();
-    m_composited = m_x.has_compositing_manager();
+    handle_events_up_to_now();
+    const Windows windows = m_stack->visible_windows();
     const std::vector<Rect> area = area_to_repaint(windows, place);
     keep_bare_desktop(canvas, place, windows, area);
 
@@ -140,7 +249,7 @@ void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
         clip(m_x, canvas.picture(), place, region);
         paint_wallpaper(canvas, place);
         for (const WindowStack::Window& window : windows) {
-            if (window.marked || !overlaps(window.rect, area))
+            if (window.marked == true || !overlaps(window.rect, area))
                 continue;
             paint_window(canvas, place, window, region);
             to_watch.push_back(window.id);
@@ -181,10 +290,10 @@ std::vector<Rect> ScreenGrabber::area_to_repaint(const Windows& windows, const R
     }
     m_marked.clear();
     for (const WindowStack::Window& window : windows) {
-        if (!window.marked)
+        if (window.marked != true)
             continue;
         // However many parts the shape has, only they are painted out: a dashed frame spans the whole picture.
-        const Marked& marked = m_marked[window.id] = {window.rect, m_stack.shape_of(window)};
+        const Marked& marked = m_marked[window.id] = {window.rect, m_stack->shape_of(window)};
         add_trace(marked.shape);
     }
 
@@ -213,7 +322,7 @@ void ScreenGrabber::keep_bare_desktop(const Canvas& canvas, const Rect& place, c
     std::vector<Rect> covered = first_look ? std::vector<Rect>() : area;
     for (const WindowStack::Window& window : windows) {
         // Ours may span the desktop and be cut to a line.
-        for (const Rect& part : window.marked ? m_marked.at(window.id).shape : std::vector{window.rect})
+        for (const Rect& part : window.marked == true ? m_marked.at(window.id).shape : std::vector{window.rect})
             covered.push_back(part.grown(margin));
     }
     const XRegion bare = m_x.make_region({place});
@@ -264,15 +373,18 @@ void ScreenGrabber::paint_wallpaper(const Canvas& canvas, const Rect& place)
     if (!m_composited)
         return;
     // Should the pixmap that the property names be gone, this fails and the backdrop stays.
-    const std::vector<uint32_t> wallpaper = m_x.numbers(m_x.root(), "_XROOTPMAP_ID");
-    if (!wallpaper.empty())
-        canvas.copy(m_x.make_picture(wallpaper.front(), m_x.screen().root_visual, true), place.x, place.y);
+    if (!m_wallpaper) {
+        const std::vector<uint32_t> named = m_x.numbers(m_x.root(), "_XROOTPMAP_ID");
+        m_wallpaper = named.empty() ? XCB_NONE : named.front();
+    }
+    if (*m_wallpaper != XCB_NONE)
+        canvas.copy(m_x.make_picture(*m_wallpaper, m_x.screen().root_visual, true), place.x, place.y);
 }
 
 void ScreenGrabber::paint_window(const Canvas& canvas, const Rect& place, const WindowStack::Window& window,
                                  const XRegion& area)
 {
-    const XRegion shown = m_x.make_region(m_stack.shape_of(window));
+    const XRegion shown = m_x.make_region(m_stack->shape_of(window));
     xcb_xfixes_intersect_region(m_x, shown, area, shown);
     clip(m_x, canvas.picture(), place, shown);
 

@@ -8,14 +8,18 @@
 
 namespace deskmedia {
 
-/// Reads one monitor, without the windows that are marked to stay out of recordings: the screen is copied, and where
-/// such a window is, or has just been, the copy is painted again from the wallpaper and the other windows.
+/// Reads one monitor, without the windows that are marked to stay out of recordings. Where none of them is, or has
+/// just been, the monitor is read as one image. Otherwise the screen is copied, and where such a window is the copy is
+/// painted again from the wallpaper and the other windows, which are then redirected. The windows are known from the
+/// root's events.
 class ScreenGrabber : public Grabber
 {
 public:
     /// An index into XConnection::monitors(): the monitor there when it is first read, which is then read wherever
     /// it comes in the list. While there is no such monitor, or it is not as it was then, nothing is read.
     explicit ScreenGrabber(size_t monitor);
+
+    void look_around() override;
 
 private:
     /// A part of the desktop that may show a marked window.
@@ -38,7 +42,13 @@ private:
 
     Rect locate() override;
     bool handle(const xcb_generic_event_t& event) override;
+    bool read(Image& image, const Rect& place) override;
     void paint(Canvas& canvas, const Rect& place) override;
+
+    /// Whether a marked window, or the place where one has just been, lies in the picture.
+    bool must_paint_out(const Rect& place);
+    /// Whether the root's pixels are BGRA as they are, so that no canvas is needed to read them.
+    bool root_reads_as_bgra() const;
 
     /// A marked window's shape, had it moved to `rect`.
     std::vector<Rect> shape_at(xcb_window_t window, const Rect& rect) const;
@@ -52,10 +62,16 @@ private:
     void watch_only(const std::vector<xcb_window_t>& windows);
 
     const size_t m_monitor;
+    std::vector<monitor_order::Monitor> m_monitors; ///< As last asked.
     std::optional<monitor_order::Monitor> m_followed;
-    WindowStack m_stack;
+    std::optional<WindowStack> m_stack; ///< Only where marked windows can be left out.
     bool m_can_exclude = false;
+    bool m_redirected = false;
+    bool m_direct = false;
     bool m_composited = false;
+    Clock::time_point m_last_look;
+    size_t m_look_step = 0;
+    std::optional<uint32_t> m_wallpaper; ///< The pixmap that the wallpaper property names, once asked.
     std::vector<Trace> m_traces;
     /// The marked windows of the previous look, where they were: one that is hidden right after the copy is in it.
     std::map<xcb_window_t, Marked> m_marked;

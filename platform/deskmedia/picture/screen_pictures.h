@@ -19,6 +19,9 @@ struct ScreenPicture {
     const uint32_t* pointer = nullptr; ///< Premultiplied ARGB words; null when no pointer is shown.
     Rect pointer_place;                ///< Within the picture.
     uint64_t pointer_serial = 0;       ///< Changes whenever the pointer's image or place does.
+
+    /// The screen's picture for this frame was not finished in time: this is the one before.
+    bool late = false;
 };
 
 /// Takes a screen source's pictures, one per frame of libobs's clock, on libobs's graphics thread.

@@ -67,6 +67,15 @@ std::vector<Reply<xcb_generic_event_t>> XConnection::take_events() const
     return events;
 }
 
+std::vector<Reply<xcb_generic_event_t>> XConnection::poll_events() const
+{
+    xcb_flush(*this);
+    std::vector<Reply<xcb_generic_event_t>> events;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(*this))
+        events.emplace_back(event);
+    return events;
+}
+
 XDamage XConnection::watch_damage(xcb_window_t window) const
 {
     XDamage damage(*this);

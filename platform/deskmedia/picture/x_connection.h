@@ -88,6 +88,9 @@ public:
     /// Every event up to this moment.
     std::vector<Reply<xcb_generic_event_t>> take_events() const;
 
+    /// The events that have come in, without waiting for any.
+    std::vector<Reply<xcb_generic_event_t>> poll_events() const;
+
     /// Asks for one damage event at the window's next change; take_damage() asks for another.
     XDamage watch_damage(xcb_window_t window) const;
     bool take_damage(const xcb_generic_event_t& event) const;
