@@ -5,7 +5,6 @@
 #include "tests/platform/deskmedia/patch.h"
 #include "tests/platform/deskmedia/studio.h"
 #include "tests/support/picture_path.h"
-#include "tests/support/sync_marks.h"
 #include "tests/support/x11_tools.h"
 
 #include <QFile>
@@ -142,38 +141,8 @@ TEST_F(busy_screen, flash_and_beep_stay_together_across_pauses)
     ASSERT_TRUE(shows({100, 100}, Qt::blue));
     recorder file(folder.filePath("sync.mp4"));
     ASSERT_TRUE(file.start());
-    const auto flash_and_beep = [&](int times) {
-        while (times--) {
-            beep([&] { flash.set_colour(Qt::white); });
-            flash.set_colour(Qt::blue);
-        }
-    };
-    flash_and_beep(3);
-    for (int i = 0; i < 10; ++i) {
-        set_paused(file.output, i % 2 == 0);
-        run_events_for(i * 5);
-    }
-    set_paused(file.output, true);
-    flash_and_beep(1);
-    set_paused(file.output, false);
-    flash_and_beep(3);
-
-    std::vector<double> flashes;
-    bool was_white = false;
-    const media recording = file.finish([&](const QImage& frame, double seconds) {
-        const bool is_white = similar(frame.pixelColor(100, 100), Qt::white);
-        if (!std::exchange(was_white, is_white) && is_white)
-            flashes.push_back(seconds);
-    });
-    const std::vector<double> beeps = beep_times(recording);
-    ASSERT_EQ(flashes.size(), 6U) << testing::PrintToString(flashes) << " against " << testing::PrintToString(beeps);
-    ASSERT_EQ(beeps.size(), 6U);
-    for (const size_t first : {0, 3}) {
-        std::vector<double> offsets;
-        for (size_t i = first; i < first + 3; ++i)
-            offsets.push_back(flashes[i] - beeps[i]);
-        EXPECT_NEAR(median(offsets), 0, 0.06) << testing::PrintToString(offsets);
-    }
+    const media recording = flash_and_beep_across_pauses(
+        file, [&](QColor colour) { flash.set_colour(colour); }, 10, 5);
     for (size_t i = 1; i < recording.frame_times.size(); ++i)
         ASSERT_NEAR(recording.frame_times[i] - recording.frame_times[i - 1], frame_seconds, 0.002) << i;
 }

@@ -3,7 +3,6 @@
 #include "tests/platform/deskmedia/studio.h"
 #include "tests/support/files.h"
 #include "tests/support/picture_path.h"
-#include "tests/support/sync_marks.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -175,39 +174,8 @@ TEST_F(output, flash_and_beep_stay_together_across_pauses)
     ASSERT_TRUE(file.start());
     const QString log = logged_lines().join('\n');
     EXPECT_EQ(latest_picture_path(log), screen_picture_path(log));
-    const auto flash_and_beep = [&](int times) {
-        while (times--) {
-            beep([&] { window.set_colour(Qt::white); });
-            window.set_colour(Qt::blue);
-        }
-    };
-    flash_and_beep(3);
-    for (int i = 0; i < 20; ++i) {
-        set_paused(file.output, i % 2 == 0);
-        run_events_for(i * 3);
-    }
-    set_paused(file.output, true);
-    flash_and_beep(1);
-    set_paused(file.output, false);
-    flash_and_beep(3);
-
-    std::vector<double> flashes;
-    bool was_white = false;
-    const media recording = file.finish([&](const QImage& frame, double seconds) {
-        const bool is_white = similar(frame.pixelColor(100, 100), Qt::white);
-        if (!std::exchange(was_white, is_white) && is_white)
-            flashes.push_back(seconds);
-    });
-    const std::vector<double> beeps = beep_times(recording);
-    ASSERT_EQ(flashes.size(), 6U);
-    ASSERT_EQ(beeps.size(), 6U);
-    // The median forgives the one flash that a busy machine paints late.
-    for (const size_t first : {0, 3}) {
-        std::vector<double> offsets;
-        for (size_t i = first; i < first + 3; ++i)
-            offsets.push_back(flashes[i] - beeps[i]);
-        EXPECT_NEAR(median(offsets), 0, 0.06) << testing::PrintToString(offsets);
-    }
+    const media recording = flash_and_beep_across_pauses(
+        file, [&](QColor colour) { window.set_colour(colour); }, 20, 3);
     EXPECT_GE(double(recording.frame_times.size()), 0.99 * 30 * recording.audio_seconds() - 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/folders.h"
 #include "platform/deskmedia/libobs_host.h"
+#include "tests/support/sync_marks.h"
 
 #include <graphics/vec4.h>
 
@@ -165,6 +166,46 @@ testing::AssertionResult studio::shows(QPoint point, QColor colour)
     if (wait_until([&] { return similar(seen = scene_picture().pixelColor(point), colour, 2); }))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "it shows " << seen.name().toStdString();
+}
+
+media flash_and_beep_across_pauses(recorder& file, const std::function<void(QColor)>& paint, int pauses, int step_ms)
+{
+    const auto flash_and_beep = [&](int times) {
+        while (times--) {
+            beep([&] { paint(Qt::white); });
+            paint(Qt::blue);
+        }
+    };
+    flash_and_beep(3);
+    for (int i = 0; i < pauses; ++i) {
+        deskmedia::set_paused(file.output, i % 2 == 0);
+        run_events_for(i * step_ms);
+    }
+    deskmedia::set_paused(file.output, true);
+    flash_and_beep(1);
+    deskmedia::set_paused(file.output, false);
+    flash_and_beep(3);
+
+    std::vector<double> flashes;
+    bool was_white = false;
+    media recording = file.finish([&](const QImage& frame, double seconds) {
+        const bool is_white = similar(frame.pixelColor(100, 100), Qt::white);
+        if (!std::exchange(was_white, is_white) && is_white)
+            flashes.push_back(seconds);
+    });
+    const std::vector<double> beeps = beep_times(recording);
+    EXPECT_EQ(flashes.size(), 6U) << testing::PrintToString(flashes) << " against " << testing::PrintToString(beeps);
+    EXPECT_EQ(beeps.size(), 6U);
+    if (flashes.size() != 6 || beeps.size() != 6)
+        return recording;
+    // The median forgives the one flash that a busy machine paints late.
+    for (const size_t first : {0, 3}) {
+        std::vector<double> offsets;
+        for (size_t i = first; i < first + 3; ++i)
+            offsets.push_back(flashes[i] - beeps[i]);
+        EXPECT_NEAR(median(offsets), 0, 0.06) << testing::PrintToString(offsets);
+    }
+    return recording;
 }
 
 } // namespace support

@@ -51,6 +51,11 @@ public:
     const OBSOutputAutoRelease output;
 };
 
+/// Records six white flashes of a blue patch whose middle is at (100, 100) of the scene, each with a beep: three, then
+/// `pauses` pauses and resumes, each `step_ms` longer than the one before, one flash while paused, and three more.
+/// Stops the recording and checks that each three flashes come with their beeps; answers the file.
+media flash_and_beep_across_pauses(recorder& file, const std::function<void(QColor)>& paint, int pauses, int step_ms);
+
 /// Tests against a real libobs with our modules: a scene on a canvas at the top left of the desktop, at 30 fps.
 class studio : public testing::Test
 {
