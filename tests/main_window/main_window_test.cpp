@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -125,7 +126,18 @@ TEST_F(main_window, coming_back_from_the_library_marks_home_in_the_side_bar)
 
 TEST_F(main_window, follows_a_drag_of_its_title_bar)
 {
-    const QPoint before = window->pos();
+    // Under load the window manager may still be placing the window that was just shown: a drag begun before that
+    // would be undone by it.
+    QPoint before = window->pos();
+    QElapsedTimer unmoved;
+    unmoved.start();
+    ASSERT_TRUE(wait_until([&] {
+        if (window->pos() != before) {
+            before = window->pos();
+            unmoved.restart();
+        }
+        return unmoved.elapsed() >= 300;
+    }));
     const QPoint grip = window->mapToGlobal({400, 40});
     support::drag(grip, grip + QPoint(-120, 70));
     EXPECT_TRUE(wait_until([&] { return window->pos() == before + QPoint(-120, 70); }));
