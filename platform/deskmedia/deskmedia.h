@@ -87,4 +87,19 @@ inline void fail(obs_output_t* output, const char* reason)
     calldata_free(&arguments);
 }
 
+/// The file output's procedure behind draws_on_canvas(), and its answer.
+inline constexpr char canvas_procedure[] = "draws_on_canvas";
+inline constexpr char canvas_argument[] = "drawn";
+
+/// Whether the pictures of a file output's recording come through libobs's canvas. Those of a recording that takes the
+/// screen's pixels straight do not, and its canvas is then drawn for nobody. False when the output is not recording.
+inline bool draws_on_canvas(obs_output_t* output)
+{
+    calldata_t arguments = {};
+    proc_handler_call(obs_output_get_proc_handler(output), canvas_procedure, &arguments);
+    const bool drawn = calldata_bool(&arguments, canvas_argument);
+    calldata_free(&arguments);
+    return drawn;
+}
+
 } // namespace deskmedia

@@ -11,9 +11,11 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -101,13 +103,14 @@ public:
         m_base = base;
         m_fps = fps;
         m_shrunk = false;
-        if (m_users == 0)
+        if (!is_needed())
             m_settle.start(0);
     }
 
-    void take()
+    void take(canvas_hold* hold)
     {
-        if (m_users++ > 0 || !m_shrunk)
+        m_holds.push_back(hold);
+        if (!m_shrunk)
             return;
         if (apply_video(m_output, m_base, m_fps) == OBS_VIDEO_SUCCESS)
             m_shrunk = false;
@@ -116,17 +119,40 @@ public:
     }
 
     // Shrinking waits for the event loop: a user that lets go is often followed by the next one at once.
-    void release()
+    void release(canvas_hold* hold)
     {
-        if (--m_users == 0)
+        m_holds.erase(std::remove(m_holds.begin(), m_holds.end(), hold), m_holds.end());
+        if (!is_needed())
             m_settle.start(0);
     }
 
+    void rest(bool resting)
+    {
+        for (canvas_hold* hold : m_holds)
+            hold->m_resting = resting;
+        if (!is_needed()) {
+            m_settle.start(0);
+        } else if (m_shrunk) {
+            if (apply_video(m_output, m_base, m_fps) == OBS_VIDEO_SUCCESS)
+                m_shrunk = false;
+            else
+                LOG(INFO) << "the canvas could not get its size back";
+        }
+    }
+
 private:
+    bool is_needed() const
+    {
+        return std::any_of(m_holds.begin(), m_holds.end(), [](const canvas_hold* hold) { return !hold->m_resting; });
+    }
+
     void shrink_if_unused()
     {
-        if (m_users == 0 && !m_shrunk)
+        if (!is_needed() && !m_shrunk) {
             m_shrunk = apply_video(unused_canvas, unused_canvas, m_fps) == OBS_VIDEO_SUCCESS;
+            if (m_shrunk && !m_holds.empty())
+                LOG(INFO) << "the canvas is drawn for nobody now and is kept small";
+        }
     }
 
     static inline canvas_keeper* current = nullptr;
@@ -134,7 +160,7 @@ private:
     QSize m_output;
     QSize m_base;
     int m_fps;
-    int m_users = 0;
+    std::vector<canvas_hold*> m_holds;
     bool m_shrunk = false;
     QTimer m_settle;
 };
@@ -142,13 +168,25 @@ private:
 canvas_hold::canvas_hold() : m_keeper(canvas_keeper::running())
 {
     if (m_keeper)
-        m_keeper->take();
+        m_keeper->take(this);
 }
 
 canvas_hold::~canvas_hold()
 {
     if (m_keeper)
-        m_keeper->release();
+        m_keeper->release(this);
+}
+
+canvas_rest::canvas_rest() : m_keeper(canvas_keeper::running())
+{
+    if (m_keeper)
+        m_keeper->rest(true);
+}
+
+canvas_rest::~canvas_rest()
+{
+    if (m_keeper)
+        m_keeper->rest(false);
 }
 
 std::unique_ptr<obs_core> obs_core::start()

@@ -21,6 +21,24 @@ public:
     Q_DISABLE_COPY_MOVE(canvas_hold)
 
 private:
+    friend class canvas_keeper;
+
+    canvas_keeper* const m_keeper;
+    bool m_resting = false; ///< while a canvas_rest that began after it lives
+};
+
+/// While it lives, the canvas is drawn for none of the holds that there were when it began: a recording that takes the
+/// screen's pixels straight leaves the canvas drawn for nobody, and the scene with its monitor stays. The canvas is
+/// then as small as it goes, unless a hold taken since needs it, such as a screenshot of the scene. At its end the
+/// holds count again. Use on the GUI thread, one at a time.
+class canvas_rest
+{
+public:
+    canvas_rest();
+    ~canvas_rest();
+    Q_DISABLE_COPY_MOVE(canvas_rest)
+
+private:
     canvas_keeper* const m_keeper;
 };
 

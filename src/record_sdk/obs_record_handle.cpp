@@ -117,6 +117,11 @@ bool obs_record_handle::is_active() const
     return m_output && obs_output_active(m_output);
 }
 
+bool obs_record_handle::draws_on_canvas() const
+{
+    return m_output && deskmedia::draws_on_canvas(m_output);
+}
+
 quint64 obs_record_handle::total_bytes() const
 {
     return m_output ? obs_output_get_total_bytes(m_output) : 0;

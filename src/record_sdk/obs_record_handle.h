@@ -26,6 +26,8 @@ public:
     void finish();
     void pause(bool pause);
     bool is_active() const;
+    /// Whether the running recording's pictures come through libobs's canvas.
+    bool draws_on_canvas() const;
     /// What the file holds, and what is encoded and waits to go into it.
     quint64 total_bytes() const;
     /// Why the output ended by itself; empty when it did not.

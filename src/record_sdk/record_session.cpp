@@ -17,7 +17,13 @@ bool record_session::start_video(int quality, int audio_bitrate_kbps, const QStr
     finish();
     m_canvas.emplace();
     create_handle();
-    return conclude_start(m_record_handle->start_video_output(quality, audio_bitrate_kbps, path), path);
+    if (!conclude_start(m_record_handle->start_video_output(quality, audio_bitrate_kbps, path), path))
+        return false;
+    // On a software renderer drawing the canvas is dear, and a recording that takes the screen's pixels straight does
+    // not look at it.
+    if (!m_record_handle->draws_on_canvas())
+        m_canvas_rest.emplace();
+    return true;
 }
 
 bool record_session::start_audio(const QString& path, int sample_rate, int audio_bitrate_kbps)
@@ -82,6 +88,7 @@ void record_session::finish()
     }
     m_raw_audio.reset();
     m_canvas.reset();
+    m_canvas_rest.reset();
     m_keep_awake.reset();
 
     // A receiver may start the next recording.

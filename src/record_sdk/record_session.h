@@ -41,7 +41,8 @@ private:
 
     QString m_record_path;
     std::optional<platform::keep_awake> m_keep_awake;
-    std::optional<canvas_hold> m_canvas; ///< while a picture is recorded
+    std::optional<canvas_hold> m_canvas;      ///< while a picture is recorded
+    std::optional<canvas_rest> m_canvas_rest; ///< while the picture is recorded without the canvas
     std::unique_ptr<obs_record_handle> m_record_handle;
     std::unique_ptr<raw_audio_tap> m_raw_audio;
 };

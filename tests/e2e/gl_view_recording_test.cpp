@@ -179,8 +179,10 @@ TEST_F(gl_view_recording, the_screenshot_key_takes_the_editor_out_of_the_picture
 }
 
 /// Where Qt is told to draw with GLX, libobs cannot draw on the program's thread once one of our views has there: the
-/// task's recording ends as a failed one and says so. What it leaves is a moment of sound without a picture, which is
-/// no video: it is removed, and the user is told that nothing could be recorded.
+/// task's recording ends as a failed one and says so. What it leaves depends on how far it came. A moment of sound
+/// without a picture is no video: it is removed, and the user is told that nothing could be recorded. A recording that
+/// takes the screen's pixels straight may have written pictures before the failure was seen: that file plays, and is
+/// listed.
 TEST_F(glx_view_recording, a_recording_whose_picture_cannot_be_drawn_stops_and_says_so)
 {
     constexpr int task_seconds = 60;
@@ -189,10 +191,19 @@ TEST_F(glx_view_recording, a_recording_whose_picture_cannot_be_drawn_stops_and_s
     EXPECT_TRUE(app.wait_for_output("scheduled task started"));
     EXPECT_TRUE(wait_until([&] { return app.output().count("on stop record end") == 2; }, 120000));
     EXPECT_TRUE(app.output().contains("recording failed:"));
-    EXPECT_TRUE(app.wait_for_output("the recording had to stop and left nothing"));
-    EXPECT_TRUE(app.output().contains("the recording left a file without a picture"));
-    EXPECT_EQ(app.stored_media().size(), 1) << "only the first recording is listed";
-    EXPECT_EQ(QDir(app.record_folder() + "/video").entryList(QDir::Files).size(), 1);
+    constexpr char left_nothing[] = "the recording had to stop and left nothing";
+    ASSERT_TRUE(wait_until([&] { return app.output().contains(left_nothing) || app.stored_media().size() == 2; }));
+    QDir videos(app.record_folder() + "/video");
+    const QStringList files = videos.entryList(QDir::Files, QDir::Time);
+    if (app.output().contains(left_nothing)) {
+        EXPECT_TRUE(app.output().contains("the recording left a file without a picture"));
+        EXPECT_EQ(app.stored_media().size(), 1) << "only the first recording is listed";
+        EXPECT_EQ(files.size(), 1);
+    } else {
+        ASSERT_EQ(files.size(), 2);
+        EXPECT_FALSE(support::read_media(videos.filePath(files.first())).frame_times.empty())
+            << "a listed recording without a picture";
+    }
     EXPECT_TRUE(app.is_running());
     EXPECT_EQ(app.quit(), 0);
 }

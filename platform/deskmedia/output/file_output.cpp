@@ -37,6 +37,8 @@ public:
         proc_handler_add(procedures, pause.c_str(), callback<&FileOutput::set_paused>, this);
         const std::string fail = std::string("void ") + fail_procedure + "(in string " + reason_argument + ")";
         proc_handler_add(procedures, fail.c_str(), callback<&FileOutput::fail>, this);
+        const std::string canvas = std::string("void ") + canvas_procedure + "(out bool " + canvas_argument + ")";
+        proc_handler_add(procedures, canvas.c_str(), callback<&FileOutput::answer_canvas>, this);
     }
 
     ~FileOutput()
@@ -94,6 +96,12 @@ private:
     {
         if (const auto recording = current())
             recording->intake().set_paused(calldata_bool(arguments, pause_argument));
+    }
+
+    void answer_canvas(calldata_t* arguments)
+    {
+        const auto recording = current();
+        calldata_set_bool(arguments, canvas_argument, recording && recording->draws_on_canvas());
     }
 
     void fail(calldata_t* arguments)

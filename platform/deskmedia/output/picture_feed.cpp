@@ -61,6 +61,7 @@ public:
     ~CanvasFeed() override { stop(); }
 
     Coding coding() const override { return {AVCOL_SPC_BT709, AVCOL_RANGE_MPEG}; }
+    bool draws_on_canvas() const override { return true; }
 
     void start(Receiver receiver) override
     {
@@ -175,6 +176,7 @@ public:
     ~ScreenFeed() override;
 
     Coding coding() const override { return {AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG}; }
+    bool draws_on_canvas() const override { return false; }
     void start(Receiver receiver) override;
     void stop() override;
 

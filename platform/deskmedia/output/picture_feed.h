@@ -31,6 +31,9 @@ public:
 
     virtual Coding coding() const = 0;
 
+    /// Whether the pictures come through libobs's canvas. Otherwise the canvas is drawn for nobody.
+    virtual bool draws_on_canvas() const = 0;
+
     virtual void start(Receiver receiver) = 0;
 
     /// Once this returns, the receiver is not called and never will be.

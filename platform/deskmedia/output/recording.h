@@ -34,6 +34,9 @@ public:
 
     bool has_video() const { return m_video.has_value(); }
 
+    /// Whether its pictures come through libobs's canvas. Only after a successful open().
+    bool draws_on_canvas() const { return m_pictures && m_pictures->draws_on_canvas(); }
+
     /// The pictures that went into the file.
     int64_t pictures_written() const { return m_pictures_written; }
 

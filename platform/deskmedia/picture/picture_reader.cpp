@@ -55,8 +55,9 @@ void PictureReader::wait_for_first(std::chrono::milliseconds longest) const
 
 std::pair<uint64_t, uint64_t> PictureReader::next_frame() const
 {
-    video_t* video = obs_get_video();
-    const uint64_t interval = video ? std::max<uint64_t>(1, video_output_get_frame_time(video)) : usual_frame_interval;
+    // Not from obs_get_video(): the program resets libobs's video while recordings run, which frees that.
+    const uint64_t frame_interval = obs_get_frame_interval_ns();
+    const uint64_t interval = frame_interval ? frame_interval : usual_frame_interval;
     const uint64_t slowest = m_durations.empty() ? 0 : *std::max_element(m_durations.begin(), m_durations.end());
     const uint64_t lead = std::min(interval, slowest + safety_margin);
     const uint64_t now = os_gettime_ns();

@@ -1,9 +1,14 @@
+#include "platform/deskmedia/output/picture_feed.h"
 #include "tests/src/record_sdk/engine_fixture.h"
 #include "tests/support/camera.h"
 
+#include <GL/gl.h>
 #include <obs.h>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+
+#include <cmath>
 
 #include <functional>
 
@@ -124,6 +129,9 @@ TEST_F(engine_canvas, each_source_keeps_its_size_until_it_leaves_the_scene)
 
 TEST_F(engine_canvas, a_recording_keeps_its_size_and_sound_alone_needs_none)
 {
+    // On a software renderer the screen alone would be taken straight, without the canvas.
+    qputenv(deskmedia::canvas_only_variable, "1");
+    const auto unset = qScopeGuard([] { qunsetenv(deskmedia::canvas_only_variable); });
     const QString video = folder.filePath("video.mp4");
     engine.set_monitor_source(0, 0, {0, 0, 320, 240});
     ASSERT_TRUE(engine.start_record(quality_1080p, bitrate_kbps, video));
@@ -147,4 +155,39 @@ TEST_F(engine_canvas, a_recording_keeps_its_size_and_sound_alone_needs_none)
     // The canvas changed twice meanwhile; the sound must not have lost a moment.
     const double seconds = clock.elapsed() / 1000.0;
     EXPECT_NEAR(stop_and_read(sound).audio_seconds(), seconds, 0.3);
+}
+
+TEST_F(engine_canvas, rests_while_a_recording_takes_the_screen_straight_yet_a_screenshot_gets_its_size)
+{
+    obs_enter_graphics();
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = renderer && deskmedia::is_software_renderer(renderer);
+    obs_leave_graphics();
+    if (!software)
+        GTEST_SKIP() << "a graphics card draws every recording on the canvas";
+
+    engine.set_monitor_source(0, 0, {0, 0, 320, 240});
+    const QString video = folder.filePath("straight.mp4");
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(engine.start_record(quality_1080p, bitrate_kbps, video));
+    EXPECT_TRUE(idles_small());
+
+    const QString shot = folder.filePath("during.png");
+    engine.take_screenshot(shot);
+    ASSERT_TRUE(wait_until([&] { return QFile::exists(shot); }));
+    EXPECT_EQ(QImage(shot).size(), QSize(320, 240));
+    EXPECT_TRUE(idles_small());
+    support::run_events_for(500);
+
+    // The canvas changed size three times meanwhile: the file has every frame, one interval apart.
+    const double seconds = clock.elapsed() / 1000.0;
+    const support::media file = stop_and_read(video);
+    EXPECT_EQ(file.size, QSize(320, 240));
+    EXPECT_NEAR(file.frame_times.size(), seconds * 24, 24 * 0.4);
+    for (size_t i = 1; i < file.frame_times.size(); ++i)
+        ASSERT_NEAR(file.frame_times[i] - file.frame_times[i - 1], 1.0 / 24, 0.002) << "frame " << i;
+    // The monitor is still in the scene, and gets its canvas back once the file is closed.
+    EXPECT_TRUE(wait_until([&] { return base() == QSize(320, 240); }, 5000));
+    EXPECT_TRUE(keeps({320, 240}, {320, 240}));
 }
