@@ -110,12 +110,7 @@ public:
     void take(canvas_hold* hold)
     {
         m_holds.push_back(hold);
-        if (!m_shrunk)
-            return;
-        if (apply_video(m_output, m_base, m_fps) == OBS_VIDEO_SUCCESS)
-            m_shrunk = false;
-        else
-            LOG(INFO) << "the canvas could not get its size back";
+        grow();
     }
 
     // Shrinking waits for the event loop: a user that lets go is often followed by the next one at once.
@@ -130,17 +125,23 @@ public:
     {
         for (canvas_hold* hold : m_holds)
             hold->m_resting = resting;
-        if (!is_needed()) {
+        if (!is_needed())
             m_settle.start(0);
-        } else if (m_shrunk) {
-            if (apply_video(m_output, m_base, m_fps) == OBS_VIDEO_SUCCESS)
-                m_shrunk = false;
-            else
-                LOG(INFO) << "the canvas could not get its size back";
-        }
+        else
+            grow();
     }
 
 private:
+    void grow()
+    {
+        if (!m_shrunk)
+            return;
+        if (apply_video(m_output, m_base, m_fps) == OBS_VIDEO_SUCCESS)
+            m_shrunk = false;
+        else
+            LOG(INFO) << "the canvas could not get its size back";
+    }
+
     bool is_needed() const
     {
         return std::any_of(m_holds.begin(), m_holds.end(), [](const canvas_hold* hold) { return !hold->m_resting; });
