@@ -26,6 +26,10 @@ constexpr int fallback_fps = 24;
 constexpr QSize smallest_output(4, 2);
 constexpr QSize unused_canvas(64, 36);
 
+/// A reset holds up the interface thread for a moment, and a recording's start shows and marks our windows there: the
+/// canvas that a recording lets rest shrinks once that is done.
+constexpr int rest_delay_ms = 1000;
+
 std::mutex drawing_watch_mutex;
 obs_core::drawing_failure_receiver drawing_watch; ///< Guarded by the mutex.
 
@@ -126,7 +130,7 @@ public:
         for (canvas_hold* hold : m_holds)
             hold->m_resting = resting;
         if (!is_needed())
-            m_settle.start(0);
+            m_settle.start(resting ? rest_delay_ms : 0);
         else
             grow();
     }
