@@ -940,9 +940,12 @@ int measure_busy(int fps, const QString& path_name, int seconds)
     support::run_events_for(1000);
     const QTemporaryDir folder;
     const QString path = folder.filePath("busy.mp4");
-    // Over the frames, as the floor's loop: without the stop, which drains the encoders and completes the file once.
+    // Over the frames, as the floor's loop: without the stop, which drains the encoders and completes the file once,
+    // and without the first second, in which the recording settles (the canvas rests only after it), as an hour-long
+    // recording is all but that second.
     if (!engine->start_record(quality_1080p, audio_kbps, path))
         qFatal("the recording does not start");
+    support::run_events_for(1000);
     const cpu_time started = cpu_time::now();
     support::run_events_for(seconds * 1000);
     const cpu_time cores = (cpu_time::now() - started) / seconds;
