@@ -20,12 +20,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -78,10 +80,19 @@ struct cpu_time {
     cpu_time operator/(double seconds) const { return {ours / seconds, x_server / seconds}; }
 };
 
+/// Lets the engine run as a program's event loop does, asleep until an event comes: a loop that looks for events
+/// every few milliseconds would add its own processor time to what is measured.
+void let_run_for(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 cpu_time cores_used_for(int seconds)
 {
     const cpu_time before = cpu_time::now();
-    support::run_events_for(seconds * 1000);
+    let_run_for(seconds * 1000);
     return (cpu_time::now() - before) / seconds;
 }
 
@@ -204,7 +215,7 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, cpu_t
     if (!engine->start_record(quality_1080p, audio_kbps, path))
         qFatal("the recording does not start");
     const cpu_time started = cpu_time::now();
-    support::run_events_for(seconds * 1000);
+    let_run_for(seconds * 1000);
     const double lagged_percent = lag.percent();
     // The picture on the screen as the stop is given must still be in the file.
     const int step_at_stop = scrolling_page::step_shown_in(support::grab_screen());
@@ -419,7 +430,7 @@ cpu_time record_for(obs_manage* engine, const QString& path, int seconds, table_
     if (!engine->start_record(quality_1080p, audio_kbps, path))
         qFatal("the recording does not start");
     const cpu_time started = cpu_time::now();
-    support::run_events_for(seconds * 1000);
+    let_run_for(seconds * 1000);
     before_stop();
     row.lagged = lag.percent();
     stop(engine);
@@ -947,7 +958,7 @@ int measure_busy(int fps, const QString& path_name, int seconds)
         qFatal("the recording does not start");
     support::run_events_for(1000);
     const cpu_time started = cpu_time::now();
-    support::run_events_for(seconds * 1000);
+    let_run_for(seconds * 1000);
     const cpu_time cores = (cpu_time::now() - started) / seconds;
     stop(engine);
     engine->shutdown();

@@ -96,11 +96,18 @@ void SoundStream::deliver(const void* data, size_t bytes)
     if (block.frames == 0)
         return;
 
+    // libobs mixes in planes; handed over so, it needs no converter of its own for every block.
     obs_source_audio audio = {};
-    audio.data[0] = reinterpret_cast<const uint8_t*>(block.samples);
+    for (int channel = 0; channel < ClockFollower::channels; ++channel) {
+        std::vector<float>& plane = m_planes[size_t(channel)];
+        plane.resize(size_t(block.frames));
+        for (int frame = 0; frame < block.frames; ++frame)
+            plane[size_t(frame)] = block.samples[frame * ClockFollower::channels + channel];
+        audio.data[channel] = reinterpret_cast<const uint8_t*>(plane.data());
+    }
     audio.frames = uint32_t(block.frames);
     audio.speakers = SPEAKERS_STEREO;
-    audio.format = AUDIO_FORMAT_FLOAT;
+    audio.format = AUDIO_FORMAT_FLOAT_PLANAR;
     audio.samples_per_sec = sample_format.rate;
     audio.timestamp = uint64_t(block.time);
     obs_source_output_audio(m_source, &audio);

@@ -5,6 +5,9 @@
 
 #include <obs.h>
 
+#include <array>
+#include <vector>
+
 namespace deskmedia {
 
 /// Records one device into a libobs source, whenever its server handles events.
@@ -35,6 +38,7 @@ private:
     obs_source_t* const m_source;
     ClockFollower m_clock;
     std::optional<Anchor> m_anchor;
+    std::array<std::vector<float>, ClockFollower::channels> m_planes;
     int64_t m_next_timing_request = 0;
     Handle<pa_stream, close> m_stream;
 };
