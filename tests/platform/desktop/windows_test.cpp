@@ -154,14 +154,20 @@ TEST(windows, give_the_icon_that_their_hints_name)
     EXPECT_EQ(icon.pixelColor(icon.rect().center()).alpha(), 255);
 }
 
-TEST(window_effects, shape_what_shows_and_what_takes_clicks)
+/// Shows a blue window at 100, 100, 400 x 400, for a window of ours to lie over.
+void show_blue(QPushButton& beneath)
 {
-    QPushButton beneath;
     beneath.setWindowFlags(Qt::FramelessWindowHint);
     beneath.setGeometry(100, 100, 400, 400);
     beneath.setStyleSheet("background: blue; border: none");
     beneath.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&beneath, 30000));
+}
+
+TEST(window_effects, shape_what_shows_and_what_takes_clicks)
+{
+    QPushButton beneath;
+    ASSERT_NO_FATAL_FAILURE(show_blue(beneath));
 
     QPushButton overlay;
     overlay.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -180,6 +186,46 @@ TEST(window_effects, shape_what_shows_and_what_takes_clicks)
     click_at({400, 300});
     click_at({200, 300});
     EXPECT_TRUE(wait_until([&] { return passed.size() == 1 && taken.size() == 1; }));
+}
+
+TEST(window_effects, a_window_is_cut_to_its_body_as_it_shows_again_after_a_compositing_manager_came_or_went)
+{
+    ASSERT_FALSE(can_show_translucency()); // this desktop has none of its own
+    QPushButton beneath;
+    ASSERT_NO_FATAL_FAILURE(show_blue(beneath));
+
+    // A window whose margin around the body is left to a compositing manager, as a shadow is.
+    QWidget window(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window.setGeometry(100, 100, 400, 400);
+    window.setStyleSheet("background: red");
+    window.setAutoFillBackground(true);
+    QWidget body(&window);
+    body.setGeometry(20, 20, 360, 360);
+    mask_to_body(&window, &body, 10);
+    const auto margin_shows = [] { return grab_screen().pixelColor(110, 300) == Qt::red; };
+    const auto body_shows = [] { return grab_screen().pixelColor(300, 300) == Qt::red; };
+
+    QProcess compositor;
+    const auto show_again = [&] {
+        window.hide();
+        ASSERT_TRUE(wait_until([&] { return !body_shows(); }));
+        window.show();
+        ASSERT_TRUE(wait_until(body_shows));
+    };
+    window.show();
+    ASSERT_TRUE(wait_until(body_shows));
+    EXPECT_TRUE(wait_until([&] { return !margin_shows(); }));
+
+    compositor.start("picom", {"--backend", "xrender", "--config", "/dev/null"});
+    ASSERT_TRUE(wait_until(can_show_translucency));
+    ASSERT_NO_FATAL_FAILURE(show_again());
+    EXPECT_TRUE(wait_until(margin_shows)) << "still cut with a compositing manager";
+
+    compositor.terminate();
+    compositor.waitForFinished();
+    ASSERT_TRUE(wait_until([] { return !can_show_translucency(); }));
+    ASSERT_NO_FATAL_FAILURE(show_again());
+    EXPECT_TRUE(wait_until([&] { return !margin_shows(); })) << "not cut without one";
 }
 
 /// Whether the engine's screen source leaves the window out of its picture.
