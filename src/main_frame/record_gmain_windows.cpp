@@ -228,7 +228,8 @@ void record_gmain::show_record_folder_notice()
         QTimer::singleShot(notice_retry_ms, this, &record_gmain::show_record_folder_notice);
         return;
     }
-    auto* notice = new custom_question_dialog(std::exchange(m_record_folder_notice, {}), m_main_frame);
+    // Over the window that the end of the recording brought up, such as the library, which would otherwise cover it.
+    auto* notice = new custom_question_dialog(std::exchange(m_record_folder_notice, {}), shown_window());
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->set_single_button_text(tr("OK"));
     notice->show();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,12 +120,39 @@ TEST(record_gmain, a_record_folder_that_gave_way_is_named_once_the_recording_is_
     support::run_events_for(1500);
     EXPECT_TRUE(notices().isEmpty());
 
+    // The end of the recording hides the main window and opens the library.
+    record_gmain* controller = record_gmain::instance();
+    controller->change_frame(frame_home);
+    controller->change_frame(frame_files_after_recording);
+    ASSERT_TRUE(support::wait_until([&] { return controller->get_file_manage(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->get_file_manage(), 30000));
+
     settings.is_recording = false;
     ASSERT_TRUE(support::wait_until([] { return !notices().isEmpty(); }));
     const QString text = notices().join('\n');
     EXPECT_TRUE(text.contains(chosen)) << text.toStdString();
     EXPECT_TRUE(text.contains(platform::config_folder())) << text.toStdString();
     EXPECT_TRUE(text.contains("Not a directory")) << text.toStdString();
+    // Seen over the library, not behind it, also once the user has clicked into the library: its OK button is on
+    // the screen.
+    const QWidget* library = controller->get_file_manage();
+    support::click_at(library->geometry().topLeft() + QPoint(100, 100));
+    support::run_events_for(500);
+    QPushButton* ok = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<custom_question_dialog*>(window) || !window->isVisible())
+            continue;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->text() == "OK")
+                ok = button;
+        }
+    }
+    ASSERT_TRUE(ok);
+    const QPoint button = ok->mapToGlobal(ok->rect().center());
+    const QColor painted = ok->grab().toImage().pixelColor(ok->rect().center());
+    EXPECT_TRUE(support::wait_until([&] { return support::grab_screen().pixelColor(button) == painted; }))
+        << "the notice is hidden by the library";
+    controller->change_frame(frame_home);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<custom_question_dialog*>(window))
             window->close();
