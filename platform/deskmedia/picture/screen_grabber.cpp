@@ -179,6 +179,8 @@ bool ScreenGrabber::handle(const xcb_generic_event_t& event)
         break;
     }
     const bool moved = m_stack->follow(event).has_value();
+    if (event_type(event) == XCB_MAP_NOTIFY)
+        trace_if_marked(reinterpret_cast<const xcb_map_notify_event_t&>(event).window);
     switch (event_type(event)) {
     case XCB_MAP_NOTIFY:
     case XCB_REPARENT_NOTIFY:
@@ -257,6 +259,28 @@ void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
         clip(m_x, canvas.picture(), place, XCB_NONE);
     }
     watch_only(to_watch);
+}
+
+void ScreenGrabber::trace_if_marked(xcb_window_t window)
+{
+    // A compositing manager goes on showing a window where it appeared until it has drawn the window's moves, and a
+    // window may move before any picture is read: the place where it appeared is painted out, too. The server
+    // answers the later place when asked, so the place is the one that the events have given so far.
+    const std::optional<Rect> appeared = m_stack->place_of(window);
+    for (const WindowStack::Window& shown : m_stack->visible_windows()) {
+        if (shown.id != window || shown.marked != true)
+            continue;
+        std::vector<Rect> shape = m_stack->shape_of(shown);
+        if (appeared && !appeared->empty() && !(*appeared == shown.rect)) {
+            if (appeared->width != shown.rect.width || appeared->height != shown.rect.height) {
+                shape = {*appeared};
+            } else {
+                for (Rect& part : shape)
+                    part = part.moved(appeared->x - shown.rect.x, appeared->y - shown.rect.y);
+            }
+        }
+        add_trace(std::move(shape));
+    }
 }
 
 /// At a new size nothing but the window's rectangle is known.

@@ -53,6 +53,8 @@ private:
     /// A marked window's shape, had it moved to `rect`.
     std::vector<Rect> shape_at(xcb_window_t window, const Rect& rect) const;
     void add_trace(std::vector<Rect> parts);
+    /// Traces a window that has just been mapped if it is marked.
+    void trace_if_marked(xcb_window_t window);
     std::vector<Rect> area_to_repaint(const Windows& windows, const Rect& place);
     void keep_bare_desktop(const Canvas& canvas, const Rect& place, const Windows& windows,
                            const std::vector<Rect>& area);

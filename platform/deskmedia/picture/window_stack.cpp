@@ -197,6 +197,13 @@ std::vector<WindowStack::Window> WindowStack::visible_windows()
     return windows;
 }
 
+std::optional<Rect> WindowStack::place_of(xcb_window_t top_level) const
+{
+    const auto known = std::find_if(m_windows.begin(), m_windows.end(),
+                                    [top_level](const Window& window) { return window.id == top_level; });
+    return known == m_windows.end() ? std::nullopt : std::optional(known->rect);
+}
+
 std::optional<bool> WindowStack::is_marked(xcb_window_t top_level) const
 {
     const auto known = std::find_if(m_windows.begin(), m_windows.end(),

@@ -30,6 +30,9 @@ public:
     /// The windows that show, bottom-most first, with their marks. Asks only about windows that it does not know yet.
     std::vector<Window> visible_windows();
 
+    /// Where a child of the root is as its events have it, without asking the server, which may know a later place.
+    std::optional<Rect> place_of(xcb_window_t top_level) const;
+
     /// Whether a child of the root, visible or not, is marked or is the frame of a marked window, as far as known.
     std::optional<bool> is_marked(xcb_window_t top_level) const;
 

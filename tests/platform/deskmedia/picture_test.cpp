@@ -1,5 +1,6 @@
 // Runs twice: with and without a compositing manager.
 
+#include "platform/deskmedia/picture/screen_grabber.h"
 #include "platform/deskmedia/picture/x_connection.h"
 #include "platform/desktop/window_effects.h"
 #include "tests/platform/deskmedia/patch.h"
@@ -11,6 +12,8 @@
 #include <QTimer>
 
 #include <set>
+
+#include <xcb/shape.h>
 
 using namespace deskmedia;
 using namespace support;
@@ -403,4 +406,97 @@ TEST_F(picture, windows_are_listed_under_distinct_names_without_the_marked_ones)
     const QMap<QString, QString> expected = {{"Übung", value_for(first)}, {"Übung (2)", value_for(second)}};
     EXPECT_TRUE(wait_until([&] { return listed(id::window_capture, key::window) == expected; }));
     EXPECT_EQ(listed(id::window_capture, key::hwnd), expected);
+}
+
+namespace {
+
+/// The grabber's picture of the primary monitor, or a null image while the one before still holds.
+QImage grab_with(ScreenGrabber& grabber, std::optional<Image>& image)
+{
+    const Grabber::Picture picture = grabber.grab([&](const Rect& size) -> Image& {
+        if (!image || !image->has_size_of(size))
+            image.emplace(grabber.connection(), size.width, size.height);
+        return *image;
+    });
+    if (!picture.read)
+        return {};
+    return QImage(picture.read->pixels(), picture.place.width, picture.place.height, QImage::Format_RGB32).copy();
+}
+
+} // namespace
+
+/// Stands in for a compositing manager that has not drawn the latest changes yet: the screen shows only what it is
+/// told to draw.
+class lagging_compositor
+{
+public:
+    lagging_compositor()
+    {
+        const xcb_window_t owner = xcb_generate_id(m_x);
+        xcb_create_window(m_x, 0, owner, m_x.root(), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                          0, nullptr);
+        xcb_set_selection_owner(m_x, owner, m_x.atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+        xcb_composite_redirect_subwindows(m_x, m_x.root(), XCB_COMPOSITE_REDIRECT_MANUAL);
+        const auto overlay =
+            m_x.reply(xcb_composite_get_overlay_window_reply, xcb_composite_get_overlay_window(m_x, m_x.root()));
+        m_overlay = overlay ? overlay->overlay_win : XCB_NONE;
+        // Clicks go through it, as through a real one's.
+        const XRegion nothing = m_x.make_region({});
+        xcb_xfixes_set_window_shape_region(m_x, m_overlay, XCB_SHAPE_SK_INPUT, 0, 0, nothing);
+        m_x.take_events();
+    }
+    ~lagging_compositor() { xcb_composite_release_overlay_window(m_x, m_x.root()); }
+
+    /// Draws the desktop black and the windows where they are now.
+    void draw(const std::vector<const QWidget*>& windows)
+    {
+        const XPicture screen = m_x.make_picture(m_overlay, m_x.screen().root_visual);
+        const xcb_rectangle_t all = {0, 0, m_x.screen().width_in_pixels, m_x.screen().height_in_pixels};
+        xcb_render_fill_rectangles(m_x, XCB_RENDER_PICT_OP_SRC, screen, {0, 0, 0, 0xFFFF}, 1, &all);
+        for (const QWidget* window : windows) {
+            const QRect place = window->geometry();
+            xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC,
+                                 m_x.window_contents(window->winId(), m_x.screen().root_visual), XCB_NONE, screen, 0, 0,
+                                 0, 0, int16_t(place.x()), int16_t(place.y()), uint16_t(place.width()),
+                                 uint16_t(place.height()));
+        }
+        m_x.take_events();
+    }
+
+private:
+    XConnection m_x;
+    xcb_window_t m_overlay = XCB_NONE;
+};
+
+TEST(screen_grabber, a_marked_window_that_moves_before_a_picture_is_read_is_painted_out_where_it_appeared)
+{
+    if (XConnection().has_compositing_manager())
+        GTEST_SKIP() << "stands in for the compositing manager itself";
+    lagging_compositor compositor;
+
+    // One window of ours is there from the start, so that the desktop is read by painting it out.
+    patch early({100, 100, 80, 60}, alarm_red);
+    platform::exclude_from_capture(&early);
+    early.appear();
+    compositor.draw({&early});
+    ASSERT_TRUE(wait_until([] { return grab_screen().pixelColor(140, 130) == alarm_red; }));
+    ScreenGrabber grabber(0);
+    std::optional<Image> image;
+    const QImage bare = grab_with(grabber, image);
+    ASSERT_FALSE(bare.isNull());
+    ASSERT_EQ(bare.pixelColor(140, 130), Qt::black);
+
+    // Another appears and moves before the next picture, while the screen still shows it where it appeared.
+    patch late({300, 200, 80, 60}, alarm_red);
+    platform::exclude_from_capture(&late);
+    late.appear();
+    compositor.draw({&early, &late});
+    ASSERT_TRUE(wait_until([] { return grab_screen().pixelColor(340, 230) == alarm_red; }));
+    late.move(450, 320);
+    QCursor::pos();
+    ASSERT_EQ(grab_screen().pixelColor(340, 230), alarm_red);
+
+    QImage picture;
+    ASSERT_TRUE(wait_until([&] { return !(picture = grab_with(grabber, image)).isNull(); }));
+    EXPECT_EQ(picture.pixelColor(340, 230), Qt::black) << "where it appeared";
 }
