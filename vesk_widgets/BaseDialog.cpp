@@ -51,6 +51,8 @@ BaseDialog::BaseDialog(QWidget* parent, bool hasMargins) : QDialog(parent), m_ha
     setHasMargins(hasMargins);
 
     platform::mask_to_body(this, [this] { return opaqueShape(); });
+    platform::when_translucency_changes(this,
+                                        [this] { m_translucent = !isWindow() || platform::can_show_translucency(); });
 }
 
 void BaseDialog::buildCaption()

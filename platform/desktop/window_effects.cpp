@@ -23,15 +23,8 @@ void change_mask(QWidget* window, const QRegion& region)
 
 widget_follower* follow_shape(QWidget* window, std::function<QRegion()> shape)
 {
-    auto apply = [window, shape = std::move(shape), translucent = std::optional<bool>(), masked = false,
-                  asked_while_shown = false](widget_follower&) mutable {
-        // A compositing manager may come or go; ask again for each showing, but not at every step of a drag. The
-        // window is already visible as its showing is told, so the answer of a hidden window is not kept.
-        const bool shown = window->isVisible();
-        if (!translucent || !shown || !asked_while_shown)
-            translucent = can_show_translucency();
-        asked_while_shown = shown;
-        if (window->isWindow() && !*translucent) {
+    auto apply = [window, shape = std::move(shape), masked = false](widget_follower&) mutable {
+        if (window->isWindow() && !can_show_translucency()) {
             const QRegion region = shape();
             if (region != window->mask())
                 change_mask(window, region);
@@ -42,6 +35,11 @@ widget_follower* follow_shape(QWidget* window, std::function<QRegion()> shape)
     };
     auto* follower = new widget_follower(window, "body_mask",
                                          {QEvent::Show, QEvent::Hide, QEvent::Resize, QEvent::Move}, std::move(apply));
+    // What the window paints around its body, a shadow or an edge, changes with the answer as well.
+    when_translucency_changes(follower, [window, follower] {
+        follower->run();
+        window->update();
+    });
     if (window->isVisible())
         follower->run();
     return follower;

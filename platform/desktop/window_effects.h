@@ -24,6 +24,11 @@ void exclude_from_capture(QWindow* window);
 /// Whether a compositing manager runs. Without one, what a window leaves transparent is black.
 bool can_show_translucency();
 
+/// Calls `changed` each time a compositing manager has come or gone, until `context` is destroyed, so that a window
+/// that stays shown can paint or cut itself anew. Windows that mask_to_body() cuts follow by themselves. GUI thread
+/// only.
+void when_translucency_changes(QObject* context, std::function<void()> changed);
+
 /// Makes a translucent window start out clear. Otherwise it holds a copy of the screen beneath it until its first
 /// paint, which would carry excluded windows into a recording. Call it once, before the first show.
 void start_out_clear(QWidget* window);
@@ -35,8 +40,9 @@ QRegion rounded_region(const QRect& rect, int radius);
 void paint_shadow(QPainter& painter, const QRect& shape, int radius, const QColor& color, int reach, int overlap);
 
 /// Where translucency cannot be shown, cuts the window to `body` (a descendant, or the window itself) with rounded
-/// corners, and keeps doing so as it is shown, moved and resized. A later call replaces the earlier one. `outline`
-/// pixels around the body are kept, for an edge that the window paints there in place of its shadow.
+/// corners, and keeps doing so as it is shown, moved and resized, and as a compositing manager comes or goes, when it
+/// also repaints the window. A later call replaces the earlier one. `outline` pixels around the body are kept, for an
+/// edge that the window paints there in place of its shadow.
 void mask_to_body(QWidget* window, QWidget* body, int radius, int outline = 0);
 
 /// The same for any shape; `shape` is asked whenever the window is shown or resized.

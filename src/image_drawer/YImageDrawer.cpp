@@ -75,6 +75,10 @@ YImageDrawer::YImageDrawer(QWidget* parent, bool on_top)
             shape_timer.start();
     });
     draw_view->viewport()->installEventFilter(this);
+    platform::when_translucency_changes(this, [this] {
+        update_window_shape();
+        update();
+    });
 }
 
 QGraphicsView* YImageDrawer::create_view()
@@ -328,6 +332,8 @@ void YImageDrawer::update_window_shape()
     platform::set_input_region(this, region);
     if (!platform::can_show_translucency())
         platform::set_window_shape(this, region);
+    else if (!mask().isEmpty())
+        clearMask(); // a compositing manager came
 }
 
 bool YImageDrawer::event(QEvent* event)

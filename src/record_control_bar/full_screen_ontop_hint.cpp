@@ -24,6 +24,11 @@ full_screen_ontop_hint::full_screen_ontop_hint(QWidget* parent)
     const QScreen* screen = parent ? QGuiApplication::screenAt(parent->geometry().center()) : nullptr;
     setGeometry((screen ? screen : QGuiApplication::primaryScreen())->geometry());
     cut_to_bar();
+    platform::when_translucency_changes(this, [this] {
+        translucent = platform::can_show_translucency();
+        cut_to_bar();
+        update();
+    });
 }
 
 void full_screen_ontop_hint::create_control_bar(const QString& path)

@@ -49,5 +49,5 @@ private:
 
     shape_ctrl_panel* tool_bar = nullptr;
     record_control_bar* control_bar = nullptr;
-    const bool translucent;
+    bool translucent;
 };

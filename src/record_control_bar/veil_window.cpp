@@ -32,6 +32,12 @@ veil_window::veil_window(QWidget* parent) : QWidget(parent)
     platform::set_window_role(this, platform::window_role::recorded);
     mask_timer.setSingleShot(true);
     mask_timer.callOnTimeout(this, &veil_window::update_mask);
+    platform::when_translucency_changes(this, [this] {
+        if (!isVisible())
+            return;
+        follow_translucency();
+        update();
+    });
 }
 
 void veil_window::set_tint(QColor color, int alpha)
@@ -50,6 +56,11 @@ void veil_window::outline_changed(const QRect& dirty)
 }
 
 void veil_window::showEvent(QShowEvent*)
+{
+    follow_translucency();
+}
+
+void veil_window::follow_translucency()
 {
     translucent = platform::can_show_translucency();
     update_mask();

@@ -26,6 +26,8 @@ protected:
 
 private:
     void update_mask();
+    /// Without a compositing manager the veil is stripes of solid colour.
+    void follow_translucency();
 
     QColor tint;
     bool translucent = true;

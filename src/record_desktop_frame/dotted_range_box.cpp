@@ -72,6 +72,11 @@ dotted_range_box::dotted_range_box(QWidget* parent)
     setMouseTracking(true);
     setStyleSheet(button_style);
     set_tool_tips();
+    platform::when_translucency_changes(this, [this] {
+        m_translucent = platform::can_show_translucency();
+        if (isVisible())
+            refresh();
+    });
 
     connect(m_size_bar, &capture_range_bar::sig_reset_capture, this, &dotted_range_box::sig_reset_capture);
     connect(m_size_bar, &capture_range_bar::sig_set_dotted_size, this, [this](int width, int height) {

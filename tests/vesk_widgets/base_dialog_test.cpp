@@ -1,8 +1,11 @@
+#include "platform/desktop/window_effects.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "tests/vesk_widgets/shown.h"
 #include "vesk_widgets/QuestionDialog.h"
+#include "vesk_widgets/dialog_geometry.h"
 
+#include <QProcess>
 #include <QScreen>
 
 using namespace support;
@@ -71,6 +74,37 @@ TEST(base_dialog, shows_no_black_border)
         }
         return picture.pixelColor(40, 40) == Qt::white;
     }));
+}
+
+TEST(base_dialog, paints_its_surroundings_anew_as_a_compositing_manager_comes_or_goes)
+{
+    if (platform::can_show_translucency())
+        GTEST_SKIP() << "starts a compositing manager of its own";
+    QWidget parent;
+    const QColor behind("#88CCFF");
+    parent.setPalette(behind);
+    parent.resize(800, 600);
+    show_and_wait(parent);
+    QuestionDialog dialog("Delete?", &parent);
+    show_and_wait(dialog);
+
+    // Beyond the shadow's reach, within it, and where an outline stands in for it without a compositing manager.
+    const QRect area = dialog.geometry();
+    const auto at = [&](int x) { return grab_screen().pixelColor(area.x() + x, area.center().y()); };
+    const QColor outline(208, 208, 208);
+    ASSERT_TRUE(wait_until([&] { return at(dialog_geometry::margin - 1) == outline; }));
+
+    QProcess compositor;
+    compositor.start("picom", {"--backend", "xrender", "--config", "/dev/null"});
+    EXPECT_TRUE(wait_until([&] {
+        const QColor shade = at(dialog_geometry::margin - 3);
+        return shade != behind && shade != outline && shade.lightness() > 128;
+    })) << "no shadow";
+
+    compositor.terminate();
+    compositor.waitForFinished();
+    EXPECT_TRUE(wait_until([&] { return at(dialog_geometry::margin - 1) == outline && at(2) == behind; }))
+        << "no outline, or a frame around it";
 }
 
 TEST(base_dialog, resizes_from_all_eight_zones_down_to_its_minimum)

@@ -188,7 +188,7 @@ TEST(window_effects, shape_what_shows_and_what_takes_clicks)
     EXPECT_TRUE(wait_until([&] { return passed.size() == 1 && taken.size() == 1; }));
 }
 
-TEST(window_effects, a_window_is_cut_to_its_body_as_it_shows_again_after_a_compositing_manager_came_or_went)
+TEST(window_effects, a_window_is_cut_to_its_body_while_no_compositing_manager_runs_as_one_comes_or_goes)
 {
     ASSERT_FALSE(can_show_translucency()); // this desktop has none of its own
     QPushButton beneath;
@@ -204,28 +204,33 @@ TEST(window_effects, a_window_is_cut_to_its_body_as_it_shows_again_after_a_compo
     mask_to_body(&window, &body, 10);
     const auto margin_shows = [] { return grab_screen().pixelColor(110, 300) == Qt::red; };
     const auto body_shows = [] { return grab_screen().pixelColor(300, 300) == Qt::red; };
-
-    QProcess compositor;
-    const auto show_again = [&] {
-        window.hide();
-        ASSERT_TRUE(wait_until([&] { return !body_shows(); }));
-        window.show();
-        ASSERT_TRUE(wait_until(body_shows));
-    };
     window.show();
     ASSERT_TRUE(wait_until(body_shows));
     EXPECT_TRUE(wait_until([&] { return !margin_shows(); }));
 
-    compositor.start("picom", {"--backend", "xrender", "--config", "/dev/null"});
-    ASSERT_TRUE(wait_until(can_show_translucency));
-    ASSERT_NO_FATAL_FAILURE(show_again());
-    EXPECT_TRUE(wait_until(margin_shows)) << "still cut with a compositing manager";
+    QProcess compositor;
+    for (const bool hidden_between : {false, true}) {
+        SCOPED_TRACE(hidden_between ? "shown again" : "left shown");
+        const auto show_again = [&] {
+            if (!hidden_between)
+                return;
+            window.hide();
+            ASSERT_TRUE(wait_until([&] { return !body_shows(); }));
+            window.show();
+            ASSERT_TRUE(wait_until(body_shows));
+        };
+        compositor.start("picom", {"--backend", "xrender", "--config", "/dev/null"});
+        ASSERT_TRUE(wait_until(can_show_translucency));
+        ASSERT_NO_FATAL_FAILURE(show_again());
+        EXPECT_TRUE(wait_until(margin_shows)) << "still cut with a compositing manager";
 
-    compositor.terminate();
-    compositor.waitForFinished();
-    ASSERT_TRUE(wait_until([] { return !can_show_translucency(); }));
-    ASSERT_NO_FATAL_FAILURE(show_again());
-    EXPECT_TRUE(wait_until([&] { return !margin_shows(); })) << "not cut without one";
+        compositor.terminate();
+        compositor.waitForFinished();
+        ASSERT_TRUE(wait_until([] { return !can_show_translucency(); }));
+        ASSERT_NO_FATAL_FAILURE(show_again());
+        EXPECT_TRUE(wait_until([&] { return !margin_shows(); })) << "not cut without one";
+        EXPECT_TRUE(body_shows());
+    }
 }
 
 /// Whether the engine's screen source leaves the window out of its picture.
