@@ -33,8 +33,8 @@ widget_follower* follow_shape(QWidget* window, std::function<QRegion()> shape)
             window->clearMask();
         }
     };
-    auto* follower = new widget_follower(window, "body_mask",
-                                         {QEvent::Show, QEvent::Hide, QEvent::Resize, QEvent::Move}, std::move(apply));
+    auto* follower =
+        new widget_follower(window, "body_mask", {QEvent::Show, QEvent::Resize, QEvent::Move}, std::move(apply));
     // What the window paints around its body, a shadow or an edge, changes with the answer as well.
     when_translucency_changes(follower, [window, follower] {
         follower->run();
