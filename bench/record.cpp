@@ -891,9 +891,13 @@ public:
         QFile text(folder + "/busy.txt");
         if (!text.open(QIODevice::WriteOnly))
             qFatal("the terminal's text cannot be written");
+        // Every line as long as the next, so that the page gives the encoder as much to do all through the text and
+        // recordings made at different places of it compare.
         for (int line = 0; line < 200000; ++line)
-            text.write(
-                QString("%1 the quick brown fox jumps over the lazy dog %2\n").arg(line).arg(line * 7919).toUtf8());
+            text.write(QString("%1 the quick brown fox jumps over the lazy dog %2\n")
+                           .arg(line, 6, 10, QChar('0'))
+                           .arg(qint64(line) * 7919, 10, 10, QChar('0'))
+                           .toUtf8());
         text.close();
         m_terminal.start("xterm", {"-geometry", "238x80+0+0", "-fa", "Monospace", "-fs", "9", "-e",
                                    QString("while :; do cat '%1'; done").arg(text.fileName())});
@@ -1031,10 +1035,10 @@ void busy_table(const QStringList& rates, int rounds, int seconds, const QString
     }
     std::printf("\nmedians of %d rounds of %d s; load at the end %s", rounds, seconds,
                 support::read_file("/proc/loadavg").constData());
-    std::printf("%4s %-8s %9s %9s %9s %7s %9s %9s %8s %s\n", "fps", "path", "ms/frame", "X ms/fr", "sum", "sum/",
-                "frames/s", "new/s", "new/", "rate");
-    std::printf("%4s %-8s %9s %9s %9s %7s %9s %9s %8s\n", "", "", "ours", "past page", "", "floor", "in file", "",
-                "floor");
+    std::printf("%4s %-8s %9s %9s %9s %7s %7s %9s %9s %8s %s\n", "fps", "path", "ms/frame", "X ms/fr", "sum", "sum/",
+                "sum/", "frames/s", "new/s", "new/", "rate");
+    std::printf("%4s %-8s %9s %9s %9s %7s %7s %9s %9s %8s\n", "", "", "ours", "past page", "", "floor", "round's",
+                "in file", "", "floor");
     for (const QString& rate : rates) {
         const int fps = rate.toInt();
         const auto figure = [&](const QString& path_name, const std::function<double(const busy_row&)>& of) {
@@ -1045,19 +1049,29 @@ void busy_table(const QStringList& rates, int rounds, int seconds, const QString
         };
         const auto sum = [](const busy_row& row) { return row.ours + row.x_server; };
         const auto fresh = [](const busy_row& row) { return row.new_pictures; };
+        // Each against the floor of its own round, which ran just before or after it: the page's cost to the encoder
+        // drifts with what the terminal shows, more than between two recordings side by side.
+        const auto against_rounds_floor = [&](const QString& path_name) {
+            const std::vector<busy_row>& own = rows[{fps, path_name}];
+            const std::vector<busy_row>& floors = rows[{fps, "floor"}];
+            std::vector<double> ratios;
+            for (size_t round = 0; round < std::min(own.size(), floors.size()); ++round)
+                ratios.push_back(sum(own[round]) / std::max(1e-9, sum(floors[round])));
+            return median(ratios);
+        };
         for (const QString& path_name : busy_paths) {
             const double ms_per_frame = 1000.0 / fps;
             bool constant = true;
             for (const busy_row& row : rows[{fps, path_name}])
                 constant = constant && row.constant;
-            std::printf("%4d %-8s %9.2f %9.2f %9.2f %7.2f %9.1f %9.1f %7.1f%% %s\n", fps, qUtf8Printable(path_name),
-                        figure(path_name, [](const busy_row& row) { return row.ours; }) * ms_per_frame,
-                        figure(path_name, [](const busy_row& row) { return row.x_server; }) * ms_per_frame,
-                        figure(path_name, sum) * ms_per_frame,
-                        figure(path_name, sum) / std::max(1e-9, figure("floor", sum)),
-                        figure(path_name, [](const busy_row& row) { return row.frames; }), figure(path_name, fresh),
-                        100 * figure(path_name, fresh) / std::max(1e-9, figure("floor", fresh)),
-                        constant ? "constant" : "variable");
+            std::printf(
+                "%4d %-8s %9.2f %9.2f %9.2f %7.2f %7.2f %9.1f %9.1f %7.1f%% %s\n", fps, qUtf8Printable(path_name),
+                figure(path_name, [](const busy_row& row) { return row.ours; }) * ms_per_frame,
+                figure(path_name, [](const busy_row& row) { return row.x_server; }) * ms_per_frame,
+                figure(path_name, sum) * ms_per_frame, figure(path_name, sum) / std::max(1e-9, figure("floor", sum)),
+                against_rounds_floor(path_name), figure(path_name, [](const busy_row& row) { return row.frames; }),
+                figure(path_name, fresh), 100 * figure(path_name, fresh) / std::max(1e-9, figure("floor", fresh)),
+                constant ? "constant" : "variable");
         }
     }
 }
