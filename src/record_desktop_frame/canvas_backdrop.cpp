@@ -45,6 +45,12 @@ void canvas_backdrop::refresh()
     m_canvas->update();
 }
 
+void canvas_backdrop::take_anew()
+{
+    m_picture = QPixmap();
+    refresh();
+}
+
 QRegion canvas_backdrop::floating_windows() const
 {
     QRegion region;

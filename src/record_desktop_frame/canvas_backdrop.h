@@ -15,6 +15,8 @@ public:
 
     /// Renews what is not covered at present. Call it before the canvas takes a tool.
     void refresh();
+    /// Takes the whole picture again, as after a compositing manager went. The canvas must be off the screen.
+    void take_anew();
 
 private:
     QRegion floating_windows() const;

@@ -5,6 +5,7 @@
 #include "image_drawer/YImageDrawer.h"
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/own_windows.h"
+#include "platform/desktop/window_effects.h"
 #include "record_common/record_start.h"
 #include "record_common/recorded_monitor.h"
 #include "record_control_bar/full_screen_ontop_hint.h"
@@ -40,6 +41,8 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, Q
     m_host->move_control_bar(cwgt_utils::get_ctrl_bar_pos(canvas_rect));
     m_host->show();
 
+    platform::when_translucency_changes(this, [this] { follow_translucency(); });
+
     connect(frame, &dotted_range_box::sig_recording_move, this, &screen_overlays::on_recording_dotted_move);
     connect(frame, &dotted_range_box::sig_recording_release, this, &screen_overlays::on_recording_dotted_release);
     frame->set_locked(frame->is_full_screen());
@@ -66,6 +69,7 @@ void screen_overlays::connect_host()
     });
     connect(m_host, &host::sig_is_show_white_board, this, [this](bool visible) {
         m_host->set_annotation_active(visible);
+        m_drawing = visible;
         m_canvas->setVisible(visible);
         if (!visible)
             m_canvas->exit_white_board();
@@ -77,6 +81,27 @@ void screen_overlays::connect_host()
     connect(m_host, &host::sig_visible_spotlight, this, &screen_overlays::on_visible_spotlight);
     connect(m_host, &host::sig_spotlight_size, this, &screen_overlays::on_spotlight_size);
     connect(m_canvas, &YImageDrawer::sig_undo_redo_state, m_host, &host::set_undo_redo_state);
+}
+
+// A compositing manager that goes while the user draws leaves the canvas black where it was see-through, and the screen
+// beneath can be read only with the canvas off it. One that comes shows the screen through the canvas again.
+void screen_overlays::follow_translucency()
+{
+    if (!m_drawing)
+        return;
+    if (platform::can_show_translucency()) {
+        m_canvas->update();
+        return;
+    }
+    m_canvas->hide();
+    platform::after_windows_hidden(this, [this] {
+        // The user may have put the canvas away meanwhile, or the recording ended.
+        if (!m_drawing || m_canvas->isVisible())
+            return;
+        if (!platform::can_show_translucency())
+            m_backdrop->take_anew();
+        m_canvas->show();
+    });
 }
 
 void screen_overlays::stop_record()
@@ -129,6 +154,7 @@ void screen_overlays::on_stopped()
     on_visible_spotlight(false, 0);
     m_host->set_annotation_active(false);
     m_host->hide();
+    m_drawing = false;
     m_canvas->hide();
     obs_manage::instance()->remove_monitor_item();
     emit sig_stopped();

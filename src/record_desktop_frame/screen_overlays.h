@@ -38,12 +38,14 @@ private:
     void on_recording_dotted_move(const QRect& rect);
     void on_recording_dotted_release();
     void on_stopped();
+    void follow_translucency();
 
     dotted_range_box* const m_frame;
     QPointer<YImageDrawer> m_canvas; ///< Owned; the parent of the next three.
     canvas_backdrop* m_backdrop = nullptr;
     full_screen_ontop_hint* m_host = nullptr;
     spotlight_widget* m_spotlight = nullptr;
+    bool m_drawing = false; ///< Whether the user has the canvas shown.
     /// Stops the recording, once, when its monitor goes or changes: the file keeps what was recorded.
     recorded_monitor* m_monitor = nullptr;
 };

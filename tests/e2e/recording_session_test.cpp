@@ -1,5 +1,6 @@
 // The real program records the screen, driven by mouse and hot keys, and the files are decoded.
 
+#include "platform/desktop/window_effects.h"
 #include "platform/desktop/windows.h"
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
@@ -305,6 +306,41 @@ TEST_F(recording_session, keys_spotlight_and_drawings_are_in_the_file)
     });
     for (const char* overlay : {"keys", "spotlight", "white board", "stroke"})
         EXPECT_TRUE(seen.contains(overlay)) << overlay;
+}
+
+TEST_F(recording_session, drawings_keep_the_screen_beneath_in_sight_as_a_compositing_manager_goes)
+{
+    if (platform::can_show_translucency())
+        GTEST_SKIP() << "starts a compositing manager of its own";
+    QProcess compositor;
+    compositor.start("picom", {"--backend", "xrender", "--config", "/dev/null"});
+    ASSERT_TRUE(wait_until([] { return platform::can_show_translucency(); }));
+    ASSERT_NO_FATAL_FAILURE(open_page());
+    xdotool({"key", "F7"});
+    ASSERT_TRUE(bar_is_ready());
+
+    xdotool({"key", "F4"});
+    const QPoint tools = window_rect("Drawing tools").topLeft();
+    click_at(tools + pen_tool);
+    const QPoint stroke(300, 200);
+    const QPoint bare(600, 400);
+    support::drag(stroke - QPoint(100, 0), stroke + QPoint(100, 0));
+    ASSERT_TRUE(screen_shows(stroke, pen_red));
+    ASSERT_TRUE(screen_shows(bare, wallpaper_colour));
+
+    compositor.terminate();
+    compositor.waitForFinished();
+    EXPECT_TRUE(screen_shows(bare, wallpaper_colour)) << "the canvas hides the screen";
+    EXPECT_TRUE(screen_shows(stroke, pen_red));
+    // The canvas still takes the pen, above the screen and below the tools.
+    const QPoint second(300, 300);
+    support::drag(second - QPoint(100, 0), second + QPoint(100, 0));
+    EXPECT_TRUE(screen_shows(second, pen_red));
+
+    xdotool({"key", "F4"});
+    click_at(bar + stop_button);
+    ASSERT_TRUE(recordings_end(1));
+    EXPECT_EQ(app.quit(), 0);
 }
 
 } // namespace
