@@ -84,15 +84,11 @@ void screen_overlays::connect_host()
 }
 
 // A compositing manager that goes while the user draws leaves the canvas black where it was see-through, and the screen
-// beneath can be read only with the canvas off it. One that comes shows the screen through the canvas again.
+// beneath can be read only with the canvas off it. One that comes needs nothing here: the canvas repaints itself.
 void screen_overlays::follow_translucency()
 {
-    if (!m_drawing)
+    if (!m_drawing || platform::can_show_translucency())
         return;
-    if (platform::can_show_translucency()) {
-        m_canvas->update();
-        return;
-    }
     m_canvas->hide();
     platform::after_windows_hidden(this, [this] {
         // The user may have put the canvas away meanwhile, or the recording ended.
