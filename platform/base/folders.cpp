@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +67,20 @@ QString make_writable_folder(const QString& path)
     if (access(folder.constData(), W_OK | X_OK) != 0)
         return reason(errno);
     return {};
+}
+
+bool make_private_file(const QString& path)
+{
+    // Not blocking, for a pipe of that name.
+    const int file = open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
+    if (file < 0)
+        return false;
+    struct stat status = {};
+    const bool made = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+                      ((status.st_mode & 0777) == 0600 || fchmod(file, 0600) == 0);
+    close(file);
+    return made;
 }
 
 } // namespace platform

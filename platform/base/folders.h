@@ -25,4 +25,9 @@ QString log_folder();
 /// the system's words ("Read-only file system", "Not a directory"); empty when files can be made there.
 QString make_writable_folder(const QString& path);
 
+/// Makes the file at the path one that only the user may read or write, an empty one if there is none yet, so that
+/// settings or a database written into it later are never open to others, not even for a moment: whatever rewrites or
+/// opens it keeps its rights. False for a symbolic link, which is left as it is, or where no file can be made.
+bool make_private_file(const QString& path);
+
 } // namespace platform

@@ -129,8 +129,7 @@ void record_gmain::init_data_dir()
     file_utils::keep_newest_files(folder, {"*.zip"}, kept_crashes);
     file_utils::keep_newest_files(platform::log_folder() + "/crashes", {"*.dmp"}, kept_crashes);
     qDebug() << "path:" << folder;
-    if (const QString config = folder + "/config.ini"; !file_utils::file_exists(config))
-        file_utils::create_file(config);
+    platform::make_private_file(folder + "/config.ini");
 }
 
 void record_gmain::load_fonts()
@@ -177,10 +176,8 @@ void record_gmain::init_tray()
 void record_gmain::init_database()
 {
     const QString path = platform::data_folder() + "/record.db";
-    if (record_db::instance()->open(path)) {
-        file_utils::make_private(path);
+    if (record_db::instance()->open(path))
         return;
-    }
     LOG(WARNING) << "cannot open " << path;
     show_notice_later(QT_TR_NOOP("Your settings and file list could not be opened. Recordings are still saved to the "
                                  "record folder, but changes will not be remembered."));

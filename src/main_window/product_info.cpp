@@ -73,13 +73,14 @@ void offer_translation(QWidget* window)
 bool note_version_run()
 {
     // "config.ini" stays empty: it only marks the data folder.
-    QSettings config(platform::data_folder() + "/" + last_run_file, QSettings::IniFormat);
+    const QString path = platform::data_folder() + "/" + last_run_file;
+    platform::make_private_file(path);
+    QSettings config(path, QSettings::IniFormat);
     const auto last = QVersionNumber::fromString(config.value(last_run_version_key).toString());
     if (QVersionNumber::fromString(version()) <= last)
         return false;
     config.setValue(last_run_version_key, version());
     config.sync();
-    file_utils::make_private(config.fileName());
     return true;
 }
 

@@ -105,6 +105,8 @@ bool register_recording(const QString& path, media_type type)
 
 void note_recording_begun(const QString& path, media_type type)
 {
+    // It names the user's recording.
+    platform::make_private_file(state_file());
     QSettings state(state_file(), QSettings::IniFormat);
     state.setValue(begun_path_key, path);
     state.setValue(begun_type_key, int(type));

@@ -1,12 +1,14 @@
 #include "utils/record_db.h"
 
 #include "platform/base/deployment.h"
+#include "platform/base/folders.h"
 #include "platform/sqlcipher/sqlcipher_driver.h"
 #include "utils/file_utils.h"
 #include "utils/glog_wrapper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlError>
@@ -137,6 +139,8 @@ bool record_db::open(const QString& path)
               database.setConnectOptions("UTF8");
               database.setDatabaseName(m_path);
               database.setPassword(m_password);
+              // The settings name the user's files and accounts; SQLite gives its journals the same rights.
+              platform::make_private_file(m_path);
               if (!database.open()) {
                   opened->set_value(std::nullopt);
                   return;
@@ -253,10 +257,12 @@ QString record_db::keep_unreadable_text(const QString& name, const QString& text
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
     const QString path =
         file_utils::unused_path(QFileInfo(m_path).absoluteFilePath() + ".unreadable-" + name + "-" + stamp + ".txt");
+    platform::make_private_file(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        QFile::remove(path);
         return {};
-    file_utils::make_private(path);
+    }
     return path;
 }
 

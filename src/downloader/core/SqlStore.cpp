@@ -1,7 +1,7 @@
 #include "downloader/core/SqlStore.h"
 
 #include "platform/base/deployment.h"
-#include "utils/file_utils.h"
+#include "platform/base/folders.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -19,10 +19,10 @@ void SqlStore::openConnection(const QString& name, const QString& path)
     // This driver ignores both: the files are plain SQLite.
     m_connection.setUserName("root");
     m_connection.setPassword(platform::deployment::value("downloader_db_password", "qvtm5831"));
+    // It holds the user's downloads and cookies; SQLite gives its journals the same rights.
+    platform::make_private_file(path);
     if (!m_connection.open())
         qDebug() << m_texts.open << path << m_connection.lastError();
-    // It holds the user's downloads and cookies; SQLite gives its journals the same rights.
-    file_utils::make_private(path);
 }
 
 bool SqlStore::prepare(QSqlQuery& query, const QString& sql) const

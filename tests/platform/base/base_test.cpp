@@ -7,14 +7,70 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 using namespace platform;
 using ending = program_result::ending;
+
+namespace {
+
+int mode_of(const QString& path)
+{
+    struct stat status = {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+TEST(make_private_file, the_file_is_the_users_alone_from_its_first_moment_through_what_rewrites_it)
+{
+    const QTemporaryDir folder;
+    const mode_t was = umask(022);
+    const auto restore = qScopeGuard([was] { umask(was); });
+
+    // QSettings writes a new file beside the old and puts it in its place, with the old one's rights.
+    const QString settings = folder.filePath("settings.ini");
+    ASSERT_TRUE(make_private_file(settings));
+    EXPECT_EQ(mode_of(settings), 0600);
+    EXPECT_EQ(QFileInfo(settings).size(), 0);
+    {
+        QSettings file(settings, QSettings::IniFormat);
+        file.setValue("key", "value");
+        file.sync();
+        ASSERT_EQ(file.status(), QSettings::NoError);
+    }
+    EXPECT_EQ(mode_of(settings), 0600);
+    EXPECT_EQ(QSettings(settings, QSettings::IniFormat).value("key").toString(), "value");
+
+    // An older version's file is closed and keeps what it holds.
+    const QString old = folder.filePath("old.db");
+    support::write_file(old, "content");
+    ASSERT_EQ(mode_of(old), 0644);
+    EXPECT_TRUE(make_private_file(old));
+    EXPECT_EQ(mode_of(old), 0600);
+    EXPECT_EQ(support::read_file(old), "content");
+
+    // Neither what a link leads to nor a pipe is touched, and a pipe does not hold it up.
+    const QString target = folder.filePath("elsewhere.txt");
+    support::write_file(target, "theirs");
+    const QString link = folder.filePath("link.db");
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_FALSE(make_private_file(link));
+    EXPECT_EQ(mode_of(target), 0644);
+    const QString pipe = folder.filePath("pipe.db");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    EXPECT_FALSE(make_private_file(pipe));
+    EXPECT_EQ(mode_of(pipe), 0644);
+
+    EXPECT_FALSE(make_private_file(folder.filePath("missing/settings.ini")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
+}
 
 TEST(deployment, reads_the_per_user_file)
 {
