@@ -1,32 +1,18 @@
 #include "vesk_user/Database.h"
 
+#include "platform/base/folders.h"
 #include "vesk_user/protected_value.h"
 #include "vesk_user/user_settings.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 constexpr char connection_name[] = "userDB";
-
-/// The file holds secrets, if only enciphered ones: it is made, and kept, readable by its user alone.
-void make_private(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
-    ::chmod(name.constData(), 0600);
-}
 
 /// Qt binds a null text as NULL, which the NOT NULL columns refuse.
 QVariant text(const QString& value)
@@ -51,7 +37,8 @@ void Database::open()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(folder);
     const QString path = folder + "/user.db";
-    make_private(path);
+    // It holds secrets, if only enciphered ones.
+    platform::make_private_file(path);
 
     m_db = QSqlDatabase::addDatabase("QSQLITE", connection_name);
     m_db.setDatabaseName(path);

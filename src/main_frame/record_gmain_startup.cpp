@@ -121,11 +121,8 @@ void record_gmain::init_data_dir()
     // Crashes leave a dump and an archive of the logs each; the newest few are enough.
     constexpr int kept_crashes = 5;
 
+    // The logging has made the data folder, and closed it.
     const QString folder = platform::data_folder();
-    file_utils::create_floder(folder);
-    // The settings and the library name the user's files; the downloader's databases hold cookies. This also closes
-    // what an older version, or a run that was killed, left open.
-    file_utils::make_private(folder);
     file_utils::keep_newest_files(folder, {"*.zip"}, kept_crashes);
     file_utils::keep_newest_files(platform::log_folder() + "/crashes", {"*.dmp"}, kept_crashes);
     qDebug() << "path:" << folder;

@@ -15,7 +15,10 @@ void init_glog()
 
     const QString folder = platform::log_folder() + "/log";
     file_utils::create_floder(folder);
-    file_utils::make_private(platform::log_folder());
+    // The first to make the data folder: it is closed before anything is written into it. The settings and the
+    // library name the user's files, the downloader's databases hold cookies, and an older version, or a run that was
+    // killed, may have left some of it open.
+    file_utils::make_private(platform::data_folder());
     file_utils::keep_newest_files(folder, {"Quelmo.*"}, kept_logs - 1);
 
     google::InitGoogleLogging("Quelmo");
