@@ -104,9 +104,10 @@ bool record_task_logic::start_task(record_task_item* task)
         return false;
     }
 
+    // The file runs from here; the bar and the drawing canvas can take a while to come on a busy machine.
+    start_duration_timer();
     m_overlays = new screen_overlays(m_frame.get(), path, this);
     connect(m_overlays, &screen_overlays::sig_stopped, this, &record_task_logic::on_task_stopped);
-    start_duration_timer();
     LOG(INFO) << "scheduled task started: " << task->task_id << " -> " << path; // Its name is the user's.
     return true;
 }

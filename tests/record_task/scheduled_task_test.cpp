@@ -10,10 +10,16 @@
 #include "utils/json_utils.h"
 #include "utils/record_db.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QX11Info>
 
 #include <csignal>
+#include <thread>
+
+#include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +142,54 @@ TEST(scheduled_task, quitting_during_a_task_keeps_its_recording)
     const support::media file = support::read_media(files[0]);
     EXPECT_TRUE(file.opened);
     EXPECT_GT(file.duration, 1);
+}
+
+/// The bar and the other windows of a recording come after its file is begun; a busy desktop can hold them up for a
+/// while, which is not the task's time. Here every other client of the X server is held for two seconds from the
+/// moment the file appears.
+TEST(scheduled_task, a_task_lasts_its_length_also_when_its_windows_come_late)
+{
+    support::quelmo_app app;
+    app.seed_settings({{"record_end_open_view", false}, {"mouse_is_show", false}});
+    record_task_item task;
+    task.start_time = format_task_time(QDateTime::currentDateTime().addSecs(start_lead_seconds));
+    task.duration = task_seconds;
+    task.task_area_options = task_area_full;
+    task.end_dothing = task_end_quit;
+    task.is_open = true;
+    app.with_database([&](record_db& database) {
+        database.create_task_table();
+        ASSERT_TRUE(database.insert_task(task.task_id, record_task_config::task_to_json(&task)));
+    });
+
+    ASSERT_TRUE(app.start());
+    bool held = false;
+    std::thread holder([&] {
+        const QDir folder(app.record_folder() + "/video");
+        QElapsedTimer waited;
+        waited.start();
+        while (folder.entryList({"*.mp4"}, QDir::Files).isEmpty()) {
+            if (waited.elapsed() > (start_lead_seconds + 30) * 1000)
+                return;
+            QThread::msleep(1);
+        }
+        xcb_connection_t* server = QX11Info::connection();
+        xcb_grab_server(server);
+        xcb_flush(server);
+        QThread::msleep(2000);
+        xcb_ungrab_server(server);
+        xcb_flush(server);
+        held = true;
+    });
+    EXPECT_EQ(app.wait_for_exit(), 0);
+    holder.join();
+    ASSERT_TRUE(held) << "no recording began";
+
+    const QStringList files = app.stored_media().keys();
+    ASSERT_EQ(files.size(), 1);
+    const support::media file = support::read_media(files[0]);
+    ASSERT_TRUE(file.opened);
+    expect_length(file);
 }
 
 } // namespace
