@@ -328,7 +328,7 @@ void YImageDrawer::update_window_shape()
 {
     const bool see_through = draw_type == draw_mouse && !white_board;
     const QRegion region =
-        (see_through ? covered_region(*scene) : QRegion(rect())) - pass_through.translated(-canvas_origin);
+        (see_through ? covered_region(*scene) : QRegion(rect())) - pass_through.translated(-geometry().topLeft());
     platform::set_input_region(this, region);
     if (!platform::can_show_translucency())
         platform::set_window_shape(this, region);
@@ -364,6 +364,6 @@ void YImageDrawer::paintEvent(QPaintEvent*)
     if (!backdrop || platform::can_show_translucency())
         return;
     QPainter painter(this);
-    painter.translate(-canvas_origin);
+    painter.translate(-geometry().topLeft());
     backdrop(painter);
 }

@@ -30,9 +30,10 @@ public:
     void move_canvas(QRect rect);
     void exit_white_board();
 
-    /// Paints, in desktop coordinates, what lies beneath the canvas. It is used where translucency cannot be shown.
+    /// Paints, in desktop coordinates at the window's present place, what lies beneath the canvas. It is used where
+    /// translucency cannot be shown.
     void set_backdrop(std::function<void(QPainter&)> paint);
-    /// Leaves a region of the desktop to the window beneath, whatever the tool.
+    /// Leaves a region of the desktop, counted at the window's present place, to the window beneath, whatever the tool.
     void set_pass_through(const QRegion& region);
     /// Paints the drawings alone, without focus frame or handles, with the canvas's corner at (0, 0).
     void render_items(QPainter& painter);

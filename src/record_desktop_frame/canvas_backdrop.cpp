@@ -19,9 +19,9 @@ QRegion covered_by(const QWidget* window)
 
 } // namespace
 
-canvas_backdrop::canvas_backdrop(YImageDrawer* canvas) : QObject(canvas), m_canvas(canvas), m_origin(canvas->pos())
+canvas_backdrop::canvas_backdrop(YImageDrawer* canvas) : QObject(canvas), m_canvas(canvas)
 {
-    canvas->set_backdrop([this](QPainter& painter) { painter.drawPixmap(m_origin, m_picture); });
+    canvas->set_backdrop([this](QPainter& painter) { painter.drawPixmap(m_place.topLeft(), m_picture); });
 }
 
 void canvas_backdrop::refresh()
@@ -31,17 +31,19 @@ void canvas_backdrop::refresh()
     const QRect area = m_canvas->geometry();
     QScreen* screen = m_canvas->screen();
     const QPoint corner = area.topLeft() - screen->geometry().topLeft();
-    const QPixmap now = screen->grabWindow(0, corner.x(), corner.y(), area.width(), area.height());
+    QPixmap now = screen->grabWindow(0, corner.x(), corner.y(), area.width(), area.height());
     const QRegion holes = floating_windows();
 
-    if (m_picture.isNull()) {
-        m_picture = now;
-    } else {
-        QPainter painter(&m_picture);
-        painter.setClipRegion((QRegion(area) - covered_by(m_canvas) - holes).translated(-area.topLeft()));
-        painter.drawPixmap(0, 0, now);
+    // What the canvas and our floating windows cover cannot be read; what was seen there before is kept, where the
+    // canvas stood then.
+    if (!m_picture.isNull()) {
+        QPainter painter(&now);
+        painter.setClipRegion((covered_by(m_canvas) + holes).translated(-area.topLeft()));
+        painter.drawPixmap(m_place.topLeft() - area.topLeft(), m_picture);
     }
-    m_canvas->set_pass_through(holes.translated(m_origin - area.topLeft()));
+    m_picture = now;
+    m_place = area;
+    m_canvas->set_pass_through(holes);
     m_canvas->update();
 }
 

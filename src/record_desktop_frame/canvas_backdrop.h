@@ -13,15 +13,16 @@ public:
     /// Becomes a child of the canvas, which has just been given its place.
     explicit canvas_backdrop(YImageDrawer* canvas);
 
-    /// Renews what is not covered at present. Call it before the canvas takes a tool.
+    /// Renews what is not covered at present, where the canvas stands now. Call it before the canvas takes a tool.
     void refresh();
-    /// Takes the whole picture again, as after a compositing manager went. The canvas must be off the screen.
+    /// Takes the whole picture again, as after a compositing manager went or the canvas was moved. The canvas must be
+    /// off the screen.
     void take_anew();
 
 private:
     QRegion floating_windows() const;
 
     YImageDrawer* const m_canvas;
-    const QPoint m_origin; ///< The canvas goes on counting desktop coordinates from here when its window is moved.
     QPixmap m_picture;
+    QRect m_place; ///< Where on the desktop the picture was seen.
 };

@@ -83,12 +83,18 @@ void screen_overlays::connect_host()
     connect(m_canvas, &YImageDrawer::sig_undo_redo_state, m_host, &host::set_undo_redo_state);
 }
 
-// A compositing manager that goes while the user draws leaves the canvas black where it was see-through, and the screen
-// beneath can be read only with the canvas off it. One that comes needs nothing here: the canvas repaints itself.
+// A compositing manager that goes while the user draws leaves the canvas black where it was see-through. One that comes
+// needs nothing here: the canvas repaints itself.
 void screen_overlays::follow_translucency()
 {
     if (!m_drawing || platform::can_show_translucency())
         return;
+    show_canvas_anew();
+}
+
+// Without a compositing manager the screen beneath the canvas can be read only with the canvas off it.
+void screen_overlays::show_canvas_anew()
+{
     m_canvas->hide();
     platform::after_windows_hidden(this, [this] {
         // The user may have put the canvas away meanwhile, or the recording ended.
@@ -132,6 +138,10 @@ void screen_overlays::on_recording_dotted_move(const QRect& rect)
     const QRect device_area = m_frame->get_area(true);
     obs_manage::instance()->set_monitor_pos(device_area.x(), device_area.y());
     m_canvas->move((rect - canvas_inset).topLeft());
+    // Without a compositing manager the canvas shows a still picture of the screen where it stood, which is not what
+    // lies beneath it now: it comes back over the new place once the frame is let go.
+    if (m_drawing && !platform::can_show_translucency())
+        m_canvas->hide();
     if (m_spotlight)
         m_spotlight->move(rect.topLeft());
     m_host->set_control_bar_visible(false);
@@ -141,6 +151,8 @@ void screen_overlays::on_recording_dotted_release()
 {
     m_host->move_control_bar(cwgt_utils::get_ctrl_bar_pos(m_frame->get_area(false)));
     m_host->set_control_bar_visible(true);
+    if (m_drawing && !m_canvas->isVisible())
+        show_canvas_anew();
 }
 
 void screen_overlays::on_stopped()

@@ -39,6 +39,7 @@ private:
     void on_recording_dotted_release();
     void on_stopped();
     void follow_translucency();
+    void show_canvas_anew();
 
     dotted_range_box* const m_frame;
     QPointer<YImageDrawer> m_canvas; ///< Owned; the parent of the next three.

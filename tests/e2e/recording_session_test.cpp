@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFrame>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,8 @@ constexpr double tone_hz = 440;
 // Places in the main window
 constexpr QPoint title_bar(400, 40);
 constexpr QPoint screen_tile(248, 155);
+constexpr QPoint custom_button(287, 152);
+constexpr QPoint smallest_size(292, 238); ///< 640 x 480, the last of the Custom menu
 constexpr QPoint record_button(840, 448);
 // in the control bar
 constexpr QPoint stop_button(95, 35);
@@ -341,6 +344,64 @@ TEST_F(recording_session, drawings_keep_the_screen_beneath_in_sight_as_a_composi
     click_at(bar + stop_button);
     ASSERT_TRUE(recordings_end(1));
     EXPECT_EQ(app.quit(), 0);
+}
+
+// The drawings go along when the user drags the area while drawing, and the screen beneath its new place shows through
+// them, with a compositing manager or without, on the screen and in the file.
+TEST_F(recording_session, drawings_go_with_a_dragged_area_over_the_screen_beneath_it)
+{
+    const QColor patch_blue("#2040E0");
+    QFrame patch(&wallpaper); // beneath where the area goes, away from where it starts
+    patch.setStyleSheet(QString("background: %1; border: none;").arg(patch_blue.name()));
+    patch.setGeometry(990, 330, 120, 160);
+    patch.show();
+    ASSERT_NO_FATAL_FAILURE(open_page());
+    click_at(main_window + custom_button);
+    run_events_for(500);
+    click_at(main_window + smallest_size);
+    const QRect area(screen.center() - QPoint(319, 239), QSize(640, 480));
+    ASSERT_TRUE(screen_shows(area.topLeft(), accent));
+    xdotool({"key", "F7"});
+    ASSERT_TRUE(screen_shows(cwgt_utils::get_ctrl_bar_pos(area - QMargins(4, 4, 4, 4)) + stop_button, stop_red));
+
+    xdotool({"key", "F4"});
+    const QPoint tools = window_rect("Drawing tools").topLeft();
+    click_at(tools + pen_tool);
+    const QPoint stroke = area.topLeft() + QPoint(130, 130);
+    support::drag(stroke - QPoint(60, 0), stroke + QPoint(60, 0));
+    ASSERT_TRUE(screen_shows(stroke, pen_red));
+
+    // By the corner handle, which lies partly outside the canvas.
+    const QPoint shift(200, 100);
+    support::drag(area.topLeft() - QPoint(2, 2), area.topLeft() - QPoint(2, 2) + shift);
+    const QRect moved = area.translated(shift);
+    EXPECT_TRUE(screen_shows(stroke + shift, pen_red)) << "the drawing stayed behind";
+    EXPECT_TRUE(screen_shows(patch.geometry().center(), patch_blue)) << "the canvas shows where it was";
+    EXPECT_TRUE(screen_shows(stroke, wallpaper_colour));
+
+    click_at(tools + pen_tool);
+    const QPoint second = moved.topLeft() + QPoint(130, 300);
+    support::drag(second - QPoint(60, 0), second + QPoint(60, 0));
+    EXPECT_TRUE(screen_shows(second, pen_red));
+    EXPECT_TRUE(screen_shows(patch.geometry().center(), patch_blue));
+    run_events_for(1200); // a few frames on a busy machine
+
+    xdotool({"key", "F4"});
+    xdotool({"key", "F7"});
+    ASSERT_TRUE(recordings_end(1));
+    ASSERT_EQ(app.quit(), 0);
+    ASSERT_EQ(app.stored_media().size(), 1);
+    int with_second = 0;
+    int without_patch = 0;
+    support::read_media(app.stored_media().firstKey(), [&](const QImage& frame, double) {
+        if (frame.pixelColor(second - moved.topLeft()).red() <= 130)
+            return;
+        ++with_second;
+        if (!similar(frame.pixelColor(patch.geometry().center() - moved.topLeft()), patch_blue))
+            ++without_patch;
+    });
+    EXPECT_GT(with_second, 0);
+    EXPECT_EQ(without_patch, 0) << "of " << with_second;
 }
 
 } // namespace
