@@ -99,14 +99,17 @@ int MediaDownload::record(const Resolved& resolved)
     if (!file.open(QIODevice::Append))
         return DownloadError;
 
-    const auto report = [&] { m_listener.onBegin(liveOffset + Ok, file.size()); };
-    report();
+    qint64 reportedSize = file.size();
+    m_listener.onBegin(liveOffset + Ok, reportedSize);
     recordLive(
         resolved.streams(), m_access.proxy, file,
         [this] { return m_listener.shouldStop() || m_listener.shouldEndLive(); },
         [&] {
-            if (isReportDue())
-                report();
+            // A growth too soon after the last report waits for a later tick, not for more data.
+            if (file.size() != reportedSize && isReportDue()) {
+                reportedSize = file.size();
+                m_listener.onBegin(liveOffset + Ok, reportedSize);
+            }
         });
     file.close();
 

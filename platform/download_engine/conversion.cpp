@@ -130,7 +130,7 @@ bool convertMedia(const QStringList& inputs, const MediaChoice& media, const QSt
 }
 
 bool recordLive(const QVector<QJsonObject>& streams, const QUrl& proxy, QIODevice& file, const StopCheck& shouldStop,
-                const std::function<void()>& onData)
+                const std::function<void()>& onTick)
 {
     QStringList arguments;
     for (const QJsonObject& stream : streams)
@@ -146,12 +146,14 @@ bool recordLive(const QVector<QJsonObject>& streams, const QUrl& proxy, QIODevic
               << "pipe:1";
 
     bool written = true;
-    platform::program_options options = childOptions([&] { return !written || shouldStop(); });
+    // The stop check is asked several times a second, also while no output comes: a caller that reported only as
+    // output arrives would hold back the size of the last of it for as long as the broadcast is silent.
+    platform::program_options options = childOptions([&] {
+        onTick();
+        return !written || shouldStop();
+    });
     options.environment.insert("http_proxy", proxy.toEncoded());
-    options.on_output = [&](const QByteArray& bytes) {
-        written = written && file.write(bytes) == bytes.size();
-        onData();
-    };
+    options.on_output = [&](const QByteArray& bytes) { written = written && file.write(bytes) == bytes.size(); };
     return transcode(arguments, options) && written;
 }
 

@@ -27,9 +27,9 @@ int mp3Rate(int quality);
 bool convertMedia(const QStringList& inputs, const MediaChoice& media, const QString& output,
                   const StopCheck& shouldStop, const std::function<void(int percent)>& onProgress);
 
-/// Appends live streams to `file` as a transport stream, which stays readable wherever it is cut off. True when the
-/// broadcast ended by itself.
+/// Appends live streams to `file` as a transport stream, which stays readable wherever it is cut off. `onTick` is
+/// called several times a second, also while the broadcast sends nothing. True when the broadcast ended by itself.
 bool recordLive(const QVector<QJsonObject>& streams, const QUrl& proxy, QIODevice& file, const StopCheck& shouldStop,
-                const std::function<void()>& onData);
+                const std::function<void()>& onTick);
 
 } // namespace veskmobileutil

@@ -40,13 +40,17 @@ protected:
         return wait_until([&] { return item->downloadedSize() > 12000; }, patience_ms);
     }
 
-    /// Serves four seconds of a source as one transport stream segment.
-    void serve_segment(const QString& path, const QStringList& arguments)
+    /// Serves four seconds of a source as one transport stream segment, at full speed or at `bytes_per_second`.
+    /// Returns its size.
+    qint64 serve_segment(const QString& path, const QStringList& arguments, int bytes_per_second = 0)
     {
         const QString file = storage.filePath("segment.ts");
         QFile::remove(file);
-        ASSERT_TRUE(make_media(QStringList{"-f", "lavfi", "-i"} + arguments + QStringList{"-t", "4"}, file));
-        server.route(path, read_file(file));
+        EXPECT_TRUE(make_media(QStringList{"-f", "lavfi", "-i"} + arguments + QStringList{"-t", "4"}, file));
+        http_response segment(read_file(file));
+        segment.bytes_per_second = bytes_per_second;
+        server.route(path, segment);
+        return segment.body.size();
     }
 
     void serve_playlist(const QString& path, const QByteArray& lines)
@@ -215,11 +219,14 @@ TEST_F(downloads, separate_streams_within_the_quality_limit_are_merged)
 
 TEST_F(downloads, a_live_stream_is_recorded_until_it_is_ended)
 {
-    serve_segment("/live.ts", {"testsrc=s=320x240", "-c:v", "libx264", "-pix_fmt", "yuv420p"});
-    serve_playlist("/live.m3u8", (one_segment + "live.ts\n").repeated(3));
+    // One segment that comes in over a fraction of a second, and then nothing new for a while: the size shown catches
+    // up with what was recorded, although no more data comes that could prompt a report.
+    const qint64 segment =
+        serve_segment("/live.ts", {"testsrc=s=320x240", "-c:v", "libx264", "-pix_fmt", "yuv420p"}, 200000);
+    serve_playlist("/live.m3u8", one_segment + "live.ts\n");
 
     const LibraryItemPtr item = submit(server.url("/live.m3u8"));
-    ASSERT_TRUE(wait_until([&] { return item->isHttpLive() && item->filesize > 20000; }, patience_ms));
+    ASSERT_TRUE(wait_until([&] { return item->isHttpLive() && item->filesize > segment * 9 / 10; }, patience_ms));
     Veskmobileutil::instance()->stopDownload(item->taskId());
     ASSERT_TRUE(finishes(item));
     EXPECT_GT(read_media(item->downloaded_path).frame_times.size(), 10U);
