@@ -75,6 +75,7 @@ record_control_bar::record_control_bar(bool top_level, QWidget* parent)
             Qt::QueuedConnection);
     connect(&slide, &QPropertyAnimation::finished, this, &record_control_bar::on_slide_finished);
     elapsed_timer.setTimerType(Qt::PreciseTimer);
+    elapsed_timer.setSingleShot(true);
     elapsed_timer.callOnTimeout(this, &record_control_bar::on_timer);
     size_timer.setInterval(size_check_ms);
     size_timer.callOnTimeout(this, [this] {
@@ -165,7 +166,8 @@ void record_control_bar::show_and_start()
 void record_control_bar::start_timer(bool run)
 {
     if (run) {
-        elapsed_timer.start(tick_ms);
+        // Ticks that a busy main thread misses are not made up for, so each one is set anew from the engine's time.
+        elapsed_timer.start(int(tick_ms - obs_manage::instance()->get_recorded_ms() % tick_ms));
         size_timer.start();
     } else {
         elapsed_timer.stop();
@@ -175,10 +177,16 @@ void record_control_bar::start_timer(bool run)
 
 void record_control_bar::on_timer()
 {
-    ui->lab_time->setText(clock_text(++elapsed_seconds));
+    show_clock();
+    start_timer(true);
     // A scheduled task has its own end.
     if (!global_settings::instance()->is_task_recording)
         check_auto_stop();
+}
+
+void record_control_bar::show_clock()
+{
+    ui->lab_time->setText(clock_text(recorded_seconds()));
 }
 
 void record_control_bar::on_pause_record()
@@ -188,6 +196,7 @@ void record_control_bar::on_pause_record()
     paused = !paused;
     show_pause_state();
     obs_manage::instance()->pause_record(paused);
+    show_clock();
     start_timer(!paused);
 }
 

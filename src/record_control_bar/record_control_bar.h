@@ -40,7 +40,7 @@ public:
     void show_and_start();
     /// True from show_and_start() until the file is registered.
     bool is_running() const { return state != run_state::idle; }
-    /// Starts or halts the count of seconds, which is never reset.
+    /// Starts or halts the redrawing of the clock and the auto-stop's checks. The time itself is the engine's.
     void start_timer(bool run);
 
     /// Emits nothing.
@@ -100,6 +100,7 @@ private:
     void on_click_annotate(bool checked);
     void raise_controls();
     void on_timer();
+    void show_clock();
     void connect_hotkeys(bool on);
     void on_hotkey(const QString& action);
 
@@ -109,6 +110,8 @@ private:
     /// What the library calls the file being recorded.
     media_type recorded_type() const { return record_mode == record_mode_audio ? media_audio : media_video; }
     void check_auto_stop();
+    /// The whole seconds that the recording holds so far, without its pauses.
+    static qint64 recorded_seconds();
 
     // record_control_bar_placement.cpp
     QPoint to_parent(QPoint desktop_point) const;
@@ -131,10 +134,9 @@ private:
     run_state state = run_state::idle;
     bool paused = false;
     bool quitting = false;
-    QString failure; ///< Why the output broke, if it did.
-    QTimer elapsed_timer;
-    QTimer size_timer; ///< looks at the size more often than the clock changes, for an auto-stop by size
-    qint64 elapsed_seconds = 0;
+    QString failure;                 ///< Why the output broke, if it did.
+    QTimer elapsed_timer;            ///< comes when the recorded time reaches its next whole second
+    QTimer size_timer;               ///< looks at the size more often than the clock changes, for an auto-stop by size
     qint64 last_screenshot_time = 0; ///< Unix time
 
     bool pressed = false;

@@ -86,7 +86,7 @@ void record_control_bar::on_stop_record(bool click)
 
     // Events are handled from here on, and the bar's window may be deleted by one of them.
     const QPointer<record_control_bar> alive = this;
-    const qint64 seconds = elapsed_seconds;
+    const qint64 seconds = recorded_seconds();
     const bool kept = close_recording(QString(record_file), recorded_type(), click);
     record_gmain::instance()->update_record_path();
     global_settings::instance()->is_recording = false;
@@ -121,13 +121,18 @@ void record_control_bar::wind_down()
         hide();
 }
 
+qint64 record_control_bar::recorded_seconds()
+{
+    return obs_manage::instance()->get_recorded_ms() / 1000;
+}
+
 void record_control_bar::check_auto_stop()
 {
     const global_settings* settings = global_settings::instance();
     if (!settings->is_auto_stop)
         return;
     constexpr quint64 mebibyte = 1024 * 1024;
-    const bool reached = settings->record_time_condition ? elapsed_seconds > settings->record_duration
+    const bool reached = settings->record_time_condition ? recorded_seconds() > settings->record_duration
                                                          : obs_manage::instance()->get_record_size_bytes() >=
                                                                quint64(settings->record_size) * mebibyte;
     if (!reached)

@@ -174,6 +174,11 @@ quint64 obs_manage::get_record_size_bytes() const
     return m_parts ? m_parts->recording.size_bytes() : 0;
 }
 
+qint64 obs_manage::get_recorded_ms() const
+{
+    return m_parts ? m_parts->recording.recorded_ms() : 0;
+}
+
 int obs_manage::get_free_space_mb(const QString& path) const
 {
     constexpr qint64 mebibyte = 1024 * 1024;

@@ -54,6 +54,9 @@ public:
     bool is_scene_fixed() const;
     /// The size of the recording's file, with what is encoded and waits to go into it.
     quint64 get_record_size_bytes() const;
+    /// The recording's time: from the start of its file, without its pauses, on a steady clock. Once the file is
+    /// closed, what it reached; 0 before the first recording.
+    qint64 get_recorded_ms() const;
     int get_free_space_mb(const QString& path) const;
     /// A value of hw_encoder_type.
     int get_hw_encoder_type() const;

@@ -60,6 +60,7 @@ bool record_session::conclude_start(bool started, const QString& path)
         return false;
     }
     m_record_path = path;
+    m_clock.start();
     m_keep_awake.emplace(tr("Recording"));
     return true;
 }
@@ -72,6 +73,7 @@ void record_session::stop()
     }
     LOG(INFO) << "obs manage call stop record";
     m_record_handle->stop();
+    m_clock.stop(); // the file ends here
 }
 
 void record_session::finish()
@@ -90,6 +92,7 @@ void record_session::finish()
     m_canvas.reset();
     m_canvas_rest.reset();
     m_keep_awake.reset();
+    m_clock.stop();
 
     // A receiver may start the next recording.
     const QString path = m_record_path;
@@ -102,14 +105,18 @@ void record_session::finish()
 
 void record_session::pause(bool pause)
 {
-    if (m_record_handle)
-        m_record_handle->pause(pause);
+    if (!m_record_handle || !m_record_handle->is_active())
+        return;
+    m_record_handle->pause(pause);
+    m_clock.set_paused(pause);
 }
 
 void record_session::set_raw_audio_paused(bool paused)
 {
-    if (m_raw_audio)
-        m_raw_audio->set_paused(paused);
+    if (!m_raw_audio)
+        return;
+    m_raw_audio->set_paused(paused);
+    m_clock.set_paused(paused);
 }
 
 bool record_session::is_recording() const

@@ -4,6 +4,7 @@
 #include "record_sdk/obs_core.h"
 #include "record_sdk/obs_record_handle.h"
 #include "record_sdk/raw_audio_tap.h"
+#include "record_sdk/recording_clock.h"
 
 #include <QObject>
 
@@ -29,6 +30,9 @@ public:
     bool records_picture() const { return is_recording() && m_canvas; }
     /// What the file holds, and what is encoded and waits to go into it.
     quint64 size_bytes() const;
+    /// The time recorded since the output started, without the pauses; after the end, the time that the recording
+    /// reached.
+    qint64 recorded_ms() const { return m_clock.elapsed_ms(); }
 
 signals:
     void sig_failed(const QString& reason);
@@ -45,4 +49,5 @@ private:
     std::optional<canvas_rest> m_canvas_rest; ///< while the picture is recorded without the canvas
     std::unique_ptr<obs_record_handle> m_record_handle;
     std::unique_ptr<raw_audio_tap> m_raw_audio;
+    recording_clock m_clock;
 };

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace {
 
 using support::accent;
@@ -232,17 +234,26 @@ TEST_F(recording_session, the_speaker_button_works_in_a_second_recording_which_a
     EXPECT_TRUE(heard.contains(QRegularExpression(R"(TT\.{5,}TT)"))) << heard.toStdString();
 }
 
+/// The limit counts what the file holds: neither a pause nor a program that stood still for a while lengthens it.
 TEST_F(recording_session, auto_stop_for_one_time_quits_the_program_and_is_used_up)
 {
     ASSERT_NO_FATAL_FAILURE(open_page(
-        {{"is_auto_stop", true}, {"record_duration", 5}, {"record_is_one_time", true}, {"record_end_dothing", 1}}));
+        {{"is_auto_stop", true}, {"record_duration", 8}, {"record_is_one_time", true}, {"record_end_dothing", 1}}));
     xdotool({"key", "F7"});
+    ASSERT_TRUE(bar_is_ready());
+    xdotool({"key", "F8"});
+    run_events_for(1000);
+    xdotool({"key", "F8"});
+    run_events_for(300);
+    app.send_signal(SIGSTOP);
+    run_events_for(3000);
+    app.send_signal(SIGCONT);
     ASSERT_EQ(app.wait_for_exit(), 0);
 
     ASSERT_EQ(app.stored_media().size(), 1);
     const support::media file = support::read_media(app.stored_media().firstKey());
     EXPECT_EQ(file.decode_errors, 0);
-    EXPECT_GT(file.duration, 5.5);
+    EXPECT_NEAR(file.duration, 9, 0.4) << "the stop comes as the clock passes the limit";
     EXPECT_FALSE(app.stored_settings()["is_auto_stop"].toBool(true));
 }
 

@@ -20,6 +20,9 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using support::wait_until;
@@ -182,23 +185,37 @@ TEST_F(bar_stop, a_stop_that_leaves_nothing_that_plays_lists_nothing_and_says_so
     }
 }
 
-TEST_F(bar_stop, auto_stop_waits_out_a_pause_and_then_runs_its_end_action)
+/// The clock and the limit go by what the file holds: from the start of the file, which the bar follows late on a busy
+/// machine, without the pauses, however long the main thread is held up.
+TEST_F(bar_stop, auto_stop_waits_out_pauses_and_stalls_and_then_runs_its_end_action)
 {
     const support::bus_service logind("org.freedesktop.login1");
     settings.is_auto_stop = settings.record_time_condition = settings.record_is_one_time = true;
-    settings.record_duration = 2;
+    settings.record_duration = 4;
     settings.record_end_dothing = end_action_sleep;
-    record("talk.mp3");
+    const auto hold_main_thread = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    path = folder.filePath("talk.mp3");
+    settings.audio_format = "MP3";
+    engine.set_speaker_device("default", false);
+    ASSERT_TRUE(engine.start_audio_record(path, 48000, 128));
+    hold_main_thread(700);
+    show_bar();
 
-    bar->on_pause_record();
-    support::run_events_for(3500);
-    EXPECT_EQ(clock(), "00:00:00");
-    bar->on_pause_record();
+    for (const int ms : {600, 500}) {
+        support::run_events_for(ms);
+        bar->on_pause_record();
+        const QString at_pause = clock();
+        support::run_events_for(1500);
+        EXPECT_EQ(clock(), at_pause);
+        bar->on_pause_record();
+    }
+    QTimer::singleShot(100, [&] { hold_main_thread(2500); });
 
     ASSERT_TRUE(wait_until([&] { return logind.calls().contains("Suspend(false)"); }));
-    EXPECT_EQ(clock(), "00:00:03");
+    EXPECT_EQ(clock(), "00:00:05");
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(settings.is_auto_stop);
+    EXPECT_NEAR(support::read_media(path).audio_seconds(), 5, 0.3);
 }
 
 TEST_F(bar_stop, auto_stop_by_size_ends_the_file_soon_after_its_limit)
