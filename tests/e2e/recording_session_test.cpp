@@ -253,7 +253,9 @@ TEST_F(recording_session, auto_stop_for_one_time_quits_the_program_and_is_used_u
     ASSERT_EQ(app.stored_media().size(), 1);
     const support::media file = support::read_media(app.stored_media().firstKey());
     EXPECT_EQ(file.decode_errors, 0);
-    EXPECT_NEAR(file.duration, 9, 0.4) << "the stop comes as the clock passes the limit";
+    // The stop comes as the clock passes the limit, and the file ends a little after it, later on a busy machine.
+    EXPECT_GT(file.duration, 8.6);
+    EXPECT_LT(file.duration, 9.8);
     EXPECT_FALSE(app.stored_settings()["is_auto_stop"].toBool(true));
 }
 

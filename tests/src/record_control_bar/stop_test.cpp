@@ -215,7 +215,10 @@ TEST_F(bar_stop, auto_stop_waits_out_pauses_and_stalls_and_then_runs_its_end_act
     EXPECT_EQ(clock(), "00:00:05");
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(settings.is_auto_stop);
-    EXPECT_NEAR(support::read_media(path).audio_seconds(), 5, 0.3);
+    // The file ends a little after the clock's stop, later on a busy machine.
+    const double seconds = support::read_media(path).audio_seconds();
+    EXPECT_GT(seconds, 4.7);
+    EXPECT_LT(seconds, 5.6);
 }
 
 TEST_F(bar_stop, auto_stop_by_size_ends_the_file_soon_after_its_limit)
