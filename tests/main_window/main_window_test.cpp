@@ -140,7 +140,8 @@ TEST_F(main_window, follows_a_drag_of_its_title_bar)
     }));
     const QPoint grip = window->mapToGlobal({400, 40});
     support::drag(grip, grip + QPoint(-120, 70));
-    EXPECT_TRUE(wait_until([&] { return window->pos() == before + QPoint(-120, 70); }));
+    EXPECT_TRUE(wait_until([&] { return window->pos() == before + QPoint(-120, 70); }))
+        << "from " << before.x() << "," << before.y() << " to " << window->pos().x() << "," << window->pos().y();
 }
 
 TEST_F(main_window, close_requests_ask_once_and_without_a_tray_never_hide_it)
