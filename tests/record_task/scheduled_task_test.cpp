@@ -36,6 +36,16 @@ void expect_length(const support::media& file)
     EXPECT_NEAR(file.duration, task_seconds + 1, 0.6);
 }
 
+/// Stores the tasks where the program loads them at its start.
+void store_tasks(support::quelmo_app& app, std::initializer_list<const record_task_item*> tasks)
+{
+    app.with_database([&](record_db& database) {
+        database.create_task_table();
+        for (const record_task_item* task : tasks)
+            ASSERT_TRUE(database.insert_task(task->task_id, record_task_config::task_to_json(task)));
+    });
+}
+
 TEST(scheduled_task, tasks_record_their_area_and_sound_by_themselves_and_the_last_quits_the_program)
 {
     ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "blue"}), 0);
@@ -66,11 +76,7 @@ TEST(scheduled_task, tasks_record_their_area_and_sound_by_themselves_and_the_las
     full.end_dothing = task_end_quit;
     full.is_open = true;
 
-    app.with_database([&](record_db& database) {
-        database.create_task_table();
-        for (const record_task_item* task : {&region, &full})
-            ASSERT_TRUE(database.insert_task(task->task_id, record_task_config::task_to_json(task)));
-    });
+    ASSERT_NO_FATAL_FAILURE(store_tasks(app, {&region, &full}));
 
     ASSERT_TRUE(app.start());
     // The program misses every tick from a second before the start until a second after it.
@@ -127,10 +133,7 @@ TEST(scheduled_task, quitting_during_a_task_keeps_its_recording)
     task.start_time = format_task_time(QDateTime::currentDateTime().addSecs(start_lead_seconds));
     task.duration = 60;
     task.is_open = true;
-    app.with_database([&](record_db& database) {
-        database.create_task_table();
-        ASSERT_TRUE(database.insert_task(task.task_id, record_task_config::task_to_json(&task)));
-    });
+    ASSERT_NO_FATAL_FAILURE(store_tasks(app, {&task}));
 
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(app.wait_for_output("scheduled task started"));
@@ -157,10 +160,7 @@ TEST(scheduled_task, a_task_lasts_its_length_also_when_its_windows_come_late)
     task.task_area_options = task_area_full;
     task.end_dothing = task_end_quit;
     task.is_open = true;
-    app.with_database([&](record_db& database) {
-        database.create_task_table();
-        ASSERT_TRUE(database.insert_task(task.task_id, record_task_config::task_to_json(&task)));
-    });
+    ASSERT_NO_FATAL_FAILURE(store_tasks(app, {&task}));
 
     ASSERT_TRUE(app.start());
     bool held = false;
