@@ -2,6 +2,7 @@
 
 #include "platform/desktop/window_effects.h"
 #include "vesk_widgets/dialog_geometry.h"
+#include "vesk_widgets/owner_screen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -218,8 +219,11 @@ void BaseDialog::growToFitContent()
 void BaseDialog::centerWindow(bool onScreen)
 {
     const QWidget* parent = parentWidget();
-    const QRect area = parent && !onScreen ? QRect(parent->mapToGlobal(QPoint()), parent->size())
-                                           : QGuiApplication::primaryScreen()->geometry();
+    if (!parent || onScreen) {
+        owner_screen::centre(this, parent);
+        return;
+    }
+    const QRect area(parent->mapToGlobal(QPoint()), parent->size());
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 

@@ -26,7 +26,7 @@ public:
     void useFrameSize();
     /// The same for a content of the given size.
     void setWindowSize(int width, int height);
-    /// Centres over the parent; on the primary screen with `onScreen` or without a parent.
+    /// Centres over the parent; on the parent's screen with `onScreen`, and on the pointer's without a parent.
     void centerWindow(bool onScreen = false);
     /// The content frame's size at the dialog's position plus the margin. Hides QWidget's.
     QRect frameGeometry();

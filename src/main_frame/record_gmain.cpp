@@ -7,6 +7,7 @@
 #include "platform/base/crash_dump.h"
 #include "platform/base/folders.h"
 #include "platform/desktop/shell.h"
+#include "record_common/record_start.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_file_manage/vlc_player.h"
 #include "record_task/record_task_config.h"
@@ -145,12 +146,7 @@ void record_gmain::on_crash_dump() const
 /// Tells the user something once the windows are up and the language is set. Blocks nothing.
 void record_gmain::show_notice_later(const char* text)
 {
-    QTimer::singleShot(0, this, [this, text] {
-        auto* notice = new custom_question_dialog(tr(text), m_main_frame);
-        notice->setAttribute(Qt::WA_DeleteOnClose);
-        notice->set_single_button_text(tr("OK"));
-        notice->show();
-    });
+    QTimer::singleShot(0, this, [this, text] { show_notice(tr(text), m_main_frame); });
 }
 
 void record_gmain::set_ctrl_bar(record_control_bar* bar)

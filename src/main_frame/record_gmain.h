@@ -60,7 +60,8 @@ public:
     void show_webcam_frame(bool show);
     /// Also stops the file manager's player.
     void show_file_manage(bool show);
-    /// Centres a window on the primary screen, and brings it to the front.
+    /// Centres a window on the monitor of the main window (the pointer's for the main window itself), and brings it
+    /// to the front.
     void center_window(QWidget* window);
     /// Brings back the window that the user last worked in.
     void on_tray_show();

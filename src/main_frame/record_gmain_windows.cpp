@@ -4,15 +4,14 @@
 
 #include "main_window/record_main_frame.h"
 #include "platform/desktop/windows.h"
+#include "record_common/record_start.h"
 #include "record_file_manage/record_file_manage.h"
 #include "record_music_frame/record_webcam_frame.h"
-#include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
+#include "vesk_widgets/owner_screen.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -166,8 +165,8 @@ void record_gmain::show_file_manage(bool show)
 
 void record_gmain::center_window(QWidget* window)
 {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2);
+    // Every other window belongs to the main window, which stays where the user put it while it is hidden.
+    owner_screen::centre(window, window != m_main_frame ? m_main_frame.data() : nullptr);
     bring_to_front(window);
 }
 
@@ -229,10 +228,7 @@ void record_gmain::show_record_folder_notice()
         return;
     }
     // Over the window that the end of the recording brought up, such as the library, which would otherwise cover it.
-    auto* notice = new custom_question_dialog(std::exchange(m_record_folder_notice, {}), shown_window());
-    notice->setAttribute(Qt::WA_DeleteOnClose);
-    notice->set_single_button_text(tr("OK"));
-    notice->show();
+    show_notice(std::exchange(m_record_folder_notice, {}), shown_window());
 }
 
 void record_gmain::add_media_item(const QJsonObject& row, int /*unused*/)

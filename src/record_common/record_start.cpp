@@ -18,6 +18,7 @@
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 
 #include <algorithm>
@@ -33,6 +34,38 @@ constexpr int hotkey_pause_seconds = 2;
 constexpr int least_height = 100;
 
 enum class outcome { started, refused, failed, quitting };
+
+/// The property in which a notice keeps what it says.
+constexpr char notice_text[] = "quelmo_notice_text";
+
+/// Keeps a notice with its window: hidden while the window is, as during a recording, and above it whenever it
+/// shows again.
+class notice_keeper : public QObject
+{
+public:
+    notice_keeper(QWidget* notice, QWidget* window) : QObject(notice), m_notice(notice)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && m_notice->isVisible()) {
+            m_hidden_with_window = true;
+            m_notice->hide();
+        } else if (event->type() == QEvent::Show && (m_notice->isVisible() || m_hidden_with_window)) {
+            m_hidden_with_window = false;
+            m_notice->show();
+            m_notice->raise();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* const m_notice; ///< The parent.
+    bool m_hidden_with_window = false;
+};
 
 /// False when the program is told to quit first.
 bool wait_for_hidden_windows()
@@ -105,9 +138,21 @@ outcome run_steps(const record_plan& plan, QString& path, QString& problem)
 
 void show_notice(const QString& text, QWidget* window)
 {
+    // Said once: a notice that says the same gives way to this one, over the window that is meant now.
+    for (QWidget* open : QApplication::topLevelWidgets()) {
+        if (open->property(notice_text).toString() == text)
+            open->close();
+    }
+    // A notice belongs to a window: alone it would float over the desktop during a recording, and sink beneath the
+    // main window when that comes back.
+    if (!window)
+        window = record_gmain::instance()->shown_window();
     auto* message = new custom_question_dialog(text, window);
+    message->setProperty(notice_text, text);
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->set_single_button_text(QCoreApplication::translate("record_start", "OK"));
+    if (window)
+        new notice_keeper(message, window);
     message->show();
 }
 

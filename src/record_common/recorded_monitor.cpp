@@ -33,6 +33,15 @@ void recorded_monitor::follow_monitors()
     const std::optional<platform::monitor_info> monitor = platform::monitor_with_identity(m_identity);
     if (monitor && monitor->device == m_device)
         return;
+    if (monitor && monitor->device.size() == m_device.size()) {
+        const QPoint by = monitor->device.topLeft() - m_device.topLeft();
+        LOG(INFO) << "the recorded monitor " << m_device.width() << "x" << m_device.height() << " moved from "
+                  << m_device.x() << "," << m_device.y() << " to " << monitor->device.x() << "," << monitor->device.y()
+                  << "; the recording follows it";
+        m_device = monitor->device;
+        emit moved(by);
+        return;
+    }
     m_lost = true;
     LOG(WARNING) << "the recorded monitor " << m_device.width() << "x" << m_device.height() << " at " << m_device.x()
                  << "," << m_device.y() << (monitor ? " has changed" : " has gone") << "; the recording stops";

@@ -55,7 +55,10 @@ void full_screen_ontop_hint::create_shape_panel(bool visible)
     tool_bar->set_pin_visible(false);
     connect(tool_bar, &shape_ctrl_panel::sig_darw_shape_option, this, &full_screen_ontop_hint::on_shape_option);
 
-    tool_bar->move(width() - tool_bar->width() - tool_bar_margin, height() / 2 - tool_bar->height() / 2);
+    // A window of its own: placed on the desktop, at the right edge of this one's screen.
+    const QRect screen = geometry();
+    tool_bar->move(screen.x() + screen.width() - tool_bar->width() - tool_bar_margin,
+                   screen.y() + screen.height() / 2 - tool_bar->height() / 2);
     tool_bar->setVisible(visible);
     GAnalytics::instance()->sendEvent("recording_screen_annotation");
 }
@@ -92,6 +95,14 @@ void full_screen_ontop_hint::move_control_bar(QPoint position)
 {
     if (control_bar)
         control_bar->place_at(position);
+}
+
+void full_screen_ontop_hint::follow_monitor(QPoint by)
+{
+    // The control bar is a child and comes along.
+    move(pos() + by);
+    if (tool_bar)
+        tool_bar->move(tool_bar->pos() + by);
 }
 
 void full_screen_ontop_hint::stop_record()

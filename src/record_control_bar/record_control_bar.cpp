@@ -15,11 +15,11 @@
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_common_component/mouse_history.h"
 #include "ui_record_control_bar.h"
-#include "utils/cwgt_utils.h"
 #include "utils/file_utils.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 #include "vesk_core/GAnalytics.h"
+#include "vesk_widgets/owner_screen.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -245,7 +245,7 @@ void record_control_bar::on_click_auto_stop_task()
     if (auto_stop_popup)
         auto_stop_popup->deleteLater();
     auto_stop_popup = new record_task_bar(this);
-    auto_stop_popup->move(cwgt_utils::get_screen_rect(false).center() - auto_stop_popup->rect().center());
+    owner_screen::centre(auto_stop_popup, this); // on the bar's monitor
     auto_stop_popup->show();
     auto_stop_popup->activateWindow();
     GAnalytics::instance()->sendEvent("recording_automatic_stop");

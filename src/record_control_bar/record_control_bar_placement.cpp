@@ -212,15 +212,21 @@ void record_control_bar::follow_monitors()
     if (!isWindow())
         return;
     const QVector<platform::monitor_info>& monitors = platform::monitor_watch::instance()->monitors();
-    if (std::any_of(monitors.begin(), monitors.end(),
-                    [this](const platform::monitor_info& each) { return each.device == monitor; }))
-        return;
-    // Its monitor has gone or changed, and its place may now lie on no screen or over an edge: it starts again on
-    // the same output where that is still there, else on the primary one.
+    // Another monitor may have taken the place of its own.
     const auto same_output = std::find_if(monitors.begin(), monitors.end(), [this](const platform::monitor_info& each) {
         return monitor_screen && each.screen == monitor_screen;
     });
+    if (same_output != monitors.end() && same_output->device == monitor)
+        return;
     pressed = false;
+    if (same_output != monitors.end() && same_output->device.size() == monitor.size()) {
+        // Its monitor has only moved, as the others do when the one at the left goes: the bar goes with it. Each
+        // screen is scaled about its corner, so the distance is the same in Qt's pixels.
+        place_at(pos() + same_output->device.topLeft() - monitor.topLeft());
+        return;
+    }
+    // Its monitor has gone or changed, and its place may now lie on no screen or over an edge: it starts again on
+    // the same output where that is still there, else on the primary one.
     place_default(same_output != monitors.end() ? same_output->logical : primary_screen());
 }
 

@@ -236,7 +236,9 @@ void record_desktop_frame::on_click_record_type(bool is_full_record)
 void record_desktop_frame::on_custom_select_area(bool is_fixed_size, int width, int height)
 {
     if (is_fixed_size) {
-        set_area(centred_area({width, height}, cwgt_utils::get_screen_rect(true)));
+        // On the monitor that the frame is on, which the user chose in the list.
+        const std::optional<platform::monitor_info> monitor = platform::monitor_at(m_frame->get_area(true).center());
+        set_area(centred_area({width, height}, monitor ? monitor->device : cwgt_utils::get_screen_rect(true)));
         GAnalytics::instance()->sendEvent(QStringLiteral("screen_size_custom_fixed_%1_%2").arg(width).arg(height));
         return;
     }

@@ -100,6 +100,12 @@ bool record_desktop_frame::start_desktop_record()
 
     m_overlays = new screen_overlays(m_frame.get(), path, this);
     connect(m_overlays, &screen_overlays::sig_stopped, this, &record_desktop_frame::on_screen_record_stopped);
+    connect(m_overlays, &screen_overlays::sig_monitor_moved, this, [this] {
+        place_keystroke_overlay();
+        if (const std::optional<platform::monitor_info> monitor =
+                platform::monitor_under(m_frame->get_area(true).center()))
+            m_webcam->keep_on(monitor->logical);
+    });
     start_mouse_effects();
     start_keystroke_overlay();
     return true;

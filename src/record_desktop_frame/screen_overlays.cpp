@@ -49,6 +49,7 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, Q
 
     if (const std::optional<platform::monitor_info> monitor = platform::monitor_under(frame->get_area(true).center())) {
         m_monitor = new recorded_monitor(*monitor, this);
+        connect(m_monitor, &recorded_monitor::moved, this, &screen_overlays::follow_monitor);
         connect(m_monitor, &recorded_monitor::lost, this, &screen_overlays::stop_record);
     }
 }
@@ -153,6 +154,18 @@ void screen_overlays::on_recording_dotted_release()
     m_host->set_control_bar_visible(true);
     if (m_drawing && !m_canvas->isVisible())
         show_canvas_anew();
+}
+
+void screen_overlays::follow_monitor(QPoint by)
+{
+    // The screen source reads the monitor where it is now; the same part of it is recorded.
+    obs_manage::instance()->follow_monitor_move(by);
+    m_frame->set_area(m_frame->get_area(true).translated(by));
+    m_canvas->move(m_canvas->pos() + by);
+    if (m_spotlight)
+        m_spotlight->move(m_spotlight->pos() + by);
+    m_host->follow_monitor(by);
+    emit sig_monitor_moved(by);
 }
 
 void screen_overlays::on_stopped()

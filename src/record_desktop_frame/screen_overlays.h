@@ -30,6 +30,9 @@ signals:
     /// The recording has ended and its file is registered. The windows are hidden, the screen has left the engine's
     /// scene, and task bar and icons are back. The receiver calls deleteLater().
     void sig_stopped();
+    /// The recorded monitor has moved, and the frame with it, by `by` (device pixels, which are also the logical
+    /// distance, since each screen is scaled about its own corner).
+    void sig_monitor_moved(QPoint by);
 
 private:
     void connect_host();
@@ -38,6 +41,7 @@ private:
     void on_recording_dotted_move(const QRect& rect);
     void on_recording_dotted_release();
     void on_stopped();
+    void follow_monitor(QPoint by);
     void follow_translucency();
     void show_canvas_anew();
 
@@ -47,6 +51,7 @@ private:
     full_screen_ontop_hint* m_host = nullptr;
     spotlight_widget* m_spotlight = nullptr;
     bool m_drawing = false; ///< Whether the user has the canvas shown.
-    /// Stops the recording, once, when its monitor goes or changes: the file keeps what was recorded.
+    /// Stops the recording, once, when its monitor goes or changes size: the file keeps what was recorded. When the
+    /// monitor only moves, everything here moves with it.
     recorded_monitor* m_monitor = nullptr;
 };

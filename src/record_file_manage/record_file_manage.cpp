@@ -5,10 +5,8 @@
 #include "record_file_manage/record_crop/record_crop.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_record_file_manage.h"
-#include "utils/cwgt_utils.h"
 #include "vesk_core/GAnalytics.h"
-
-#include <algorithm>
+#include "vesk_widgets/owner_screen.h"
 
 namespace {
 constexpr int back_delay_ms = 200;
@@ -88,11 +86,9 @@ void record_file_manage::on_crop(const QString& filename)
     controller->set_crop_editor_open(true);
     connect(m_editor, &QObject::destroyed, controller, [controller] { controller->set_crop_editor_open(false); });
 
-    // Centred on the screen; where it is larger than the screen, as at a high scale, its title bar stays on it,
-    // for that is where the window is dragged, left and closed.
-    const QRect screen = cwgt_utils::get_screen_rect(false);
-    const QPoint centred = screen.center() - m_editor->rect().center();
-    m_editor->move(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top()));
+    // Centred on the screen of the library; where it is larger than the screen, as at a high scale, its title bar
+    // stays on it, for that is where the window is dragged, left and closed.
+    owner_screen::centre(m_editor, this);
     platform::show_restored(m_editor);
     GAnalytics::instance()->sendEvent("click_files_edit");
 }

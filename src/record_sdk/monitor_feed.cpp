@@ -65,6 +65,12 @@ void monitor_feed::move_to(const QPoint& desktop_point)
         obs_sceneitem_set_pos(m_monitor_item.get(), &position);
 }
 
+void monitor_feed::follow_move(const QPoint& by)
+{
+    // The picture is the monitor's own and the area moves with it: only later moves of the area need the new origin.
+    m_origin += by;
+}
+
 void monitor_feed::remove()
 {
     m_monitor_item.reset();

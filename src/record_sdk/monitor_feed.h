@@ -23,6 +23,8 @@ public:
     void show(int monitor, int method, const QRect& area);
     /// Brings that desktop point of the monitor to the canvas origin.
     void move_to(const QPoint& desktop_point);
+    /// The shown monitor, and the area on it, now lie `by` from where they were.
+    void follow_move(const QPoint& by);
     void remove();
     void add_crop(const QMargins& crop);
 

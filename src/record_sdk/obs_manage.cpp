@@ -252,6 +252,12 @@ void obs_manage::set_monitor_pos(int x, int y)
         m_parts->monitor.move_to({x, y});
 }
 
+void obs_manage::follow_monitor_move(QPoint by)
+{
+    if (m_parts)
+        m_parts->monitor.follow_move(by);
+}
+
 void obs_manage::remove_monitor_item()
 {
     if (parts* changing = scene_to_change())

@@ -76,6 +76,9 @@ public:
     void get_monitors(QMap<QString, int>* out) const;
     void set_monitor_source(int monitor, int method, const QRect& rect);
     void set_monitor_pos(int x, int y);
+    /// The shown monitor now lies `by` from where it was: the source reads it there, and the recorded area, which
+    /// moves with it, stays the same part of it.
+    void follow_monitor_move(QPoint by);
     void remove_monitor_item();
     void add_monitor_crop(int left, int top, int right, int bottom);
 

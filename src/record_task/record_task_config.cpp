@@ -240,7 +240,14 @@ void record_task_config::on_timer()
         return;
     }
     const QDateTime start = task->start();
-    const qint64 seconds = is_due(start, window_start, now) ? 0 : seconds_until(start, now);
+    const bool due = is_due(start, window_start, now);
+    if (due && offered_task == task && offered_start == start)
+        return;
+    if (due) {
+        offered_task = task;
+        offered_start = start;
+    }
+    const qint64 seconds = due ? 0 : seconds_until(start, now);
     qDebug() << "difference:" << seconds;
     if (seconds < 0 || seconds >= seconds_per_day)
         emit sig_visible_title_cutdown(false);

@@ -60,6 +60,9 @@ private:
 
     QPointer<QTimer> timer;
     QDateTime previous_tick;
+    /// The start last offered, which is offered once also when it fails and the ticks start again within its second.
+    QPointer<record_task_item> offered_task;
+    QDateTime offered_start;
     QElapsedTimer steady; ///< Since previous_tick, on a clock that a suspend stops.
 };
 

@@ -465,6 +465,68 @@ TEST_F(monitors_test, a_window_recording_follows_the_monitor_of_its_window)
     EXPECT_EQ(app.stored_media().size(), 1);
 }
 
+// The windows that we centre come up on the monitor of the main window, and the drawing tools of a recording at the
+// right edge of the recorded monitor.
+TEST_F(monitors_test, our_windows_come_up_on_the_monitor_where_the_user_works)
+{
+    constexpr QPoint window_tile(450, 150);
+    constexpr QPoint select_window_button(330, 251);
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+    paint_blue(left_monitor);
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    const QString main_id = app.windows("^Quelmo$").first();
+    support::xdotool({"windowmove", main_id, "2200", "200"});
+    ASSERT_TRUE(wait_until([&] { return right_monitor.contains(platform::window_frame_rect(main_id.toUInt())); }));
+    window = platform::window_client_rect(main_id.toUInt()).topLeft();
+
+    // The window chooser, the largest of our windows.
+    const auto chooser = [&] {
+        QRect largest;
+        for (const platform::window_info& each : platform::list_windows()) {
+            if (each.title == "Quelmo" && each.visible && each.client.width() > largest.width() &&
+                each.client.width() > 1100 * scale)
+                largest = each.frame;
+        }
+        return largest;
+    };
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(on_page(window_tile));
+        support::run_events_for(500);
+        support::click_at(on_page(select_window_button));
+        return wait_until([&] { return !chooser().isNull(); }, 3000);
+    })) << "no window chooser";
+    EXPECT_TRUE(right_monitor.contains(chooser())) << "the chooser is at " << chooser().x() << ", " << chooser().y();
+    EXPECT_LE(std::abs(chooser().center().x() - right_monitor.center().x()), 2 * scale);
+    support::xdotool({"key", "Escape"});
+    EXPECT_EQ(app.quit(), 0);
+}
+
+TEST_F(monitors_test, the_drawing_tools_of_a_recording_open_at_the_edge_of_its_monitor)
+{
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+    paint_blue(left_monitor);
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); })) << "the frame is not on screen 2";
+    support::click_at(on_page(start_button));
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    // The bar lies in the monitor's corner, 640 and 110 from it; its Annotate button 427 and 35 from its corner.
+    const QPoint bar = right_monitor.bottomRight() + QPoint(1, 1) - QPoint(640, 110) * scale;
+    const auto tools = [&] {
+        const QStringList shown = app.windows("^Drawing tools$");
+        return shown.isEmpty() ? QRect() : platform::window_frame_rect(shown.first().toUInt());
+    };
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(bar + QPoint(427, 35) * scale);
+        return wait_until([&] { return !tools().isNull(); }, 2000);
+    })) << "no drawing tools";
+    EXPECT_TRUE(right_monitor.contains(tools())) << "the tools are at " << tools().x() << ", " << tools().y();
+    EXPECT_GE(tools().right(), right_monitor.right() - 20 * scale);
+    support::xdotool({"key", "F7"});
+    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.quit(), 0);
+}
+
 TEST(monitor_rules, the_bar_goes_below_an_area_where_its_own_monitor_has_room)
 {
     ASSERT_TRUE(support::arrange_monitors({{0, 0, 1920, 1080}, {1920, 0, 1920, 1200}}));
@@ -807,6 +869,13 @@ TEST_F(changing_monitors, a_task_records_its_area_on_the_second_monitor_and_refu
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(app.wait_for_output("on stop record end"));
     EXPECT_TRUE(app.wait_for_output("lies on no connected screen"));
+    // Tried once, and said once, in one notice over the main window.
+    support::run_events_for(3000);
+    EXPECT_EQ(app.output().count("lies on no connected screen"), 1);
+    int notices = 0;
+    for (const platform::window_info& each : platform::list_windows())
+        notices += each.title == "Quelmo" && each.visible && each.client.width() < 700 && each.client.width() > 100;
+    EXPECT_EQ(notices, 1);
     EXPECT_EQ(app.quit(), 0);
 
     const QStringList files = app.stored_media().keys();
@@ -848,6 +917,7 @@ struct turned_off {
     const char* name;
     const char* output;
     bool recording_goes_on;
+    int screen_3_moves_by = 0; ///< To the left, when the monitors at its left leave room.
 };
 
 void PrintTo(const turned_off& param, std::ostream* out)
@@ -886,14 +956,23 @@ TEST_P(three_monitors, a_recording_of_screen_3_stops_only_when_screen_3_goes)
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
     support::run_events_for(2000);
 
+    // The windows stay where they are, which may then be on monitor 3.
+    blue.reset();
+    red.reset();
     ASSERT_EQ(QProcess::execute("xrandr", {"--output", GetParam().output, "--off"}), 0);
     QProcess::execute("xrandr", {});
     ASSERT_TRUE(wait_until([] { return QGuiApplication::screens().size() == 2; }));
     if (GetParam().recording_goes_on) {
         // What monitor 3 shows from now on, so that a picture held from before the change does not pass.
         ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "yellow"}), 0);
+        const QRect now = third_monitor.translated(-GetParam().screen_3_moves_by, 0);
+        EXPECT_TRUE(wait_until([&] { return frame_is_at(now.topLeft()); })) << "the frame stays behind";
+        // The bar in the monitor's corner, as at the start: a point on the top strip of its body.
+        const QPoint on_bar = now.bottomRight() + QPoint(1, 1) - QPoint(640 - 160, 110 - 13) * scale;
+        EXPECT_TRUE(wait_until([&] { return is_shown_at(on_bar, Qt::white); })) << "the bar stays behind";
         support::run_events_for(2000);
         EXPECT_EQ(app.output().count("the recording stops"), 0);
+        EXPECT_EQ(app.output().count("; the recording follows it"), GetParam().screen_3_moves_by ? 1 : 0);
         support::xdotool({"key", "F7"});
         EXPECT_TRUE(app.wait_for_output("on stop record end"));
     } else {
@@ -916,11 +995,116 @@ TEST_P(three_monitors, a_recording_of_screen_3_stops_only_when_screen_3_goes)
 
 const turned_off outputs_turned_off[] = {
     {"the_second", "DUMMY1", true},
+    // The X server moves the others to the origin.
+    {"the_first", "DUMMY0", true, 1920},
     {"the_recorded", "DUMMY2", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(monitor_turned_off, three_monitors, testing::ValuesIn(outputs_turned_off),
                          [](const testing::TestParamInfo<turned_off>& info) { return info.param.name; });
+
+/// A monitor that is recorded while it only moves: the monitor at its left is turned off, as a laptop's screen is
+/// beside an external one, or it is moved to another place.
+struct moving_monitor {
+    const char* name;
+    QRect primary;
+    QRect recorded;
+    bool custom_area;
+    QVector<QRect> then; ///< As tests/support/monitors arranges them; one alone turns the primary output off.
+};
+
+void PrintTo(const moving_monitor& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
+class moving_monitors : public monitors_test, public testing::WithParamInterface<moving_monitor>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(support::arrange_monitors({GetParam().primary, GetParam().recorded}));
+        paint_blue(GetParam().primary);
+        ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "green"}), 0);
+    }
+
+    void TearDown() override
+    {
+        QProcess::execute("xsetroot", {"-solid", "black"});
+        (void)support::arrange_monitors({left_monitor, right_monitor});
+    }
+
+    /// Leaves only the recorded output, wherever the X server then puts it.
+    static bool leave_the_recorded_one()
+    {
+        if (QProcess::execute("xrandr", {"--output", "DUMMY0", "--off"}) != 0)
+            return false;
+        QProcess::execute("xrandr", {});
+        return true;
+    }
+};
+
+// The recording goes on from the monitor's new place: the same part of it, with the frame and the bar along, until
+// the user stops it.
+TEST_P(moving_monitors, a_recording_goes_on_from_the_new_place)
+{
+    const moving_monitor& param = GetParam();
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(param.recorded.topLeft()); })) << "the frame is not on screen 2";
+    QRect area = param.recorded;
+    if (param.custom_area) {
+        support::click_at(on_page(custom_button));
+        support::run_events_for(500);
+        support::click_at(on_page(smallest_size));
+        area = QRect(param.recorded.center() - QPoint(320, 240), QSize(640, 480));
+        ASSERT_TRUE(wait_until([&] { return frame_is_at(area.topLeft()); })) << "no area on screen 2";
+    }
+    support::click_at(on_page(start_button));
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(2000);
+
+    blue.reset();
+    if (param.then.size() == 1) {
+        ASSERT_TRUE(leave_the_recorded_one());
+    } else {
+        ASSERT_TRUE(support::arrange_monitors(param.then));
+    }
+    const QRect moved_to = param.then.last();
+    ASSERT_TRUE(wait_until([&] { return QGuiApplication::screens().size() == param.then.size(); }));
+    ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "yellow"}), 0);
+    const QRect moved_area = area.translated(moved_to.topLeft() - param.recorded.topLeft());
+    EXPECT_TRUE(wait_until([&] { return frame_is_at(moved_area.topLeft()); })) << "the frame stays behind";
+    support::run_events_for(2000);
+    EXPECT_EQ(app.output().count("the recording stops"), 0);
+    EXPECT_EQ(app.output().count("; the recording follows it"), 1);
+    support::xdotool({"key", "F7"});
+    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.quit(), 0);
+
+    int others = 0;
+    const support::media file = the_recorded_file(
+        [&](const QImage& frame, double) { others += unlike(frame, Qt::green) && unlike(frame, Qt::yellow); });
+    if (param.custom_area) {
+        EXPECT_NEAR(file.size.width(), 640, 4);
+        EXPECT_NEAR(file.size.height(), 480, 4);
+    } else {
+        EXPECT_EQ(file.size, param.recorded.size());
+    }
+    EXPECT_GT(file.duration, 3.5);
+    EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames";
+    EXPECT_TRUE(is_all(file.last_frame, Qt::yellow));
+}
+
+const moving_monitor moving_monitors_cases[] = {
+    // The dummy driver makes a 1366 x 768 screen 1368 wide.
+    {"a_laptops_screen_turned_off", {0, 0, 1368, 768}, {1368, 0, 1920, 1080}, false, {{0, 0, 1920, 1080}}},
+    {"moved_below", left_monitor, right_monitor, false, {left_monitor, {0, 1080, 1920, 1080}}},
+    {"a_custom_area_as_the_first_goes", left_monitor, right_monitor, true, {{0, 0, 1920, 1080}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(monitors, moving_monitors, testing::ValuesIn(moving_monitors_cases),
+                         [](const testing::TestParamInfo<moving_monitor>& info) { return info.param.name; });
 
 /// One wide output that the user has split into two monitors, which Qt does not see.
 class split_output : public monitors_test, public testing::WithParamInterface<int>

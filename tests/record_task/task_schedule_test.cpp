@@ -4,8 +4,10 @@
 #include "record_task/record_task_item.h"
 #include "record_task/task_schedule.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,29 @@ TEST_F(task_store, a_late_tick_starts_a_weekly_task_before_moving_it_on)
     EXPECT_EQ(store->next_task(wed("10:00:03.300"), wed("10:00:02.300")), weekly);
     EXPECT_EQ(weekly->start_time, "2024-05-08 10:00:00");
     EXPECT_EQ(weekly->task_state, task_waiting);
+}
+
+// A start that fails starts the ticks again, within the second in which the start is due: it is not tried twice.
+TEST_F(task_store, a_start_is_offered_once_also_when_it_fails)
+{
+    // Due from the first tick on, which may come up to 0.9 s late.
+    record_task_item* once = add(QDateTime::currentDateTime().addMSecs(1900), 5);
+    int offers = 0;
+    QObject context;
+    QObject::connect(store, &record_task_config::sig_record_task_cutdown, &context,
+                     [&](qlonglong seconds, record_task_item* task) {
+                         if (task != once || seconds != 0)
+                             return;
+                         ++offers;
+                         store->stop_timer(); // as a start does, and a failed one starts the ticks again
+                         store->start_timer();
+                     });
+    store->start_timer();
+    QEventLoop loop;
+    QTimer::singleShot(4000, &loop, &QEventLoop::quit);
+    loop.exec();
+    store->stop_timer();
+    EXPECT_EQ(offers, 1);
 }
 
 TEST_F(task_store, a_weekly_stop_time_task_across_midnight_ends_the_next_day)

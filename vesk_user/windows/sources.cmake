@@ -32,7 +32,8 @@ set(VESK_USER_WINDOW_SOURCES
     ${PROJECT_SOURCE_DIR}/vesk_widgets/ComboView.cpp
     ${PROJECT_SOURCE_DIR}/vesk_widgets/StdIconDropdown.cpp
     ${PROJECT_SOURCE_DIR}/vesk_widgets/StdLabel.cpp
-    ${PROJECT_SOURCE_DIR}/vesk_widgets/dialog_geometry.cpp)
+    ${PROJECT_SOURCE_DIR}/vesk_widgets/dialog_geometry.cpp
+    ${PROJECT_SOURCE_DIR}/vesk_widgets/owner_screen.cpp)
 
 target_link_libraries(vesk_user PRIVATE platform_desktop)
 

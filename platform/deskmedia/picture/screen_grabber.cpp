@@ -103,11 +103,12 @@ Rect ScreenGrabber::locate()
     });
     if (found == m_monitors.end())
         return {};
-    const Rect now{found->x, found->y, found->width, found->height};
-    // A recording stops when its monitor changes, and meanwhile keeps the last picture from before: the new place or
-    // size would show another part of the desktop, or black.
-    const Rect followed{m_followed->x, m_followed->y, m_followed->width, m_followed->height};
-    return now == followed ? now : Rect();
+    // A monitor that only moves, as the others do when the one at the left goes, is read at its new place. One that
+    // changes size stops the recording, and meanwhile keeps the last picture from before: the new size would show
+    // another part of the desktop, or black.
+    if (found->width != m_followed->width || found->height != m_followed->height)
+        return {};
+    return {found->x, found->y, found->width, found->height};
 }
 
 void ScreenGrabber::look_around()

@@ -16,7 +16,8 @@ class ScreenGrabber : public Grabber
 {
 public:
     /// An index into XConnection::monitors(): the monitor there when it is first read, which is then read wherever
-    /// it comes in the list. While there is no such monitor, or it is not as it was then, nothing is read.
+    /// it comes in the list and wherever it stands. While there is no such monitor, or it has another size than
+    /// then, nothing is read.
     explicit ScreenGrabber(size_t monitor);
 
     void look_around() override;

@@ -1,7 +1,8 @@
 #include "tip_message.h"
 
+#include "vesk_widgets/owner_screen.h"
+
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -33,7 +34,7 @@ QFrame* make_tip(QWidget* parent, Qt::WindowFlags flags, const QString& text, co
 
 QRect area_on_screen(const QWidget* parent)
 {
-    return parent ? QRect(parent->mapToGlobal(QPoint()), parent->size()) : QGuiApplication::primaryScreen()->geometry();
+    return parent ? QRect(parent->mapToGlobal(QPoint()), parent->size()) : owner_screen::of(nullptr)->geometry();
 }
 
 void center_in(QWidget* tip, const QRect& area, QPoint offset)

@@ -172,7 +172,7 @@ TEST_F(bar_placement, is_dragged_onto_another_monitor_and_kept_wholly_on_it)
 }
 
 // A floating bar whose monitor goes away or changes goes to its default place on a monitor that is there; one whose
-// monitor stays as it was keeps its place.
+// monitor stays as it was keeps its place, and one whose monitor only moves goes with it.
 TEST_F(bar_placement, follows_the_monitors_when_they_change)
 {
     if (QGuiApplication::screens().size() < 2)
@@ -195,6 +195,8 @@ TEST_F(bar_placement, follows_the_monitors_when_they_change)
         {"the other monitor changed", {300, 300}, {first, smaller_second}, {300, 300}},
         // Its old place now lies on the other monitor.
         {"the primary monitor made smaller", {1300, 900}, {{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}}, {355, 754}},
+        // A monitor that only moves takes the bar along, also where another monitor now stands in its place.
+        {"the monitors swapped places", second.topLeft() + QPoint(300, 300), {second, first}, {300, 300}},
     };
     for (const change& each : changes) {
         SCOPED_TRACE(each.name);
