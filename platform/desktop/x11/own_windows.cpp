@@ -103,6 +103,38 @@ void tell_manager_of_dialog(QWidget* dialog)
     }
 }
 
+bool never_takes_focus(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ||
+           window->testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+/// What the window manager is told of a window that never takes the focus, such as a shade laid over a window or a
+/// notice that goes by itself, before it is mapped: no task-bar button, and no focus when clicked. Qt keeps the
+/// states that it finds when it adds its own.
+void tell_manager_of_bystander(QWidget* bystander)
+{
+    x11::connection& x = x11::connection::gui();
+    const auto window = static_cast<xcb_window_t>(bystander->winId());
+    QVector<quint32> states = x.numbers(window, "_NET_WM_STATE");
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        if (!states.contains(x.atom(state)))
+            states.push_back(x.atom(state));
+    }
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, x.atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.constData());
+
+    // WM_HINTS: the flags, then whether the window takes input, which the first flag says is given.
+    constexpr quint32 input_hint = 1;
+    QVector<quint32> hints = x.numbers(window, "WM_HINTS");
+    hints.resize(std::max<int>(hints.size(), 9));
+    hints[0] |= input_hint;
+    hints[1] = 0;
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        uint32_t(hints.size()), hints.constData());
+    xcb_flush(x);
+}
+
 /// Brings a window that is shown again back where it was. The place that Qt asks for is the window's own, without
 /// the manager's frame, and a manager that takes it for the frame's would put the window lower each time: once it is
 /// framed, the window is moved by what it missed. A window that was moved while hidden goes where it was moved to.
@@ -201,7 +233,9 @@ private:
             place_keeper::of(widget)->hidden();
             return;
         }
-        if (role_of(widget) == window_role::input)
+        if (never_takes_focus(widget))
+            tell_manager_of_bystander(widget);
+        else if (role_of(widget) == window_role::input)
             tell_manager_of_dialog(widget);
         place_keeper::of(widget)->shown();
     }

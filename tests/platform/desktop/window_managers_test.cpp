@@ -111,3 +111,30 @@ TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bear
     EXPECT_TRUE(x.lists_atom(window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"));
     EXPECT_EQ(QString::fromUtf8(x.property(window, "_NET_WM_NAME")), "Task Scheduler");
 }
+
+TEST(window_managers, a_window_that_never_takes_the_focus_gets_no_task_bar_button)
+{
+    mark_once();
+    QWidget page(nullptr, Qt::FramelessWindowHint);
+    page.setFixedSize(600, 400);
+    show_restored(&page);
+    ASSERT_TRUE(shown_and_placed(page));
+    ASSERT_TRUE(wait_until([&] { return QApplication::activeWindow() == &page; }));
+
+    // A shade over the page, and a notice that goes by itself.
+    QDialog shade(&page, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    QWidget notice(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    notice.setAttribute(Qt::WA_ShowWithoutActivating);
+    x11::connection& x = x11::connection::gui();
+    for (QWidget* window : {static_cast<QWidget*>(&shade), &notice}) {
+        window->setGeometry(300, 300, 200, 100);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        EXPECT_TRUE(x.lists_atom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+        EXPECT_TRUE(x.lists_atom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_PAGER"));
+        run_events_for(300);
+        EXPECT_EQ(QApplication::activeWindow(), &page);
+        EXPECT_EQ(x.numbers(id, "WM_HINTS").value(1, 1), 0u);
+    }
+}
