@@ -157,14 +157,22 @@ public:
             m_place.reset();
             return;
         }
+        m_window->installEventFilter(this);
         m_window->windowHandle()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The program placed the window anew as it showed it; the manager's moves come from the system.
+        if (watched == m_window) {
+            if (event->type() == QEvent::Move && !event->spontaneous())
+                m_place.reset();
+            return false;
+        }
         if (event->type() != QEvent::Expose || !m_window->windowHandle()->isExposed())
             return false;
+        m_window->removeEventFilter(this);
         watched->removeEventFilter(this);
         const QRect now = window_client_rect(static_cast<window_id>(m_window->winId()));
         if (m_place && !now.isNull()) {

@@ -73,6 +73,16 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
         EXPECT_EQ(settled_place(page), first);
     }
 
+    // One that is moved as it is shown goes there.
+    page.hide();
+    ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
+    show_restored(&page);
+    page.move(page.pos() + QPoint(0, 60));
+    ASSERT_TRUE(shown_and_placed(page));
+    EXPECT_EQ(settled_place(page).y(), first.y() + 60);
+    page.move(page.pos() - QPoint(0, 60));
+    ASSERT_TRUE(wait_until([&] { return place_of(page) == first; }));
+
     // One that was moved while hidden goes where it was moved to.
     page.hide();
     page.move(first + QPoint(100, 50));
