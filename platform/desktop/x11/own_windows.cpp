@@ -86,9 +86,9 @@ QString heading_of(const QWidget* window)
 }
 
 /// What the window manager is told of a dialog, before it is mapped: it belongs to the window that it was opened
-/// from, as a dialog, so that it gets no task-bar button of its own and stays above that window; and it bears its
-/// heading where it has no title of its own. A frameless dialog has lost its type to its flags, and Qt names no
-/// owner for a window that is not a dialog.
+/// from, as a dialog, so that it floats on a tiling manager and stays above that window; and it bears its heading
+/// where it has no title of its own, so that a task bar names it. A frameless dialog has lost its type to its flags,
+/// and Qt names no owner for a window that is not a dialog.
 void tell_manager_of_dialog(QWidget* dialog)
 {
     QWindow* window = dialog->windowHandle();
