@@ -15,8 +15,11 @@ enum class window_role {
     recorded, ///< Belongs in a recording: the webcam preview, drawings, the spotlight, the marks of clicks and keys.
 };
 
-/// From now on, marks each window of the application as it is shown, as its role asks. Call it once, as soon as the
-/// application object exists. A test that shows windows of its own to be recorded does without it.
+/// From now on, marks each window of the application as it is shown, as its role asks, and tells the window manager
+/// what it is: a dialog belongs to the window that it was opened from and bears its heading as its title, a window
+/// that never takes the focus gets no task-bar button, and a window that is shown again comes back where it was.
+/// Call it once, as soon as the application object exists. A test that shows windows of its own to be recorded does
+/// without it.
 void mark_own_windows();
 
 /// Gives a window another role than its kind's. Call it where the window is made.

@@ -52,7 +52,8 @@ QRegion covered_region(const QGraphicsScene& scene)
 } // namespace
 
 YImageDrawer::YImageDrawer(QWidget* parent, bool on_top)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    // The canvas lies exactly on what it draws over, where no window manager may move or frame it.
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::BypassWindowManagerHint)
     , scene(new QGraphicsScene(this))
     , draw_view(create_view())
     , mouse_view(create_view())

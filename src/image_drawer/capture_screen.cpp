@@ -33,7 +33,8 @@ QPen accent_pen(int width)
 } // namespace
 
 capture_screen::capture_screen(const QPixmap& desktop, const QRect& screen, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
+    // It covers exactly the screen that it freezes: a window manager would frame, move or tile it.
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint)
     , screen_rect(screen)
     , desktop_pixmap(desktop)
     , cursor_pixmap(":/image/icon_cursor.png")
@@ -88,6 +89,13 @@ void capture_screen::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         set_tool_tips();
     QWidget::changeEvent(event);
+}
+
+// No window manager hands the keyboard to a window that bypasses it; Escape must reach the overlay at once.
+void capture_screen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    activateWindow();
 }
 
 void capture_screen::mousePressEvent(QMouseEvent* event)

@@ -39,7 +39,8 @@ void style_menu(QMenu* menu, QSize minimum_size)
 } // namespace
 
 pin_canvas::pin_canvas(const QPixmap& pixmap, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
+    // It stays exactly over what it shows until the user drags it: a window manager would frame or move it.
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint)
     , ui(std::make_unique<Ui::pin_canvasClass>())
     , pixmap(pixmap)
 {

@@ -27,8 +27,6 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, Q
     , m_canvas(new YImageDrawer(nullptr, true))
 {
     const QRect canvas_rect = frame->get_area(false) - canvas_inset;
-    // A window manager would put the drawings beneath a full-screen program, such as a slide show.
-    m_canvas->setWindowFlag(Qt::BypassWindowManagerHint);
     platform::set_window_role(m_canvas, platform::window_role::recorded);
     m_canvas->init_canvas(canvas_rect);
     m_canvas->hide();

@@ -17,6 +17,7 @@
 
 using support::click_at;
 using support::drag;
+using support::run_events_for;
 using support::wait_until;
 
 namespace {
@@ -181,6 +182,34 @@ TEST_F(Screenshot, EscapeAndTheWindowManagerCancel)
     overlay->close();
     overlay->close();
     EXPECT_EQ(finishes, 2);
+}
+
+TEST_F(Screenshot, TheOverlayCoversTheScreenAndTheCanvasTheSelectionWhileEveryToolIsUsed)
+{
+    const auto place_of = [](const QWidget* window) {
+        return platform::window_client_rect(static_cast<platform::window_id>(window->winId()));
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect selected(200, 200, 400, 300);
+    select(selected.topLeft(), selected.bottomRight() + QPoint(1, 1));
+    const QImage frozen = support::grab_screen();
+    for (const char* tool : {"btn_free_pen", "btn_highlight", "btn_line", "btn_arrow", "btn_rect", "btn_ellipse",
+                             "btn_label", "btn_text"}) {
+        SCOPED_TRACE(tool);
+        press(tool);
+        ASSERT_TRUE(takes_clicks(canvas(), {300, 300}));
+        drag({300, 300}, {350, 340});
+        run_events_for(200);
+        EXPECT_EQ(place_of(overlay.get()), screen);
+        EXPECT_EQ(place_of(canvas()), selected);
+    }
+    support::xdotool({"type", "Hallo"});
+    run_events_for(200);
+    EXPECT_EQ(place_of(overlay.get()), screen);
+    EXPECT_EQ(place_of(canvas()), selected);
+    // The frozen screen stays where it was, outside the selection as well.
+    EXPECT_TRUE(screen_shows({700, 700}, frozen.pixelColor(700, 700)));
+    EXPECT_TRUE(screen_shows({150, 150}, frozen.pixelColor(150, 150)));
 }
 
 TEST_F(Screenshot, WorksOverAModalDialog)

@@ -1,6 +1,7 @@
 #include "platform/desktop/own_windows.h"
 
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "platform/desktop/x11/capture_mark.h"
 #include "platform/desktop/x11/connection.h"
 
@@ -9,6 +10,10 @@
 #include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <optional>
+#include <queue>
 
 namespace platform {
 namespace {
@@ -40,8 +45,160 @@ void apply_mark(QWindow* window)
     apply_mark(window, widget ? role_of(widget) : window_role::control);
 }
 
+bool is_managed(const QWidget* window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop &&
+           !window->windowFlags().testFlag(Qt::BypassWindowManagerHint);
+}
+
+/// The window that a dialog without a parent was opened from: the active one, else one of the user's pages.
+QWindow* owner_of(const QWidget* dialog)
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != dialog && active->isVisible() && is_managed(active))
+        return active->windowHandle();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto page = std::find_if(windows.cbegin(), windows.cend(), [dialog](const QWidget* window) {
+        return window != dialog && window->isVisible() && window->windowType() == Qt::Window && is_managed(window) &&
+               !window->isModal();
+    });
+    return page == windows.cend() ? nullptr : (*page)->windowHandle();
+}
+
+/// The title of the form that the window lays out, the nearest first: a window that has none of its own bears its
+/// heading, in the user's language.
+QString heading_of(const QWidget* window)
+{
+    std::queue<const QObject*> next;
+    next.push(window);
+    while (!next.empty()) {
+        for (const QObject* child : next.front()->children()) {
+            if (!child->isWidgetType() || static_cast<const QWidget*>(child)->isWindow())
+                continue;
+            if (const QString title = static_cast<const QWidget*>(child)->windowTitle(); !title.isEmpty())
+                return title;
+            next.push(child);
+        }
+        next.pop();
+    }
+    return {};
+}
+
+/// What the window manager is told of a dialog, before it is mapped: it belongs to the window that it was opened
+/// from, as a dialog, so that it floats on a tiling manager and stays above that window; and it bears its heading
+/// where it has no title of its own, so that a task bar names it. A frameless dialog has lost its type to its flags,
+/// and Qt names no owner for a window that is not a dialog.
+void tell_manager_of_dialog(QWidget* dialog)
+{
+    QWindow* window = dialog->windowHandle();
+    if (window->type() == Qt::Window || window->type() == Qt::Widget)
+        window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (!window->transientParent())
+        window->setTransientParent(owner_of(dialog));
+    const QString own = dialog->windowTitle();
+    if (own.isEmpty() || own == QGuiApplication::applicationDisplayName()) {
+        if (const QString heading = heading_of(dialog); !heading.isEmpty())
+            window->setTitle(heading);
+    }
+}
+
+bool never_takes_focus(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ||
+           window->testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+/// What the window manager is told of a window that never takes the focus, such as a shade laid over a window or a
+/// notice that goes by itself, before it is mapped: no task-bar button, and no focus when clicked. Qt keeps the
+/// states that it finds when it adds its own.
+void tell_manager_of_bystander(QWidget* bystander)
+{
+    x11::connection& x = x11::connection::gui();
+    const auto window = static_cast<xcb_window_t>(bystander->winId());
+    QVector<quint32> states = x.numbers(window, "_NET_WM_STATE");
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        if (!states.contains(x.atom(state)))
+            states.push_back(x.atom(state));
+    }
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, x.atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.constData());
+
+    // WM_HINTS: the flags, then whether the window takes input, which the first flag says is given.
+    constexpr quint32 input_hint = 1;
+    QVector<quint32> hints = x.numbers(window, "WM_HINTS");
+    hints.resize(std::max<int>(hints.size(), 9));
+    hints[0] |= input_hint;
+    hints[1] = 0;
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        uint32_t(hints.size()), hints.constData());
+    xcb_flush(x);
+}
+
+/// Brings a window that is shown again back where it was. The place that Qt asks for is the window's own, without
+/// the manager's frame, and a manager that takes it for the frame's would put the window lower each time: once it is
+/// framed, the window is moved by what it missed. A window that was moved while hidden goes where it was moved to.
+class place_keeper : public QObject
+{
+public:
+    explicit place_keeper(QWidget* window) : QObject(window), m_window(window) { setObjectName(name); }
+
+    static place_keeper* of(QWidget* window)
+    {
+        auto* keeper = window->findChild<place_keeper*>(name, Qt::FindDirectChildrenOnly);
+        return keeper ? keeper : new place_keeper(window);
+    }
+
+    void hidden() { m_place = m_window->geometry().topLeft(); }
+
+    void shown()
+    {
+        if (!m_place || m_window->geometry().topLeft() != *m_place) {
+            m_place.reset();
+            return;
+        }
+        m_window->installEventFilter(this);
+        m_window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The program placed the window anew as it showed it; the manager's moves come from the system.
+        if (watched == m_window) {
+            if (event->type() == QEvent::Move && !event->spontaneous())
+                m_place.reset();
+            return false;
+        }
+        if (event->type() != QEvent::Expose || !m_window->windowHandle()->isExposed())
+            return false;
+        m_window->removeEventFilter(this);
+        watched->removeEventFilter(this);
+        const QRect now = window_client_rect(static_cast<window_id>(m_window->winId()));
+        if (m_place && !now.isNull()) {
+            // Asked of the server, since Qt may still believe the window to be where it asked. The place is the
+            // window's own, not its frame's: the manager's idea of the frame is what went wrong.
+            const QPoint wanted = to_device(*m_place);
+            if (now.topLeft() != wanted) {
+                x11::connection& x = x11::connection::gui();
+                const uint32_t place[] = {uint32_t(wanted.x()), uint32_t(wanted.y())};
+                xcb_configure_window(x, m_window->winId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+                xcb_flush(x);
+            }
+        }
+        m_place.reset();
+        return false;
+    }
+
+private:
+    static constexpr char name[] = "place_keeper";
+    QWidget* m_window;
+    std::optional<QPoint> m_place;
+};
+
 /// Sees every native window of the application as it is made, before it is mapped. Qt also makes one anew inside
-/// a show, for some changes of flags, and maps it at once: that one is marked just after.
+/// a show, for some changes of flags, and maps it at once: that one is marked just after. It also sees each window
+/// of ours as it is shown and before it is mapped, to tell the window manager what the window is.
 class own_window_marker : public QObject
 {
 public:
@@ -50,6 +207,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget->windowHandle())
+                widget_shown_or_hidden(widget, type == QEvent::Show);
+            return false;
+        }
         if (!watched->isWindowType() || static_cast<QWindow*>(watched)->parent())
             return false;
         auto* window = static_cast<QWindow*>(watched);
@@ -66,6 +230,22 @@ protected:
                 Qt::QueuedConnection);
         }
         return false;
+    }
+
+private:
+    static void widget_shown_or_hidden(QWidget* widget, bool shown)
+    {
+        if (!is_managed(widget))
+            return;
+        if (!shown) {
+            place_keeper::of(widget)->hidden();
+            return;
+        }
+        if (never_takes_focus(widget))
+            tell_manager_of_bystander(widget);
+        else if (role_of(widget) == window_role::input)
+            tell_manager_of_dialog(widget);
+        place_keeper::of(widget)->shown();
     }
 };
 

@@ -14,7 +14,8 @@ arrow_tip_wgt::arrow_tip_wgt(QWidget* parent)
 }
 
 arrow_tip_wgt::arrow_tip_wgt(const QString& label_style, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    // A tool tip to the window manager: it neither takes the focus nor gets a task-bar button.
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint)
     , m_tip_label(new QLabel(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);

@@ -25,6 +25,7 @@
 
 #include <QComboBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -211,6 +212,39 @@ TEST_F(webcam_page, the_screen_page_records_the_camera_alone_in_the_same_floatin
     const support::media file = support::read_media(files.filePath(files.entryList(QDir::Files).value(0)));
     EXPECT_EQ(file.size, QSize(640, 480));
     EXPECT_TRUE(similar(file.last_frame.pixelColor(320, 240), Qt::red));
+}
+
+/// The smallest and largest size that the window tells the window manager, as "W by H".
+std::pair<QString, QString> size_limits(const QWidget* window)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window->winId()), "WM_NORMAL_HINTS"});
+    xprop.waitForFinished();
+    const QString hints = xprop.readAllStandardOutput();
+    const auto limit = [&](const char* which) {
+        return QRegularExpression(QString("%1 size: (\\d+ by \\d+)").arg(which)).match(hints).captured(1);
+    };
+    return {limit("minimum"), limit("maximum")};
+}
+
+// A tiling manager floats a window of fixed size; one that may grow it tiles, at half the screen.
+TEST_F(webcam_page, says_that_its_size_is_fixed_as_the_other_pages_do)
+{
+    for (const auto& [kind, name] : {std::pair{frame_webcam, "record_webcam_frame"},
+                                     {frame_home, "record_main_frame"},
+                                     {frame_files, "record_file_manage"}}) {
+        SCOPED_TRACE(name);
+        record_gmain::instance()->change_frame(kind);
+        QWidget* page = nullptr;
+        ASSERT_TRUE(wait_until([&] {
+            page = record_gmain::instance()->shown_window();
+            return page && page->inherits(name) && QTest::qWaitForWindowExposed(page, 100);
+        }));
+        const auto [smallest, largest] = size_limits(page);
+        EXPECT_FALSE(smallest.isEmpty());
+        EXPECT_EQ(smallest, largest);
+        EXPECT_EQ(smallest, QString("%1 by %2").arg(page->width()).arg(page->height()));
+    }
 }
 
 TEST_F(webcam_page, without_a_camera_it_offers_no_recording_records_nothing_and_says_why)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -208,4 +209,29 @@ TEST_F(settings_dialog, takes_only_finished_sizes_and_confirmed_colours)
     click("check_is_mouse");
     EXPECT_FALSE(size->isEnabled());
     EXPECT_TRUE(find("check_capture_keyword")->isEnabled());
+}
+
+TEST_F(settings_dialog, its_hints_take_neither_the_focus_nor_a_task_bar_button)
+{
+    open();
+    click("btn_hotkeys");
+    const auto* icon = find("lab_hotkey_tip");
+    ASSERT_TRUE(wait_until([&] { return !icon->visibleRegion().isEmpty(); }));
+    const QPoint over = icon->mapToGlobal(icon->rect().center());
+    xdotool({"mousemove", QString::number(over.x()), QString::number(over.y())});
+    QWidget* hint = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            hint = window->isVisible() && window->inherits("arrow_tip_wgt") ? window : hint;
+        return hint && QTest::qWaitForWindowExposed(hint, 100);
+    }));
+    run_events_for(500);
+
+    EXPECT_EQ(xdotool({"getwindowfocus"}).trimmed().toULongLong(), dialog->winId());
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST"});
+    ASSERT_TRUE(xprop.waitForFinished());
+    const QString managed = xprop.readAllStandardOutput();
+    EXPECT_TRUE(managed.contains(QString::number(dialog->winId(), 16))) << managed.toStdString();
+    EXPECT_FALSE(managed.contains(QString::number(hint->winId(), 16))) << managed.toStdString();
 }

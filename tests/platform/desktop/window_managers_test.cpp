@@ -1,0 +1,150 @@
+// How our windows fare with window managers of every kind: the test runs on Openbox, i3, IceWM and Xfwm4.
+
+#include "platform/desktop/own_windows.h"
+#include "platform/desktop/windows.h"
+#include "platform/desktop/x11/connection.h"
+#include "tests/support/wait.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(QPoint point, std::ostream* out)
+{
+    *out << point.x() << "," << point.y();
+}
+
+using namespace platform;
+using namespace support;
+
+namespace {
+
+void mark_once()
+{
+    static const bool marked = (mark_own_windows(), true);
+    Q_UNUSED(marked)
+}
+
+bool shown_and_placed(QWidget& window)
+{
+    return QTest::qWaitForWindowExposed(window.windowHandle(), 30000) &&
+           !window_client_rect(static_cast<window_id>(window.winId())).isNull();
+}
+
+QPoint place_of(const QWidget& window)
+{
+    return window_client_rect(static_cast<window_id>(window.winId())).topLeft();
+}
+
+/// A place that does not change for a while: the manager may move a window more than once as it frames it.
+QPoint settled_place(const QWidget& window)
+{
+    QPoint last = place_of(window);
+    for (int steady = 0, tries = 0; steady < 5 && tries < 100; ++tries) {
+        run_events_for(50);
+        const QPoint now = place_of(window);
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
+} // namespace
+
+TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
+{
+    mark_once();
+    QWidget page(nullptr, Qt::FramelessWindowHint);
+    page.setFixedSize(400, 300);
+    page.move(300, 200);
+    show_restored(&page);
+    ASSERT_TRUE(shown_and_placed(page));
+    const QPoint first = settled_place(page);
+
+    for (int again = 1; again <= 3; ++again) {
+        SCOPED_TRACE(again);
+        page.hide();
+        ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
+        show_restored(&page);
+        ASSERT_TRUE(shown_and_placed(page));
+        EXPECT_EQ(settled_place(page), first);
+    }
+
+    // One that is moved as it is shown goes there.
+    page.hide();
+    ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
+    show_restored(&page);
+    page.move(page.pos() + QPoint(0, 60));
+    ASSERT_TRUE(shown_and_placed(page));
+    EXPECT_EQ(settled_place(page).y(), first.y() + 60);
+    page.move(page.pos() - QPoint(0, 60));
+    ASSERT_TRUE(wait_until([&] { return place_of(page) == first; }));
+
+    // One that was moved while hidden goes where it was moved to.
+    page.hide();
+    page.move(first + QPoint(100, 50));
+    show_restored(&page);
+    ASSERT_TRUE(shown_and_placed(page));
+    const QPoint moved = settled_place(page);
+    page.hide();
+    show_restored(&page);
+    ASSERT_TRUE(shown_and_placed(page));
+    EXPECT_EQ(settled_place(page), moved);
+}
+
+TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bears_its_heading)
+{
+    mark_once();
+    QWidget page(nullptr, Qt::FramelessWindowHint);
+    page.setWindowTitle("Quelmo");
+    page.setFixedSize(600, 400);
+    show_restored(&page);
+    ASSERT_TRUE(shown_and_placed(page));
+    ASSERT_TRUE(wait_until([&] { return QApplication::activeWindow() == &page; }));
+
+    // A frameless dialog without a parent, whose form holds the heading.
+    QDialog dialog;
+    dialog.setWindowFlags(Qt::FramelessWindowHint);
+    auto* form = new QWidget;
+    form->setWindowTitle("Task Scheduler");
+    (new QVBoxLayout(&dialog))->addWidget(form);
+    dialog.resize(300, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
+
+    x11::connection& x = x11::connection::gui();
+    const auto window = static_cast<xcb_window_t>(dialog.winId());
+    EXPECT_EQ(x.numbers(window, "WM_TRANSIENT_FOR"), QVector<quint32>{static_cast<quint32>(page.winId())});
+    EXPECT_TRUE(x.lists_atom(window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"));
+    EXPECT_EQ(QString::fromUtf8(x.property(window, "_NET_WM_NAME")), "Task Scheduler");
+}
+
+TEST(window_managers, a_window_that_never_takes_the_focus_gets_no_task_bar_button)
+{
+    mark_once();
+    QWidget page(nullptr, Qt::FramelessWindowHint);
+    page.setFixedSize(600, 400);
+    show_restored(&page);
+    ASSERT_TRUE(shown_and_placed(page));
+    ASSERT_TRUE(wait_until([&] { return QApplication::activeWindow() == &page; }));
+
+    // A shade over the page, and a notice that goes by itself.
+    QDialog shade(&page, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    QWidget notice(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    notice.setAttribute(Qt::WA_ShowWithoutActivating);
+    x11::connection& x = x11::connection::gui();
+    for (QWidget* window : {static_cast<QWidget*>(&shade), &notice}) {
+        window->setGeometry(300, 300, 200, 100);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        EXPECT_TRUE(x.lists_atom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+        EXPECT_TRUE(x.lists_atom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_PAGER"));
+        run_events_for(300);
+        EXPECT_EQ(QApplication::activeWindow(), &page);
+        EXPECT_EQ(x.numbers(id, "WM_HINTS").value(1, 1), 0u);
+    }
+}
