@@ -42,7 +42,7 @@ void audio_source_card::load_devices()
     const QSignalBlocker blocker(ui->com_dev);
     ui->com_dev->clear();
     for (auto device = devices.cbegin(); device != devices.cend(); ++device) {
-        ui->com_dev->addItem(list_text(ui->com_dev, device_lists::shown_name(device.key())), device.value());
+        ui->com_dev->addItem(device_lists::shown_name(device.key()), device.value());
         ui->com_dev->setItemData(ui->com_dev->count() - 1, device.key(), Qt::ToolTipRole);
     }
     if (any)
@@ -117,7 +117,7 @@ void audio_source_card::set_title(const QString& title)
         if (ui->com_dev->itemData(row).toString() == more_options)
             ui->com_dev->setItemText(row, tr(more_options));
         else if (key == device_lists::default_device)
-            ui->com_dev->setItemText(row, list_text(ui->com_dev, device_lists::shown_name(key)));
+            ui->com_dev->setItemText(row, device_lists::shown_name(key));
     }
     if (!ui->btn_open->isEnabled() && ui->com_dev->count() == 1)
         ui->com_dev->setItemText(0, tr(no_device));

@@ -353,9 +353,9 @@ void LoginWindow::retranslate()
     ui->loginEmailComboBox->lineEdit()->setPlaceholderText(tr("Email"));
     ui->loginPwdEdit->setPlaceholderText(tr("Password"));
     ui->rememberBtn->setText(tr("Remember password"));
-    ui->loginForgetBtn->setText(tr("Forgot password >"));
+    ui->loginForgetBtn->setText(tr("Forgot password\u00a0>"));
     ui->loginBtn->setText(tr("Login"));
-    ui->loginSignupBtn->setText(tr("New here? Sign up  >"));
+    ui->loginSignupBtn->setText(tr("New here? Sign up\u00a0\u00a0>"));
 }
 
 void LoginWindow::changeEvent(QEvent* event)

@@ -194,7 +194,7 @@ void SignupWindow::changeEvent(QEvent* event)
         ui->signupNameEdit->setPlaceholderText(tr("User Name"));
         ui->signupBtn->setText(tr("Sign up for Free"));
         ui->loginEmailLabel_3->setText(tr("By signing up, you agree to our Term of Use."));
-        ui->signupToLoginBtn->setText(tr("Already have an account? Log in >"));
+        ui->signupToLoginBtn->setText(tr("Already have an account? Log in\u00a0>"));
     }
     AccountDialog::changeEvent(event);
 }
