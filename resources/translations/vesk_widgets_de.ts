@@ -619,5 +619,21 @@ Wirklich beenden?</translation>
         <source>Password must be 6-18 characters.</source>
         <translation>Das Passwort muss 6–18 Zeichen lang sein.</translation>
     </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Das Passwort stimmt nicht mit dem vorherigen überein.</translation>
+    </message>
 </context>
 </TS>

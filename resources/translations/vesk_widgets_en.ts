@@ -619,5 +619,21 @@ Are you sure you want to exit?</translation>
         <source>Password must be 6-18 characters.</source>
         <translation>Password must be 6-18 characters.</translation>
     </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Please enter your email.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Please enter a valid email address.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Please enter your name.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>The password does not match the previous one.</translation>
+    </message>
 </context>
 </TS>

@@ -619,5 +619,21 @@ Are you sure you want to exit?</source>
         <source>Password must be 6-18 characters.</source>
         <translation>La contraseña debe tener entre 6 y 18 caracteres.</translation>
     </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Introduzca su correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Introduzca una dirección de correo electrónico válida.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Introduzca su nombre.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La contraseña no coincide con la anterior.</translation>
+    </message>
 </context>
 </TS>

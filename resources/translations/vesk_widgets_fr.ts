@@ -619,5 +619,21 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
         <source>Password must be 6-18 characters.</source>
         <translation>Le mot de passe doit comporter de 6 à 18 caractères.</translation>
     </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Veuillez saisir votre e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Veuillez saisir votre nom.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Le mot de passe ne correspond pas au précédent.</translation>
+    </message>
 </context>
 </TS>

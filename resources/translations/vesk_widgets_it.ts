@@ -619,5 +619,21 @@ Uscire davvero?</translation>
         <source>Password must be 6-18 characters.</source>
         <translation>La password deve contenere da 6 a 18 caratteri.</translation>
     </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Inserisci la tua e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Inserisci un indirizzo e-mail valido.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Inserisci il tuo nome.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La password non corrisponde alla precedente.</translation>
+    </message>
 </context>
 </TS>

@@ -619,5 +619,21 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>Password must be 6-18 characters.</source>
         <translation>Het wachtwoord moet 6-18 tekens lang zijn.</translation>
     </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Voer uw e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Voer een geldig e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Voer uw naam in.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Het wachtwoord komt niet overeen met het vorige.</translation>
+    </message>
 </context>
 </TS>

@@ -619,5 +619,21 @@ Czy na pewno wyjść?</translation>
         <source>Password must be 6-18 characters.</source>
         <translation>Hasło musi mieć od 6 do 18 znaków.</translation>
     </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Wprowadź adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Wprowadź prawidłowy adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Wprowadź imię.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Hasło nie zgadza się z poprzednim.</translation>
+    </message>
 </context>
 </TS>

@@ -617,5 +617,21 @@ Are you sure you want to exit?</source>
         <source>Password must be 6-18 characters.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -444,6 +444,9 @@ TEST_F(language_switch, the_german_sign_in_window_speaks_german_and_keeps_its_li
         EXPECT_LE(ink_right(window, "loginForgetBtn"), fields_end) << qPrintable(text("loginForgetBtn"));
         EXPECT_LE(ink_right(window, "rememberBtn"), fields_end) << qPrintable(text("rememberBtn"));
 
+        type("loginEmailComboBox", "");
+        press();
+        shown << text("loginEmailLabel");
         type("loginEmailComboBox", "ann@example.com");
         type("loginPwdEdit", "");
         press();
@@ -465,7 +468,8 @@ TEST_F(language_switch, the_german_sign_in_window_speaks_german_and_keeps_its_li
     support::set_deployment("account_url", "");
 
     EXPECT_TRUE(done);
-    EXPECT_EQ(shown, QStringList({"Bitte geben Sie Ihr Passwort ein.", "Das Passwort muss 6–18 Zeichen lang sein.",
+    EXPECT_EQ(shown, QStringList({"Bitte geben Sie Ihre E-Mail-Adresse ein.", "Bitte geben Sie Ihr Passwort ein.",
+                                  "Das Passwort muss 6–18 Zeichen lang sein.",
                                   "Netzwerkfehler. Bitte versuchen Sie es erneut."}));
 }
 

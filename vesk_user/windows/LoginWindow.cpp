@@ -170,7 +170,7 @@ bool LoginWindow::checkEmail(bool sendCheck)
 {
     const QString email = ui->loginEmailComboBox->lineEdit()->text().simplified();
     if (email.isEmpty()) {
-        showTip(ui->loginEmailLabel, "Please enter your email.");
+        showTip(ui->loginEmailLabel, account_forms::no_email_hint());
         return false;
     }
     ui->loginEmailLabel->clear();
