@@ -80,8 +80,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QUELMO_PROGRAM_FOLDER})
 # What is loaded at run time by name, and so escapes dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libegl-mesa0, libgl1-mesa-dri, libqt5sql5-sqlite, libqt5multimedia5-plugins, qt5-image-formats-plugins, vlc-plugin-base, vlc-plugin-video-output, fonts-inter, tzdata")
-# Only the downloader runs yt-dlp, and "Open folder" falls back to xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, yt-dlp, xdg-utils")
+# Only the downloader runs yt-dlp, "Open folder" falls back to xdg-open, and without Qt's catalogues its dialogs and
+# menus speak English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, yt-dlp, xdg-utils, qttranslations5-l10n")
 # SQLCipher is linked in statically, so the package names the source that it came from.
 execute_process(COMMAND dpkg-query --search ${SQLCIPHER_ARCHIVE} OUTPUT_VARIABLE owner RESULT_VARIABLE unowned
     ERROR_QUIET)

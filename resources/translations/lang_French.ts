@@ -115,8 +115,8 @@
         <translation>Arrêté</translation>
     </message>
     <message>
-        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
-        <translation>&lt;u&gt;Signaler&lt;/u&gt; &gt;</translation>
+        <source>&lt;u&gt;Report&lt;/u&gt;&#xa0;&gt;</source>
+        <translation>&lt;u&gt;Signaler&lt;/u&gt;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
@@ -177,11 +177,11 @@
         <translation>En file d&apos;attente</translation>
     </message>
     <message>
-        <source>Converting music ...</source>
+        <source>Converting music...</source>
         <translation>Conversion de la musique…</translation>
     </message>
     <message>
-        <source>Merging video ...</source>
+        <source>Merging video...</source>
         <translation>Fusion de la vidéo…</translation>
     </message>
     <message>
@@ -606,13 +606,6 @@
     </message>
 </context>
 <context>
-    <name>crop_export_options</name>
-    <message>
-        <source>choose dir</source>
-        <translation>choisir un dossier</translation>
-    </message>
-</context>
-<context>
     <name>crop_export_optionsClass</name>
     <message>
         <source>Export Options</source>
@@ -702,10 +695,6 @@
         <source>Are you sure you want to clear the list?</source>
         <translation>Voulez-vous vraiment vider la liste&#xa0;?</translation>
     </message>
-    <message>
-        <source>choose dir</source>
-        <translation>choisir un dossier</translation>
-    </message>
 </context>
 <context>
     <name>download_frameClass</name>
@@ -750,8 +739,8 @@
         <translation>Sites pris en charge</translation>
     </message>
     <message>
-        <source>View All &gt;</source>
-        <translation>Tout voir &gt;</translation>
+        <source>View All&#xa0;&gt;</source>
+        <translation>Tout voir&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -845,6 +834,13 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
     </message>
 </context>
 <context>
+    <name>folder_chooser</name>
+    <message>
+        <source>choose dir</source>
+        <translation>choisir un dossier</translation>
+    </message>
+</context>
+<context>
     <name>help_us_translateClass</name>
     <message>
         <source>Can you help us translate Quelmo?</source>
@@ -900,6 +896,13 @@ vous n&apos;avez rien d&apos;autre à faire.</translation>
     <message>
         <source>Minimize</source>
         <translation>Réduire</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_setting</name>
+    <message>
+        <source>Choose Color</source>
+        <translation>Choisir une couleur</translation>
     </message>
 </context>
 <context>

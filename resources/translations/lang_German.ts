@@ -115,8 +115,8 @@
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
-        <translation>&lt;u&gt;Melden&lt;/u&gt; &gt;</translation>
+        <source>&lt;u&gt;Report&lt;/u&gt;&#xa0;&gt;</source>
+        <translation>&lt;u&gt;Melden&lt;/u&gt;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
@@ -177,12 +177,12 @@
         <translation>In der Warteschlange</translation>
     </message>
     <message>
-        <source>Converting music ...</source>
-        <translation>Musik wird konvertiert …</translation>
+        <source>Converting music...</source>
+        <translation>Musik wird konvertiert&#xa0;…</translation>
     </message>
     <message>
-        <source>Merging video ...</source>
-        <translation>Video wird zusammengeführt …</translation>
+        <source>Merging video...</source>
+        <translation>Video wird zusammengeführt&#xa0;…</translation>
     </message>
     <message>
         <source>Do you really want to delete the list?</source>
@@ -606,13 +606,6 @@
     </message>
 </context>
 <context>
-    <name>crop_export_options</name>
-    <message>
-        <source>choose dir</source>
-        <translation>Ordner wählen</translation>
-    </message>
-</context>
-<context>
     <name>crop_export_optionsClass</name>
     <message>
         <source>Export Options</source>
@@ -702,10 +695,6 @@
         <source>Are you sure you want to clear the list?</source>
         <translation>Möchten Sie die Liste wirklich leeren?</translation>
     </message>
-    <message>
-        <source>choose dir</source>
-        <translation>Ordner wählen</translation>
-    </message>
 </context>
 <context>
     <name>download_frameClass</name>
@@ -750,8 +739,8 @@
         <translation>Unterstützte Seiten</translation>
     </message>
     <message>
-        <source>View All &gt;</source>
-        <translation>Alle anzeigen &gt;</translation>
+        <source>View All&#xa0;&gt;</source>
+        <translation>Alle anzeigen&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -845,6 +834,13 @@ Sie müssen nichts weiter tun.</translation>
     </message>
 </context>
 <context>
+    <name>folder_chooser</name>
+    <message>
+        <source>choose dir</source>
+        <translation>Ordner wählen</translation>
+    </message>
+</context>
+<context>
     <name>help_us_translateClass</name>
     <message>
         <source>Can you help us translate Quelmo?</source>
@@ -900,6 +896,13 @@ Sie müssen nichts weiter tun.</translation>
     <message>
         <source>Minimize</source>
         <translation>Minimieren</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_setting</name>
+    <message>
+        <source>Choose Color</source>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>

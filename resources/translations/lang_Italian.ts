@@ -115,8 +115,8 @@
         <translation>Fermata</translation>
     </message>
     <message>
-        <source>&lt;u&gt;Report&lt;/u&gt; &gt;</source>
-        <translation>&lt;u&gt;Segnala&lt;/u&gt; &gt;</translation>
+        <source>&lt;u&gt;Report&lt;/u&gt;&#xa0;&gt;</source>
+        <translation>&lt;u&gt;Segnala&lt;/u&gt;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Waiting in queue</source>
@@ -177,11 +177,11 @@
         <translation>In coda</translation>
     </message>
     <message>
-        <source>Converting music ...</source>
+        <source>Converting music...</source>
         <translation>Conversione musica…</translation>
     </message>
     <message>
-        <source>Merging video ...</source>
+        <source>Merging video...</source>
         <translation>Unione video…</translation>
     </message>
     <message>
@@ -606,13 +606,6 @@
     </message>
 </context>
 <context>
-    <name>crop_export_options</name>
-    <message>
-        <source>choose dir</source>
-        <translation>scegli cartella</translation>
-    </message>
-</context>
-<context>
     <name>crop_export_optionsClass</name>
     <message>
         <source>Export Options</source>
@@ -702,10 +695,6 @@
         <source>Are you sure you want to clear the list?</source>
         <translation>Svuotare davvero l&apos;elenco?</translation>
     </message>
-    <message>
-        <source>choose dir</source>
-        <translation>scegli cartella</translation>
-    </message>
 </context>
 <context>
     <name>download_frameClass</name>
@@ -750,8 +739,8 @@
         <translation>Siti supportati</translation>
     </message>
     <message>
-        <source>View All &gt;</source>
-        <translation>Vedi tutto &gt;</translation>
+        <source>View All&#xa0;&gt;</source>
+        <translation>Vedi tutto&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -845,6 +834,13 @@ non devi fare altro.</translation>
     </message>
 </context>
 <context>
+    <name>folder_chooser</name>
+    <message>
+        <source>choose dir</source>
+        <translation>scegli cartella</translation>
+    </message>
+</context>
+<context>
     <name>help_us_translateClass</name>
     <message>
         <source>Can you help us translate Quelmo?</source>
@@ -900,6 +896,13 @@ non devi fare altro.</translation>
     <message>
         <source>Minimize</source>
         <translation>Riduci a icona</translation>
+    </message>
+</context>
+<context>
+    <name>mouse_setting</name>
+    <message>
+        <source>Choose Color</source>
+        <translation>Scegli un colore</translation>
     </message>
 </context>
 <context>

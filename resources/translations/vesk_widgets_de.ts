@@ -12,8 +12,8 @@
         <translation>Aktualisiert: </translation>
     </message>
     <message>
-        <source>Check for Updates &gt;</source>
-        <translation>Nach Updates suchen &gt;</translation>
+        <source>Check for Updates&#xa0;&gt;</source>
+        <translation>Nach Updates suchen&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -225,8 +225,8 @@ Sie Ihr Passwort zurücksetzen können.</translation>
         <translation>Updates werden automatisch heruntergeladen und installiert. Sie können sie auch manuell von unserer Website laden.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Hier klicken zum Herunterladen &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Hier klicken zum Herunterladen&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Update Completed</source>
@@ -271,16 +271,16 @@ Sie Ihr Passwort zurücksetzen können.</translation>
         <translation>Passwort merken</translation>
     </message>
     <message>
-        <source>Forgot password &gt;</source>
-        <translation>Passwort vergessen &gt;</translation>
+        <source>Forgot password&#xa0;&gt;</source>
+        <translation>Passwort vergessen&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
     <message>
-        <source>New here? Sign up  &gt;</source>
-        <translation>Neu hier? Registrieren  &gt;</translation>
+        <source>New here? Sign up&#xa0;&#xa0;&gt;</source>
+        <translation>Neu hier? Registrieren&#xa0;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Email</source>
@@ -359,8 +359,8 @@ Sie Ihr Passwort zurücksetzen können.</translation>
         <translation>Mit der Registrierung stimmen Sie unseren Nutzungsbedingungen zu.</translation>
     </message>
     <message>
-        <source>Already have an account? Log in &gt;</source>
-        <translation>Schon ein Konto? Anmelden &gt;</translation>
+        <source>Already have an account? Log in&#xa0;&gt;</source>
+        <translation>Schon ein Konto? Anmelden&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
@@ -486,7 +486,7 @@ Sie Ihr Passwort zurücksetzen können.</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation>Suche nach Updates …</translation>
+        <translation>Suche nach Updates&#xa0;…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -538,8 +538,8 @@ Sie Ihr Passwort zurücksetzen können.</translation>
         <translation>Bitte versuchen Sie es erneut oder laden Sie Updates manuell von unserer Website.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Hier klicken zum Herunterladen &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Hier klicken zum Herunterladen&#xa0;&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -618,6 +618,22 @@ Wirklich beenden?</translation>
     <message>
         <source>Password must be 6-18 characters.</source>
         <translation>Das Passwort muss 6–18 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Bitte geben Sie Ihren Namen ein.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Das Passwort stimmt nicht mit dem vorherigen überein.</translation>
     </message>
 </context>
 </TS>

@@ -12,8 +12,8 @@
         <translation>Updated: </translation>
     </message>
     <message>
-        <source>Check for Updates &gt;</source>
-        <translation>Check for Updates &gt;</translation>
+        <source>Check for Updates&#xa0;&gt;</source>
+        <translation>Check for Updates&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -225,8 +225,8 @@ you reset your password.</translation>
         <translation>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Click here to download &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Click here to download&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Update Completed</source>
@@ -271,16 +271,16 @@ you reset your password.</translation>
         <translation>Remember password</translation>
     </message>
     <message>
-        <source>Forgot password &gt;</source>
-        <translation>Forgot password &gt;</translation>
+        <source>Forgot password&#xa0;&gt;</source>
+        <translation>Forgot password&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Login</source>
         <translation>Login</translation>
     </message>
     <message>
-        <source>New here? Sign up  &gt;</source>
-        <translation>New here? Sign up  &gt;</translation>
+        <source>New here? Sign up&#xa0;&#xa0;&gt;</source>
+        <translation>New here? Sign up&#xa0;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Email</source>
@@ -359,8 +359,8 @@ you reset your password.</translation>
         <translation>By signing up, you agree to our Term of Use.</translation>
     </message>
     <message>
-        <source>Already have an account? Log in &gt;</source>
-        <translation>Already have an account? Log in &gt;</translation>
+        <source>Already have an account? Log in&#xa0;&gt;</source>
+        <translation>Already have an account? Log in&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
@@ -538,8 +538,8 @@ you reset your password.</translation>
         <translation>Please try again, or you can manually download updates from our website.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Click here to download &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Click here to download&#xa0;&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -618,6 +618,22 @@ Are you sure you want to exit?</translation>
     <message>
         <source>Password must be 6-18 characters.</source>
         <translation>Password must be 6-18 characters.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Please enter your email.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Please enter a valid email address.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Please enter your name.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>The password does not match the previous one.</translation>
     </message>
 </context>
 </TS>

@@ -12,8 +12,8 @@
         <translation>Actualizado: </translation>
     </message>
     <message>
-        <source>Check for Updates &gt;</source>
-        <translation>Buscar actualizaciones &gt;</translation>
+        <source>Check for Updates&#xa0;&gt;</source>
+        <translation>Buscar actualizaciones&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -225,8 +225,8 @@ restablecer su contraseña.</translation>
         <translation>Las actualizaciones se descargarán e instalarán automáticamente; también puede descargarlas de nuestro sitio web.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Haga clic aquí para descargar &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Haga clic aquí para descargar&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Update Completed</source>
@@ -271,16 +271,16 @@ restablecer su contraseña.</translation>
         <translation>Recordar contraseña</translation>
     </message>
     <message>
-        <source>Forgot password &gt;</source>
-        <translation>¿Olvidó la contraseña? &gt;</translation>
+        <source>Forgot password&#xa0;&gt;</source>
+        <translation>¿Olvidó la contraseña?&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Login</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <source>New here? Sign up  &gt;</source>
-        <translation>¿Es nuevo? Regístrese  &gt;</translation>
+        <source>New here? Sign up&#xa0;&#xa0;&gt;</source>
+        <translation>¿Es nuevo? Regístrese&#xa0;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Email</source>
@@ -359,8 +359,8 @@ restablecer su contraseña.</translation>
         <translation>Al registrarse, acepta nuestras condiciones de uso.</translation>
     </message>
     <message>
-        <source>Already have an account? Log in &gt;</source>
-        <translation>¿Ya tiene cuenta? Inicie sesión &gt;</translation>
+        <source>Already have an account? Log in&#xa0;&gt;</source>
+        <translation>¿Ya tiene cuenta? Inicie sesión&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
@@ -538,8 +538,8 @@ restablecer su contraseña.</translation>
         <translation>Inténtelo de nuevo o descargue las actualizaciones de nuestro sitio web.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Haga clic aquí para descargar &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Haga clic aquí para descargar&#xa0;&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -618,6 +618,22 @@ Are you sure you want to exit?</source>
     <message>
         <source>Password must be 6-18 characters.</source>
         <translation>La contraseña debe tener entre 6 y 18 caracteres.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Introduzca su correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Introduzca una dirección de correo electrónico válida.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Introduzca su nombre.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La contraseña no coincide con la anterior.</translation>
     </message>
 </context>
 </TS>

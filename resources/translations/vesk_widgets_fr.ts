@@ -12,8 +12,8 @@
         <translation>Mis à jour&#xa0;: </translation>
     </message>
     <message>
-        <source>Check for Updates &gt;</source>
-        <translation>Rechercher des mises à jour &gt;</translation>
+        <source>Check for Updates&#xa0;&gt;</source>
+        <translation>Rechercher des mises à jour&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -225,8 +225,8 @@ réinitialiser votre mot de passe.</translation>
         <translation>Les mises à jour sont téléchargées et installées automatiquement&#xa0;; vous pouvez aussi les télécharger sur notre site.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Cliquez ici pour télécharger &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Cliquez ici pour télécharger&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Update Completed</source>
@@ -271,16 +271,16 @@ réinitialiser votre mot de passe.</translation>
         <translation>Mémoriser le mot de passe</translation>
     </message>
     <message>
-        <source>Forgot password &gt;</source>
-        <translation>Mot de passe oublié &gt;</translation>
+        <source>Forgot password&#xa0;&gt;</source>
+        <translation>Mot de passe oublié&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <source>New here? Sign up  &gt;</source>
-        <translation>Nouveau&#xa0;? S&apos;inscrire  &gt;</translation>
+        <source>New here? Sign up&#xa0;&#xa0;&gt;</source>
+        <translation>Nouveau&#xa0;? S&apos;inscrire&#xa0;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Email</source>
@@ -359,8 +359,8 @@ réinitialiser votre mot de passe.</translation>
         <translation>En vous inscrivant, vous acceptez nos conditions d&apos;utilisation.</translation>
     </message>
     <message>
-        <source>Already have an account? Log in &gt;</source>
-        <translation>Déjà un compte&#xa0;? Se connecter &gt;</translation>
+        <source>Already have an account? Log in&#xa0;&gt;</source>
+        <translation>Déjà un compte&#xa0;? Se connecter&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
@@ -538,8 +538,8 @@ réinitialiser votre mot de passe.</translation>
         <translation>Veuillez réessayer, ou téléchargez les mises à jour sur notre site.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Cliquez ici pour télécharger &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Cliquez ici pour télécharger&#xa0;&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -618,6 +618,22 @@ Voulez-vous vraiment quitter&#xa0;?</translation>
     <message>
         <source>Password must be 6-18 characters.</source>
         <translation>Le mot de passe doit comporter de 6 à 18 caractères.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Veuillez saisir votre e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Veuillez saisir votre nom.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Le mot de passe ne correspond pas au précédent.</translation>
     </message>
 </context>
 </TS>

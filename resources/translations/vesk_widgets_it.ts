@@ -12,8 +12,8 @@
         <translation>Aggiornato: </translation>
     </message>
     <message>
-        <source>Check for Updates &gt;</source>
-        <translation>Cerca aggiornamenti &gt;</translation>
+        <source>Check for Updates&#xa0;&gt;</source>
+        <translation>Cerca aggiornamenti&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -225,8 +225,8 @@ reimpostare la password.</translation>
         <translation>Gli aggiornamenti vengono scaricati e installati automaticamente; puoi anche scaricarli dal nostro sito.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Fai clic qui per scaricare &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Fai clic qui per scaricare&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Update Completed</source>
@@ -271,16 +271,16 @@ reimpostare la password.</translation>
         <translation>Ricorda password</translation>
     </message>
     <message>
-        <source>Forgot password &gt;</source>
-        <translation>Password dimenticata? &gt;</translation>
+        <source>Forgot password&#xa0;&gt;</source>
+        <translation>Password dimenticata?&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Login</source>
         <translation>Accedi</translation>
     </message>
     <message>
-        <source>New here? Sign up  &gt;</source>
-        <translation>Sei nuovo? Registrati  &gt;</translation>
+        <source>New here? Sign up&#xa0;&#xa0;&gt;</source>
+        <translation>Sei nuovo? Registrati&#xa0;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Email</source>
@@ -359,8 +359,8 @@ reimpostare la password.</translation>
         <translation>Registrandoti accetti le nostre condizioni d&apos;uso.</translation>
     </message>
     <message>
-        <source>Already have an account? Log in &gt;</source>
-        <translation>Hai già un account? Accedi &gt;</translation>
+        <source>Already have an account? Log in&#xa0;&gt;</source>
+        <translation>Hai già un account? Accedi&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
@@ -538,8 +538,8 @@ reimpostare la password.</translation>
         <translation>Riprova oppure scarica gli aggiornamenti dal nostro sito.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Fai clic qui per scaricare &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Fai clic qui per scaricare&#xa0;&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -618,6 +618,22 @@ Uscire davvero?</translation>
     <message>
         <source>Password must be 6-18 characters.</source>
         <translation>La password deve contenere da 6 a 18 caratteri.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Inserisci la tua e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Inserisci un indirizzo e-mail valido.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Inserisci il tuo nome.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>La password non corrisponde alla precedente.</translation>
     </message>
 </context>
 </TS>

@@ -12,8 +12,8 @@
         <translation>Bijgewerkt: </translation>
     </message>
     <message>
-        <source>Check for Updates &gt;</source>
-        <translation>Naar updates zoeken &gt;</translation>
+        <source>Check for Updates&#xa0;&gt;</source>
+        <translation>Naar updates zoeken&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -225,8 +225,8 @@ uw wachtwoord opnieuw in te stellen.</translation>
         <translation>Updates worden automatisch gedownload en geïnstalleerd; u kunt ze ook zelf van onze website downloaden.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Klik hier om te downloaden &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Klik hier om te downloaden&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Update Completed</source>
@@ -271,16 +271,16 @@ uw wachtwoord opnieuw in te stellen.</translation>
         <translation>Wachtwoord onthouden</translation>
     </message>
     <message>
-        <source>Forgot password &gt;</source>
-        <translation>Wachtwoord vergeten &gt;</translation>
+        <source>Forgot password&#xa0;&gt;</source>
+        <translation>Wachtwoord vergeten&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Login</source>
         <translation>Inloggen</translation>
     </message>
     <message>
-        <source>New here? Sign up  &gt;</source>
-        <translation>Nieuw hier? Registreren  &gt;</translation>
+        <source>New here? Sign up&#xa0;&#xa0;&gt;</source>
+        <translation>Nieuw hier? Registreren&#xa0;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Email</source>
@@ -359,8 +359,8 @@ uw wachtwoord opnieuw in te stellen.</translation>
         <translation>Door te registreren gaat u akkoord met onze gebruiksvoorwaarden.</translation>
     </message>
     <message>
-        <source>Already have an account? Log in &gt;</source>
-        <translation>Al een account? Inloggen &gt;</translation>
+        <source>Already have an account? Log in&#xa0;&gt;</source>
+        <translation>Al een account? Inloggen&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
@@ -538,8 +538,8 @@ uw wachtwoord opnieuw in te stellen.</translation>
         <translation>Probeer het opnieuw of download updates zelf van onze website.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Klik hier om te downloaden &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Klik hier om te downloaden&#xa0;&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -618,6 +618,22 @@ Weet u zeker dat u wilt afsluiten?</translation>
     <message>
         <source>Password must be 6-18 characters.</source>
         <translation>Het wachtwoord moet 6-18 tekens lang zijn.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Voer uw e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Voer een geldig e-mailadres in.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Voer uw naam in.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Het wachtwoord komt niet overeen met het vorige.</translation>
     </message>
 </context>
 </TS>

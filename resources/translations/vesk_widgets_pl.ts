@@ -12,8 +12,8 @@
         <translation>Zaktualizowano: </translation>
     </message>
     <message>
-        <source>Check for Updates &gt;</source>
-        <translation>Sprawdź aktualizacje &gt;</translation>
+        <source>Check for Updates&#xa0;&gt;</source>
+        <translation>Sprawdź aktualizacje&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -225,8 +225,8 @@ zresetować hasło.</translation>
         <translation>Aktualizacje są pobierane i instalowane automatycznie; możesz też pobrać je ręcznie z naszej strony.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Kliknij, aby pobrać &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Kliknij, aby pobrać&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Update Completed</source>
@@ -271,16 +271,16 @@ zresetować hasło.</translation>
         <translation>Zapamiętaj hasło</translation>
     </message>
     <message>
-        <source>Forgot password &gt;</source>
-        <translation>Nie pamiętasz hasła? &gt;</translation>
+        <source>Forgot password&#xa0;&gt;</source>
+        <translation>Nie pamiętasz hasła?&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Login</source>
         <translation>Zaloguj</translation>
     </message>
     <message>
-        <source>New here? Sign up  &gt;</source>
-        <translation>Nowy? Zarejestruj się  &gt;</translation>
+        <source>New here? Sign up&#xa0;&#xa0;&gt;</source>
+        <translation>Nowy? Zarejestruj się&#xa0;&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Email</source>
@@ -359,8 +359,8 @@ zresetować hasło.</translation>
         <translation>Rejestrując się, akceptujesz nasze warunki korzystania.</translation>
     </message>
     <message>
-        <source>Already have an account? Log in &gt;</source>
-        <translation>Masz już konto? Zaloguj się &gt;</translation>
+        <source>Already have an account? Log in&#xa0;&gt;</source>
+        <translation>Masz już konto? Zaloguj się&#xa0;&gt;</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
@@ -538,8 +538,8 @@ zresetować hasło.</translation>
         <translation>Spróbuj ponownie lub pobierz aktualizacje ręcznie z naszej strony.</translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
-        <translation>Kliknij, aby pobrać &gt;</translation>
+        <source>Click here to download&#xa0;&gt;</source>
+        <translation>Kliknij, aby pobrać&#xa0;&gt;</translation>
     </message>
     <message>
         <source>OK</source>
@@ -618,6 +618,22 @@ Czy na pewno wyjść?</translation>
     <message>
         <source>Password must be 6-18 characters.</source>
         <translation>Hasło musi mieć od 6 do 18 znaków.</translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation>Wprowadź adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation>Wprowadź prawidłowy adres e-mail.</translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation>Wprowadź imię.</translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
+        <translation>Hasło nie zgadza się z poprzednim.</translation>
     </message>
 </context>
 </TS>

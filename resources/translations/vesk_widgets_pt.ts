@@ -12,8 +12,8 @@
         <translation>Atualizado: </translation>
     </message>
     <message>
-        <source>Check for Updates &gt;</source>
-        <translation>Procurar atualizações &gt;</translation>
+        <source>Check for Updates&#xa0;&gt;</source>
+        <translation>Procurar atualizações&#xa0;&gt;</translation>
     </message>
 </context>
 <context>
@@ -224,7 +224,7 @@ you reset your password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
+        <source>Click here to download&#xa0;&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -270,7 +270,7 @@ you reset your password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Forgot password &gt;</source>
+        <source>Forgot password&#xa0;&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -278,7 +278,7 @@ you reset your password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New here? Sign up  &gt;</source>
+        <source>New here? Sign up&#xa0;&#xa0;&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -358,7 +358,7 @@ you reset your password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Already have an account? Log in &gt;</source>
+        <source>Already have an account? Log in&#xa0;&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -537,7 +537,7 @@ you reset your password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click here to download &gt;</source>
+        <source>Click here to download&#xa0;&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -615,6 +615,22 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Password must be 6-18 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your email.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password does not match the previous one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

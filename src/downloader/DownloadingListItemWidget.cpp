@@ -119,7 +119,7 @@ void DownloadingListItemWidget::setStatusText(const QString& text)
 void DownloadingListItemWidget::setErrorText(const QString& text)
 {
     showStatus(true);
-    ui->downloadingStatus->setText(text + ' ' + tr("<u>Report</u> >"));
+    ui->downloadingStatus->setText(text + ' ' + tr("<u>Report</u>\u00a0>"));
     ui->downloadingStatus->setCursor(Qt::PointingHandCursor);
     set_style_state(ui->downloadingStatus, "error", true);
 }

@@ -158,9 +158,9 @@ void DownloadingWd::showStatusLine(Row& row, const LibraryItem& item)
     case PROGRESS_WAITING:
         return row.setStatusText(tr("Waiting in queue"));
     case PROGRESS_CONVERTING_MUSIC:
-        return row.setStatusText(tr("Converting music ..."));
+        return row.setStatusText(tr("Converting music..."));
     case PROGRESS_MERGING_VIDEO:
-        return row.setStatusText(tr("Merging video ..."));
+        return row.setStatusText(tr("Merging video..."));
     default:
         return item.isHttpOk() ? row.showStatus(false) : row.setErrorText(item.statusText());
     }
@@ -218,7 +218,7 @@ void DownloadingWd::onPauseAll()
 
 void DownloadingWd::onSelectDownloadDir()
 {
-    downloader::choose_record_folder("choose dir");
+    downloader::choose_record_folder();
     onStoragePathChanged();
 }
 

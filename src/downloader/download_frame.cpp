@@ -223,7 +223,7 @@ void download_frame::on_delete_downloading_list()
 
 void download_frame::on_click_save_path()
 {
-    downloader::choose_record_folder(tr("choose dir"));
+    downloader::choose_record_folder();
     on_storage_path_changed();
 }
 

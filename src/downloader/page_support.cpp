@@ -1,10 +1,9 @@
 #include "downloader/page_support.h"
 
 #include "downloader/core/DownloaderStoragePath.h"
+#include "ui_common_component/custom_wgt/folder_chooser.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
 #include "utils/global_settings.h"
-
-#include <QFileDialog>
 
 namespace downloader {
 
@@ -22,10 +21,10 @@ std::unique_ptr<QWidget> dim(QWidget* body)
     return std::make_unique<mask_wgt>(QStringList{"record_main_frame"}, body);
 }
 
-void choose_record_folder(const QString& title)
+void choose_record_folder()
 {
     global_settings* settings = global_settings::instance();
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, title, settings->record_path);
+    const QString folder = folder_chooser::choose(nullptr, settings->record_path);
     if (folder.isEmpty())
         return;
     settings->record_path = folder;

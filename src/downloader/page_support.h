@@ -17,6 +17,6 @@ QWidget* window_body(QWidget* page);
 std::unique_ptr<QWidget> dim(QWidget* body);
 
 /// Lets the user pick the folder for recordings and downloads, and stores it.
-void choose_record_folder(const QString& title);
+void choose_record_folder();
 
 } // namespace downloader

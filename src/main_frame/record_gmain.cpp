@@ -216,6 +216,11 @@ void record_gmain::change_language(int id)
     settings->save();
 
     const language_catalogues catalogues = catalogues_for(id);
+    // Qt's dialogs and menus (the folder chooser, the colour picker, a text field's menu) speak the same language.
+    // Installed first, its catalogue is asked last: a text of ours that it also holds keeps our translation.
+    m_qt_translator = std::make_unique<QTranslator>();
+    if (load_qt_catalogue(*m_qt_translator, catalogues.qt))
+        QCoreApplication::installTranslator(m_qt_translator.get());
     m_translator = std::make_unique<QTranslator>();
     m_translator->load(catalogues.program);
     QCoreApplication::installTranslator(m_translator.get());

@@ -153,6 +153,7 @@ private:
     QPointer<QDialog> m_screenshot_note;
     std::unique_ptr<tray_icon> m_tray;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qt_translator;
     std::unique_ptr<platform::crash_reporter> m_crash_reporter;
     QString m_record_folder_notice; ///< Waits for the end of the recording.
     int m_current_kind = frame_home;

@@ -6,6 +6,7 @@
 #include "record_control_bar/custom_event.h"
 #include "record_sdk/obs_manage.h"
 #include "record_setting/record_setting.h"
+#include "ui_common_component/custom_wgt/folder_chooser.h"
 #include "ui_common_component/custom_wgt/quit_msgbox.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/cwgt_utils.h"
@@ -14,7 +15,6 @@
 #include "vesk_core/GAnalytics.h"
 #include "vesk_widgets/AboutDialog.h"
 
-#include <QFileDialog>
 #include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -157,7 +157,7 @@ void record_main_frame::update_record_path()
 void record_main_frame::on_choose_file_path()
 {
     global_settings* settings = global_settings::instance();
-    const QString folder = QFileDialog::getExistingDirectory(this, "choose dir", settings->record_path);
+    const QString folder = folder_chooser::choose(this, settings->record_path);
     if (folder.isEmpty())
         return;
     settings->record_path = folder;

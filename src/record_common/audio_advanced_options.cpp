@@ -90,7 +90,7 @@ void audio_advanced_options::fill_microphone_list(const QString& mic_id)
     }
     int chosen = -1;
     for (auto device = devices.cbegin(); device != devices.cend(); ++device) {
-        list->addItem(device_lists::entry_text(list, device.key()), device.value());
+        list->addItem(device_lists::shown_name(device.key()), device.value());
         if (device.value() == mic_id)
             chosen = list->count() - 1;
     }
@@ -114,7 +114,7 @@ void audio_advanced_options::fill_speaker_list(const QString& speaker_id)
     }
     int chosen = 0;
     for (auto device = devices.cbegin(); device != devices.cend(); ++device) {
-        list->addItem(device_lists::entry_text(list, device.key()), device.value());
+        list->addItem(device_lists::shown_name(device.key()), device.value());
         if (device.value() == speaker_id)
             chosen = list->count() - 1;
     }

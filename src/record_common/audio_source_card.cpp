@@ -9,6 +9,8 @@ namespace {
 constexpr char more_options[] = QT_TRANSLATE_NOOP("audio_source_card", "More Options");
 constexpr char no_device[] = QT_TRANSLATE_NOOP("audio_source_card", "Without Sound");
 constexpr char default_device[] = "Default Device";
+/// The name under which the engine lists a device; the entry shows it in the user's language.
+constexpr int device_name_role = Qt::UserRole + 1;
 
 } // namespace
 
@@ -42,8 +44,10 @@ void audio_source_card::load_devices()
     const QSignalBlocker blocker(ui->com_dev);
     ui->com_dev->clear();
     for (auto device = devices.cbegin(); device != devices.cend(); ++device) {
-        ui->com_dev->addItem(list_text(ui->com_dev, device_lists::shown_name(device.key())), device.value());
-        ui->com_dev->setItemData(ui->com_dev->count() - 1, device.key(), Qt::ToolTipRole);
+        const int row = ui->com_dev->count();
+        ui->com_dev->addItem(device_lists::shown_name(device.key()), device.value());
+        ui->com_dev->setItemData(row, device.key(), device_name_role);
+        ui->com_dev->setItemData(row, device_lists::shown_name(device.key()), Qt::ToolTipRole);
     }
     if (any)
         ui->com_dev->addItem(tr(more_options), more_options);
@@ -113,11 +117,13 @@ void audio_source_card::set_title(const QString& title)
     ui->lab_title->setText(title);
     // The cards give their title at each change of language: the list's own entries follow it.
     for (int row = 0; row < ui->com_dev->count(); ++row) {
-        const QString key = ui->com_dev->itemData(row, Qt::ToolTipRole).toString();
-        if (ui->com_dev->itemData(row).toString() == more_options)
+        const QString key = ui->com_dev->itemData(row, device_name_role).toString();
+        if (ui->com_dev->itemData(row).toString() == more_options) {
             ui->com_dev->setItemText(row, tr(more_options));
-        else if (key == device_lists::default_device)
-            ui->com_dev->setItemText(row, list_text(ui->com_dev, device_lists::shown_name(key)));
+        } else if (key == device_lists::default_device) {
+            ui->com_dev->setItemText(row, device_lists::shown_name(key));
+            ui->com_dev->setItemData(row, device_lists::shown_name(key), Qt::ToolTipRole);
+        }
     }
     if (!ui->btn_open->isEnabled() && ui->com_dev->count() == 1)
         ui->com_dev->setItemText(0, tr(no_device));

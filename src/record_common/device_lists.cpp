@@ -2,7 +2,6 @@
 
 #include "record_sdk/obs_manage.h"
 #include "ui_common_component/custom_wgt/frameless.h"
-#include "utils/cwgt_utils.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -46,12 +45,6 @@ QString translated(const char* text)
 QString shown_name(const QString& name)
 {
     return name == default_device ? translated(default_device) : name;
-}
-
-QString entry_text(const QComboBox* list, const QString& name, int decoration)
-{
-    list->ensurePolished();
-    return cwgt_utils::elided_text(shown_name(name), list->font(), list->width() - decoration);
 }
 
 } // namespace device_lists

@@ -26,7 +26,4 @@ QString translated(const char* text);
 /// A device's name as the lists show it: the default device's in the user's language.
 QString shown_name(const QString& name);
 
-/// A device's shown name, shortened at the right to the list's width less `decoration` pixels.
-QString entry_text(const QComboBox* list, const QString& name, int decoration = 26);
-
 } // namespace device_lists

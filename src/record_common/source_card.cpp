@@ -1,7 +1,6 @@
 #include "source_card.h"
 
 #include "ui_common_component/custom_wgt/frameless.h"
-#include "utils/cwgt_utils.h"
 
 #include <QComboBox>
 
@@ -10,7 +9,6 @@ namespace {
 constexpr char selected_border[] = "#FF7D38";
 constexpr char hovered_border[] = "#FFBE9C";
 constexpr char plain_border[] = "white";
-constexpr int list_decoration_width = 26;
 
 constexpr char body_style[] = R"(
 QWidget#main_wgt { background: #FFFFFF; border: 1px solid %1; border-radius: 8px; }
@@ -48,12 +46,6 @@ void source_card::style_list(QComboBox* list)
 {
     list->setProperty("combox", "white");
     frameless::make_flat_list(list);
-}
-
-QString source_card::list_text(const QComboBox* list, const QString& name)
-{
-    list->ensurePolished();
-    return cwgt_utils::elided_text(name, list->font(), list->width() - list_decoration_width);
 }
 
 void source_card::set_border(const char* colour)

@@ -23,8 +23,6 @@ protected:
     void set_body(QWidget* body);
     /// Gives a drop-down the cards' common look.
     static void style_list(QComboBox* list);
-    /// A device's name, shortened to fit the drop-down.
-    static QString list_text(const QComboBox* list, const QString& name);
 
     virtual void retranslate() = 0;
 

@@ -31,7 +31,7 @@ void record_webcam_box::load_devices()
     const QSignalBlocker blocker(ui->com_cam_dev);
     ui->com_cam_dev->clear();
     for (const QString& name : cameras) {
-        ui->com_cam_dev->addItem(list_text(ui->com_cam_dev, name));
+        ui->com_cam_dev->addItem(name);
         ui->com_cam_dev->setItemData(ui->com_cam_dev->count() - 1, name, camera_name_role);
     }
     if (cameras.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "record_sdk/engine_types.h"
 #include "record_sdk/obs_manage.h"
 #include "record_sdk/video_devices.h"
+#include "ui_common_component/custom_wgt/folder_chooser.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "ui_record_webcam_frame.h"
@@ -20,13 +21,11 @@
 #include "webcam_modes.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 
 namespace {
 
 constexpr int camera_name_role = 1002;
 constexpr int camera_sizes_role = 1004;
-constexpr int camera_decoration = 24;
 constexpr int path_width = 280;
 const QRect preview_geometry(0, 0, 512, 287);
 
@@ -141,7 +140,7 @@ void record_webcam_frame::load_webcams()
     ui->com_webcam->clear();
     ui->com_resolution->clear();
     for (const video_device_info& camera : enum_video_devices()) {
-        ui->com_webcam->addItem(device_lists::entry_text(ui->com_webcam, camera.name, camera_decoration));
+        ui->com_webcam->addItem(camera.name);
         const int index = ui->com_webcam->count() - 1;
         ui->com_webcam->setItemData(index, camera.name, camera_name_role);
         ui->com_webcam->setItemData(index, QStringList(camera.formats.keys()), camera_sizes_role);
@@ -182,7 +181,7 @@ void record_webcam_frame::load_microphones()
         return;
     }
     for (auto device = devices.cbegin(); device != devices.cend(); ++device)
-        list->addItem(device_lists::entry_text(list, device.key()), device.value());
+        list->addItem(device_lists::shown_name(device.key()), device.value());
     const int default_index = devices.keys().indexOf(device_lists::default_device);
     list->addItem(tr(no_microphone), QString(""));
     list->addItem(device_lists::translated(device_lists::more_options), device_lists::more_options);
@@ -205,7 +204,7 @@ void record_webcam_frame::load_speakers()
         return;
     }
     for (auto device = devices.cbegin(); device != devices.cend(); ++device)
-        list->addItem(device_lists::entry_text(list, device.key()), device.value());
+        list->addItem(device_lists::shown_name(device.key()), device.value());
     const int default_index = devices.keys().indexOf(device_lists::default_device);
     list->addItem(tr(no_sound), QString(""));
     list->addItem(device_lists::translated(device_lists::more_options), device_lists::more_options);
@@ -385,8 +384,7 @@ void record_webcam_frame::on_back()
 void record_webcam_frame::choose_folder()
 {
     global_settings* settings = global_settings::instance();
-    const QString folder =
-        QFileDialog::getExistingDirectory(nullptr, "choose dir", settings->record_path, QFileDialog::ShowDirsOnly);
+    const QString folder = folder_chooser::choose(nullptr, settings->record_path);
     if (folder.isEmpty())
         return;
     ui->lab_path->setText(cwgt_utils::elided_text(folder, ui->lab_path->font(), path_width));

@@ -93,7 +93,7 @@ void mouse_setting::connect_color_group(const color_buttons& buttons, QString gl
         connect(button, &QPushButton::clicked, this, [=] {
             if (!preset.isEmpty())
                 store_setting(field, preset);
-            else if (const QColor picked = QColorDialog::getColor(Qt::white, window(), "Choose Color");
+            else if (const QColor picked = QColorDialog::getColor(Qt::white, window(), tr("Choose Color"));
                      picked.isValid())
                 store_setting(field, picked.name());
             // Also after a cancelled choice, since the click has toggled the button.

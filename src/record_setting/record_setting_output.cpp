@@ -6,12 +6,11 @@
 #include "downloader/core/DownloaderStoragePath.h"
 #include "record_setting/store_setting.h"
 #include "record_setting/video_quality.h"
+#include "ui_common_component/custom_wgt/folder_chooser.h"
 #include "ui_common_component/custom_wgt/frameless.h"
 #include "utils/cwgt_utils.h"
 #include "utils/offered_settings.h"
 #include "vesk_core/GAnalytics.h"
-
-#include <QFileDialog>
 
 namespace {
 
@@ -100,8 +99,7 @@ void record_setting::on_audio_format_changed(const QString& format)
 
 void record_setting::on_select_record_dir()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, "choose dir", global_settings::instance()->record_path);
+    const QString folder = folder_chooser::choose(this, global_settings::instance()->record_path);
     if (folder.isEmpty())
         return;
     store_setting(&global_settings::record_path, folder);

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int caption_height = 365;
 constexpr int border_radius = 16;
-constexpr int elide_room = 26;
 constexpr int message_height = 200;
 constexpr char without_sound[] = QT_TRANSLATE_NOOP("record_task_setting", "Without Sound");
 constexpr char default_device[] = "Default Device";
@@ -122,9 +121,7 @@ void record_task_setting::fill_device_list(QComboBox* box, const char* source_id
     QMap<QString, QString> devices;
     obs_manage::instance()->get_audio_devices(source_id, &devices);
     for (auto device = devices.cbegin(); device != devices.cend(); ++device)
-        box->addItem(
-            cwgt_utils::elided_text(device_lists::shown_name(device.key()), box->font(), box->width() - elide_room),
-            device.value());
+        box->addItem(device_lists::shown_name(device.key()), device.value());
     box->addItem(tr(without_sound));
 }
 

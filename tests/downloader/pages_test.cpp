@@ -136,7 +136,7 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     DownloadingListItemWidget* failed = running_rows().first();
     ASSERT_TRUE(wait_until([&] { return failed->progressState() == PROGRESS_FAILED; }, patience_ms));
     auto* status = failed->findChild<QLabel*>("downloadingStatus");
-    EXPECT_EQ(status->text(), "Error Code(404): HTTP FILE NOT FOUND <u>Report</u> >");
+    EXPECT_EQ(status->text(), "Error Code(404): HTTP FILE NOT FOUND <u>Report</u>\u00a0>");
     QTest::mouseClick(status, Qt::LeftButton);
     ASSERT_TRUE(find<ReportAnIssue>());
     EXPECT_TRUE(find<ReportAnIssue>()->infoText().endsWith("/missing.mp4\nFormat: MP4\nQuality: Best"));
@@ -191,7 +191,7 @@ TEST_F(failed_download, its_row_speaks_the_language_of_the_interface)
     const auto* status = failed->findChild<QLabel*>("downloadingStatus");
     ASSERT_TRUE(wait_until([&] { return status->text().contains("404"); }));
     const QString english = status->text();
-    EXPECT_EQ(english, "Error Code(404): HTTP FILE NOT FOUND <u>Report</u> >");
+    EXPECT_EQ(english, "Error Code(404): HTTP FILE NOT FOUND <u>Report</u>\u00a0>");
 
     for (const char* language : {"German", "French", "Polish"}) {
         SCOPED_TRACE(language);

@@ -3,6 +3,7 @@
 #include "downloader/ReportAnIssue.h"
 #include "home_page.h"
 #include "image_drawer/pin_canvas.h"
+#include "main_frame/interface_language.h"
 #include "main_frame/record_gmain.h"
 #include "main_window/account_config.h"
 #include "main_window/record_main_frame.h"
@@ -22,17 +23,24 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -289,6 +297,104 @@ TEST_F(language_switch, each_language_shows_its_own_texts_and_none_is_cut)
     EXPECT_TRUE(task.task_name.startsWith("Aufgabe ")) << qPrintable(task.task_name);
 }
 
+/// The texts of the first dialog of type `Dialog` that `open` shows, which is then cancelled.
+template <class Dialog>
+QStringList texts_of_dialog(const std::function<void()>& open)
+{
+    QStringList texts;
+    QTimer poll;
+    poll.callOnTimeout([&texts] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<Dialog*>(window);
+            if (!dialog || !dialog->isVisible() || !texts.isEmpty())
+                continue;
+            for (const shown_text& shown : texts_of(dialog))
+                texts.append(shown.text);
+            dialog->reject();
+        }
+    });
+    poll.start(20);
+    open();
+    return texts;
+}
+
+QStringList texts_of_menu(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts.append(action->text().section('\t', 0, 0)); // without the shortcut
+    return texts;
+}
+
+TEST_F(language_switch, qt_own_dialogs_and_menus_follow_the_language)
+{
+    struct language_texts {
+        language_id language;
+        QStringList folder_chooser;
+        QStringList colour_picker;
+        QStringList field_menu;
+    };
+    const language_texts languages[] = {
+        {language_french,
+         {"choisir un dossier", "Voir dans :", "&Choisir", "Annuler"},
+         {"Choisir une couleur", "Couleurs de &base"},
+         {"&Annuler", "Tout sélectionner"}},
+        {language_italian,
+         {"scegli cartella", "Cerca in:", "S&cegli", "Annulla"},
+         {"Scegli un colore", "Colori di &base"},
+         {"Ann&ulla", "Seleziona tutto"}},
+        // And back.
+        {language_english,
+         {"choose dir", "Look in:", "&Choose", "Cancel"},
+         {"Choose Color", "&Basic colors"},
+         {"&Undo", "Select All"}},
+    };
+    record_setting settings(controller->main_widget());
+    settings.show(); // which reads the settings into the pages
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&settings));
+    // The boxes that enable the buttons that open the colour picker.
+    QList<std::pair<QCheckBox*, bool>> boxes;
+    for (const char* name : {"check_is_mouse", "check_mouse_animation"}) {
+        auto* box = settings.findChild<QCheckBox*>(name);
+        boxes.append({box, box->isChecked()});
+        box->setChecked(true);
+    }
+    QLineEdit field;
+    for (const language_texts& expected : languages) {
+        switch_to(expected.language);
+        const QStringList folder =
+            texts_of_dialog<QFileDialog>([&settings] { settings.findChild<QAbstractButton*>("btn_path")->click(); });
+        const QStringList colour = texts_of_dialog<QColorDialog>(
+            [&settings] { settings.findChild<QAbstractButton*>("btn_left_custom")->click(); });
+        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        const QStringList field_menu = texts_of_menu(*menu);
+        for (const QString& text : expected.folder_chooser)
+            EXPECT_TRUE(folder.contains(text))
+                << expected.language << " " << qPrintable(text) << " not in " << qPrintable(folder.join(" | "));
+        for (const QString& text : expected.colour_picker)
+            EXPECT_TRUE(colour.contains(text))
+                << expected.language << " " << qPrintable(text) << " not in " << qPrintable(colour.join(" | "));
+        for (const QString& text : expected.field_menu)
+            EXPECT_TRUE(field_menu.contains(text))
+                << expected.language << " " << qPrintable(text) << " not in " << qPrintable(field_menu.join(" | "));
+    }
+    for (const auto& [box, checked] : boxes)
+        box->setChecked(checked);
+}
+
+TEST(qt_catalogue, is_loaded_from_the_folder_of_qt_translations_and_its_absence_leaves_qt_in_english)
+{
+    QTranslator translator;
+    EXPECT_TRUE(load_qt_catalogue(translator, catalogues_for(language_french).qt));
+    EXPECT_EQ(translator.translate("QFileDialog", "Look in:"), "Voir dans :");
+
+    const QTemporaryDir empty;
+    QTranslator missing;
+    EXPECT_FALSE(load_qt_catalogue(missing, catalogues_for(language_french).qt, empty.path()));
+    EXPECT_TRUE(missing.isEmpty());
+    EXPECT_FALSE(load_qt_catalogue(missing, catalogues_for(language_english).qt));
+}
+
 /// The right end of a widget's ink in its window: a label's laid-out text, or the whole of any other widget.
 int ink_right(const QWidget* window, const char* name)
 {
@@ -338,6 +444,9 @@ TEST_F(language_switch, the_german_sign_in_window_speaks_german_and_keeps_its_li
         EXPECT_LE(ink_right(window, "loginForgetBtn"), fields_end) << qPrintable(text("loginForgetBtn"));
         EXPECT_LE(ink_right(window, "rememberBtn"), fields_end) << qPrintable(text("rememberBtn"));
 
+        type("loginEmailComboBox", "");
+        press();
+        shown << text("loginEmailLabel");
         type("loginEmailComboBox", "ann@example.com");
         type("loginPwdEdit", "");
         press();
@@ -359,7 +468,8 @@ TEST_F(language_switch, the_german_sign_in_window_speaks_german_and_keeps_its_li
     support::set_deployment("account_url", "");
 
     EXPECT_TRUE(done);
-    EXPECT_EQ(shown, QStringList({"Bitte geben Sie Ihr Passwort ein.", "Das Passwort muss 6–18 Zeichen lang sein.",
+    EXPECT_EQ(shown, QStringList({"Bitte geben Sie Ihre E-Mail-Adresse ein.", "Bitte geben Sie Ihr Passwort ein.",
+                                  "Das Passwort muss 6–18 Zeichen lang sein.",
                                   "Netzwerkfehler. Bitte versuchen Sie es erneut."}));
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # check_package.sh BUILD_FOLDER SOURCE_FOLDER: makes the Debian package in a scratch folder and judges it as a Debian
 # maintainer would: lintian finds no error or warning, no misspelling and no compiler's notes in the binaries; the
-# package names the SQLCipher that it has linked in; a deployment's file is a configuration file under /etc; the
-# desktop entry and the AppStream data are valid, every binary is linked with full RELRO and bind-now, and no path of
-# the build machine is left in the installed files.
+# package names the SQLCipher that it has linked in and recommends Qt's catalogues, which Qt's dialogs speak; a
+# deployment's file is a configuration file under /etc; the desktop entry and the AppStream data are valid, every
+# binary is linked with full RELRO and bind-now, and no path of the build machine is left in the installed files.
 set -euo pipefail
 build=$1 source=$2
 scratch=$(mktemp -d)
@@ -20,6 +20,8 @@ if grep -E ': (spelling-error-in-binary|binary-has-unneeded-section) ' "$scratch
 fi
 dpkg-deb -f "$package" Static-Built-Using | grep -q '^sqlcipher (= ' ||
     { echo "Static-Built-Using does not name SQLCipher" && exit 1; }
+dpkg-deb -f "$package" Recommends | grep -q 'qttranslations5-l10n' ||
+    { echo "Recommends does not name Qt's catalogues" && exit 1; }
 dpkg-deb -e "$package" "$scratch/control"
 dpkg-deb -x "$package" "$scratch/root"
 if [[ -e $scratch/root/etc/quelmo/deployment.ini ]]; then

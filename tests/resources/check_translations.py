@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a catalogue of a language that the program offers misses a text of the code, leaves a message
-unfinished, or gives a translation whose placeholders, markup or outer blanks and line feeds differ from the source.
+unfinished, gives a translation whose placeholders, markup or outer blanks and line feeds differ from the source, or
+has a text that ends in a sign after a breakable space, which a wrapping label would leave alone on the last line.
 
 check_translations.py LUPDATE: the catalogues are first brought up to date, in a copy, with the same scan as the build's
 update_translations target, so that a text added to the code without a translation is caught too."""
@@ -19,6 +20,10 @@ MAIN = {"Dutch": "nl", "French": "fr", "German": "de", "Italian": "it", "Polish"
 CATALOGUES = {f"lang_{name}.ts": (code, ["main", "src", "vesk_core"]) for name, code in MAIN.items()}
 WIDGETS = [folder for folder in ("vesk_widgets", "vesk_user") if (ROOT / folder).is_dir()]
 CATALOGUES.update({f"vesk_widgets_{code}.ts": (code, WIDGETS) for code in [*MAIN.values(), "en"]})
+
+
+# A sign that closes a text, such as the arrow of a link. Before it stands a no-break space, or none.
+LONE_SIGN = re.compile(r"\S[ \t]+(>|»|…|\.\.\.|[!?:;])$")
 
 
 def marks(text):
@@ -44,10 +49,14 @@ def check(path, code):
             source = message.findtext("source")
             translation = message.find("translation")
             where = f"{path.name} [{name}] {source!r}"
+            if LONE_SIGN.search(source):
+                problems.append(f"{where}: the source leaves its last sign alone after a breakable space")
             if translation is None or translation.get("type") or not translation.text:
                 state = translation.get("type") if translation is not None else None
                 problems.append(f"{where}: {state or 'empty'}")
                 continue
+            if LONE_SIGN.search(translation.text):
+                problems.append(f"{where}: {translation.text!r} leaves its last sign alone after a breakable space")
             for what, expected in marks(source).items():
                 found = marks(translation.text)[what]
                 if found != expected:

@@ -78,7 +78,7 @@ bool ActivateAccountWindow::checkEmail(bool sendCheck)
 {
     const QString email = ui->activateEmailEdit->text();
     if (email.isEmpty()) {
-        showTip(ui->activateEmailLabel, "Please enter your email.");
+        showTip(ui->activateEmailLabel, account_forms::no_email_hint());
         return false;
     }
     if (sendCheck) {

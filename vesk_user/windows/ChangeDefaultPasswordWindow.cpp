@@ -115,7 +115,7 @@ void ChangeDefaultPasswordWindow::onSubmitBtnClicked()
     if (!checkField(ui->changePwdEdit, ui->changePwdLabel) || !checkField(ui->changePwd2Edit, ui->changePwd2Label))
         return;
     if (pwd != ui->changePwd2Edit->text().simplified()) {
-        showTip(ui->changePwd2Label, "The password does not match the previous one.");
+        showTip(ui->changePwd2Label, account_forms::passwords_differ_hint());
         return;
     }
     showBusy();

@@ -115,7 +115,7 @@ void ChangePasswordWindow::onSubmitBtnClicked()
         !checkNew(ui->changeNewPwd2Edit, ui->changeNewPwd2Label))
         return;
     if (newPwd != confirmation) {
-        showTip(ui->changeNewPwd2Label, "The password does not match the previous one.");
+        showTip(ui->changeNewPwd2Label, account_forms::passwords_differ_hint());
         return;
     }
     showBusy();

@@ -58,7 +58,7 @@ bool ForgetpwdWindow::checkEmail(bool sendCheck)
     // An address of blanks is no address.
     const QString email = ui->forgetEmailEdit->text();
     if (account_forms::cleaned(email).isEmpty()) {
-        showTip(ui->forgetEmailLabel, "Please enter your email.");
+        showTip(ui->forgetEmailLabel, account_forms::no_email_hint());
         return false;
     }
     if (sendCheck) {

@@ -170,7 +170,7 @@ bool LoginWindow::checkEmail(bool sendCheck)
 {
     const QString email = ui->loginEmailComboBox->lineEdit()->text().simplified();
     if (email.isEmpty()) {
-        showTip(ui->loginEmailLabel, "Please enter your email.");
+        showTip(ui->loginEmailLabel, account_forms::no_email_hint());
         return false;
     }
     ui->loginEmailLabel->clear();
@@ -353,9 +353,9 @@ void LoginWindow::retranslate()
     ui->loginEmailComboBox->lineEdit()->setPlaceholderText(tr("Email"));
     ui->loginPwdEdit->setPlaceholderText(tr("Password"));
     ui->rememberBtn->setText(tr("Remember password"));
-    ui->loginForgetBtn->setText(tr("Forgot password >"));
+    ui->loginForgetBtn->setText(tr("Forgot password\u00a0>"));
     ui->loginBtn->setText(tr("Login"));
-    ui->loginSignupBtn->setText(tr("New here? Sign up  >"));
+    ui->loginSignupBtn->setText(tr("New here? Sign up\u00a0\u00a0>"));
 }
 
 void LoginWindow::changeEvent(QEvent* event)

@@ -82,11 +82,11 @@ bool SignupWindow::checkEmail(bool sendCheck)
 {
     const QString email = ui->signupEmailEdit->text();
     if (email.isEmpty()) {
-        showTip(ui->signupEmailLabel, "Please enter your email.");
+        showTip(ui->signupEmailLabel, account_forms::no_email_hint());
         return false;
     }
     if (!account_forms::is_valid_email(email)) {
-        showTip(ui->signupEmailLabel, "Please enter a valid email address.");
+        showTip(ui->signupEmailLabel, account_forms::invalid_email_hint());
         return false;
     }
     if (sendCheck) {
@@ -110,7 +110,7 @@ bool SignupWindow::checkName()
 {
     if (!account_forms::cleaned(ui->signupNameEdit->text()).isEmpty())
         return true;
-    showTip(ui->signupNameLabel, "Please enter your name.");
+    showTip(ui->signupNameLabel, account_forms::no_name_hint());
     return false;
 }
 
@@ -194,7 +194,7 @@ void SignupWindow::changeEvent(QEvent* event)
         ui->signupNameEdit->setPlaceholderText(tr("User Name"));
         ui->signupBtn->setText(tr("Sign up for Free"));
         ui->loginEmailLabel_3->setText(tr("By signing up, you agree to our Term of Use."));
-        ui->signupToLoginBtn->setText(tr("Already have an account? Log in >"));
+        ui->signupToLoginBtn->setText(tr("Already have an account? Log in\u00a0>"));
     }
     AccountDialog::changeEvent(event);
 }

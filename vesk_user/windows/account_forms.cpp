@@ -64,6 +64,26 @@ QString password_problem(const QString& password)
     return {};
 }
 
+QString no_email_hint()
+{
+    return QCoreApplication::translate("account_forms", "Please enter your email.");
+}
+
+QString invalid_email_hint()
+{
+    return QCoreApplication::translate("account_forms", "Please enter a valid email address.");
+}
+
+QString no_name_hint()
+{
+    return QCoreApplication::translate("account_forms", "Please enter your name.");
+}
+
+QString passwords_differ_hint()
+{
+    return QCoreApplication::translate("account_forms", "The password does not match the previous one.");
+}
+
 QString json_line(std::initializer_list<std::pair<QString, QJsonValue>> members)
 {
     QStringList parts;

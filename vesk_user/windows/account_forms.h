@@ -20,6 +20,12 @@ bool is_valid_email(const QString& text);
 /// What is wrong with a password of this length, or nothing.
 QString password_problem(const QString& password);
 
+/// The hints that the windows show below a field, in the user's language.
+QString no_email_hint();
+QString invalid_email_hint();
+QString no_name_hint();
+QString passwords_differ_hint();
+
 /// A request body on one line: {"key": value, "key": value }, strings escaped as JSON requires.
 QString json_line(std::initializer_list<std::pair<QString, QJsonValue>> members);
 

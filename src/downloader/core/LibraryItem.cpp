@@ -2,6 +2,7 @@
 
 #include "downloader/core/DownloaderDataManage.h"
 #include "downloader/core/FFProbe.h"
+#include "utils/media_length.h"
 #include "vesk_core/files.h"
 #include "vesk_core/network_errors.h"
 #include "vesk_core/text_format.h"
@@ -132,7 +133,7 @@ void LibraryItem::probeMedia()
         return;
     if (probe.videoHeight() > 0)
         quality = probe.videoHeight();
-    duration = duration_text(static_cast<qint64>(probe.getMediaInfo().duration));
+    duration = duration_text(whole_seconds(probe.getMediaInfo().duration));
 }
 
 QString duration_text(qint64 seconds)

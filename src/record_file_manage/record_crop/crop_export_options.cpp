@@ -1,6 +1,7 @@
 #include "record_file_manage/record_crop/crop_export_options.h"
 
 #include "record_file_manage/record_crop/export_plan.h"
+#include "ui_common_component/custom_wgt/folder_chooser.h"
 #include "ui_crop_export_options.h"
 #include "utils/cwgt_utils.h"
 
@@ -45,7 +46,7 @@ void crop_export_options::set_path(const QString& path)
 
 void crop_export_options::choose_folder()
 {
-    auto* chooser = new QFileDialog(this, tr("choose dir"), m_save_path);
+    auto* chooser = new QFileDialog(this, folder_chooser::title(), m_save_path);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->setFileMode(QFileDialog::Directory);
     chooser->setOption(QFileDialog::ShowDirsOnly);

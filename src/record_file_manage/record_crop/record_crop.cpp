@@ -221,12 +221,13 @@ void record_crop::set_duration(qint64 milliseconds)
     if (milliseconds <= 0)
         return;
     m_duration_ms = milliseconds;
-    // A clip of less than a second still needs a range that holds it.
-    const int seconds = int(qBound<qint64>(1, milliseconds / 1000, longest_seconds));
+    // The fields round the length as the label beside them does. A clip of less than a second still needs a range
+    // that holds it.
+    const int seconds = int(qBound<qint64>(1, whole_seconds(milliseconds), longest_seconds));
     set_quietly(ui->end_time, seconds);
     ui->end_time->setMaximumTime(midnight.addSecs(seconds));
     update_time_limits();
-    ui->progress_bar->set_duration(milliseconds / 1000);
+    ui->progress_bar->set_duration(seconds);
     show_play_time(0);
 }
 
@@ -234,7 +235,7 @@ void record_crop::on_set_seek(float val, bool left_slider)
 {
     // The fields' limits keep the two a second apart.
     QTimeEdit* field = left_slider ? ui->start_time : ui->end_time;
-    const int seconds = int(double(m_duration_ms) / 1000 * val);
+    const int seconds = int(whole_seconds(qRound64(double(m_duration_ms) * val)));
     set_quietly(field, qBound(midnight.secsTo(field->minimumTime()), seconds, midnight.secsTo(field->maximumTime())));
     update_time_limits();
     show_trim_point(val, left_slider);
@@ -287,5 +288,6 @@ int record_crop::end_seconds() const
 
 float record_crop::fraction_at(int seconds) const
 {
-    return m_duration_ms > 0 ? float(seconds * 1000.0 / double(m_duration_ms)) : 0;
+    // The rounded length can lie a little past the clip's end.
+    return m_duration_ms > 0 ? float(qMin(1.0, seconds * 1000.0 / double(m_duration_ms))) : 0;
 }

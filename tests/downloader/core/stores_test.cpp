@@ -5,6 +5,7 @@
 #include "downloader/core/DownloaderDataBase.h"
 #include "downloader/core/DownloaderStoragePath.h"
 #include "downloader/core/FFProbe.h"
+#include "downloader/core/LibraryItem.h"
 #include "downloader/core/StoragePath.h"
 #include "tests/downloader/download_fixture.h"
 
@@ -141,6 +142,21 @@ TEST_F(stores, the_probe_reads_the_codec_and_forgets_it_after_a_failure)
     EXPECT_GT(probe.videoBitRate(), 0);
     EXPECT_FALSE(probe.run(storage.filePath("missing.mp4"), patience_ms));
     EXPECT_EQ(probe.videoHeight(), 0);
+}
+
+TEST_F(stores, a_finished_file_is_listed_with_its_length_rounded_as_the_player_shows_it)
+{
+    const std::pair<const char*, const char*> lengths[] = {{"2.4", "00:02"}, {"2.6", "00:03"}};
+    for (const auto& [seconds, shown] : lengths) {
+        const QString path = storage.filePath(QString("length_%1.mp4").arg(seconds));
+        ASSERT_TRUE(support::make_media(
+            {"-f", "lavfi", "-i", QString("color=c=red:d=%1:s=160x120:r=25").arg(seconds), "-pix_fmt", "yuv420p"},
+            path));
+        LibraryItem item;
+        item.downloaded_path = path;
+        item.probeMedia();
+        EXPECT_EQ(item.duration, shown) << seconds;
+    }
 }
 
 } // namespace

@@ -174,6 +174,24 @@ TEST_F(editor, opens_paused_on_a_picture_of_the_clip)
     }
 }
 
+TEST_F(editor, the_length_label_and_the_end_field_round_a_length_alike)
+{
+    const std::pair<const char*, const char*> lengths[] = {{"2.4", "00:00:02"}, {"2.6", "00:00:03"}};
+    for (const auto& [seconds, shown] : lengths) {
+        const QString path = output(QString("length_%1.mp4").arg(seconds));
+        ASSERT_TRUE(support::make_media(
+            {"-f", "lavfi", "-i", QString("color=c=red:d=%1:s=160x120:r=25").arg(seconds), "-pix_fmt", "yuv420p"},
+            path));
+        record_crop window(path);
+        window.show();
+        ASSERT_TRUE(wait_until([&] { return window.findChild<QPushButton*>("btn_crop")->isEnabled(); }, 20000));
+        const auto* end = window.findChild<QTimeEdit*>("end_time");
+        EXPECT_TRUE(window.findChild<QLabel*>("lab_play_time")->text().endsWith(QString("/") + shown)) << seconds;
+        EXPECT_EQ(end->maximumTime().toString("hh:mm:ss"), shown) << seconds;
+        EXPECT_EQ(end->time().toString("hh:mm:ss"), shown) << seconds;
+    }
+}
+
 TEST_F(editor, a_time_typed_into_a_field_moves_its_handle_as_tab_leaves_it)
 {
     record_crop window(clip());

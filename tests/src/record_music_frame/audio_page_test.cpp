@@ -15,6 +15,7 @@
 #include "tests/support/media_reader.h"
 #include "tests/support/shown.h"
 #include "tests/support/wait.h"
+#include "ui_common_component/custom_wgt/custom_combox.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/global_settings.h"
@@ -23,10 +24,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +216,28 @@ TEST_F(audio_page, the_test_button_holds_both_its_words_inside_the_card_in_every
         EXPECT_GT(test->x(), bars->geometry().right() + 4) << language;
         dialog->findChild<QPushButton*>("btn_cancel")->click();
         ASSERT_TRUE(wait_until([] { return !shown<audio_advanced_options>(); }));
+    }
+    record_gmain::instance()->change_language(language_english);
+}
+
+TEST_F(audio_page, a_card_names_the_default_device_whole_in_the_language_and_shortened_only_where_it_paints)
+{
+    const std::pair<int, QString> languages[] = {{language_french, "Périphérique par défaut"},
+                                                 {language_italian, "Dispositivo predefinito"}};
+    for (const auto& [language, name] : languages) {
+        record_gmain::instance()->change_language(language);
+        support::run_events_for(50); // the cards hear of it by an event
+        auto* list = control<custom_combox>("wgt_speaker");
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->currentText(), name) << language;
+        EXPECT_EQ(list->itemData(list->currentIndex(), Qt::ToolTipRole).toString(), name) << language;
+        if (list->shown_text() == name)
+            continue;
+        QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), list->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(list, &hover);
+        EXPECT_TRUE(wait_until([] { return QToolTip::isVisible(); })) << language;
+        EXPECT_EQ(QToolTip::text(), name) << language;
+        QToolTip::hideText();
     }
     record_gmain::instance()->change_language(language_english);
 }

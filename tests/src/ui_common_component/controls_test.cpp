@@ -10,10 +10,13 @@
 #include "ui_common_component/custom_wgt/switch_btn.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,56 @@ TEST(ComboBox, LeavesTheWheelToTheScrollAreaAndOpensNoEmptyList)
     support::click_at(center_of(combo), wheel_down);
     EXPECT_TRUE(wait_until([&] { return area.verticalScrollBar()->value() > 0; }));
     EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+/// Where a closed box's text ends and its arrow begins, in device pixels. The arrow is drawn in red.
+std::pair<int, int> text_end_and_arrow_start(custom_combox& box)
+{
+    const QString text = box.currentText();
+    const QImage with_text = box.grab().toImage();
+    box.setItemText(box.currentIndex(), QString());
+    const QImage without = box.grab().toImage();
+    box.setItemText(box.currentIndex(), text);
+    int text_end = -1;
+    int arrow_start = without.width();
+    for (int y = 0; y < without.height(); ++y) {
+        for (int x = 0; x < without.width(); ++x) {
+            if (without.pixel(x, y) == qRgb(255, 0, 0))
+                arrow_start = qMin(arrow_start, x);
+            if (with_text.pixel(x, y) != without.pixel(x, y))
+                text_end = qMax(text_end, x);
+        }
+    }
+    return {text_end, arrow_start};
+}
+
+TEST(ComboBox, ShowsItsChoiceWholeBesideAnArrowThatItsStyleMovedOrShortenedWithTheWholeAsItsTip)
+{
+    // As the bar's and the audio cards' boxes are styled: the arrow is moved into the text's field.
+    QWidget window;
+    window.setStyleSheet("QComboBox { background: white; padding-left: 8px; font-size: 12px; color: black; }"
+                         "QComboBox::drop-down { subcontrol-position: top right; top: 7px; right: 7px; width: 10px;"
+                         " height: 10px; border: none; background: red; }");
+    auto* box = new custom_combox(&window);
+    const QString text = "Durée d'enregistrement";
+    box->addItem(text);
+    window.resize(400, 60);
+    show(window);
+
+    box->setGeometry(10, 10, box->sizeHint().width(), 24);
+    EXPECT_EQ(box->shown_text(), text);
+    auto [text_end, arrow_start] = text_end_and_arrow_start(*box);
+    EXPECT_GE(text_end, 0);
+    EXPECT_LT(text_end, arrow_start) << "at its size hint";
+
+    box->setGeometry(10, 10, 100, 24);
+    EXPECT_TRUE(box->shown_text().endsWith(QChar(0x2026))) << qPrintable(box->shown_text());
+    std::tie(text_end, arrow_start) = text_end_and_arrow_start(*box);
+    EXPECT_LT(text_end, arrow_start) << "shortened";
+    QHelpEvent hover(QEvent::ToolTip, QPoint(20, 12), box->mapToGlobal(QPoint(20, 12)));
+    QApplication::sendEvent(box, &hover);
+    EXPECT_TRUE(wait_until([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), text);
 }
 
 TEST(Switch, TogglesOncePerClockSecond)
