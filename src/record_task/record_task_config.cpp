@@ -7,7 +7,6 @@
 #include "utils/record_db.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QJsonArray>
 #include <QTimer>
 
@@ -241,7 +240,6 @@ void record_task_config::on_timer()
     }
     const QDateTime start = task->start();
     const qint64 seconds = is_due(start, window_start, now) ? 0 : seconds_until(start, now);
-    qDebug() << "difference:" << seconds;
     if (seconds < 0 || seconds >= seconds_per_day)
         emit sig_visible_title_cutdown(false);
     else
