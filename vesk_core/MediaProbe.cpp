@@ -93,10 +93,12 @@ bool MediaProbe::read_result(int exit_code, QProcess& process)
     if (exit_code != 0)
         return false;
 
-    qDebug().noquote() << "ffprobe output:" << QString::fromUtf8(output).simplified();
     if (!report.isObject())
         return false;
     read_report(report.object());
+    // What the probe found, not its report: a file's tags can hold its title, or the address it came from.
+    qDebug().nospace() << "ffprobe: " << m_info.duration << " s, video " << m_info.video.codec << ' '
+                       << m_info.video.width << 'x' << m_info.video.height << ", audio " << m_info.audio.codec;
     return true;
 }
 

@@ -50,7 +50,7 @@ QString loadFontFamilyFromFiles(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Open font file error";
+        qWarning() << "Open font file error";
         return {};
     }
 

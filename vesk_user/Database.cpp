@@ -60,7 +60,7 @@ bool Database::isTableExist(const QString& name)
     query.prepare("SELECT name FROM sqlite_master WHERE type='table' AND name=:name");
     query.bindValue(":name", name);
     if (!query.exec()) {
-        qDebug() << "Check table exists failed:" << query.lastError().text();
+        qWarning() << "Check table exists failed:" << query.lastError().text();
         return false;
     }
     return query.next();
@@ -74,7 +74,7 @@ void Database::exec(const QString& statement, const QVariantList& values)
         query.addBindValue(value);
     done = done && query.exec();
     if (!done)
-        qDebug() << "Database::exec failed" << statement;
+        qWarning() << "Database::exec failed" << statement;
 }
 
 bool Database::hasConfigParam(const QString& param)

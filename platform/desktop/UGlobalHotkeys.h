@@ -12,12 +12,16 @@ class UGlobalHotkeys : public QObject, private QAbstractNativeEventFilter
     Q_OBJECT
 
 public:
+    /// How a registration ended.
+    enum class outcome { taken, no_such_key, held_by_us, held_by_another_program };
+
     explicit UGlobalHotkeys(QObject* parent = nullptr);
     ~UGlobalHotkeys() override;
 
-    /// Takes a combination such as "F7" or "Ctrl+Shift+5" under an id of this object. False when the text names no key
-    /// of the keyboard, or when another program, or another registration of this one, holds the combination.
-    bool registerHotkey(const QString& keys, size_t id = 1);
+    /// Takes a combination such as "F7" or "Ctrl+Shift+5" under an id of this object, and says whether it could.
+    outcome take(const QString& keys, size_t id = 1);
+    /// Whether take() took it.
+    bool registerHotkey(const QString& keys, size_t id = 1) { return take(keys, id) == outcome::taken; }
     void unregisterHotkey(size_t id = 1);
 
 signals:

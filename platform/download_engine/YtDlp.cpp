@@ -61,8 +61,10 @@ int failureStatus(const platform::program_result& result, Status fallback)
     if (result.how == platform::program_result::ending::cancelled)
         return fallback;
     const QString message = QString::fromUtf8(result.errors.mid(result.errors.lastIndexOf("ERROR:"))).trimmed();
-    qWarning().noquote() << "[veskmobileutil] yt-dlp:" << result.description() << message.section('\n', 0, 0);
     const QRegularExpressionMatch match = QRegularExpression("HTTP Error ([45]\\d\\d)").match(message);
+    // Its words name the address and what the site answered, which stay out of the log.
+    qWarning().noquote() << "[veskmobileutil] yt-dlp:" << result.description()
+                         << (match.hasMatch() ? match.captured(0) : QString("no HTTP error"));
     return match.hasMatch() ? match.captured(1).toInt() : fallback;
 }
 

@@ -125,8 +125,9 @@ void ReportAnIssue::onNetworkFinished(QNetworkReply* reply)
     }
     const QByteArray body = reply->readAll().trimmed();
     const QJsonValue code = QJsonDocument::fromJson(body)["code"];
-    qDebug("ReportAnIssue answer: %s", qUtf8Printable(code["error"].toString()));
-    if (code["error"] != "00000") {
+    const bool accepted = code["error"] == "00000";
+    qDebug("ReportAnIssue: the report was %s", accepted ? "taken" : "refused");
+    if (!accepted) {
         showFailure(code["msg"].toString());
         return;
     }

@@ -21,7 +21,7 @@ void QBreakpadHandler::setDumpPath(const QString& path)
 {
     const QString folder = QDir::isRelativePath(path) ? QDir::cleanPath(platform::program_folder() + '/' + path) : path;
     if (!QDir().mkpath(folder)) {
-        qDebug("Failed to set dump path which not exists: %s", qPrintable(folder));
+        qWarning("Failed to set dump path which not exists: %s", qPrintable(folder));
         return;
     }
 

@@ -6,6 +6,7 @@
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/global_settings.h"
+#include "utils/glog_wrapper.h"
 
 void record_main_frame::register_hotkeys()
 {
@@ -19,10 +20,18 @@ void record_main_frame::register_hotkeys()
         {hotkey_action::drawing, settings->hotkey_drawing},
     };
 
+    // The settings hold only keys that the hot-key field can make, each for one action: the question is only about
+    // those that the X server gives to another program.
+    hotkey_mng* manager = hotkey_mng::instance();
     QString taken_keys;
     for (const auto& [action, key] : hotkeys) {
-        if (!hotkey_mng::instance()->register_hotkey(action, key))
+        if (key.isEmpty() || manager->register_hotkey(action, key))
+            continue;
+        if (manager->held_by_another_program(action))
             taken_keys += QString(" \" %1 \"").arg(key);
+        else
+            LOG(WARNING) << "the hot key " << key << " of " << action
+                         << " was not registered: this keyboard has no such key, or another action holds it";
     }
     if (!taken_keys.isEmpty() && ask_to_change_hotkeys(taken_keys))
         on_click_setting();

@@ -1,6 +1,5 @@
 #include "record_file_manage/vlc_player.h"
 
-#include "utils/file_utils.h"
 #include "utils/glog_wrapper.h"
 
 #include <QCoreApplication>
@@ -49,6 +48,14 @@ QSize without_padding(const QSize& offered, libvlc_media_t* media)
     }
     libvlc_media_tracks_release(tracks, count);
     return size;
+}
+
+/// The pictures whose length is not asked of libvlc. It gives the others, a bitmap among them, the length for which
+/// it shows them, and the editor takes that as their length.
+bool has_no_length(const QString& path)
+{
+    static const QStringList suffixes{"png", "jpg", "tiff"};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
 } // namespace
@@ -160,7 +167,7 @@ void vlc_player::set_rate(float rate)
 
 int vlc_player::get_length() const
 {
-    if (!m_player || file_utils::get_media_type(m_current_path) == media_picture)
+    if (!m_player || has_no_length(m_current_path))
         return 0;
     return int(libvlc_media_player_get_length(m_player.get()));
 }

@@ -36,11 +36,7 @@ record_music_frame::record_music_frame(QWidget* parent)
         connect(card, &audio_source_card::sig_audio_more_option, this,
                 [this] { m_sound.open_more_options(this, [this] { cards_changed(true); }); });
     }
-    connect(ui->btn_back, &QPushButton::clicked, this, [this] {
-        follow_levels(false);
-        ui->animatio_wgt->reset_levels();
-        emit sig_go_home_page();
-    });
+    connect(ui->btn_back, &QPushButton::clicked, this, &record_music_frame::sig_go_home_page);
     ui->wgt_speaker->set_selected(true);
 }
 
@@ -50,10 +46,24 @@ record_music_frame::~record_music_frame()
     follow_levels(false);
 }
 
+// The levels are followed while the page shows them, however it is left: its arrow, the side bar, a recording that
+// hides the window, a hot key.
+void record_music_frame::showEvent(QShowEvent* event)
+{
+    record_base_frame::showEvent(event);
+    follow_levels(true);
+}
+
+void record_music_frame::hideEvent(QHideEvent* event)
+{
+    follow_levels(false);
+    ui->animatio_wgt->reset_levels();
+    record_base_frame::hideEvent(event);
+}
+
 void record_music_frame::set_idle(bool /*idle*/)
 {
     ui->animatio_wgt->reset_levels();
-    follow_levels(true);
     ui->wgt_speaker->set_open(true);
     ui->wgt_mic->load_devices();
     ui->wgt_mic->set_open(false);
@@ -114,7 +124,6 @@ void record_music_frame::follow_levels(bool on)
 
 void record_music_frame::speaker_volume_cb(float level)
 {
-    qDebug() << "speaker_volume_cb:" << level;
     if (level < lowest_speaker_db)
         level = quiet_speaker_db;
     collect(level_speaker, audio_levels::whole_db(level));

@@ -43,6 +43,10 @@ public:
 signals:
     void sig_is_enable_record(bool enable);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void follow_levels(bool on);
     void collect(level_source_id source, int level);

@@ -119,7 +119,7 @@ private:
     void decode(const AVPacket& packet)
     {
         if (avcodec_send_packet(m_codec_ctx.get(), &packet) < 0) {
-            qDebug("Error sending a packet for decoding");
+            qWarning("Error sending a packet for decoding");
             return;
         }
         int result = 0;
@@ -129,7 +129,7 @@ private:
                 m_callback(rgba, m_frame->width, m_frame->height);
         }
         if (result != AVERROR(EAGAIN) && result != AVERROR_EOF)
-            qDebug("Error during decoding");
+            qWarning("Error during decoding");
     }
 
     const frame_callback m_callback;

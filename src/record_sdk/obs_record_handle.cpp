@@ -6,8 +6,6 @@
 #include "record_sdk/output_settings.h"
 #include "utils/global_settings.h"
 
-#include <QDebug>
-
 #include <glog/logging.h>
 
 #include <algorithm>
@@ -145,7 +143,6 @@ void obs_record_handle::report_size()
 {
     const quint64 bytes = total_bytes();
     emit sig_record_file_size({}, static_cast<qlonglong>(bytes / kibibyte));
-    qDebug() << "record size:" << bytes;
 }
 
 /// A picture that libobs could not draw is a failure of the recording: the file would keep a wrong picture or none.

@@ -7,7 +7,6 @@
 #include "utils/record_db.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QJsonArray>
 #include <QTimer>
 
@@ -248,7 +247,6 @@ void record_task_config::on_timer()
         offered_start = start;
     }
     const qint64 seconds = due ? 0 : seconds_until(start, now);
-    qDebug() << "difference:" << seconds;
     if (seconds < 0 || seconds >= seconds_per_day)
         emit sig_visible_title_cutdown(false);
     else

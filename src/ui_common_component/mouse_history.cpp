@@ -33,7 +33,7 @@ bool install_mouse_hook()
 {
     const bool installed = mouse_history::instance()->start();
     if (!installed)
-        qDebug() << "register hook for mouse failed";
+        qWarning() << "register hook for mouse failed";
     return installed;
 }
 

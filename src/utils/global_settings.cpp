@@ -30,6 +30,8 @@ struct text_field {
     bool empty_taken; ///< whether an empty text is a value of its own, rather than a missing one
     /// What the program offers for it, given the fields read before it; any text when there is no list.
     QStringList (*offered)(const settings&) = nullptr;
+    /// Whether a text that is not empty can be its value; any text when there is no test.
+    bool (*valid)(const QString&) = nullptr;
 };
 
 struct flag_field {
@@ -60,21 +62,22 @@ constexpr text_field text_fields[] = {
      [](const settings& record) { return offered::sample_rates(record.audio_format); }},
     {"screenshot_format", &settings::screenshot_format, "PNG", false,
      [](const settings&) { return offered::screenshot_formats(); }},
-    {"mouse_area_color", &settings::mouse_area_color, settings::default_area_color, true},
+    {"mouse_area_color", &settings::mouse_area_color, settings::default_area_color, false, nullptr, offered::is_color},
     {"mouse_click_left_animation_color", &settings::mouse_click_left_animation_color,
-     settings::default_left_click_color, true},
+     settings::default_left_click_color, false, nullptr, offered::is_color},
     {"mouse_click_right_animation_color", &settings::mouse_click_right_animation_color,
-     settings::default_right_click_color, true},
+     settings::default_right_click_color, false, nullptr, offered::is_color},
 };
 
 // Without a start key no hot key starts a recording; no pause key is a choice that leaves the pause button.
 constexpr text_field hotkey_fields[] = {
-    {"hotkey_start_or_stop_record", &settings::hotkey_start_or_stop_record, "F7", false},
-    {"hotkey_pause", &settings::hotkey_pause_record, "F8", true},
-    {"hotkey_screenshot", &settings::hotkey_screenshot, "Ctrl+Q", false},
-    {"hotkey_webcam", &settings::hotkey_webcam, "F3", false},
-    {"hotkey_draw", &settings::hotkey_drawing, "F4", false},
-    {"hotkey_spotlight", &settings::hotkey_spotlight, "F9", false},
+    {"hotkey_start_or_stop_record", &settings::hotkey_start_or_stop_record, "F7", false, nullptr,
+     offered::is_hotkey_text},
+    {"hotkey_pause", &settings::hotkey_pause_record, "F8", true, nullptr, offered::is_hotkey_text},
+    {"hotkey_screenshot", &settings::hotkey_screenshot, "Ctrl+Q", false, nullptr, offered::is_hotkey_text},
+    {"hotkey_webcam", &settings::hotkey_webcam, "F3", false, nullptr, offered::is_hotkey_text},
+    {"hotkey_draw", &settings::hotkey_drawing, "F4", false, nullptr, offered::is_hotkey_text},
+    {"hotkey_spotlight", &settings::hotkey_spotlight, "F9", false, nullptr, offered::is_hotkey_text},
 };
 
 constexpr flag_field flag_fields[] = {
@@ -154,6 +157,8 @@ public:
             if (!value)
                 replaced(field.key);
         }
+        if (value && !value->isEmpty() && field.valid && !field.valid(*value))
+            value = replaced(field.key);
         record.*field.member = value.value_or(field.default_value);
     }
     void read(settings& record, const flag_field& field)
@@ -170,6 +175,9 @@ public:
         record.*field.member = value.value_or(field.default_value);
     }
 
+    /// Notes a value that was read but cannot stay.
+    void reject(const char* key) { replaced(key); }
+
 private:
     std::nullopt_t replaced(const char* key)
     {
@@ -181,6 +189,27 @@ private:
     QStringList& m_replaced;
     QString m_prefix;
 };
+
+/// One key cannot serve two actions. Of two that share one, the action whose default it is not takes its own
+/// default, the later one where it is neither's. No action that has its default gives it up, and the defaults differ,
+/// so every key ends with one action.
+void give_shared_hotkeys_their_defaults(settings& record, stored_values& hotkeys)
+{
+    const auto key_of = [&record](const text_field& field) { return QString(record.*field.member).remove(' '); };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const text_field& later : hotkey_fields) {
+            for (const text_field* earlier = hotkey_fields; earlier != &later && !changed; ++earlier) {
+                if (key_of(later).isEmpty() || key_of(*earlier) != key_of(later))
+                    continue;
+                const text_field& yields = key_of(later) == later.default_value ? *earlier : later;
+                record.*yields.member = yields.default_value;
+                hotkeys.reject(yields.key);
+                changed = true;
+            }
+        }
+    }
+}
 
 /// The replaced keys with what was stored under them, for the log: `video_fps "-30fps"`, `language (missing)`.
 QString describe_replaced(const QString& text, const QStringList& keys)
@@ -298,6 +327,7 @@ QStringList global_settings::from_json(const QString& json)
         values.read(*this, field);
     for (const text_field& field : hotkey_fields)
         hotkeys.read(*this, field);
+    give_shared_hotkeys_their_defaults(*this, hotkeys);
     for (const flag_field& field : flag_fields)
         values.read(*this, field);
     for (const number_field& field : number_fields)

@@ -5,6 +5,34 @@
 
 #include <QFile>
 
+namespace {
+
+google::LogSeverity severity_of(QtMsgType type)
+{
+    switch (type) {
+    case QtWarningMsg:
+        return google::GLOG_WARNING;
+    case QtCriticalMsg:
+        return google::GLOG_ERROR;
+    case QtFatalMsg:
+        return google::GLOG_FATAL;
+    case QtDebugMsg:
+    case QtInfoMsg:
+        break;
+    }
+    return google::GLOG_INFO;
+}
+
+/// Qt's messages, ours and those of Qt itself, become lines of the log at their own level. A release build knows no
+/// file and line of them: the category stands in their place.
+void write_to_log(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const char* file = context.file ? context.file : context.category ? context.category : "qt";
+    google::LogMessage(file, context.line, severity_of(type)).stream() << message.toStdString();
+}
+
+} // namespace
+
 void init_glog()
 {
     constexpr int write_at_once = -1;
@@ -31,5 +59,6 @@ void init_glog()
     FLAGS_max_log_size = max_file_megabytes;
     FLAGS_stop_logging_if_full_disk = true;
     google::SetStderrLogging(google::GLOG_INFO);
+    qInstallMessageHandler(write_to_log);
     LOG(INFO) << "glog init suc !!!";
 }

@@ -6,8 +6,9 @@
 
 #include <ostream>
 
-/// Sends LOG(INFO) and its kin to files in the log folder, and a copy to standard error.
-/// Lines written before this call reach standard error only.
+/// Sends LOG(INFO) and its kin to files in the log folder, and a copy to standard error; from then on Qt's messages
+/// (qDebug() as INFO, qWarning() as WARNING, qCritical() as ERROR) go the same way. Lines written before this call
+/// reach standard error only.
 void init_glog();
 
 /// Lets a QString go straight into a log line, as UTF-8.

@@ -2,6 +2,9 @@
 
 #include "utils/video_quality.h"
 
+#include <QColor>
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace offered {
@@ -49,6 +52,17 @@ bool is_language(int id)
 {
     return std::any_of(std::begin(languages), std::end(languages),
                        [id](const auto& entry) { return entry.second == id; });
+}
+
+bool is_hotkey_text(const QString& text)
+{
+    static const QRegularExpression hotkey(R"(^(Ctrl\+)?(Shift\+)?(Alt\+)?([0-9A-Z]|F[1-9]|F1[0-2])$)");
+    return hotkey.match(QString(text).remove(' ')).hasMatch();
+}
+
+bool is_color(const QString& text)
+{
+    return QColor::isValidColor(text);
 }
 
 std::optional<QString> spelled_as_offered(const QString& text, const QStringList& offered)

@@ -36,6 +36,13 @@ inline constexpr int longest_countdown = 10;
 inline constexpr int smallest_area_size = 36;
 inline constexpr int largest_area_size = 70;
 
+/// Whether a hot-key text is one that the hot-key field makes: "Ctrl", "Shift" and "Alt", each at most once and in
+/// this order, each followed by "+", then one of 0 to 9, A to Z and F1 to F12 ("F7", "Ctrl+Shift+5"). Spaces do not
+/// count ("Ctrl + Q").
+bool is_hotkey_text(const QString& text);
+/// Whether the text names a colour, such as "#FBC02D".
+bool is_color(const QString& text);
+
 /// The text as the program offers it, whatever its case; none when the program offers no such text.
 std::optional<QString> spelled_as_offered(const QString& text, const QStringList& offered);
 

@@ -10,6 +10,7 @@
 #include "downloader/download_guid.h"
 #include "downloader/download_tip_widget.h"
 #include "tests/downloader/download_fixture.h"
+#include "tests/support/messages.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
 #include "utils/clipboard.h"
 
@@ -115,6 +116,7 @@ protected:
 
 TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
 {
+    const message_catcher log;
     const QString good = serve_clip();
     download(good + '\n' + server.url("/missing.mp4") + '\n' + good);
     ASSERT_EQ(running_rows().size(), 2);
@@ -148,6 +150,11 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     click("btn_recorded");
     EXPECT_TRUE(find<QPushButton>("btn_delete")->isEnabled());
     EXPECT_FALSE(find("badge")->isVisible());
+
+    // Neither what was typed nor what the download engine answered is in the log.
+    EXPECT_FALSE(log.text().contains(server.url())) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains("missing.mp4"));
+    EXPECT_FALSE(log.text().contains('{')) << log.text().toStdString();
 }
 
 /// A download whose page is read and whose video is not there.

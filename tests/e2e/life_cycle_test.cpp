@@ -224,6 +224,12 @@ TEST(life_cycle, a_stored_text_that_cannot_be_read_or_lacks_values_gives_the_def
          R"({"record_end_dothing": 7})",
          {R"(video_format "XYZ")", R"(video_fps "-30fps")", R"(video_quality "-1P")", "language 99",
           "record_end_dothing 7"}},
+        // A start key that the hot-key field cannot make, the pause key twice, and a colour that is none.
+        {R"({"hotkeys": {"hotkey_start_or_stop_record": "Ctrl+Alt+Nope", "hotkey_pause": "F8",
+            "hotkey_screenshot": "F8"}, "mouse_area_color": "notacolor"})",
+         "{}",
+         {R"(hotkeys/hotkey_start_or_stop_record "Ctrl+Alt+Nope")", R"(hotkeys/hotkey_screenshot "F8")",
+          R"(mouse_area_color "notacolor")"}},
     };
     for (const stored_texts& texts : cases) {
         SCOPED_TRACE(texts.setting.toStdString());

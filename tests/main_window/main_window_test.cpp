@@ -5,10 +5,10 @@
 #include "main_window/record_main_frame.h"
 #include "main_window/record_titlebar.h"
 #include "platform/base/folders.h"
-#include "platform/desktop/UGlobalHotkeys.h"
 #include "record_control_bar/custom_event.h"
 #include "record_file_manage/record_file_manage.h"
 #include "scripted_user.h"
+#include "tests/support/key_holder.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "utils/global_settings.h"
@@ -193,10 +193,14 @@ TEST_F(main_window, auto_stop_is_saved_at_once_and_a_reload_saves_nothing)
 
 TEST_F(main_window, hot_keys_that_are_taken_are_named_in_one_question)
 {
-    UGlobalHotkeys other;
-    ASSERT_TRUE(other.registerHotkey("F10", 1) && other.registerHotkey("F11", 2));
+    const support::key_holder one("F10");
+    const support::key_holder other("F11");
+    ASSERT_TRUE(one.holds() && other.holds());
     settings->hotkey_start_or_stop_record = "F10";
     settings->hotkey_spotlight = "F11";
+    // Keys that no program holds are not asked about: one that names no key, and one that another action has.
+    settings->hotkey_webcam = "Ctrl+Alt+Nope";
+    settings->hotkey_drawing = settings->hotkey_pause_record;
 
     scripted_user user;
     const record_main_frame starting;
@@ -204,6 +208,8 @@ TEST_F(main_window, hot_keys_that_are_taken_are_named_in_one_question)
     ASSERT_EQ(user.read.size(), 1);
     EXPECT_TRUE(user.read.first().contains(QRegularExpression("registered by other applications:.*F10.*F11",
                                                               QRegularExpression::DotMatchesEverythingOption)));
+    EXPECT_FALSE(user.read.first().contains("Nope"));
+    EXPECT_FALSE(user.read.first().contains(settings->hotkey_pause_record)) << user.read.first().toStdString();
 }
 
 TEST_F(main_window, the_screenshot_key_works_on_the_home_page_but_not_behind_a_dialog)

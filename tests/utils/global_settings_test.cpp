@@ -44,10 +44,27 @@ TEST_F(global_settings_test, the_first_load_stores_the_defaults)
 QJsonObject changed(QJsonObject object)
 {
     const QMap<QString, QJsonValue> offered_others{
-        {"video_format", "MKV"},      {"video_quality", "720P"},     {"video_fps", "60fps"},
-        {"audio_format", "OGG"},      {"audio_bitrate", "256K"},     {"audi_sample_rate", "44100"},
-        {"screenshot_format", "BMP"}, {"language", language_polish}, {"click_close_state", close_action_exit},
-        {"record_cutdown_time", 9},   {"mouse_area_size", 70},       {"record_end_dothing", end_action_sleep},
+        {"video_format", "MKV"},
+        {"video_quality", "720P"},
+        {"video_fps", "60fps"},
+        {"audio_format", "OGG"},
+        {"audio_bitrate", "256K"},
+        {"audi_sample_rate", "44100"},
+        {"screenshot_format", "BMP"},
+        {"language", language_polish},
+        {"click_close_state", close_action_exit},
+        {"record_cutdown_time", 9},
+        {"mouse_area_size", 70},
+        {"record_end_dothing", end_action_sleep},
+        {"mouse_area_color", "#123456"},
+        {"mouse_click_left_animation_color", "#654321"},
+        {"mouse_click_right_animation_color", "#ABCDEF"},
+        {"hotkey_start_or_stop_record", "Ctrl+1"},
+        {"hotkey_pause", "Shift+P"},
+        {"hotkey_screenshot", "Ctrl+Shift+S"},
+        {"hotkey_webcam", "F2"},
+        {"hotkey_draw", "Alt+D"},
+        {"hotkey_spotlight", "F12"},
     };
     for (const QString& key : object.keys()) {
         const QJsonValue value = object[key];
@@ -245,6 +262,83 @@ TEST_F(global_settings_test, a_value_of_its_type_that_the_program_does_not_offer
     EXPECT_EQ(stored_setting()["video_fps"], "24fps");
     EXPECT_EQ(stored_setting()["language"], language_german);
     EXPECT_EQ(kept_texts(folder, "setting").size(), 1);
+}
+
+TEST_F(global_settings_test, a_hot_key_that_the_field_cannot_make_or_that_another_action_holds_takes_its_default)
+{
+    settings.load();
+    const QJsonObject defaults = stored_setting();
+    /// The defaults with some hot keys changed; answers the keys replaced.
+    const auto read = [&](const QJsonObject& changes) {
+        QJsonObject text = defaults;
+        QJsonObject hotkeys = text["hotkeys"].toObject();
+        for (const QString& key : changes.keys())
+            hotkeys[key] = changes[key];
+        text["hotkeys"] = hotkeys;
+        QStringList replaced = settings.from_json(json_object_to_string(text));
+        replaced.sort();
+        return replaced;
+    };
+    const auto hotkeys = [this] {
+        return QStringList{settings.hotkey_start_or_stop_record,
+                           settings.hotkey_pause_record,
+                           settings.hotkey_screenshot,
+                           settings.hotkey_webcam,
+                           settings.hotkey_drawing,
+                           settings.hotkey_spotlight};
+    };
+
+    const std::tuple<const char*, QStringList, QStringList> cases[] = {
+        {R"({"hotkey_start_or_stop_record": "Ctrl+Alt+Nope", "hotkey_screenshot": "F8"})",
+         {"F7", "F8", "Ctrl+Q", "F3", "F4", "F9"},
+         {"hotkeys/hotkey_screenshot", "hotkeys/hotkey_start_or_stop_record"}},
+        // The action whose default the key is keeps it, however it is spaced.
+        {R"({"hotkey_pause": "Ctrl+Q", "hotkey_screenshot": "Ctrl + Q"})",
+         {"F7", "F8", "Ctrl + Q", "F3", "F4", "F9"},
+         {"hotkeys/hotkey_pause"}},
+        // An action that gives a key back to the action whose default it is may take a default that another holds.
+        {R"({"hotkey_pause": "F4", "hotkey_draw": "F9"})",
+         {"F7", "F8", "Ctrl+Q", "F3", "F4", "F9"},
+         {"hotkeys/hotkey_draw", "hotkeys/hotkey_pause"}},
+        // Of two for which it is no default, the first keeps it; no pause key is no key.
+        {R"({"hotkey_webcam": "Shift+5", "hotkey_spotlight": "Shift+5", "hotkey_pause": ""})",
+         {"F7", "", "Ctrl+Q", "Shift+5", "F4", "F9"},
+         {"hotkeys/hotkey_spotlight"}},
+        {R"({"hotkey_start_or_stop_record": "Ctrl+Shift+Alt+Z", "hotkey_webcam": "F12", "hotkey_draw": "Alt+0"})",
+         {"Ctrl+Shift+Alt+Z", "F8", "Ctrl+Q", "F12", "Alt+0", "F9"},
+         {}},
+    };
+    for (const auto& [changes, taken, replaced] : cases) {
+        EXPECT_EQ(read(json_object_from_string(changes)), replaced) << changes;
+        EXPECT_EQ(hotkeys(), taken) << changes;
+    }
+    for (const char* text : {"Ctrl+Alt+Nope", "Meta+A", "Ctrl+Space", "F13", "Ctrl+", "Alt+Ctrl+A", "Ctrl+Q+W", "q"}) {
+        EXPECT_EQ(read({{"hotkey_webcam", text}}), QStringList{"hotkeys/hotkey_webcam"}) << text;
+        EXPECT_EQ(settings.hotkey_webcam, "F3") << text;
+    }
+
+    // What is in use is stored in place of what was.
+    database.update_setting("admin", R"({"hotkeys": {"hotkey_pause": "F8", "hotkey_screenshot": "F8"}})");
+    settings.load();
+    EXPECT_EQ(stored_setting()["hotkeys"].toObject()["hotkey_screenshot"], "Ctrl+Q");
+    EXPECT_EQ(stored_setting()["hotkeys"].toObject()["hotkey_pause"], "F8");
+}
+
+TEST_F(global_settings_test, a_colour_that_is_not_a_colour_takes_its_default)
+{
+    const std::tuple<const char*, QString global_settings::*, const char*, QString> cases[] = {
+        {"mouse_area_color", &global_settings::mouse_area_color, "notacolor", global_settings::default_area_color},
+        {"mouse_click_left_animation_color", &global_settings::mouse_click_left_animation_color, "#12345",
+         global_settings::default_left_click_color},
+        {"mouse_click_right_animation_color", &global_settings::mouse_click_right_animation_color, "",
+         global_settings::default_right_click_color},
+        {"mouse_area_color", &global_settings::mouse_area_color, "#0A0B0C", "#0A0B0C"},
+    };
+    for (const auto& [key, field, text, taken] : cases) {
+        const QStringList replaced = settings.from_json(json_object_to_string({{key, text}}));
+        EXPECT_EQ(settings.*field, taken) << text;
+        EXPECT_EQ(replaced.contains(key), taken != text) << text;
+    }
 }
 
 TEST_F(global_settings_test, an_auto_stop_limit_of_nothing_is_not_taken)

@@ -16,31 +16,6 @@ constexpr int longest_password = 18;
 constexpr int accepted_code = 200;
 const QString accepted_error = "00000";
 
-// Secrets, and what a person typed into a form or is known by: none of these goes into a log.
-const QStringList secret_keys{"password", "new_password", "token",    "encryption_key", "email",
-                              "username", "firstname",    "lastname", "name",           "description"};
-
-void blank_secrets(QJsonValueRef value);
-
-void blank_secrets(QJsonObject& object)
-{
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (secret_keys.contains(it.key()))
-            it.value() = QStringLiteral("***");
-        else
-            blank_secrets(it.value());
-    }
-}
-
-void blank_secrets(QJsonValueRef value)
-{
-    if (!value.isObject())
-        return;
-    QJsonObject inner = value.toObject();
-    blank_secrets(inner);
-    value = inner;
-}
-
 } // namespace
 
 QString cleaned(const QString& text)
@@ -105,8 +80,11 @@ QString loggable(const QString& json)
     QJsonObject object;
     if (parse_json(json, &object) != 0)
         return QStringLiteral("(%1 characters, not JSON)").arg(json.size());
-    blank_secrets(object);
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    // What a person typed and what the service answered stay out of the log; its code says how the request went.
+    const QJsonValue code = object.value("code");
+    if (!code.isDouble())
+        return QStringLiteral("(%1 characters)").arg(json.size());
+    return QStringLiteral("(code %1, %2 characters)").arg(code.toInt()).arg(json.size());
 }
 
 reply read_reply(const QString& text)

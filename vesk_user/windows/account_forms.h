@@ -32,8 +32,7 @@ QString json_line(std::initializer_list<std::pair<QString, QJsonValue>> members)
 /// The same body as the JSON writer indents it, members in the order of their names.
 QString json_indented(const QJsonObject& body);
 
-/// The text for a log line: a body or reply with the values of passwords, tokens and keys, addresses and names left
-/// out.
+/// The text for a log line about a body or reply: its length and the reply's code, none of its values.
 QString loggable(const QString& json);
 
 struct reply {

@@ -110,17 +110,19 @@ UGlobalHotkeys::UGlobalHotkeys(QObject* parent) : QObject(parent)
 
 UGlobalHotkeys::~UGlobalHotkeys() = default;
 
-bool UGlobalHotkeys::registerHotkey(const QString& keys, size_t id)
+UGlobalHotkeys::outcome UGlobalHotkeys::take(const QString& keys, size_t id)
 {
     unregisterHotkey(id);
     const std::optional<combination> wanted = parse(keys);
-    if (!wanted || held_combinations().count(*wanted))
-        return false;
+    if (!wanted)
+        return outcome::no_such_key;
+    if (held_combinations().count(*wanted))
+        return outcome::held_by_us;
     auto taken = std::make_unique<grab>(*wanted);
     if (!taken->take())
-        return false;
+        return outcome::held_by_another_program;
     m_grabs[id] = std::move(taken);
-    return true;
+    return outcome::taken;
 }
 
 void UGlobalHotkeys::unregisterHotkey(size_t id)

@@ -2,7 +2,6 @@
 
 #include "downloader/core/DownloaderStoragePath.h"
 
-#include <QDebug>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -92,7 +91,6 @@ QString CookiesManage::readCookieFile(const QString& host, CookieInfo& site)
 
 QSharedPointer<CookieInfo> CookiesManage::getCookieInfo(const QString& hostOrAddress)
 {
-    qDebug() << "getCookieInfo: " << hostOrAddress;
     const QString key = siteKey(hostOrAddress);
     const QMutexLocker lock(&m_cacheMutex);
     QSharedPointer<CookieInfo>& site = m_cache[key];
@@ -120,7 +118,6 @@ void CookiesManage::requestWebLogin(const QString& loginUrl, const QString& webU
 
 void CookiesManage::onCookieAdded(const QNetworkCookie& cookie)
 {
-    qDebug() << cookie.domain() << cookie.name();
     const QSharedPointer<CookieInfo> site = getCookieInfo(cookie.domain());
     site->addCookie(cookie.name(), cookie.value());
     if (!site->signedIn || site->pending.kind == OPERATE_NONE || site->pending.webUrl.isEmpty())

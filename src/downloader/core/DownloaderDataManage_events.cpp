@@ -28,7 +28,7 @@ QString temporaryPath(const QString& extension)
 void downloadSubtitles(int fileId, const ParseAnswer& answer)
 {
     const bool video = answer.fileType == FILE_DOWNLOADING_VIDEO;
-    qDebug(video ? "[Download Subtitles] %s" : "[Download LRC] %s", qUtf8Printable(answer.subtitleUrl));
+    qDebug(video ? "[Download Subtitles]" : "[Download LRC]");
     SubtitleDownloader::instance()->download(fileId, answer.subtitleUrl,
                                              temporaryPath(video ? default_subtitle_format : "lrc"));
 }
@@ -119,7 +119,6 @@ void DownloaderDataManage::onVeskDllParseResultCallback(int callbackId, int http
         return;
     }
 
-    qDebug().noquote() << "[Json]: " + response;
     const QJsonObject answer = QJsonDocument::fromJson(response.toUtf8()).object();
     const int fileId = recordOf(answer["param"].toString());
     const bool isError = !answer.isEmpty() && answer["ext"].toString().isEmpty();
@@ -198,7 +197,7 @@ void DownloaderDataManage::downloadImage(const QString& folder, const QString& n
     QString path = base + '.' + ext;
     for (int number = 1; file_exists(path); ++number)
         path = base + '(' + QString::number(number) + ")." + ext;
-    qDebug("[Download Image] %s \n ------> %s\n", qUtf8Printable(url), qUtf8Printable(path));
+    qDebug("[Download Image] %s", qUtf8Printable(path));
     Veskmobileutil::instance()->downloadFile(url, path);
 }
 

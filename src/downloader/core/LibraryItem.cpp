@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDebug>
 
 #include <algorithm>
 #include <limits>
@@ -72,7 +71,6 @@ void LibraryItem::setFileSize(qint64 total)
 
 void LibraryItem::setThreadProgress(int thread, qint64 block, qint64 downloaded)
 {
-    qDebug("[Download thread]Id: %d,Block: %lld,Downloaded: %lld", thread, block, downloaded);
     if (thread >= 0 && thread < threadCount)
         m_threads[thread] = {block, downloaded};
 }
@@ -82,7 +80,6 @@ int LibraryItem::threadProgress(int thread) const
     if (m_taskId < 0 || thread < 0 || thread >= threadCount || m_threads[thread].block == 0)
         return 0;
     const int percent = percentOf(m_threads[thread].downloaded, m_threads[thread].block);
-    qDebug("thread: %d, progress: %d", thread, percent);
     return percent;
 }
 

@@ -22,14 +22,14 @@ void SqlStore::openConnection(const QString& name, const QString& path)
     // It holds the user's downloads and cookies; SQLite gives its journals the same rights.
     platform::make_private_file(path);
     if (!m_connection.open())
-        qDebug() << m_texts.open << path << m_connection.lastError();
+        qWarning() << m_texts.open << path << m_connection.lastError();
 }
 
 bool SqlStore::prepare(QSqlQuery& query, const QString& sql) const
 {
     if (query.prepare(sql))
         return true;
-    qDebug() << m_texts.prepare << sql << "LastError:" << query.lastError();
+    qWarning() << m_texts.prepare << sql << "LastError:" << query.lastError();
     return false;
 }
 
@@ -37,7 +37,7 @@ bool SqlStore::exec(QSqlQuery& query) const
 {
     if (query.exec())
         return true;
-    qDebug() << m_texts.exec << query.lastQuery() << "lastError:" << query.lastError();
+    qWarning() << m_texts.exec << query.lastQuery() << "lastError:" << query.lastError();
     return false;
 }
 

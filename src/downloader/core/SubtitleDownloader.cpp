@@ -22,7 +22,7 @@ SubtitleDownloader* SubtitleDownloader::instance()
 
 void SubtitleDownloader::download(int fileId, const QString& url, const QString& savePath)
 {
-    qDebug() << "[SubtitleDownloader::download]" << url << savePath << fileId;
+    qDebug() << "[SubtitleDownloader::download]" << savePath << fileId;
     const int id = Veskmobileutil::instance()->downloadFile(url, savePath);
     m_jobs[id] = {savePath, QFileInfo(savePath).suffix() != default_subtitle_format, fileId};
 }

@@ -60,7 +60,7 @@ void Veskmobileutil::loadEngine(const QString& libraryPath)
 {
     m_engine = std::make_unique<EngineLibrary>(libraryPath);
     if (!m_engine->library.isLoaded())
-        qDebug() << "load library veskmobileutil.dll failed" << m_engine->library.errorString();
+        qWarning() << "load library veskmobileutil failed" << m_engine->library.errorString();
     registerDownloadCallbacks();
     registerAnswerCallbacks();
 }

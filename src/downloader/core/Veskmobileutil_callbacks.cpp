@@ -3,7 +3,6 @@
 #include "downloader/core/EngineLibrary.h"
 #include "downloader/core/Veskmobileutil.h"
 
-#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,9 +11,6 @@ void Veskmobileutil::registerDownloadCallbacks()
 {
     m_engine->setDownloadingCallback(
         [](int id, int threadIdx, int64_t total, int64_t block, int64_t downloaded, int speed) {
-            qDebug().nospace() << "onDownloading threadIdx: " << threadIdx << ", totoalSize:" << total
-                               << ", threadBlocksize:" << block << ", downloadedSize:" << downloaded
-                               << ",downloadSpeed:" << speed;
             const int threadbits = threadIdx > 0 ? static_cast<int>(1U << (threadIdx % 32)) : 0;
             emit instance()->sDownloading(id, threadbits, threadIdx, total, block, downloaded, speed);
         });
@@ -49,14 +45,9 @@ void Veskmobileutil::registerAnswerCallbacks()
             emit instance()->sSearchResult(request->searchIndxId, request->datetime, request->searchSiteType, status,
                                            response);
     });
-    m_engine->setAssociateCallback([](int id, const char* json) {
-        qDebug() << json;
-        emit instance()->sAssociate(id, json);
-    });
-    m_engine->setAssociateHistoryCallback([](int id, const char* json) {
-        qDebug() << json;
-        emit instance()->sAssociateHistory(id, json);
-    });
+    m_engine->setAssociateCallback([](int id, const char* json) { emit instance()->sAssociate(id, json); });
+    m_engine->setAssociateHistoryCallback(
+        [](int id, const char* json) { emit instance()->sAssociateHistory(id, json); });
     m_engine->setPerformRemoteUrlCallback(
         [](int id, int status, const char* response) { emit instance()->sPerformRemoteUrl(id, status, response); });
     m_engine->setSitesLoginUrlInfoCallback([](const char* json) { emit instance()->sSitesLoginUrlInfo(json); });

@@ -35,14 +35,6 @@ void hotkey_edit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
-// A click into the field that already has the focus asks for another combination.
-void hotkey_edit::mousePressEvent(QMouseEvent* event)
-{
-    QLineEdit::mousePressEvent(event);
-    if (hasFocus())
-        wait_for_key(true);
-}
-
 void hotkey_edit::wait_for_key(bool waiting)
 {
     if (std::exchange(is_waiting, waiting) == waiting)
@@ -59,10 +51,9 @@ void hotkey_edit::on_global_key(const QString& key)
 {
     if (!is_waiting || !hasFocus() || key_event.isEmpty())
         return;
+    // It goes on listening: while it has the focus, each combination pressed becomes the hot key.
     const bool registered = hotkey_mng::instance()->register_hotkey(key_event, key);
-    if (registered) {
+    if (registered)
         setText(key);
-        wait_for_key(false);
-    }
     emit sig_register_hotkey_result(registered);
 }

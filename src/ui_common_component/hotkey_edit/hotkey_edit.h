@@ -2,12 +2,10 @@
 
 #include <QLineEdit>
 
-/// Shows the hot key of one action. Once it takes the focus, or is clicked, the next combination pressed becomes
-/// that hot key.
+/// Shows the hot key of one action. While it has the focus, each combination pressed becomes that hot key.
 ///
-/// While it waits for that combination it holds the keyboard, so that it also receives a combination that another
-/// program, or another of our actions, has taken; the refusal then comes as for any taken key. It lets go when it
-/// loses the focus or a combination is taken.
+/// Meanwhile it holds the keyboard, so that it also receives a combination that another program, or another of our
+/// actions, has taken; the refusal then comes as for any taken key. It lets go when it loses the focus.
 class hotkey_edit : public QLineEdit
 {
     Q_OBJECT
@@ -26,7 +24,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void on_global_key(const QString& key);

@@ -69,7 +69,9 @@ bool hotkey_mng::register_hotkey(const QString& key_event, QString hotkey)
     if (binding.key.isEmpty() || binding.key != hotkey) {
         // The old combination is released only once the new one is ours.
         const size_t id = hotkey_id_counter;
-        if (!binding.hotkeys->registerHotkey(hotkey, id))
+        const UGlobalHotkeys::outcome outcome = binding.hotkeys->take(hotkey, id);
+        binding.refused_by_server = outcome == UGlobalHotkeys::outcome::held_by_another_program;
+        if (outcome != UGlobalHotkeys::outcome::taken)
             return false;
         if (!binding.key.isEmpty())
             binding.hotkeys->unregisterHotkey(binding.id);
@@ -90,6 +92,12 @@ void hotkey_mng::release_all()
 bool hotkey_mng::contains(const QString& action) const
 {
     return hotkey_map.count(action) > 0;
+}
+
+bool hotkey_mng::held_by_another_program(const QString& action) const
+{
+    const auto found = hotkey_map.find(action);
+    return found != hotkey_map.end() && found->second.refused_by_server;
 }
 
 void hotkey_mng::suspend_for(int seconds)

@@ -42,6 +42,8 @@ public:
 
     /// Whether a registration was ever tried for the action.
     bool contains(const QString& action) const;
+    /// Whether the action's last registration failed because another program holds its key.
+    bool held_by_another_program(const QString& action) const;
     /// Lets go of every combination; the settings keep theirs.
     void release_all();
 
@@ -66,6 +68,7 @@ private:
         std::unique_ptr<UGlobalHotkeys> hotkeys;
         QString key; // empty while the action has none
         size_t id = 0;
+        bool refused_by_server = false; // by its last registration
     };
 
     hotkey_mng();

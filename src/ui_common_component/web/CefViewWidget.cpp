@@ -32,8 +32,7 @@ CefViewWidget::CefViewWidget(const QString& url, const QCefSetting* setting, int
     : QCefView(url, setting, parent)
     , view_id(viewId)
 {
-    if (!url.isEmpty())
-        qDebug() << "url::" << url;
+    // The addresses are the user's, and what the pages say is theirs: neither is logged.
     connect(this, &QCefView::loadStart, this, &CefViewWidget::onLoadStart);
     connect(this, &QCefView::loadEnd, this, &CefViewWidget::onLoadEnd);
     connect(this, &QCefView::addressChanged, this, &CefViewWidget::onAddressChanged);
@@ -53,11 +52,7 @@ CefViewWidget::~CefViewWidget()
 void CefViewWidget::connect_log()
 {
     connect(this, &QCefView::loadError, this,
-            [this](const QString& url) { qDebug() << "CefViewWidget onLoadError:" << view_id << "::" << url; });
-    connect(this, &QCefView::statusMessage, this,
-            [this](const QString& text) { qDebug() << "CefViewWidget onStatusMessage:" << view_id << "::" << text; });
-    connect(this, &QCefView::consoleMessage, this,
-            [](const QString& text) { qDebug() << "onConsoleMessage:" << text; });
+            [this](const QString&) { qWarning() << "a page of web view" << view_id << "did not load"; });
 }
 
 void CefViewWidget::onLoadStart()
@@ -75,7 +70,6 @@ void CefViewWidget::onLoadEnd()
 void CefViewWidget::onAddressChanged(const QUrl& url)
 {
     m_url = url.toString();
-    qDebug() << "url::" << m_url;
     emit sUrlChanged(url);
 }
 
@@ -110,7 +104,6 @@ void CefViewWidget::onNewBrowser(const QUrl& url, CefWindowOpenDisposition dispo
 {
     QCefSetting settings;
     emit sNewBrowser({}, url.toString(), {}, disposition, rect, settings);
-    qDebug() << "url::" << url.toString();
 }
 
 void CefViewWidget::resizeEvent(QResizeEvent* event)
@@ -118,5 +111,4 @@ void CefViewWidget::resizeEvent(QResizeEvent* event)
     QCefView::resizeEvent(event);
     if (isLoaded())
         runJavascript(loader_script);
-    qDebug() << "CefViewWidget resize:" << view_id;
 }

@@ -56,9 +56,9 @@ void miniblink::runJs(const QString& js)
 
 void miniblink::onRevice(const QString& message)
 {
-    qDebug() << "json:" << message;
     const QJsonObject request = json_object_from_string(message);
     const QString type = request["type"].toString();
+    qDebug() << "page message:" << type;
     if (type == "closePage") {
         accept();
         QApplication::setActiveWindow(parentWidget());

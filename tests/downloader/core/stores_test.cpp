@@ -8,6 +8,7 @@
 #include "downloader/core/LibraryItem.h"
 #include "downloader/core/StoragePath.h"
 #include "tests/downloader/download_fixture.h"
+#include "tests/support/messages.h"
 
 #include <QNetworkCookie>
 
@@ -117,8 +118,9 @@ TEST_F(stores, cookies_go_only_to_their_own_site_and_only_after_a_sign_in)
     EXPECT_NE(manager->getCookieInfo("shop.co.uk"), manager->getCookieInfo("bank.co.uk"));
 }
 
-TEST_F(stores, a_sign_in_repeats_the_request_that_waited_for_it)
+TEST_F(stores, a_sign_in_repeats_the_request_that_waited_for_it_and_logs_no_cookie)
 {
+    const support::message_catcher log;
     CookiesManage* manager = CookiesManage::instance();
     QStringList resumed;
     QObject receiver;
@@ -131,6 +133,8 @@ TEST_F(stores, a_sign_in_repeats_the_request_that_waited_for_it)
         manager->onCookieAdded(cookie);
     }
     EXPECT_EQ(resumed, QStringList{"https://reddit.com/v"});
+    for (const char* secret : {"reddit", "theme", "later"})
+        EXPECT_FALSE(log.text().contains(secret)) << secret;
 }
 
 TEST_F(stores, the_probe_reads_the_codec_and_forgets_it_after_a_failure)

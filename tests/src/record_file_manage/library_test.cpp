@@ -14,6 +14,7 @@
 #include "utils/media_row.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -199,6 +200,29 @@ TEST_F(player, every_length_is_rounded_as_the_row_rounds_it)
     page.show();
     page.open_media(path, true, true);
     EXPECT_TRUE(wait_until([&] { return progress(page) == "00:00:00/00:00:03"; })) << progress(page).toStdString();
+}
+
+TEST_F(player, a_bitmap_has_the_length_that_libvlc_shows_it_for_and_a_png_none)
+{
+    const std::pair<const char*, bool> pictures[] = {{"shot.bmp", true}, {"shot.BMP", true}, {"shot.png", false}};
+    for (const auto& [name, has_length] : pictures) {
+        const QString path = settings.record_path + "/picture/" + name;
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(path, QFileInfo(path).suffix().toLower().toLatin1()));
+
+        vlc_player vlc;
+        bool playing = false;
+        vlc.set_event_callback([&](vlc_event event, float) { playing |= event == vlc_event::playing; });
+        vlc.start_play(path);
+        ASSERT_TRUE(wait_until([&] { return playing; })) << name;
+        if (has_length)
+            EXPECT_TRUE(wait_until([&] { return vlc.get_length() > 0; })) << name;
+        else
+            EXPECT_EQ(vlc.get_length(), 0) << name;
+        vlc.set_event_callback({});
+        vlc.stop_play();
+    }
 }
 
 TEST_F(player, says_that_a_broken_file_cannot_be_played)

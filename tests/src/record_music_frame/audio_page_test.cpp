@@ -134,6 +134,42 @@ TEST_F(audio_page, follows_system_sound_and_enables_start_while_a_card_is_on)
     EXPECT_EQ(page->level_source(), record_music_frame::level_speaker);
 }
 
+TEST_F(audio_page, follows_the_levels_only_while_it_shows_however_it_is_left)
+{
+    const auto moving = [&] { return std::any_of(columns().begin(), columns().end(), [](int h) { return h > 1; }); };
+    const auto flat_for_a_while = [&] {
+        for (int look = 0; look < 10; ++look) {
+            support::run_events_for(100);
+            if (moving())
+                return false;
+        }
+        return true;
+    };
+    const auto* main_window = record_gmain::instance()->main_frame();
+    play_tone("speaker", quiet_amplitude);
+
+    // The side bar.
+    ASSERT_TRUE(wait_until(moving));
+    main_window->findChild<QPushButton*>("btn_home")->click();
+    EXPECT_TRUE(flat_for_a_while()) << "the side bar";
+    record_gmain::instance()->change_frame(frame_audio);
+    EXPECT_TRUE(wait_until(moving)) << "back on the page";
+
+    // A recording, started by the button or by the start key, hides the window with the page.
+    for (const bool by_key : {false, true}) {
+        if (by_key)
+            emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+        else
+            start->click();
+        ASSERT_TRUE(settings.is_recording);
+        ASSERT_TRUE(wait_until([&] { return !main_window->isVisible(); }));
+        EXPECT_TRUE(flat_for_a_while()) << "recording, by key: " << by_key;
+        emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::start_or_stop);
+        ASSERT_TRUE(wait_until([&] { return !settings.is_recording && page->isVisible(); }));
+        EXPECT_TRUE(wait_until(moving)) << "after the recording, by key: " << by_key;
+    }
+}
+
 TEST_F(audio_page, records_the_tone_as_an_mp3_and_registers_it)
 {
     play_tone("speaker");

@@ -206,6 +206,8 @@ TEST(HotKeyEdit, TakesTheCombinationPressedWhileItHasTheFocus)
     EXPECT_EQ(focused->text(), "Ctrl+Shift+5");
     EXPECT_EQ(other->text(), "");
     EXPECT_EQ(global_settings::instance()->hotkey_webcam, "Ctrl+Shift+5");
+    // While the field has the focus the combination goes to it; once it is left, to the hot key.
+    focused->clearFocus();
     EXPECT_EQ(action_fired_by("ctrl+shift+5"), "hotkey_webcam");
     qApp->removeEventFilter(global_filter::instance());
 }
@@ -245,18 +247,20 @@ TEST(HotKeyEdit, HoldsTheKeyboardWhileItWaitsSoThatAKeyHeldElsewhereIsRefused)
     EXPECT_EQ(global_settings::instance()->hotkey_start_or_stop_record, "F7");
     EXPECT_EQ(other.presses(), 1);
 
-    // Once the key is taken the keyboard is free again, and our other keys work.
+    // While it keeps the focus it takes each combination pressed, without a click, and still holds the keyboard.
     EXPECT_EQ(press("F6"), true);
     EXPECT_EQ(edit->text(), "F6");
+    EXPECT_EQ(press("ctrl+shift+7"), true);
+    EXPECT_EQ(edit->text(), "Ctrl+Shift+7");
+    EXPECT_EQ(global_settings::instance()->hotkey_start_or_stop_record, "Ctrl+Shift+7");
+    EXPECT_EQ(press("F10"), false);
+    EXPECT_EQ(other.presses(), 1);
+
+    // Leaving the field lets go of the keyboard, and our other keys work.
+    elsewhere->setFocus();
     EXPECT_EQ(action_fired_by("F8"), "hotkey_pause_record");
     xdotool({"key", "F10"});
     EXPECT_TRUE(wait_until([&] { return other.presses() == 2; }));
-
-    // A click asks again; leaving the field lets go of the keyboard as well.
-    QTest::mouseClick(edit, Qt::LeftButton);
-    EXPECT_EQ(press("F10"), false);
-    elsewhere->setFocus();
-    EXPECT_EQ(action_fired_by("F8"), "hotkey_pause_record");
     qApp->removeEventFilter(global_filter::instance());
 }
 

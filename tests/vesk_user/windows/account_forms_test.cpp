@@ -43,17 +43,13 @@ TEST(account_forms, one_line_bodies_escape_their_strings)
     EXPECT_EQ(cleaned("  first \"last\"  name "), "first last name");
 }
 
-TEST(account_forms, logged_bodies_hold_no_secrets_and_nothing_that_names_the_user)
+TEST(account_forms, logged_bodies_and_replies_say_how_long_they_are_and_their_code_and_nothing_else)
 {
-    const QString logged = loggable(R"({"email":"a@b.cd","password":"hunter22","encryption_key":"K",)"
-                                    R"("data":{"token":"T0K3N","id":3,"username":"Ann Lee"}})");
-    EXPECT_FALSE(logged.contains("hunter22"));
-    EXPECT_FALSE(logged.contains("T0K3N"));
-    EXPECT_FALSE(logged.contains("\"K\""));
-    EXPECT_FALSE(logged.contains("a@b.cd"));
-    EXPECT_FALSE(logged.contains("Ann Lee"));
-    EXPECT_TRUE(logged.contains("\"id\":3")) << qPrintable(logged);
-    EXPECT_FALSE(loggable("password=hunter22").contains("hunter22"));
+    const QString reply = R"({"code":401,"msg":"Wrong password for Ann","email":"a@b.cd","password":"hunter22",)"
+                          R"("data":{"token":"T0K3N","id":3,"username":"Ann Lee","plan":"gold"}})";
+    EXPECT_EQ(loggable(reply), QString("(code 401, %1 characters)").arg(reply.size()));
+    EXPECT_EQ(loggable(R"({"email":"a@b.cd"})"), "(18 characters)");
+    EXPECT_EQ(loggable("password=hunter22"), "(17 characters, not JSON)");
 }
 
 TEST(account_forms, replies_of_both_forms)

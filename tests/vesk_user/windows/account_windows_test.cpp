@@ -328,12 +328,13 @@ TEST_F(account_windows, sign_in_checks_its_fields_and_shows_the_service_message)
     EXPECT_EQ(body.value("platform").toInt(), 1);
     EXPECT_EQ(server.requests("/quelmo/getUserInfo").last().headers.value("token"), "tok-ann@example.com");
 
-    // No secret reaches the debug output: not the password, the token, the client key, nor the address typed.
+    // No secret reaches the debug output: not the password, the token, the client key, nor the address typed; nor
+    // what the service answered.
     const QString output = debug_output.join('\n');
     EXPECT_TRUE(output.contains("[Login]"));
-    for (const QString& secret :
-         {QString("secret1"), QString("tok-ann"), body.value("encryption_key").toString(), QString("ann@example.com")})
-        EXPECT_FALSE(output.contains(secret)) << secret.toStdString();
+    for (const QString& secret : {QString("secret1"), QString("tok-ann"), body.value("encryption_key").toString(),
+                                  QString("ann@example.com"), QString("Yearly"), QString("{")})
+        EXPECT_FALSE(output.contains(secret)) << secret.toStdString() << '\n' << output.toStdString();
 }
 
 TEST_F(account_windows, failed_sign_ins_are_tried_seven_times_a_second_apart)
