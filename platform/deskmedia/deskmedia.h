@@ -45,6 +45,9 @@ inline constexpr char video_encoder[] = "video_encoder";
 inline constexpr char video_encoder_id[] = "video_encoder_id";
 inline constexpr char video_settings[] = "video_settings";
 inline constexpr char video_bitrate[] = "video_bitrate"; ///< kbit/s, like the audio bit rate.
+/// The size of the pictures; 0 for libobs's output size, which is then cut to even numbers. A picture a little
+/// smaller than the output, as canvas_output_width() makes it, is the output's top left part; another is the output
+/// scaled.
 inline constexpr char scale_width[] = "scale_width";
 inline constexpr char scale_height[] = "scale_height";
 inline constexpr char audio_encoder[] = "audio_encoder";
@@ -100,6 +103,15 @@ inline bool draws_on_canvas(obs_output_t* output)
     const bool drawn = calldata_bool(&arguments, canvas_argument);
     calldata_free(&arguments);
     return drawn;
+}
+
+/// libobs cuts its output to a multiple of four pixels wide (and of two high), and reads an I420 picture back askew
+/// unless its colour rows, half as long, are a multiple of four bytes too; its NV12 pictures bleed colour at the right
+/// edge. So a picture of any even size is recorded from an I420 canvas of the least width that is a multiple of eight
+/// and holds it, and is that canvas's top left part.
+inline constexpr int canvas_output_width(int picture_width)
+{
+    return (picture_width + 7) / 8 * 8;
 }
 
 } // namespace deskmedia
