@@ -1,6 +1,7 @@
 #include "record_sdk/container_repair.h"
 
 #include "platform/deskmedia/av_handles.h"
+#include "record_sdk/av_utils.h"
 #include "utils/glog_wrapper.h"
 
 #include <QFile>
@@ -106,8 +107,45 @@ struct stream_copy {
     int64_t packets = 0;
 };
 
+/// The samples in a frame of each sound stream of the file, by its index, as its first frame that decodes has them;
+/// 0 where none decodes.
+std::vector<int> samples_per_frame(const QString& path)
+{
+    AVFormatContext* opened = nullptr;
+    if (avformat_open_input(&opened, file_url(path).c_str(), nullptr, nullptr) < 0)
+        return {};
+    const InputContextPtr input(opened);
+    if (avformat_find_stream_info(opened, nullptr) < 0)
+        return {};
+    std::vector<int> samples(input->nb_streams, 0);
+    std::vector<deskmedia::CodecContextPtr> decoders(input->nb_streams);
+    size_t missing = 0;
+    for (unsigned index = 0; index < input->nb_streams; ++index) {
+        if (input->streams[index]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+            decoders[index] = open_decoder(*input->streams[index]);
+            missing += decoders[index] != nullptr;
+        }
+    }
+    const PacketPtr packet(av_packet_alloc());
+    const deskmedia::FramePtr frame(av_frame_alloc());
+    // The first seconds hold a frame of every stream that has any.
+    constexpr int packets_to_read = 2000;
+    for (int read = 0;
+         packet && frame && missing > 0 && read < packets_to_read && av_read_frame(opened, packet.get()) >= 0; ++read) {
+        AVCodecContext* decoder = decoders[size_t(packet->stream_index)].get();
+        if (decoder && samples[size_t(packet->stream_index)] == 0 && avcodec_send_packet(decoder, packet.get()) >= 0 &&
+            avcodec_receive_frame(decoder, frame.get()) >= 0) {
+            samples[size_t(packet->stream_index)] = frame->nb_samples;
+            --missing;
+        }
+        av_packet_unref(packet.get());
+    }
+    return samples;
+}
+
 /// A stream for each picture and sound stream of the file, with its parameters as they are.
-int add_streams(const AVFormatContext& input, AVFormatContext& output, stream_copy& copy)
+int add_streams(const AVFormatContext& input, AVFormatContext& output, stream_copy& copy,
+                const std::vector<int>& frame_samples)
 {
     copy.targets.assign(input.nb_streams, -1);
     for (unsigned index = 0; index < input.nb_streams; ++index) {
@@ -122,6 +160,13 @@ int add_streams(const AVFormatContext& input, AVFormatContext& output, stream_co
             return error;
         // The muxer picks the tag that it writes for the codec.
         to->codecpar->codec_tag = 0;
+        // AVI counts its sound in frames of this length, which the file does not say; and in blocks of the size that
+        // its header names for AAC, which the packets, each a frame of its own size, do not have: it would state the
+        // length of a frame or two.
+        if (kind == AVMEDIA_TYPE_AUDIO && to->codecpar->frame_size == 0 && index < frame_samples.size())
+            to->codecpar->frame_size = frame_samples[index];
+        if (to->codecpar->codec_id == AV_CODEC_ID_AAC)
+            to->codecpar->block_align = 0;
         to->time_base = from.time_base;
         to->avg_frame_rate = from.avg_frame_rate;
         to->r_frame_rate = from.r_frame_rate;
@@ -172,7 +217,7 @@ int write_copy(AVFormatContext& input, const QString& path, copy_file& file, con
         return error;
     const OutputContextPtr output(created);
     stream_copy copy;
-    int error = add_streams(input, *output, copy);
+    int error = add_streams(input, *output, copy, samples_per_frame(path));
     if (error >= 0)
         error = avio_open(&output->pb, file_url(unclosed_copy_path(path)).c_str(), AVIO_FLAG_WRITE);
     if (error < 0)

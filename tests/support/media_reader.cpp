@@ -210,13 +210,13 @@ double time_after_seek(const QString& path, double seconds)
     return landed;
 }
 
-double stated_length(const QString& path)
+double stated_length(const QString& path, const QString& part)
 {
     QProcess mediainfo;
-    mediainfo.start("mediainfo", {"--Inform=General;%Duration%", path});
+    mediainfo.start("mediainfo", {"--Inform=" + part + ";%Duration%\\n", path});
     if (!mediainfo.waitForFinished(30000))
         return 0;
-    return mediainfo.readAllStandardOutput().trimmed().toDouble() / 1000;
+    return mediainfo.readAllStandardOutput().split('\n').value(0).trimmed().toDouble() / 1000;
 }
 
 bool similar(QColor a, QColor b, int tolerance)

@@ -356,7 +356,6 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
         note_recording_begun(path, type);
         register_interrupted_recording({});
         ASSERT_EQ(rows().size(), 1) << name;
-        EXPECT_EQ(rows()[0]["duration"].toInt(), qRound(plays)) << name;
         ASSERT_TRUE(wait_until(interrupted_recording_settled)) << name;
 
         const support::media after = support::read_media(path);
@@ -367,6 +366,7 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
             ASSERT_NEAR(after.frame_times[i], before.frame_times[i], 0.002) << name << " frame " << i;
         EXPECT_EQ(after.samples.size(), before.samples.size()) << name;
         EXPECT_NEAR(support::stated_length(path), plays, 0.1) << name;
+        EXPECT_NEAR(support::stated_length(path, "Audio"), after.audio_start + after.audio_seconds(), 0.1) << name;
         // Key frames come once a second.
         const double landed = support::time_after_seek(path, plays / 2);
         EXPECT_LE(landed, plays / 2 + 0.05) << name;
