@@ -53,32 +53,31 @@ void forward_log(int level, const char* format, va_list arguments, void*)
         drawing_watch(line);
 }
 
-/// What libobs is given for a recording's picture of `output` from a scene of `base`, and what of that the recording
-/// shows.
+/// What libobs is given for a recording's picture of `output` from a scene of `base`.
 struct canvas_sizes {
     QSize picture; ///< The recording's: every column and row of the output that the encoder takes (even, for 4:2:0).
-    QSize output;  ///< The canvas's output, of which the picture is the top left part.
-    QSize base;    ///< The canvas's base: larger or smaller than the one asked for only by what the output is.
-    QSize shown;   ///< The part of the base that the picture shows, at most the one asked for.
+    QSize output;  ///< The canvas's output, which holds the whole output asked for; the picture is its top left part.
+    QSize base;    ///< The canvas's base, which holds the whole base asked for, at the same scale.
+    QSize shown;   ///< The base asked for: what the scene shows.
 };
 
-/// Rather than let libobs cut its output, and scale the scene to that, the canvas grows to what libobs leaves whole, at
+/// Rather than let libobs cut its output, and scale the scene to that, the canvas grows to what libobs keeps whole, at
 /// the same scale, so that nothing on it moves or changes its size, and the recording takes its picture from the top
 /// left part. The one place that decides these sizes.
 canvas_sizes canvas_for(QSize output, QSize base)
 {
+    using deskmedia::canvas_length;
     canvas_sizes sizes;
     sizes.picture = {output.width() & ~1, output.height() & ~1};
-    sizes.output = {deskmedia::canvas_output_width(sizes.picture.width()), sizes.picture.height()};
-    // Rounded up, so that the picture still shows the whole of a scaled scene.
+    sizes.output = {canvas_length(output.width(), deskmedia::canvas_width_step),
+                    canvas_length(output.height(), deskmedia::canvas_height_step)};
+    // Rounded up, so that the canvas holds the whole of a scaled scene.
     const auto at_scale = [](int length, int asked_output, int output_length) {
         return static_cast<int>((int64_t(length) * output_length + asked_output - 1) / asked_output);
     };
     sizes.base = {at_scale(base.width(), output.width(), sizes.output.width()),
                   at_scale(base.height(), output.height(), sizes.output.height())};
-    const QSize picture_on_base(at_scale(sizes.picture.width(), sizes.output.width(), sizes.base.width()),
-                                at_scale(sizes.picture.height(), sizes.output.height(), sizes.base.height()));
-    sizes.shown = picture_on_base.boundedTo(base);
+    sizes.shown = base;
     return sizes;
 }
 

@@ -59,8 +59,7 @@ public:
     /// may be larger.
     static QSize picture_size();
 
-    /// The part of the scene that the pictures show: the base that was last asked for, less a row or column that the
-    /// picture leaves out. libobs's base may be larger. Works on any thread.
+    /// The size of the scene: the base that was last asked for. libobs's base may be larger. Works on any thread.
     static QSize canvas_size();
     static bool reset_audio();
 

@@ -80,7 +80,7 @@ void obs_display_widget::resizeEvent(QResizeEvent* event)
 void obs_display_widget::render(void* data, uint32_t cx, uint32_t cy)
 {
     auto* self = static_cast<obs_display_widget*>(data);
-    // What the recording shows of the canvas, which may be a little larger.
+    // The scene, which libobs's canvas may exceed.
     const QSize canvas = canvas_size();
     const float scale = self->scale();
     const int x = self->offset_x();

@@ -53,11 +53,9 @@ FramePtr copy_picture(const video_data& picture, int width, int height)
     return frame;
 }
 
-/// Whether the pictures of that size are the top left part of libobs's output, which is only as much larger as libobs
-/// needs: see canvas_output_width(). Otherwise they are the whole output, scaled.
 bool is_top_left_of_output(const obs_video_info& video, int width, int height)
 {
-    return int(video.output_width) == canvas_output_width(width) && int(video.output_height) == height;
+    return is_top_left_part(width, height, int(video.output_width), int(video.output_height));
 }
 
 /// The part of the canvas that the pictures show, in the canvas's own pixels.

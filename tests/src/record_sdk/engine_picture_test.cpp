@@ -282,7 +282,7 @@ TEST_F(engine_picture, windows_are_whole_while_covered_and_can_be_laid_out)
     EXPECT_EQ(scene_items(), 0);
 }
 
-TEST_F(engine_picture, a_window_of_an_odd_size_is_recorded_whole_but_for_the_row_that_4_2_0_cannot_take)
+TEST_F(engine_picture, a_window_of_an_odd_size_is_recorded_whole_but_for_the_row_that_4_2_0_cannot_take_and_shot_whole)
 {
     const auto red = show_patch({100, 100, 1054, 679}, Qt::red);
     ASSERT_EQ(engine.reset_video(1054, 679, 1054, 679), 0);
@@ -291,6 +291,12 @@ TEST_F(engine_picture, a_window_of_an_odd_size_is_recorded_whole_but_for_the_row
     ASSERT_EQ(file.size, QSize(1054, 678));
     EXPECT_TRUE(shows(file.last_frame, {1053, 677}, Qt::red));
     EXPECT_TRUE(shows(file.last_frame, {0, 0}, Qt::red));
+    // A picture of the scene has no encoder to suit.
+    const QString shot = folder.filePath("window.png");
+    engine.take_screenshot(shot);
+    ASSERT_TRUE(wait_until([&] { return QFile::exists(shot); }));
+    EXPECT_EQ(QImage(shot).size(), QSize(1054, 679));
+    EXPECT_TRUE(shows(QImage(shot), {1053, 678}, Qt::red));
     for (const QString& window : engine.multi_window_sources().keys())
         engine.remove_window_source(window, false);
 }
