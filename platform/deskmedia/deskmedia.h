@@ -45,6 +45,8 @@ inline constexpr char video_encoder[] = "video_encoder";
 inline constexpr char video_encoder_id[] = "video_encoder_id";
 inline constexpr char video_settings[] = "video_settings";
 inline constexpr char video_bitrate[] = "video_bitrate"; ///< kbit/s, like the audio bit rate.
+/// The size of the pictures; 0 for libobs's output size, which is then cut to even numbers. A picture a little
+/// smaller than the output, as is_top_left_part() tells, is the output's top left part; another is the output scaled.
 inline constexpr char scale_width[] = "scale_width";
 inline constexpr char scale_height[] = "scale_height";
 inline constexpr char audio_encoder[] = "audio_encoder";
@@ -100,6 +102,26 @@ inline bool draws_on_canvas(obs_output_t* output)
     const bool drawn = calldata_bool(&arguments, canvas_argument);
     calldata_free(&arguments);
     return drawn;
+}
+
+/// libobs cuts its output to a multiple of four pixels wide and two high, reads an I420 picture back askew unless its
+/// colour rows, half as long, are a multiple of four bytes too, and its NV12 pictures bleed colour at the right edge.
+/// So the engine gives libobs an I420 canvas of the least such size that holds all that was asked for, and a
+/// recording's picture, of even size for 4:2:0, is that canvas's top left part.
+inline constexpr int canvas_width_step = 8;
+inline constexpr int canvas_height_step = 2;
+
+inline constexpr int canvas_length(int asked, int step)
+{
+    return (asked + step - 1) / step * step;
+}
+
+/// Whether pictures of that size are the top left part of libobs's output, which is larger by no more than the steps;
+/// otherwise they are the whole output, scaled.
+inline constexpr bool is_top_left_part(int width, int height, int output_width, int output_height)
+{
+    return output_width >= width && output_width - width <= canvas_width_step && output_height >= height &&
+           output_height - height <= canvas_height_step;
 }
 
 } // namespace deskmedia

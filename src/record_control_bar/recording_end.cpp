@@ -2,6 +2,7 @@
 
 #include "platform/base/folders.h"
 #include "platform/desktop/power.h"
+#include "record_sdk/container_repair.h"
 #include "record_sdk/obs_manage.h"
 #include "utils/flac_repair.h"
 #include "utils/global_settings.h"
@@ -12,16 +13,17 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QSettings>
 #include <QTimer>
+#include <QtConcurrent>
+
+#include <atomic>
 
 namespace {
 
 constexpr char begun_path_key[] = "recording/unfinished_path";
 constexpr char begun_type_key[] = "recording/unfinished_type";
-
-/// The index-first copy that closing an MP4 writes beside it.
-constexpr char unfinished_copy_suffix[] = ".part";
 
 /// The recording that has begun and is not yet in the library. Not "config.ini", which stays empty.
 QString state_file()
@@ -101,6 +103,34 @@ bool register_recording(const QString& path, media_type type)
     return true;
 }
 
+/// Set when the program quits: a rewrite that is under way is given up, and the next start makes it again.
+std::atomic<bool> quitting{false};
+
+/// Rewrites, off the interface's thread, a recording whose container tells its length only once it is closed. The
+/// note of the recording stays until that is done, so that a start after a quit or a kill meanwhile does it again.
+void rewrite_unclosed(const QString& path)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        forget_begun_recording(path);
+        return;
+    }
+    QObject::connect(
+        application, &QCoreApplication::aboutToQuit, application, [] { quitting = true; }, Qt::UniqueConnection);
+    auto* watcher = new QFutureWatcher<container_rewrite>(application);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, application, [watcher, path] {
+        watcher->deleteLater();
+        const container_rewrite result = watcher->result();
+        if (result == container_rewrite::cancelled)
+            return;
+        if (result == container_rewrite::rewritten)
+            LOG(INFO) << "the last recording now tells its length:" << path;
+        forget_begun_recording(path);
+    });
+    watcher->setFuture(
+        QtConcurrent::run([path] { return rewrite_unclosed_container(path, [] { return quitting.load(); }); }));
+}
+
 } // namespace
 
 void note_recording_begun(const QString& path, media_type type)
@@ -131,6 +161,11 @@ void register_once_readable(const QString& path, media_type type, bool wait, con
     }
     // A FLAC file is not repaired here: that would hold up the start for as long as the recording is long.
     const bool kept = *registered || register_recording(path, type);
+    // Also when it is listed: the last run may have ended during the rewrite.
+    if (kept && states_length_when_closed(path)) {
+        rewrite_unclosed(path);
+        return;
+    }
     forget_begun_recording(path);
     if (!kept && nothing_kept)
         nothing_kept();
@@ -146,8 +181,9 @@ void register_interrupted_recording(std::function<void()> nothing_kept)
     if (path.isEmpty())
         return;
     LOG(INFO) << "the last run ended during a recording:" << path;
-    // The file itself plays; a copy that was being made of it did not get finished.
-    QFile::remove(path + unfinished_copy_suffix);
+    // The file itself plays; a copy that was being made of it did not get finished: the index-first copy that closing
+    // an MP4 makes, or the rewrite of a container that was never closed.
+    QFile::remove(unclosed_copy_path(path));
     register_once_readable(path, type, true, nothing_kept);
 }
 

@@ -1,6 +1,7 @@
 #include "record_sdk/obs_core.h"
 
 #include "platform/base/folders.h"
+#include "platform/deskmedia/deskmedia.h"
 #include "platform/deskmedia/libobs_host.h"
 #include "record_sdk/engine_types.h"
 #include "record_sdk/output_settings.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr uint32_t mix_sample_rate = 48000;
 constexpr int fallback_fps = 24;
 
-// libobs rounds the output down to these multiples, and stops the video for good when that leaves nothing.
+// libobs stops the video for good when its output is smaller.
 constexpr QSize smallest_output(4, 2);
 constexpr QSize unused_canvas(64, 36);
 
@@ -52,28 +53,64 @@ void forward_log(int level, const char* format, va_list arguments, void*)
         drawing_watch(line);
 }
 
+/// What libobs is given for a recording's picture of `output` from a scene of `base`.
+struct canvas_sizes {
+    QSize picture; ///< The recording's: every column and row of the output that the encoder takes (even, for 4:2:0).
+    QSize output;  ///< The canvas's output, which holds the whole output asked for; the picture is its top left part.
+    QSize base;    ///< The canvas's base, which holds the whole base asked for, at the same scale.
+    QSize shown;   ///< The base asked for: what the scene shows.
+};
+
+/// Rather than let libobs cut its output, and scale the scene to that, the canvas grows to what libobs keeps whole, at
+/// the same scale, so that nothing on it moves or changes its size, and the recording takes its picture from the top
+/// left part. The one place that decides these sizes.
+canvas_sizes canvas_for(QSize output, QSize base)
+{
+    using deskmedia::canvas_length;
+    canvas_sizes sizes;
+    sizes.picture = {output.width() & ~1, output.height() & ~1};
+    sizes.output = {canvas_length(output.width(), deskmedia::canvas_width_step),
+                    canvas_length(output.height(), deskmedia::canvas_height_step)};
+    // Rounded up, so that the canvas holds the whole of a scaled scene.
+    const auto at_scale = [](int length, int asked_output, int output_length) {
+        return static_cast<int>((int64_t(length) * output_length + asked_output - 1) / asked_output);
+    };
+    sizes.base = {at_scale(base.width(), output.width(), sizes.output.width()),
+                  at_scale(base.height(), output.height(), sizes.output.height())};
+    sizes.shown = base;
+    return sizes;
+}
+
+std::mutex canvas_mutex;
+canvas_sizes applied_canvas; ///< Guarded by the mutex.
+
 int apply_video(QSize output, QSize base, int fps)
 {
     LOG(INFO) << "reset_video width:" << output.width() << ",height:" << output.height();
     if (fps <= 0 || base.isEmpty() || output.expandedTo(smallest_output) != output)
         return OBS_VIDEO_INVALID_PARAM;
 
+    const canvas_sizes sizes = canvas_for(output, base);
     obs_video_info video{};
     video.graphics_module = deskmedia::graphics_module;
     video.fps_num = static_cast<uint32_t>(fps);
     video.fps_den = 1;
-    video.base_width = static_cast<uint32_t>(base.width());
-    video.base_height = static_cast<uint32_t>(base.height());
-    video.output_width = static_cast<uint32_t>(output.width());
-    video.output_height = static_cast<uint32_t>(output.height());
-    // libobs reads a plane back askew unless its rows are a multiple of four bytes. I420's colour rows are half as long
-    // as the picture is wide; NV12's are as long. (libobs itself cuts the width to a multiple of four.)
-    video.output_format = video.output_width % 8 < 4 ? VIDEO_FORMAT_I420 : VIDEO_FORMAT_NV12;
+    video.base_width = static_cast<uint32_t>(sizes.base.width());
+    video.base_height = static_cast<uint32_t>(sizes.base.height());
+    video.output_width = static_cast<uint32_t>(sizes.output.width());
+    video.output_height = static_cast<uint32_t>(sizes.output.height());
+    // The output's width is one that libobs reads back straight in I420.
+    video.output_format = VIDEO_FORMAT_I420;
     video.gpu_conversion = true;
     video.colorspace = VIDEO_CS_709;
     video.range = VIDEO_RANGE_PARTIAL;
     video.scale_type = OBS_SCALE_BICUBIC;
-    return obs_reset_video(&video);
+    const int result = obs_reset_video(&video);
+    if (result == OBS_VIDEO_SUCCESS) {
+        const std::lock_guard lock(canvas_mutex);
+        applied_canvas = sizes;
+    }
+    return result;
 }
 
 int configured_fps()
@@ -238,6 +275,18 @@ int obs_core::reset_video(QSize output, QSize base)
     if (result == OBS_VIDEO_SUCCESS && canvas_keeper::running())
         canvas_keeper::running()->applied(output, base, fps);
     return result;
+}
+
+QSize obs_core::picture_size()
+{
+    const std::lock_guard lock(canvas_mutex);
+    return applied_canvas.picture;
+}
+
+QSize obs_core::canvas_size()
+{
+    const std::lock_guard lock(canvas_mutex);
+    return applied_canvas.shown;
 }
 
 bool obs_core::reset_audio()

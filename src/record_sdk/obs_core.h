@@ -54,6 +54,13 @@ public:
     /// Answers a libobs reset code. libobs refuses while an output is active. The size applies at once, so that what is
     /// placed next is placed on it; without a holder the canvas shrinks again when control returns to the event loop.
     static int reset_video(QSize output, QSize base);
+
+    /// The size of a recording's pictures: the output that was last asked for, cut to even numbers. libobs's output
+    /// may be larger.
+    static QSize picture_size();
+
+    /// The size of the scene: the base that was last asked for. libobs's base may be larger. Works on any thread.
+    static QSize canvas_size();
     static bool reset_audio();
 
     /// Makes libobs convert its output to I420 of this size, or no longer for an empty size.

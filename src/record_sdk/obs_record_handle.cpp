@@ -38,8 +38,6 @@ obs_record_handle::~obs_record_handle()
 
 bool obs_record_handle::start_video_output(int quality, int audio_bitrate_kbps, const QString& path)
 {
-    obs_video_info video{};
-    obs_get_video_info(&video);
     const global_settings* settings = global_settings::instance();
 
     video_output_request request;
@@ -48,7 +46,7 @@ bool obs_record_handle::start_video_output(int quality, int audio_bitrate_kbps, 
     request.quality = quality;
     request.audio_bitrate_kbps = audio_bitrate_kbps;
     request.fps = parse_frame_rate(settings->video_fps);
-    request.size = QSize(static_cast<int>(video.output_width), static_cast<int>(video.output_height));
+    request.size = obs_core::picture_size();
     request.hardware = settings->is_hwrdware;
     request.encoder = request.hardware ? probe_hw_encoder() : hw_encoder_none;
 

@@ -97,8 +97,10 @@ obs_screenshot::stage obs_screenshot::advance()
 bool obs_screenshot::render()
 {
     const OBSSourceAutoRelease source = obs_weak_source_get_source(m_weak_source);
-    m_cx = source ? obs_source_get_base_width(source) : static_cast<uint32_t>(canvas_size().width());
-    m_cy = source ? obs_source_get_base_height(source) : static_cast<uint32_t>(canvas_size().height());
+    // A scene is as large as libobs's canvas, which may exceed the scene that was asked for.
+    const bool scene = !source || obs_scene_from_source(source);
+    m_cx = scene ? static_cast<uint32_t>(canvas_size().width()) : obs_source_get_base_width(source);
+    m_cy = scene ? static_cast<uint32_t>(canvas_size().height()) : obs_source_get_base_height(source);
     if (m_cx == 0 || m_cy == 0) {
         blog(LOG_WARNING, "Cannot screenshot, invalid target size");
         return false;

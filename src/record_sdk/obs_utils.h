@@ -23,7 +23,7 @@ void for_each_list_item(obs_properties_t* properties, const char* name, Visitor 
         visit(list, index);
 }
 
-/// The base size of the video.
+/// The size of the scene, which libobs's canvas may exceed. Works on any thread.
 QSize canvas_size();
 
 /// Puts the item at the origin, unscaled, bounded by the canvas in the given way or, with OBS_BOUNDS_NONE, not at all.

@@ -3,6 +3,7 @@
 #include "obs_display_widget.h"
 #include "record_sdk/engine_types.h"
 #include "record_sdk/obs_manage.h"
+#include "record_sdk/obs_utils.h"
 #include "source_popup_menu.h"
 
 #include <graphics/matrix4.h>
@@ -235,10 +236,7 @@ QPointF canvas_preview::scene_pos(const QMouseEvent* event) const
 
 QSizeF canvas_preview::canvas_size() const
 {
-    obs_video_info video = {};
-    if (!obs_manage::instance()->is_running() || !obs_get_video_info(&video))
-        return {};
-    return QSizeF(video.base_width, video.base_height);
+    return obs_manage::instance()->is_running() ? QSizeF(::canvas_size()) : QSizeF();
 }
 
 canvas_preview::item_ref canvas_preview::item_at(QPointF pos, bool select_below) const

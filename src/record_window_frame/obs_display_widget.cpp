@@ -3,6 +3,7 @@
 #include "canvas_preview.h"
 #include "preview_geometry.h"
 #include "record_sdk/obs_manage.h"
+#include "record_sdk/obs_utils.h"
 
 #include <obs.h>
 
@@ -54,9 +55,10 @@ void obs_display_widget::set_editing(bool enabled)
 
 void obs_display_widget::refit()
 {
-    obs_video_info video = {};
-    if (obs_manage::instance()->is_running() && obs_get_video_info(&video))
-        fit_view(video.base_width, video.base_height);
+    if (obs_manage::instance()->is_running()) {
+        const QSize canvas = canvas_size();
+        fit_view(quint32(canvas.width()), quint32(canvas.height()));
+    }
 }
 
 void obs_display_widget::fit_view(quint32 base_cx, quint32 base_cy)
@@ -78,14 +80,13 @@ void obs_display_widget::resizeEvent(QResizeEvent* event)
 void obs_display_widget::render(void* data, uint32_t cx, uint32_t cy)
 {
     auto* self = static_cast<obs_display_widget*>(data);
-    obs_video_info video = {};
-    if (!obs_get_video_info(&video))
-        return;
+    // The scene, which libobs's canvas may exceed.
+    const QSize canvas = canvas_size();
     const float scale = self->scale();
     const int x = self->offset_x();
     const int y = self->offset_y();
-    const int view_cx = int(scale * float(video.base_width));
-    const int view_cy = int(scale * float(video.base_height));
+    const int view_cx = int(scale * float(canvas.width()));
+    const int view_cy = int(scale * float(canvas.height()));
     if (view_cx <= 0 || view_cy <= 0)
         return;
 
@@ -97,7 +98,7 @@ void obs_display_widget::render(void* data, uint32_t cx, uint32_t cy)
     gs_ortho(-float(x), right, -float(y), bottom, -100.0f, 100.0f);
     self->m_preview->draw_overflow(scale);
 
-    gs_ortho(0.0f, float(video.base_width), 0.0f, float(video.base_height), -100.0f, 100.0f);
+    gs_ortho(0.0f, float(canvas.width()), 0.0f, float(canvas.height()), -100.0f, 100.0f);
     gs_set_viewport(x, y, view_cx, view_cy);
     obs_render_main_texture_src_color_only();
     gs_load_vertexbuffer(nullptr);

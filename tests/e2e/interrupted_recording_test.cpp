@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -129,11 +130,19 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
     app.send_signal(GetParam().signal);
     EXPECT_EQ(app.wait_for_exit(), -1);
     EXPECT_TRUE(app.stored_media().isEmpty());
-    const double seconds = support::read_media(path).audio_seconds();
+    const support::media killed = support::read_media(path);
+    const double seconds = killed.audio_seconds();
+    const double plays =
+        std::max(killed.frame_times.empty() ? 0 : killed.frame_times.back() + 1.0 / 24, killed.audio_start + seconds);
     // What a kill leaves while the index-first copy of a closing MP4 is being written
     support::write_file(path + ".part", "unfinished");
 
     ASSERT_TRUE(app.start());
+    // These containers tell their length only once they are closed: the start rewrites the file to tell it.
+    if (QStringList{"MKV", "AVI", "WMV", "WMA"}.contains(GetParam().format)) {
+        EXPECT_TRUE(wait_until([&] { return std::abs(support::stated_length(path) - plays) < 0.1; }))
+            << support::stated_length(path) << " s, where " << plays << " s play";
+    }
     EXPECT_EQ(app.quit(), 0);
     const QMap<QString, QJsonObject> library = app.stored_media();
     ASSERT_EQ(library.keys(), QStringList{path});

@@ -1,6 +1,7 @@
 #include "tests/support/media_reader.h"
 
 #include <QColor>
+#include <QProcess>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -183,6 +184,39 @@ media read_media(const QString& path, const frame_visitor& visit)
     if (last_picture)
         result.last_frame = to_image(*last_picture);
     return result;
+}
+
+double time_after_seek(const QString& path, double seconds)
+{
+    AVFormatContext* opened = nullptr;
+    if (avformat_open_input(&opened, qUtf8Printable("file:" + path), nullptr, nullptr) < 0)
+        return -1;
+    const input_ptr input(opened);
+    if (avformat_find_stream_info(opened, nullptr) < 0)
+        return -1;
+    const track video(opened, AVMEDIA_TYPE_VIDEO);
+    const track audio(opened, AVMEDIA_TYPE_AUDIO);
+    const track& chosen = video.stream ? video : audio;
+    if (!chosen.stream || av_seek_frame(opened, -1, int64_t(seconds * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD) < 0)
+        return -1;
+    double landed = -1;
+    const auto take = [&](frame_ptr, double time) {
+        if (landed < 0)
+            landed = time;
+    };
+    for (const packet_ptr packet(av_packet_alloc()); landed < 0 && av_read_frame(opened, packet.get()) >= 0;
+         av_packet_unref(packet.get()))
+        chosen.decode(packet.get(), take);
+    return landed;
+}
+
+double stated_length(const QString& path, const QString& part)
+{
+    QProcess mediainfo;
+    mediainfo.start("mediainfo", {"--Inform=" + part + ";%Duration%\\n", path});
+    if (!mediainfo.waitForFinished(30000))
+        return 0;
+    return mediainfo.readAllStandardOutput().split('\n').value(0).trimmed().toDouble() / 1000;
 }
 
 bool similar(QColor a, QColor b, int tolerance)

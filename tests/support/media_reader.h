@@ -41,6 +41,14 @@ using frame_visitor = std::function<void(const QImage& frame, double seconds)>;
 /// Decodes a file from start to end. `visit` sees every picture.
 media read_media(const QString& path, const frame_visitor& visit = {});
 
+/// The time of the first picture (or, without one, sound) that decodes after a seek to `seconds`, which lands on the
+/// key frame before it; negative when the file cannot be sought.
+double time_after_seek(const QString& path, double seconds);
+
+/// The length that the file states to another program, mediainfo, for the whole file or its first stream of a kind
+/// ("General", "Video", "Audio"): 0 when it states none.
+double stated_length(const QString& path, const QString& part = "General");
+
 /// Whether two colours are the same but for what lossy coding does.
 bool similar(QColor a, QColor b, int tolerance = 24);
 

@@ -53,11 +53,35 @@ FramePtr copy_picture(const video_data& picture, int width, int height)
     return frame;
 }
 
+bool is_top_left_of_output(const obs_video_info& video, int width, int height)
+{
+    return is_top_left_part(width, height, int(video.output_width), int(video.output_height));
+}
+
+/// The part of the canvas that the pictures show, in the canvas's own pixels.
+Rect shown_part(const obs_video_info& video, int width, int height)
+{
+    if (!is_top_left_of_output(video, width, height))
+        return {0, 0, int(video.base_width), int(video.base_height)};
+    const auto on_base = [](int length, uint32_t output, uint32_t base) {
+        return int(std::lround(double(length) * base / output));
+    };
+    return {0, 0, on_base(width, video.output_width, video.base_width),
+            on_base(height, video.output_height, video.base_height)};
+}
+
 /// libobs draws its canvas and converts it for us.
 class CanvasFeed final : public PictureFeed
 {
 public:
-    CanvasFeed(int width, int height) : m_width(width), m_height(height) {}
+    /// The pictures are the top left part of what libobs converts, which has the size `converted`.
+    CanvasFeed(int width, int height, int converted_width, int converted_height)
+        : m_width(width)
+        , m_height(height)
+        , m_converted_width(converted_width)
+        , m_converted_height(converted_height)
+    {
+    }
     ~CanvasFeed() override { stop(); }
 
     Coding coding() const override { return {AVCOL_SPC_BT709, AVCOL_RANGE_MPEG}; }
@@ -66,8 +90,8 @@ public:
     void start(Receiver receiver) override
     {
         m_receiver = std::move(receiver);
-        const video_scale_info picture = {VIDEO_FORMAT_I420, uint32_t(m_width), uint32_t(m_height), VIDEO_RANGE_PARTIAL,
-                                          VIDEO_CS_709};
+        const video_scale_info picture = {VIDEO_FORMAT_I420, uint32_t(m_converted_width), uint32_t(m_converted_height),
+                                          VIDEO_RANGE_PARTIAL, VIDEO_CS_709};
         obs_add_raw_video_callback(&picture, callback<&CanvasFeed::receive>, this);
         m_started = true;
     }
@@ -86,6 +110,8 @@ private:
 
     const int m_width;
     const int m_height;
+    const int m_converted_width;
+    const int m_converted_height;
     Receiver m_receiver;
     bool m_started = false;
 };
@@ -387,12 +413,13 @@ std::unique_ptr<PictureFeed> PictureFeed::choose(int width, int height)
     if (has_video && is_software_renderer(renderer_name) && !(canvas_only && std::strcmp(canvas_only, "1") == 0)) {
         if (std::optional<ScreenAlone> screen = screen_alone()) {
             blog(LOG_INFO, "[deskmedia] the recording takes the screen's pixels straight, at %d x %d", width, height);
-            const Rect canvas = {0, 0, int(video.base_width), int(video.base_height)};
-            return std::make_unique<ScreenFeed>(std::move(*screen), canvas, width, height);
+            return std::make_unique<ScreenFeed>(std::move(*screen), shown_part(video, width, height), width, height);
         }
     }
     blog(LOG_INFO, "[deskmedia] the recording takes libobs's canvas, at %d x %d", width, height);
-    return std::make_unique<CanvasFeed>(width, height);
+    if (has_video && is_top_left_of_output(video, width, height))
+        return std::make_unique<CanvasFeed>(width, height, int(video.output_width), int(video.output_height));
+    return std::make_unique<CanvasFeed>(width, height, width, height);
 }
 
 void note_renderer()

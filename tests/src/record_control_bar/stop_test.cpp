@@ -75,6 +75,13 @@ protected:
         QFile::remove(recorded);
     }
 
+    /// Whether the start has done all that it does with the recording that the last run left: the note of it is gone.
+    static bool interrupted_recording_settled()
+    {
+        return !QSettings(platform::data_folder() + "/recording.ini", QSettings::IniFormat)
+                    .contains("recording/unfinished_path");
+    }
+
     /// The text of the notice that is shown, which is then closed; empty without one.
     static QString take_notice()
     {
@@ -322,7 +329,63 @@ TEST_F(bar_stop, a_recording_killed_at_its_start_is_removed_at_the_next_start_an
         if (plays) {
             EXPECT_EQ(rows()[0]["duration"].toInt(), qRound(length)) << name;
         }
+        ASSERT_TRUE(wait_until(interrupted_recording_settled)) << name;
     }
+}
+
+/// AVI, Matroska and ASF tell their length and write their index only when they are closed, which a kill never
+/// reaches: the next start rewrites such a file, and keeps every frame of it.
+TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_is_rewritten_to_tell_it)
+{
+    const struct {
+        const char* name;
+        media_type type;
+    } cases[] = {{"killed.mkv", media_video},
+                 {"killed.avi", media_video},
+                 {"killed.wmv", media_video},
+                 {"killed.wma", media_audio}};
+    for (const auto& [name, type] : cases) {
+        record_killed_after(name, type, 3000);
+        const support::media before = support::read_media(path);
+        const double frame = 1.0 / 24;
+        const double plays = std::max(before.frame_times.empty() ? 0 : before.frame_times.back() + frame,
+                                      before.audio_start + before.audio_seconds());
+        ASSERT_GT(plays, 1.5) << name;
+        ASSERT_EQ(support::stated_length(path), 0) << name << " is not what a kill leaves";
+
+        note_recording_begun(path, type);
+        register_interrupted_recording({});
+        ASSERT_EQ(rows().size(), 1) << name;
+        ASSERT_TRUE(wait_until(interrupted_recording_settled)) << name;
+
+        const support::media after = support::read_media(path);
+        EXPECT_EQ(after.container, before.container) << name;
+        EXPECT_EQ(after.decode_errors, 0) << name;
+        ASSERT_EQ(after.frame_times.size(), before.frame_times.size()) << name;
+        for (size_t i = 0; i < after.frame_times.size(); ++i)
+            ASSERT_NEAR(after.frame_times[i], before.frame_times[i], 0.002) << name << " frame " << i;
+        EXPECT_EQ(after.samples.size(), before.samples.size()) << name;
+        EXPECT_NEAR(support::stated_length(path), plays, 0.1) << name;
+        EXPECT_NEAR(support::stated_length(path, "Audio"), after.audio_start + after.audio_seconds(), 0.1) << name;
+        // Key frames come once a second.
+        const double landed = support::time_after_seek(path, plays / 2);
+        EXPECT_LE(landed, plays / 2 + 0.05) << name;
+        EXPECT_GE(landed, plays / 2 - 1.05) << name;
+        EXPECT_FALSE(QFile::exists(path + ".part")) << name;
+    }
+}
+
+TEST_F(bar_stop, a_killed_recording_that_cannot_be_rewritten_stays_as_it_was)
+{
+    record_killed_after("killed.mkv", media_video, 2000);
+    const QByteArray before = support::read_file(path);
+    ASSERT_TRUE(QDir().mkdir(path + ".part")); // where the copy would be made
+
+    note_recording_begun(path, media_video);
+    register_interrupted_recording({});
+    ASSERT_TRUE(wait_until(interrupted_recording_settled));
+    EXPECT_EQ(support::read_file(path), before);
+    EXPECT_EQ(rows().size(), 1);
 }
 
 TEST_F(bar_stop, an_interrupted_recording_is_entered_once_when_the_library_is_held_at_the_start)

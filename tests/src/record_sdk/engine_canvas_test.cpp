@@ -1,4 +1,6 @@
 #include "platform/deskmedia/output/picture_feed.h"
+#include "record_sdk/obs_core.h"
+#include "record_sdk/obs_utils.h"
 #include "tests/src/record_sdk/engine_fixture.h"
 #include "tests/support/camera.h"
 
@@ -41,15 +43,17 @@ protected:
         return wait_until([&] { return tiny(output()) && tiny(base()); }, 5000);
     }
 
-    /// Handles events for a while and answers whether the canvas kept that size meanwhile.
-    bool keeps(QSize output_size, QSize base_size)
+    /// Handles events for a while and answers whether the canvas kept that size meanwhile, as the recording and the
+    /// scene see it: libobs's may be a little larger.
+    static bool keeps(QSize output_size, QSize base_size)
     {
+        const auto kept = [&] { return obs_core::picture_size() == output_size && canvas_size() == base_size; };
         for (int step = 0; step < 5; ++step) {
-            if (output() != output_size || base() != base_size)
+            if (!kept())
                 return false;
             support::run_events_for(100);
         }
-        return output() == output_size && base() == base_size;
+        return kept();
     }
 
     QString window_of(const QWidget& widget)

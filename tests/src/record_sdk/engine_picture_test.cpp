@@ -1,3 +1,4 @@
+#include "platform/deskmedia/output/picture_feed.h"
 #include "record_sdk/device_config.h"
 #include "tests/src/record_sdk/engine_fixture.h"
 #include "tests/support/camera.h"
@@ -75,6 +76,39 @@ TEST_F(engine_picture, colours_stay_in_place_at_any_width)
         const QImage picture = record_video(QString("%1.mp4").arg(width)).last_frame;
         EXPECT_TRUE(shows(picture, {230, 230}, Qt::blue)) << width;
         EXPECT_TRUE(shows(picture, {460, 230}, Qt::red)) << width;
+    }
+}
+
+/// libobs keeps its output a multiple of four pixels wide and two high: the file keeps every column and row of the area
+/// that the encoder takes, up to its edges, whether the pictures come straight from the screen or through the canvas.
+TEST_F(engine_picture, an_area_of_any_size_keeps_every_column_and_row_that_the_encoder_takes)
+{
+    const auto ground = show_patch({0, 0, 1400, 800}, Qt::red);
+    // Blue along the right and the bottom edge of each area: wide enough that the colour of the red beside it does not
+    // reach the edge, as libobs's canvas blurs colour over a pixel or two.
+    const auto right_edges = show_patch({1046, 0, 8, 800}, Qt::blue, "right");
+    const auto far_right_edges = show_patch({1270, 0, 8, 800}, Qt::blue, "far right");
+    const auto bottom_edges = show_patch({0, 670, 1400, 8}, Qt::blue, "bottom");
+    const auto far_bottom_edges = show_patch({0, 710, 1400, 8}, Qt::blue, "far bottom");
+    const struct {
+        QSize area;
+        QSize file;
+    } cases[] = {{{1278, 718}, {1278, 718}}, {{1054, 679}, {1054, 678}}, {{1277, 718}, {1276, 718}}};
+    for (const bool through_canvas : {false, true}) {
+        if (through_canvas)
+            qputenv(deskmedia::canvas_only_variable, "1");
+        const auto unset = qScopeGuard([] { qunsetenv(deskmedia::canvas_only_variable); });
+        for (const auto& [area, size] : cases) {
+            const std::string name = std::to_string(area.width()) + " x " + std::to_string(area.height()) +
+                                     (through_canvas ? " through the canvas" : "");
+            engine.set_monitor_source(0, 0, {{0, 0}, area});
+            const support::media file = record_video(QString::fromStdString(name) + ".mp4");
+            ASSERT_EQ(file.size, size) << name;
+            EXPECT_TRUE(shows(file.last_frame, {size.width() - 1, size.height() / 3}, Qt::blue)) << name;
+            EXPECT_TRUE(shows(file.last_frame, {size.width() / 3, size.height() - 1}, Qt::blue)) << name;
+            EXPECT_TRUE(shows(file.last_frame, {size.width() - 12, size.height() - 12}, Qt::red)) << name;
+        }
+        engine.remove_monitor_item();
     }
 }
 
@@ -246,6 +280,25 @@ TEST_F(engine_picture, windows_are_whole_while_covered_and_can_be_laid_out)
     for (const QString& window : engine.multi_window_sources().keys())
         engine.remove_window_source(window, false);
     EXPECT_EQ(scene_items(), 0);
+}
+
+TEST_F(engine_picture, a_window_of_an_odd_size_is_recorded_whole_but_for_the_row_that_4_2_0_cannot_take_and_shot_whole)
+{
+    const auto red = show_patch({100, 100, 1054, 679}, Qt::red);
+    ASSERT_EQ(engine.reset_video(1054, 679, 1054, 679), 0);
+    capture_window(*red);
+    const support::media file = record_video();
+    ASSERT_EQ(file.size, QSize(1054, 678));
+    EXPECT_TRUE(shows(file.last_frame, {1053, 677}, Qt::red));
+    EXPECT_TRUE(shows(file.last_frame, {0, 0}, Qt::red));
+    // A picture of the scene has no encoder to suit.
+    const QString shot = folder.filePath("window.png");
+    engine.take_screenshot(shot);
+    ASSERT_TRUE(wait_until([&] { return QFile::exists(shot); }));
+    EXPECT_EQ(QImage(shot).size(), QSize(1054, 679));
+    EXPECT_TRUE(shows(QImage(shot), {1053, 678}, Qt::red));
+    for (const QString& window : engine.multi_window_sources().keys())
+        engine.remove_window_source(window, false);
 }
 
 TEST_F(engine_picture, a_screenshot_is_saved_registered_and_announced)
