@@ -101,6 +101,8 @@ public:
 
     static canvas_keeper* running() { return current; }
 
+    QSize base() const { return m_base; }
+
     void applied(QSize output, QSize base, int fps)
     {
         m_output = output;
@@ -238,6 +240,15 @@ int obs_core::reset_video(QSize output, QSize base)
     if (result == OBS_VIDEO_SUCCESS && canvas_keeper::running())
         canvas_keeper::running()->applied(output, base, fps);
     return result;
+}
+
+QSize obs_core::canvas_size()
+{
+    if (const canvas_keeper* keeper = canvas_keeper::running())
+        return keeper->base();
+    obs_video_info video{};
+    obs_get_video_info(&video);
+    return {static_cast<int>(video.base_width), static_cast<int>(video.base_height)};
 }
 
 bool obs_core::reset_audio()

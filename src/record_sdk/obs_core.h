@@ -56,6 +56,9 @@ public:
     static int reset_video(QSize output, QSize base);
     static bool reset_audio();
 
+    /// The canvas's size as it was last asked for, also while it is kept small for nobody.
+    static QSize canvas_size();
+
     /// Makes libobs convert its output to I420 of this size, or no longer for an empty size.
     void request_raw_video(QSize size);
 

@@ -1,10 +1,11 @@
 #include "record_sdk/obs_utils.h"
 
+#include "record_sdk/obs_core.h"
+
 QSize canvas_size()
 {
-    obs_video_info video{};
-    obs_get_video_info(&video);
-    return {static_cast<int>(video.base_width), static_cast<int>(video.base_height)};
+    // A canvas that is drawn for nobody is kept small for a while: what is placed meanwhile is placed on its size.
+    return obs_core::canvas_size();
 }
 
 void place_on_canvas(obs_sceneitem_t* item, obs_bounds_type bounds)
