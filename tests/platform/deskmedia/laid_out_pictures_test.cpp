@@ -95,8 +95,8 @@ double psnr(const QImage& a, const QImage& b)
 class pushed_camera
 {
 public:
-    static inline const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan,    Qt::green,
-                                         Qt::magenta, Qt::red,  Qt::blue, {30, 30, 30}};
+    static inline const QColor bars[] = {Qt::white,   Qt::yellow, Qt::cyan, Qt::green,
+                                         Qt::magenta, Qt::red,    Qt::blue, {30, 30, 30}};
 
     pushed_camera(obs_source_t* source, QSize size) : m_source(source), m_picture(size, QImage::Format_RGBA8888)
     {
@@ -153,9 +153,10 @@ protected:
 
     obs_sceneitem_t* add_window(const QWidget& window, bool with_pointer = false)
     {
-        const OBSSourceAutoRelease source = obs_source_create_private(
-            id::window_capture, "window",
-            obs_settings({{key::window, "0x" + QString::number(window.winId(), 16)}, {key::capture_cursor, with_pointer}}));
+        const OBSSourceAutoRelease source =
+            obs_source_create_private(id::window_capture, "window",
+                                      obs_settings({{key::window, "0x" + QString::number(window.winId(), 16)},
+                                                    {key::capture_cursor, with_pointer}}));
         return obs_scene_add(scene, source);
     }
 
@@ -337,9 +338,10 @@ TEST_F(laid_out_pictures, windows_are_where_the_canvas_shows_them_with_the_point
         EXPECT_EQ(straight_path, expected_path(windows_straight));
         ASSERT_EQ(straight.last_frame.size(), canvas_path.last_frame.size());
         const QImage layout = drawn.scaled(straight.last_frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // The colour samples of a window at an odd place are those of the pixel pairs of the window, half a sample
-        // beside the frame's: along its sharp inner edges a little worse than the canvas.
-        EXPECT_GE(psnr(straight.last_frame, layout), psnr(canvas_path.last_frame, layout) - 2);
+        // A window at an odd place shares colour samples with what lies beside it, and its own are those of the
+        // frame's pixel pairs, as on the canvas.
+        EXPECT_GE(psnr(straight.last_frame, layout), psnr(canvas_path.last_frame, layout) - 0.5)
+            << psnr(straight.last_frame, layout) << " against the canvas's " << psnr(canvas_path.last_frame, layout);
         const auto expect_near = [&](const QRect& ours, const QRect& laid_out, const char* what) {
             EXPECT_LE(std::abs(ours.left() - laid_out.left()), 1) << what;
             EXPECT_LE(std::abs(ours.top() - laid_out.top()), 1) << what;
@@ -347,7 +349,8 @@ TEST_F(laid_out_pictures, windows_are_where_the_canvas_shows_them_with_the_point
             EXPECT_LE(std::abs(ours.bottom() - laid_out.bottom()), 1) << what;
         };
         for (const QColor& colour : quadrants::colours)
-            expect_near(where_shown(straight.last_frame, colour), where_shown(layout, colour), qPrintable(colour.name()));
+            expect_near(where_shown(straight.last_frame, colour), where_shown(layout, colour),
+                        qPrintable(colour.name()));
         const QRect pointer = where_shown(straight.last_frame, Qt::magenta);
         EXPECT_FALSE(pointer.isEmpty());
         expect_near(pointer, where_shown(layout, Qt::magenta), "the pointer");
@@ -371,7 +374,8 @@ TEST_F(laid_out_pictures, a_cameras_bars_keep_their_colours_and_its_picture_stay
         const QPoint middle(int(i) * camera->bar_width(canvas.width()) + camera->bar_width(canvas.width()) / 2, 240);
         const QColor ours = straight.last_frame.pixelColor(middle);
         const QColor theirs = canvas_path.last_frame.pixelColor(middle);
-        EXPECT_TRUE(similar(ours, theirs, 3)) << ours.name().toStdString() << " against " << theirs.name().toStdString();
+        EXPECT_TRUE(similar(ours, theirs, 3))
+            << ours.name().toStdString() << " against " << theirs.name().toStdString();
         EXPECT_TRUE(similar(ours, pushed_camera::bars[i], 8)) << ours.name().toStdString();
     }
 
