@@ -81,6 +81,12 @@ QRect where_shown(const QImage& frame, QColor colour)
     return found;
 }
 
+void expect_constant_rate(const media& recording)
+{
+    for (size_t i = 1; i < recording.frame_times.size(); ++i)
+        ASSERT_NEAR(recording.frame_times[i] - recording.frame_times[i - 1], 1 / 30.0, 0.002) << i;
+}
+
 double psnr(const QImage& a, const QImage& b)
 {
     double error = 0;
@@ -467,9 +473,8 @@ TEST_F(laid_out_pictures, a_window_covered_moved_resized_minimised_and_closed_is
     EXPECT_EQ(recorded_path, through_canvas);
 
     for (const media* file : {&straight, &canvas_file}) {
-        ASSERT_GT(file->frame_times.size(), 100U);
-        for (size_t i = 1; i < file->frame_times.size(); ++i)
-            ASSERT_NEAR(file->frame_times[i] - file->frame_times[i - 1], 1 / 30.0, 0.002) << i;
+        EXPECT_GT(file->frame_times.size(), 100U);
+        expect_constant_rate(*file);
     }
     const auto check = [](const std::vector<std::pair<double, QImage>>& frames, const std::vector<phase>& phases,
                           const char* path) {
@@ -509,8 +514,7 @@ TEST_F(laid_out_pictures, flash_and_beep_stay_together_across_pauses_for_a_windo
         EXPECT_EQ(latest_path(), expected_path(windows_straight));
         const media recording = flash_and_beep_across_pauses(
             file, [&](QColor colour) { flash.set_colour(colour); }, 10, 5);
-        for (size_t i = 1; i < recording.frame_times.size(); ++i)
-            ASSERT_NEAR(recording.frame_times[i] - recording.frame_times[i - 1], 1 / 30.0, 0.002) << i;
+        expect_constant_rate(recording);
     }
     {
         SCOPED_TRACE("a camera");
@@ -529,8 +533,7 @@ TEST_F(laid_out_pictures, flash_and_beep_stay_together_across_pauses_for_a_windo
         // The camera's next frame shows the colour, as a window's next picture does.
         const media recording = flash_and_beep_across_pauses(
             file, [&](QColor colour) { camera.set_colour(colour); }, 10, 5);
-        for (size_t i = 1; i < recording.frame_times.size(); ++i)
-            ASSERT_NEAR(recording.frame_times[i] - recording.frame_times[i - 1], 1 / 30.0, 0.002) << i;
+        expect_constant_rate(recording);
     }
 }
 
