@@ -75,47 +75,59 @@ void put_strip(const Planes& frame, const Planes& strip_planes, const Rect& stri
     }
 }
 
-/// Puts a picture that has a colour sample for each pixel into the frame at `place`: the frame's samples that it covers
-/// whole are the means of its, and those that it covers in part mix with what lay there.
-void put_full_colour(const Planes& frame, const Rect& place, const uint8_t* u, const uint8_t* v, int stride)
+/// The colour samples of a frame along the sides of a place that it covers in part, as they were before it was painted:
+/// once it is, each mixes again with what it was in the share that the place does not cover.
+class SharedSamples
 {
-    const Rect body = whole_samples_of(place);
-    if (!body.empty()) {
-        const size_t from = size_t(body.y - place.y) * stride + size_t(body.x - place.x);
-        const size_t to_u = size_t(body.y / 2) * frame.u_stride + size_t(body.x / 2);
-        const size_t to_v = size_t(body.y / 2) * frame.v_stride + size_t(body.x / 2);
-        libyuv::ScalePlane(u + from, stride, body.width, body.height, frame.u + to_u, frame.u_stride, body.width / 2,
-                           body.height / 2, libyuv::kFilterBox);
-        libyuv::ScalePlane(v + from, stride, body.width, body.height, frame.v + to_v, frame.v_stride, body.width / 2,
-                           body.height / 2, libyuv::kFilterBox);
-    }
-    const int first_column = place.x / 2;
-    const int last_column = (place.x + place.width - 1) / 2;
-    const int first_row = place.y / 2;
-    const int last_row = (place.y + place.height - 1) / 2;
-    for (int row = first_row; row <= last_row; ++row) {
-        const bool whole_row = row * 2 >= body.y && row * 2 < body.y + body.height;
-        for (int column = first_column; column <= last_column; ++column) {
-            if (whole_row && column * 2 >= body.x && column * 2 < body.x + body.width)
-                continue;
-            int u_sum = 0;
-            int v_sum = 0;
-            int covered = 0;
-            for (int y = std::max(row * 2, place.y); y < std::min(row * 2 + 2, place.y + place.height); ++y) {
-                for (int x = std::max(column * 2, place.x); x < std::min(column * 2 + 2, place.x + place.width); ++x) {
-                    const size_t at = size_t(y - place.y) * stride + size_t(x - place.x);
-                    u_sum += u[at];
-                    v_sum += v[at];
-                    ++covered;
+public:
+    SharedSamples(const Planes& frame, const Rect& place) : m_frame(frame)
+    {
+        const int first_column = place.x / 2;
+        const int last_column = (place.x + place.width - 1) / 2;
+        const int first_row = place.y / 2;
+        const int last_row = (place.y + place.height - 1) / 2;
+        const auto covered = [&](int column, int row) {
+            const int across = std::min(column * 2 + 2, place.x + place.width) - std::max(column * 2, place.x);
+            const int down = std::min(row * 2 + 2, place.y + place.height) - std::max(row * 2, place.y);
+            return across * down;
+        };
+        for (int row = first_row; row <= last_row; ++row) {
+            const bool side_row =
+                (row == first_row && place.y % 2) || (row == last_row && (place.y + place.height) % 2);
+            for (int column = first_column; column <= last_column; ++column) {
+                const bool side_column =
+                    (column == first_column && place.x % 2) || (column == last_column && (place.x + place.width) % 2);
+                if (!side_row && !side_column) {
+                    column = std::max(column, last_column - 1); // on to the last, past those covered whole
+                    continue;
                 }
+                m_kept.push_back({column, row, covered(column, row), frame.u[row * frame.u_stride + column],
+                                  frame.v[row * frame.v_stride + column]});
             }
-            uint8_t& frame_u = frame.u[size_t(row) * frame.u_stride + column];
-            uint8_t& frame_v = frame.v[size_t(row) * frame.v_stride + column];
-            frame_u = mixed(frame_u, u_sum, covered);
-            frame_v = mixed(frame_v, v_sum, covered);
         }
     }
-}
+
+    void mix() const
+    {
+        for (const Kept& kept : m_kept) {
+            uint8_t& u = m_frame.u[kept.row * m_frame.u_stride + kept.column];
+            uint8_t& v = m_frame.v[kept.row * m_frame.v_stride + kept.column];
+            u = mixed(kept.u, u * kept.covered, kept.covered);
+            v = mixed(kept.v, v * kept.covered, kept.covered);
+        }
+    }
+
+private:
+    struct Kept {
+        int column;
+        int row;
+        int covered; ///< Of the sample's four pixels.
+        uint8_t u;
+        uint8_t v;
+    };
+    const Planes& m_frame;
+    std::vector<Kept> m_kept;
+};
 
 } // namespace
 
@@ -330,21 +342,25 @@ void FramePainter::paint(const Planes& frame, const Placement& placement, const 
                           place.v_stride, target.width, target.height, libyuv::kFilterBox);
         return;
     }
-    // At an odd place the colour samples are scaled to one for each pixel first, then put together as the frame's.
+    // At an odd place the pixels go exactly there, and the colour samples over every sample that the place touches,
+    // those at its sides then mixed with what lay there.
     libyuv::ScalePlane(unscaled.y, unscaled.y_stride, part.width, part.height,
                        frame.y + target.y * frame.y_stride + target.x, frame.y_stride, target.width, target.height,
                        libyuv::kFilterBox);
-    const size_t pixels = size_t(target.width) * target.height;
-    m_full_colour.resize(2 * pixels);
-    uint8_t* u = m_full_colour.data();
-    uint8_t* v = u + pixels;
+    const SharedSamples shared(frame, target);
+    const int first_column = target.x / 2;
+    const int first_row = target.y / 2;
+    const int columns = (target.x + target.width + 1) / 2 - first_column;
+    const int rows = (target.y + target.height + 1) / 2 - first_row;
     const int chroma_width = (part.width + 1) / 2;
     const int chroma_height = (part.height + 1) / 2;
-    libyuv::ScalePlane(unscaled.u, unscaled.u_stride, chroma_width, chroma_height, u, target.width, target.width,
-                       target.height, libyuv::kFilterBilinear);
-    libyuv::ScalePlane(unscaled.v, unscaled.v_stride, chroma_width, chroma_height, v, target.width, target.width,
-                       target.height, libyuv::kFilterBilinear);
-    put_full_colour(frame, target, u, v, target.width);
+    libyuv::ScalePlane(unscaled.u, unscaled.u_stride, chroma_width, chroma_height,
+                       frame.u + first_row * frame.u_stride + first_column, frame.u_stride, columns, rows,
+                       libyuv::kFilterBox);
+    libyuv::ScalePlane(unscaled.v, unscaled.v_stride, chroma_width, chroma_height,
+                       frame.v + first_row * frame.v_stride + first_column, frame.v_stride, columns, rows,
+                       libyuv::kFilterBox);
+    shared.mix();
 }
 
 /// The pointer goes over a copy of the picture around it, which then replaces that part of the converted picture.

@@ -119,7 +119,6 @@ public:
 private:
     OwnPlanes m_unscaled;
     OwnPlanes m_strip;
-    std::vector<uint8_t> m_full_colour;
 };
 
 /// Converts a part of a screen or window source's picture, with the pointer blended in where the picture has it.

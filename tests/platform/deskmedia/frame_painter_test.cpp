@@ -49,9 +49,9 @@ TEST(frame_painter, a_picture_at_an_odd_place_or_of_an_odd_size_has_the_colour_s
         int part_y = 0;
     };
     const painted cases[] = {
-        {{4, 6, 20, 10}},        {{5, 6, 20, 10}},       {{4, 7, 20, 10}},     {{5, 7, 19, 11}},
-        {{7, 9, 1, 1}},          {{7, 9, 2, 2}},         {{6, 8, 1, 3}},       {{3, 3, 3, 1}},
-        {{5, 7, 19, 11}, 1, 1},  {{5, 7, 20, 10}, 2, 1}, {{0, 0, 40, 30}},     {{1, 1, 39, 29}, 1, 0},
+        {{4, 6, 20, 10}},       {{5, 6, 20, 10}},       {{4, 7, 20, 10}}, {{5, 7, 19, 11}},
+        {{7, 9, 1, 1}},         {{7, 9, 2, 2}},         {{6, 8, 1, 3}},   {{3, 3, 3, 1}},
+        {{5, 7, 19, 11}, 1, 1}, {{5, 7, 20, 10}, 2, 1}, {{0, 0, 40, 30}}, {{1, 1, 39, 29}, 1, 0},
     };
     std::mt19937 random(7);
     for (const painted& c : cases) {
@@ -86,21 +86,18 @@ TEST(frame_painter, a_picture_at_an_odd_place_or_of_an_odd_size_has_the_colour_s
         FramePainter painter;
         const Placement placement = {{c.part_x, c.part_y, t.width, t.height}, t, source_width, source_height};
         painter.paint(frame, placement, [&](const Planes& target, const Rect& part) {
-            target.convert(source.data() + size_t(part.y) * source_row + size_t(part.x) * bytes_per_pixel,
-                           source_row, part.width, part.height);
+            target.convert(source.data() + size_t(part.y) * source_row + size_t(part.x) * bytes_per_pixel, source_row,
+                           part.width, part.height);
         });
 
-        EXPECT_EQ(largest_difference(frame.y, frame.y_stride, expected.y, expected.y_stride, frame_width,
-                                     frame_height),
+        EXPECT_EQ(largest_difference(frame.y, frame.y_stride, expected.y, expected.y_stride, frame_width, frame_height),
                   0);
         // Mixed with the ground, a sample may round once more.
         const int chroma_width = frame_width / 2;
         const int chroma_height = frame_height / 2;
-        EXPECT_LE(largest_difference(frame.u, frame.u_stride, expected.u, expected.u_stride, chroma_width,
-                                     chroma_height),
-                  1);
-        EXPECT_LE(largest_difference(frame.v, frame.v_stride, expected.v, expected.v_stride, chroma_width,
-                                     chroma_height),
-                  1);
+        EXPECT_LE(
+            largest_difference(frame.u, frame.u_stride, expected.u, expected.u_stride, chroma_width, chroma_height), 1);
+        EXPECT_LE(
+            largest_difference(frame.v, frame.v_stride, expected.v, expected.v_stride, chroma_width, chroma_height), 1);
     }
 }
