@@ -82,7 +82,13 @@ canvas_sizes canvas_for(QSize output, QSize base)
 }
 
 std::mutex canvas_mutex;
-canvas_sizes applied_canvas; ///< Guarded by the mutex.
+canvas_sizes asked_canvas; ///< Guarded by the mutex. What was last asked for, not the stand-in of an unused canvas.
+
+void note_asked_canvas(QSize output, QSize base)
+{
+    const std::lock_guard lock(canvas_mutex);
+    asked_canvas = canvas_for(output, base);
+}
 
 int apply_video(QSize output, QSize base, int fps)
 {
@@ -105,12 +111,7 @@ int apply_video(QSize output, QSize base, int fps)
     video.colorspace = VIDEO_CS_709;
     video.range = VIDEO_RANGE_PARTIAL;
     video.scale_type = OBS_SCALE_BICUBIC;
-    const int result = obs_reset_video(&video);
-    if (result == OBS_VIDEO_SUCCESS) {
-        const std::lock_guard lock(canvas_mutex);
-        applied_canvas = sizes;
-    }
-    return result;
+    return obs_reset_video(&video);
 }
 
 int configured_fps()
@@ -137,6 +138,7 @@ public:
     Q_DISABLE_COPY_MOVE(canvas_keeper)
 
     static canvas_keeper* running() { return current; }
+
 
     void applied(QSize output, QSize base, int fps)
     {
@@ -248,6 +250,7 @@ std::unique_ptr<obs_core> obs_core::start()
         LOG(INFO) << "obs_reset_video failed:" << result;
         return nullptr;
     }
+    note_asked_canvas(canvas, canvas);
     core->m_canvas = std::make_unique<canvas_keeper>(canvas, fps);
     if (!reset_audio()) {
         LOG(INFO) << "obs_reset_audio failed";
@@ -272,7 +275,10 @@ int obs_core::reset_video(QSize output, QSize base)
 {
     const int fps = configured_fps();
     const int result = apply_video(output, base, fps);
-    if (result == OBS_VIDEO_SUCCESS && canvas_keeper::running())
+    if (result != OBS_VIDEO_SUCCESS)
+        return result;
+    note_asked_canvas(output, base);
+    if (canvas_keeper::running())
         canvas_keeper::running()->applied(output, base, fps);
     return result;
 }
@@ -280,13 +286,13 @@ int obs_core::reset_video(QSize output, QSize base)
 QSize obs_core::picture_size()
 {
     const std::lock_guard lock(canvas_mutex);
-    return applied_canvas.picture;
+    return asked_canvas.picture;
 }
 
 QSize obs_core::canvas_size()
 {
     const std::lock_guard lock(canvas_mutex);
-    return applied_canvas.shown;
+    return asked_canvas.shown;
 }
 
 bool obs_core::reset_audio()

@@ -56,10 +56,11 @@ public:
     static int reset_video(QSize output, QSize base);
 
     /// The size of a recording's pictures: the output that was last asked for, cut to even numbers. libobs's output
-    /// may be larger.
+    /// may be larger, and is smaller while the canvas is kept small for nobody. Works on any thread.
     static QSize picture_size();
 
-    /// The size of the scene: the base that was last asked for. libobs's base may be larger. Works on any thread.
+    /// The size of the scene: the base that was last asked for, also while the canvas is kept small for nobody.
+    /// libobs's base may be larger. Works on any thread.
     static QSize canvas_size();
     static bool reset_audio();
 

@@ -263,7 +263,8 @@ TEST_F(window_recording, a_canvas_of_windows_is_recorded_as_arranged)
     click_at(chooser + chooser_record);
     ASSERT_TRUE(recording_begins());
     const support::media file = record_and_read(3000);
-    EXPECT_EQ(support::latest_picture_path(app.output()), support::through_canvas);
+    EXPECT_EQ(support::latest_picture_path(app.output()),
+              support::picture_path_for(app.output(), support::windows_straight));
     ASSERT_EQ(file.size, QSize(1280, 720));
     const QImage& frame = file.last_frame;
     EXPECT_TRUE(similar(frame.pixelColor(100, 100), Qt::red));

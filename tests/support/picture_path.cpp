@@ -11,15 +11,26 @@ QString latest_picture_path(const QString& log)
     const int at = log.lastIndexOf("the recording takes");
     if (at < 0)
         return {};
-    return log.mid(at).startsWith("the recording takes the screen's pixels straight") ? screen_straight
-                                                                                      : through_canvas;
+    const QString line = log.mid(at);
+    if (line.startsWith("the recording takes the screen's pixels straight"))
+        return screen_straight;
+    if (line.startsWith("the recording takes the windows' pixels straight"))
+        return windows_straight;
+    if (line.startsWith("the recording takes the camera's frames straight"))
+        return camera_straight;
+    return through_canvas;
+}
+
+QString picture_path_for(const QString& log, const char* straight)
+{
+    const QRegularExpressionMatch named = QRegularExpression("OpenGL renderer: ([^\n]*)").match(log);
+    return named.hasMatch() && deskmedia::is_software_renderer(named.captured(1).toStdString()) ? straight
+                                                                                                : through_canvas;
 }
 
 QString screen_picture_path(const QString& log)
 {
-    const QRegularExpressionMatch named = QRegularExpression("OpenGL renderer: ([^\n]*)").match(log);
-    return named.hasMatch() && deskmedia::is_software_renderer(named.captured(1).toStdString()) ? screen_straight
-                                                                                                : through_canvas;
+    return picture_path_for(log, screen_straight);
 }
 
 } // namespace support

@@ -2,6 +2,8 @@
 
 #include "platform/deskmedia/deskmedia.h"
 #include "platform/deskmedia/module.h"
+#include "platform/deskmedia/output/frame_painter.h"
+#include "platform/deskmedia/output/laid_out_feeds.h"
 #include "platform/deskmedia/picture/screen_pictures.h"
 
 extern "C" {
@@ -24,18 +26,11 @@ extern "C" {
 namespace deskmedia {
 namespace {
 
-constexpr int bytes_per_pixel = 4;
-constexpr int plane_alignment = 32;
-
-/// Black in limited-range YUV, as libobs's canvas shows wherever no source is.
-constexpr uint8_t black_luma = 16;
-constexpr uint8_t neutral_chroma = 128;
+/// The camera plug-in's source, which shows the frames that the program pushes into it.
+constexpr char camera_source[] = "pushmedia";
 
 /// Read once, when the module loads and before any recording.
 std::string renderer_name;
-
-using SourceRef = Handle<obs_source_t, obs_source_release>;
-using ItemRef = Handle<obs_sceneitem_t, obs_sceneitem_release>;
 
 FramePtr copy_picture(const video_data& picture, int width, int height)
 {
@@ -116,37 +111,6 @@ private:
     bool m_started = false;
 };
 
-/// Three planes of an I420 picture.
-struct Planes {
-    uint8_t* y = nullptr;
-    uint8_t* u = nullptr;
-    uint8_t* v = nullptr;
-    int y_stride = 0;
-    int u_stride = 0;
-    int v_stride = 0;
-
-    /// The planes from a point on, which lies at even coordinates.
-    Planes at(int x, int y_) const
-    {
-        return {y + y_ * y_stride + x,
-                u + y_ / 2 * u_stride + x / 2,
-                v + y_ / 2 * v_stride + x / 2,
-                y_stride,
-                u_stride,
-                v_stride};
-    }
-
-    void convert(const uint8_t* bgra, int stride, int width, int height) const
-    {
-        libyuv::ARGBToI420(bgra, stride, y, y_stride, u, u_stride, v, v_stride, width, height);
-    }
-};
-
-Planes planes_of(AVFrame& frame)
-{
-    return {frame.data[0], frame.data[1], frame.data[2], frame.linesize[0], frame.linesize[1], frame.linesize[2]};
-}
-
 /// The screen source, and its place in the scene, where the canvas shows nothing but this screen as it is.
 struct ScreenAlone {
     SourceRef source;
@@ -173,7 +137,7 @@ std::optional<ScreenAlone> screen_alone()
 {
     const SourceRef shown(obs_get_output_source(0));
     obs_scene_t* scene = shown ? obs_scene_from_source(shown.get()) : nullptr;
-    if (!scene)
+    if (!scene || obs_source_filter_count(shown.get()) > 0)
         return {};
     std::vector<ItemRef> pictures;
     obs_scene_enum_items(
@@ -221,14 +185,12 @@ private:
 
     void take(const ScreenPicture& picture) override;
     FramePtr make(const ScreenPicture& picture);
-    FramePtr pooled_frame() const;
-    void blend_pointer(const ScreenPicture& picture, const Rect& area, const Rect& visible, const Planes& target);
 
     const ScreenAlone m_screen;
     const Rect m_canvas;
     const int m_width;
     const int m_height;
-    AVBufferPool* m_pool = nullptr;
+    const FramePool m_pool;
     Receiver m_receiver;
     bool m_started = false;
 
@@ -237,8 +199,7 @@ private:
     int64_t m_late_frames = 0;
     FramePtr m_last;
     Origin m_last_origin;
-    std::vector<uint8_t> m_unscaled; ///< The canvas's picture before it is scaled.
-    Planes m_unscaled_planes;
+    OwnPlanes m_unscaled;         ///< The canvas's picture before it is scaled.
     std::vector<uint8_t> m_patch; ///< The screen under the pointer.
 };
 
@@ -247,27 +208,13 @@ ScreenFeed::ScreenFeed(ScreenAlone screen, const Rect& canvas, int width, int he
     , m_canvas(canvas)
     , m_width(width)
     , m_height(height)
-    , m_pool(av_buffer_pool_init(size_t(av_image_get_buffer_size(AV_PIX_FMT_YUV420P, width, height, plane_alignment)),
-                                 nullptr))
+    , m_pool(width, height, coding().matrix, coding().range)
 {
-    if (canvas.width == width && canvas.height == height)
-        return;
-    // Converting first and scaling the result moves fewer bytes than the other way round.
-    const int chroma_width = (canvas.width + 1) / 2;
-    const int chroma_height = (canvas.height + 1) / 2;
-    const size_t luma = size_t(canvas.width) * canvas.height;
-    const size_t chroma = size_t(chroma_width) * chroma_height;
-    m_unscaled.resize(luma + 2 * chroma);
-    uint8_t* base = m_unscaled.data();
-    m_unscaled_planes = {base, base + luma, base + luma + chroma, canvas.width, chroma_width, chroma_width};
 }
 
 ScreenFeed::~ScreenFeed()
 {
     stop();
-    m_last.reset();
-    // The frames still queued or in the encoder keep their buffers; the pool goes with the last of them.
-    av_buffer_pool_uninit(&m_pool);
 }
 
 void ScreenFeed::start(Receiver receiver)
@@ -294,24 +241,6 @@ void ScreenFeed::take(const ScreenPicture& picture)
     m_receiver(obs_get_video_frame_time(), [&] { return make(picture); });
 }
 
-FramePtr ScreenFeed::pooled_frame() const
-{
-    FramePtr frame(av_frame_alloc());
-    if (!frame || !m_pool)
-        return {};
-    frame->buf[0] = av_buffer_pool_get(m_pool);
-    if (!frame->buf[0])
-        return {};
-    frame->format = AV_PIX_FMT_YUV420P;
-    frame->width = m_width;
-    frame->height = m_height;
-    frame->colorspace = coding().matrix;
-    frame->color_range = coding().range;
-    av_image_fill_arrays(frame->data, frame->linesize, frame->buf[0]->data, AV_PIX_FMT_YUV420P, m_width, m_height,
-                         plane_alignment);
-    return frame;
-}
-
 FramePtr ScreenFeed::make(const ScreenPicture& picture)
 {
     ++m_frames;
@@ -331,12 +260,13 @@ FramePtr ScreenFeed::make(const ScreenPicture& picture)
     if (m_last && origin == m_last_origin)
         return FramePtr(av_frame_clone(m_last.get()));
 
-    FramePtr frame = pooled_frame();
+    FramePtr frame = m_pool.make();
     if (!frame)
         return {};
     const Rect& area = origin.area;
-    const bool scaled = !m_unscaled.empty();
-    const Planes target = scaled ? m_unscaled_planes : planes_of(*frame);
+    // Converting first and scaling the result moves fewer bytes than the other way round.
+    const bool scaled = m_canvas.width != m_width || m_canvas.height != m_height;
+    const Planes target = scaled ? m_unscaled.sized(m_canvas.width, m_canvas.height) : planes_of(*frame);
 
     Rect visible = origin.shown ? area.intersected({0, 0, picture.width, picture.height}) : Rect();
     // A part that begins at an odd place of the picture would share its colour samples with the black beside it.
@@ -348,16 +278,10 @@ FramePtr ScreenFeed::make(const ScreenPicture& picture)
         ++visible.y;
         --visible.height;
     }
-    if (!(visible == area)) {
-        libyuv::I420Rect(target.y, target.y_stride, target.u, target.u_stride, target.v, target.v_stride, 0, 0,
-                         area.width, area.height, black_luma, neutral_chroma, neutral_chroma);
-    }
-    if (!visible.empty()) {
-        const size_t row = size_t(picture.width) * bytes_per_pixel;
-        const uint8_t* first = picture.pixels + size_t(visible.y) * row + size_t(visible.x) * bytes_per_pixel;
-        target.at(visible.x - area.x, visible.y - area.y).convert(first, int(row), visible.width, visible.height);
-        blend_pointer(picture, area, visible, target);
-    }
+    if (!(visible == area))
+        target.fill_black(area.width, area.height);
+    if (!visible.empty())
+        convert_with_pointer(picture, target.at(visible.x - area.x, visible.y - area.y), visible, m_patch);
     if (scaled) {
         libyuv::I420Scale(target.y, target.y_stride, target.u, target.u_stride, target.v, target.v_stride, area.width,
                           area.height, frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1],
@@ -368,39 +292,83 @@ FramePtr ScreenFeed::make(const ScreenPicture& picture)
     return frame;
 }
 
-/// The pointer goes over a copy of the screen around it, which then replaces that part of the picture.
-void ScreenFeed::blend_pointer(const ScreenPicture& picture, const Rect& area, const Rect& visible,
-                               const Planes& target)
+/// The items of a scene that show a picture, hidden ones too, bottom first.
+std::vector<ItemRef> picture_items(obs_scene_t* scene)
 {
-    if (!picture.pointer)
-        return;
-    const Rect over = picture.pointer_place.intersected(visible);
-    if (over.empty())
-        return;
-    // The copy begins at even coordinates of the picture, as the colour samples do.
-    const int left = (over.x - area.x) & ~1;
-    const int top = (over.y - area.y) & ~1;
-    const int right = std::min(over.x - area.x + over.width + 1, visible.x - area.x + visible.width);
-    const int bottom = std::min(over.y - area.y + over.height + 1, visible.y - area.y + visible.height);
-    const Rect patch = Rect{left, top, (right - left) & ~1, (bottom - top) & ~1}.moved(area.x, area.y);
-    const Rect blended = patch.intersected(over);
-    if (patch.empty() || blended.empty())
-        return;
+    std::vector<ItemRef> items;
+    obs_scene_enum_items(
+        scene,
+        [](obs_scene_t*, obs_sceneitem_t* item, void* found) {
+            if (obs_source_get_output_flags(obs_sceneitem_get_source(item)) & OBS_SOURCE_VIDEO) {
+                obs_sceneitem_addref(item);
+                static_cast<std::vector<ItemRef>*>(found)->emplace_back(item);
+            }
+            return true;
+        },
+        &items);
+    return items;
+}
 
-    const int patch_row = patch.width * bytes_per_pixel;
-    m_patch.resize(size_t(patch_row) * patch.height);
-    const size_t screen_row = size_t(picture.width) * bytes_per_pixel;
-    libyuv::ARGBCopy(picture.pixels + size_t(patch.y) * screen_row + size_t(patch.x) * bytes_per_pixel, int(screen_row),
-                     m_patch.data(), patch_row, patch.width, patch.height);
+/// What keeps an item from being laid out on the processor; empty when nothing does.
+std::string what_only_the_canvas_draws(obs_sceneitem_t* item)
+{
+    obs_source_t* source = obs_sceneitem_get_source(item);
+    const std::string kind = obs_source_get_id(source);
+    if (kind != id::window_capture && kind != camera_source)
+        return "a " + kind + " source";
+    if (obs_sceneitem_is_group(item))
+        return "a group";
+    if (obs_source_filter_count(source) > 0)
+        return "a filter on a " + kind + " source";
+    if (!is_upright(layout_of(item)))
+        return "a turned or mirrored " + kind + " source";
+    if (obs_sceneitem_get_blending_mode(item) != OBS_BLEND_NORMAL)
+        return "a blending mode on a " + kind + " source";
+    return {};
+}
 
-    const Rect& image = picture.pointer_place;
-    const auto* pointer = reinterpret_cast<const uint8_t*>(picture.pointer + size_t(blended.y - image.y) * image.width +
-                                                           size_t(blended.x - image.x));
-    uint8_t* under =
-        m_patch.data() + size_t(blended.y - patch.y) * patch_row + size_t(blended.x - patch.x) * bytes_per_pixel;
-    libyuv::ARGBBlend(pointer, image.width * bytes_per_pixel, under, patch_row, under, patch_row, blended.width,
-                      blended.height);
-    target.at(patch.x - area.x, patch.y - area.y).convert(m_patch.data(), patch_row, patch.width, patch.height);
+/// Where the scene shows windows alone, or a camera alone, in a way that the processor can lay out: the feed that
+/// does. Otherwise null, and the reason.
+std::unique_ptr<PictureFeed> laid_out_feed(const FrameSizes& sizes, std::string& reason)
+{
+    const SourceRef shown(obs_get_output_source(0));
+    obs_scene_t* scene = shown ? obs_scene_from_source(shown.get()) : nullptr;
+    if (!scene) {
+        reason = "the picture is no scene";
+        return {};
+    }
+    if (obs_source_filter_count(shown.get()) > 0) {
+        reason = "a filter on the scene";
+        return {};
+    }
+    std::vector<ItemRef> items = picture_items(scene);
+    std::vector<HeldItem> windows;
+    std::vector<HeldItem> cameras;
+    for (ItemRef& item : items) {
+        if (std::string what = what_only_the_canvas_draws(item.get()); !what.empty()) {
+            reason = what;
+            return {};
+        }
+        obs_source_t* source = obs_sceneitem_get_source(item.get());
+        std::vector<HeldItem>& kind = obs_source_get_id(source) == std::string(camera_source) ? cameras : windows;
+        kind.push_back({SourceRef(obs_source_get_ref(source)), std::move(item)});
+    }
+    if (windows.empty() && cameras.empty()) {
+        reason = "the scene shows nothing";
+        return {};
+    }
+    if (!cameras.empty() && (!windows.empty() || cameras.size() > 1)) {
+        reason = "a camera with other pictures";
+        return {};
+    }
+    if (!cameras.empty()) {
+        blog(LOG_INFO, "[deskmedia] the recording takes the camera's frames straight, at %d x %d", sizes.width,
+             sizes.height);
+        return make_camera_feed(std::move(cameras.front()), sizes);
+    }
+    blog(LOG_INFO, "[deskmedia] the recording takes the windows' pixels straight, at %d x %d: %zu laid out",
+         sizes.width, sizes.height, windows.size());
+    return make_windows_feed(std::move(windows), sizes);
 }
 
 } // namespace
@@ -409,14 +377,26 @@ std::unique_ptr<PictureFeed> PictureFeed::choose(int width, int height)
 {
     const char* canvas_only = std::getenv(canvas_only_variable);
     obs_video_info video = {};
+    std::string reason;
     const bool has_video = obs_get_video_info(&video);
-    if (has_video && is_software_renderer(renderer_name) && !(canvas_only && std::strcmp(canvas_only, "1") == 0)) {
+    if (!has_video) {
+        reason = "libobs has no video";
+    } else if (!is_software_renderer(renderer_name)) {
+        reason = "the renderer draws on a graphics card";
+    } else if (canvas_only && std::strcmp(canvas_only, "1") == 0) {
+        reason = std::string(canvas_only_variable) + "=1 asks for it";
+    } else {
         if (std::optional<ScreenAlone> screen = screen_alone()) {
             blog(LOG_INFO, "[deskmedia] the recording takes the screen's pixels straight, at %d x %d", width, height);
             return std::make_unique<ScreenFeed>(std::move(*screen), shown_part(video, width, height), width, height);
         }
+        // Items are laid out on the part of the canvas that the pictures show, which may be smaller than the canvas.
+        const Rect shown = shown_part(video, width, height);
+        const FrameSizes sizes = {shown.width, shown.height, width, height};
+        if (std::unique_ptr<PictureFeed> laid_out = laid_out_feed(sizes, reason))
+            return laid_out;
     }
-    blog(LOG_INFO, "[deskmedia] the recording takes libobs's canvas, at %d x %d", width, height);
+    blog(LOG_INFO, "[deskmedia] the recording takes libobs's canvas, at %d x %d: %s", width, height, reason.c_str());
     if (has_video && is_top_left_of_output(video, width, height))
         return std::make_unique<CanvasFeed>(width, height, int(video.output_width), int(video.output_height));
     return std::make_unique<CanvasFeed>(width, height, width, height);

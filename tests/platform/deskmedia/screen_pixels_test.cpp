@@ -142,11 +142,6 @@ TEST_F(screen_pixels, the_screen_alone_goes_straight_and_anything_else_through_t
              add(id::window_capture, {{key::window, "0x" + QString::number(window.winId(), 16)}});
          },
          false},
-        {"a window alone",
-         [&] {
-             add(id::window_capture, {{key::window, "0x" + QString::number(window.winId(), 16)}});
-         },
-         false},
     };
     for (const scene_case& c : cases) {
         SCOPED_TRACE(c.name);

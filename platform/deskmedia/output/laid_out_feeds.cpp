@@ -1,0 +1,360 @@
+#include "platform/deskmedia/output/laid_out_feeds.h"
+
+#include "platform/deskmedia/output/frame_painter.h"
+#include "platform/deskmedia/picture/screen_pictures.h"
+#include "plugins/pushmedia/frame_sink.h"
+
+#include <libyuv/convert.h>
+#include <libyuv/convert_from_argb.h>
+#include <libyuv/planar_functions.h>
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace deskmedia {
+namespace {
+
+constexpr PictureFeed::Coding processor_coding = {AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG};
+
+/// Where an item shows a source with a picture of this size now; nothing while it shows nothing.
+std::optional<Placement> placement_of(obs_sceneitem_t* item, int width, int height, const FrameSizes& sizes)
+{
+    if (!obs_sceneitem_visible(item) || !obs_source_enabled(obs_sceneitem_get_source(item)) || width <= 0 ||
+        height <= 0)
+        return {};
+    const ItemLayout layout = layout_of(item);
+    if (!is_upright(layout))
+        return {};
+    return place(layout, width, height, sizes.canvas_width, sizes.canvas_height, sizes.width, sizes.height);
+}
+
+bool same(const std::optional<Placement>& a, const std::optional<Placement>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->part == b->part && a->target == b->target;
+}
+
+/// A frame where each of these placements, the last on top, is painted by `paint`; black elsewhere.
+template <typename Paint>
+FramePtr laid_out_frame(const FramePool& pool, const FrameSizes& sizes,
+                        const std::vector<std::optional<Placement>>& placements, const Paint& paint)
+{
+    FramePtr frame = pool.make();
+    if (!frame)
+        return {};
+    const Planes planes = planes_of(*frame);
+    const Rect whole = {0, 0, sizes.width, sizes.height};
+    // What lies under a placement that covers the whole frame is not seen.
+    size_t first = 0;
+    for (size_t i = placements.size(); i > 0; --i) {
+        if (placements[i - 1] && placements[i - 1]->target == whole) {
+            first = i;
+            break;
+        }
+    }
+    if (first == 0)
+        planes.fill_black(sizes.width, sizes.height);
+    for (size_t i = first == 0 ? 0 : first - 1; i < placements.size(); ++i) {
+        if (placements[i])
+            paint(i, planes, *placements[i]);
+    }
+    return frame;
+}
+
+/// The windows' feed. Every window source gives its picture in libobs's tick; once each has given the one for this
+/// frame, they are laid out into it.
+class WindowsFeed final : public PictureFeed
+{
+public:
+    WindowsFeed(std::vector<HeldItem> windows, const FrameSizes& sizes)
+        : m_windows(std::move(windows))
+        , m_sizes(sizes)
+        , m_pool(sizes.width, sizes.height, processor_coding.matrix, processor_coding.range)
+        , m_sinks(m_windows.size())
+        , m_pictures(m_windows.size())
+        , m_given(m_windows.size())
+    {
+        for (size_t i = 0; i < m_sinks.size(); ++i)
+            m_sinks[i] = {this, i};
+    }
+    ~WindowsFeed() override { stop(); }
+
+    Coding coding() const override { return processor_coding; }
+    bool draws_on_canvas() const override { return false; }
+
+    void start(Receiver receiver) override
+    {
+        m_receiver = std::move(receiver);
+        for (size_t i = 0; i < m_windows.size(); ++i)
+            call_sink_procedure(m_windows[i].source.get(), add_sink_procedure, &m_sinks[i]);
+        m_started = true;
+    }
+
+    void stop() override
+    {
+        if (!std::exchange(m_started, false))
+            return;
+        for (size_t i = 0; i < m_windows.size(); ++i)
+            call_sink_procedure(m_windows[i].source.get(), remove_sink_procedure, &m_sinks[i]);
+        if (m_late_frames) {
+            blog(LOG_INFO, "[deskmedia] %lld of %lld frames repeat the picture before: a window's was not read in time",
+                 static_cast<long long>(m_late_frames), static_cast<long long>(m_frames));
+        }
+    }
+
+private:
+    /// Takes one window's pictures.
+    struct Sink final : ScreenPictureSink {
+        Sink() = default;
+        Sink(WindowsFeed* feed, size_t index) : feed(feed), index(index) {}
+        void take(const ScreenPicture& picture) override { feed->take(index, picture); }
+        WindowsFeed* feed = nullptr;
+        size_t index = 0;
+    };
+
+    /// What a frame is made from; an equal one gives the same frame.
+    struct Origin {
+        uint64_t serial = 0;
+        uint64_t pointer_serial = 0;
+        std::optional<Placement> placement;
+        int order = 0;
+        bool operator==(const Origin& o) const
+        {
+            return serial == o.serial && pointer_serial == o.pointer_serial && same(placement, o.placement) &&
+                   order == o.order;
+        }
+    };
+
+    // On libobs's graphics thread, as every source's tick is.
+    void take(size_t index, const ScreenPicture& picture)
+    {
+        const uint64_t time = obs_get_video_frame_time();
+        if (m_given_count > 0 && time != m_time) {
+            // A window gave nothing for the frame before, whose pictures have changed since: it repeats the one before
+            // it.
+            m_receiver(m_time, [this] { return repeat(true); });
+            forget_given();
+        }
+        m_time = time;
+        m_pictures[index] = picture;
+        if (!m_given[index]) {
+            m_given[index] = true;
+            ++m_given_count;
+        }
+        if (m_given_count < m_windows.size())
+            return;
+        m_receiver(time, [this] { return make(); });
+        forget_given();
+    }
+
+    void forget_given()
+    {
+        std::fill(m_given.begin(), m_given.end(), false);
+        m_given_count = 0;
+    }
+
+    FramePtr repeat(bool late)
+    {
+        ++m_frames;
+        m_late_frames += late && m_last;
+        return m_last ? FramePtr(av_frame_clone(m_last.get())) : FramePtr();
+    }
+
+    FramePtr make()
+    {
+        const bool late = std::any_of(m_pictures.begin(), m_pictures.end(),
+                                      [](const ScreenPicture& picture) { return picture.late && picture.pixels; });
+        std::vector<Origin> origins(m_windows.size());
+        for (size_t i = 0; i < m_windows.size(); ++i) {
+            const ScreenPicture& picture = m_pictures[i];
+            Origin& origin = origins[i];
+            origin.order = obs_sceneitem_get_order_position(m_windows[i].item.get());
+            // A window's reader has not yet read it at its new size: the frame before stays until it has.
+            if (!picture.pixels && i < m_last_origins.size() && m_last_origins[i].placement)
+                return repeat(false);
+            if (picture.pixels)
+                origin.placement = placement_of(m_windows[i].item.get(), picture.width, picture.height, m_sizes);
+            origin.serial = picture.serial;
+            origin.pointer_serial = picture.pointer ? picture.pointer_serial : 0;
+        }
+        if (m_last && origins == m_last_origins)
+            return repeat(late);
+        ++m_frames;
+        m_late_frames += late;
+
+        // Bottom first, as the scene draws them.
+        std::vector<size_t> order(m_windows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return origins[a].order < origins[b].order; });
+        std::vector<std::optional<Placement>> placements;
+        for (const size_t i : order)
+            placements.push_back(origins[i].placement);
+        FramePtr frame = laid_out_frame(
+            m_pool, m_sizes, placements, [&](size_t at, const Planes& planes, const Placement& placement) {
+                const ScreenPicture& picture = m_pictures[order[at]];
+                m_painter.paint(planes, placement, [&](const Planes& target, const Rect& part) {
+                    convert_with_pointer(picture, target, part, m_patch);
+                });
+            });
+        if (!frame)
+            return {};
+        m_last_origins = std::move(origins);
+        m_last.reset(av_frame_clone(frame.get()));
+        return frame;
+    }
+
+    const std::vector<HeldItem> m_windows;
+    const FrameSizes m_sizes;
+    const FramePool m_pool;
+    std::vector<Sink> m_sinks;
+    Receiver m_receiver;
+    bool m_started = false;
+
+    // For the graphics thread.
+    std::vector<ScreenPicture> m_pictures; ///< Each window's latest, valid until its source's next tick.
+    std::vector<bool> m_given;             ///< For the frame of m_time.
+    size_t m_given_count = 0;
+    uint64_t m_time = 0;
+    int64_t m_frames = 0;
+    int64_t m_late_frames = 0;
+    FramePtr m_last;
+    std::vector<Origin> m_last_origins;
+    FramePainter m_painter;
+    std::vector<uint8_t> m_patch;
+};
+
+/// Converts a part of a camera's frame, where its format is one that a camera plug-in delivers; false for another.
+bool convert_camera_part(const obs_source_frame& frame, const Planes& target, const Rect& part)
+{
+    const auto at = [&](int plane, int x_bytes, int y) {
+        return frame.data[plane] + size_t(y) * frame.linesize[plane] + x_bytes;
+    };
+    const int stride = int(frame.linesize[0]);
+    switch (frame.format) {
+    case VIDEO_FORMAT_RGBA:
+        // libyuv names its formats by their order in a little-endian word.
+        return libyuv::ABGRToI420(at(0, part.x * 4, part.y), stride, target.y, target.y_stride, target.u,
+                                  target.u_stride, target.v, target.v_stride, part.width, part.height) == 0;
+    case VIDEO_FORMAT_BGRA:
+    case VIDEO_FORMAT_BGRX:
+        return libyuv::ARGBToI420(at(0, part.x * 4, part.y), stride, target.y, target.y_stride, target.u,
+                                  target.u_stride, target.v, target.v_stride, part.width, part.height) == 0;
+    case VIDEO_FORMAT_I420: {
+        if (frame.full_range)
+            return false;
+        // A part at an odd place takes the colour samples of the pixel pair that it begins in.
+        const int chroma_width = (part.width + 1) / 2;
+        const int chroma_height = (part.height + 1) / 2;
+        libyuv::CopyPlane(at(0, part.x, part.y), stride, target.y, target.y_stride, part.width, part.height);
+        libyuv::CopyPlane(at(1, part.x / 2, part.y / 2), int(frame.linesize[1]), target.u, target.u_stride,
+                          chroma_width, chroma_height);
+        libyuv::CopyPlane(at(2, part.x / 2, part.y / 2), int(frame.linesize[2]), target.v, target.v_stride,
+                          chroma_width, chroma_height);
+        return true;
+    }
+    case VIDEO_FORMAT_NV12: {
+        if (frame.full_range)
+            return false;
+        const int chroma_width = (part.width + 1) / 2;
+        const int chroma_height = (part.height + 1) / 2;
+        libyuv::CopyPlane(at(0, part.x, part.y), stride, target.y, target.y_stride, part.width, part.height);
+        libyuv::SplitUVPlane(at(1, part.x / 2 * 2, part.y / 2), int(frame.linesize[1]), target.u, target.u_stride,
+                             target.v, target.v_stride, chroma_width, chroma_height);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+/// The camera's feed. The camera plug-in hands over the frame that libobs chose for each tick, if a new one came.
+class CameraFeed final : public PictureFeed
+{
+public:
+    CameraFeed(HeldItem camera, const FrameSizes& sizes)
+        : m_camera(std::move(camera))
+        , m_sizes(sizes)
+        , m_pool(sizes.width, sizes.height, processor_coding.matrix, processor_coding.range)
+    {
+    }
+    ~CameraFeed() override { stop(); }
+
+    Coding coding() const override { return processor_coding; }
+    bool draws_on_canvas() const override { return false; }
+
+    void start(Receiver receiver) override
+    {
+        m_receiver = std::move(receiver);
+        pushmedia::call_sink_procedure(m_camera.source.get(), pushmedia::add_sink_procedure, &CameraFeed::take_frame,
+                                       this);
+        m_started = true;
+    }
+
+    void stop() override
+    {
+        if (!std::exchange(m_started, false))
+            return;
+        pushmedia::call_sink_procedure(m_camera.source.get(), pushmedia::remove_sink_procedure, &CameraFeed::take_frame,
+                                       this);
+    }
+
+private:
+    static void take_frame(void* self, const obs_source_frame* frame)
+    {
+        auto* feed = static_cast<CameraFeed*>(self);
+        feed->m_receiver(obs_get_video_frame_time(), [&] { return feed->make(frame); });
+    }
+
+    // On libobs's graphics thread.
+    FramePtr make(const obs_source_frame* camera)
+    {
+        // Without a new frame, as between two of a camera slower than the recording, the picture stays.
+        if (!camera && m_last)
+            return FramePtr(av_frame_clone(m_last.get()));
+        std::optional<Placement> placement;
+        if (camera)
+            placement = placement_of(m_camera.item.get(), int(camera->width), int(camera->height), m_sizes);
+        FramePtr frame =
+            laid_out_frame(m_pool, m_sizes, {placement}, [&](size_t, const Planes& planes, const Placement& place) {
+                m_painter.paint(planes, place, [&](const Planes& target, const Rect& part) {
+                    if (!convert_camera_part(*camera, target, part)) {
+                        target.fill_black(part.width, part.height);
+                        if (!std::exchange(m_told_of_format, true))
+                            blog(LOG_WARNING, "[deskmedia] the camera's frames (format %d) cannot be converted here",
+                                 int(camera->format));
+                    }
+                });
+            });
+        if (frame)
+            m_last.reset(av_frame_clone(frame.get()));
+        return frame;
+    }
+
+    const HeldItem m_camera;
+    const FrameSizes m_sizes;
+    const FramePool m_pool;
+    Receiver m_receiver;
+    bool m_started = false;
+
+    // For the graphics thread.
+    FramePtr m_last;
+    FramePainter m_painter;
+    bool m_told_of_format = false;
+};
+
+} // namespace
+
+std::unique_ptr<PictureFeed> make_windows_feed(std::vector<HeldItem> windows, const FrameSizes& sizes)
+{
+    return std::make_unique<WindowsFeed>(std::move(windows), sizes);
+}
+
+std::unique_ptr<PictureFeed> make_camera_feed(HeldItem camera, const FrameSizes& sizes)
+{
+    return std::make_unique<CameraFeed>(std::move(camera), sizes);
+}
+
+} // namespace deskmedia
