@@ -139,7 +139,6 @@ public:
 
     static canvas_keeper* running() { return current; }
 
-
     void applied(QSize output, QSize base, int fps)
     {
         m_output = output;
