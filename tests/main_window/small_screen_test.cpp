@@ -128,6 +128,17 @@ TEST_F(small_screen, the_main_window_the_library_and_the_settings_lie_inside_the
     ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
     EXPECT_EQ(outside(library), "");
     EXPECT_TRUE(reachable(library->findChild<QWidget*>("btn_close")));
+    // The player's controls under the picture keep apart, from left to right, where its side is narrower than its form.
+    QRect previous;
+    for (const char* name :
+         {"btn_play", "lab_progress", "btn_crop", "btn_speed", "btn_volume", "btn_capture", "btn_full"}) {
+        const auto* control = library->findChild<QWidget*>(name);
+        ASSERT_TRUE(control) << name;
+        EXPECT_TRUE(whole(control)) << name;
+        EXPECT_GT(on_screen(control).left(), previous.right()) << name << " lies over the control before it";
+        previous = on_screen(control);
+    }
+    EXPECT_TRUE(whole(library->findChild<QWidget*>("slider")));
 }
 
 // Qt makes the screen 911 logical pixels wide, of 910.67: a menu placed against that edge would reach past it.
