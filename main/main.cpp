@@ -3,6 +3,7 @@
 #include "platform/base/quit_signals.h"
 #include "platform/deskmedia/libobs_host.h"
 #include "platform/desktop/own_windows.h"
+#include "platform/desktop/shell.h"
 #include "platform/desktop/windows.h"
 #include "platform/webview/QCefContext.h"
 #include "ui_common_component/global_filter.h"
@@ -10,7 +11,6 @@
 #include "utils/glog_wrapper.h"
 
 #include <QIcon>
-#include <QSystemTrayIcon>
 
 #include <malloc.h>
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv)
 
     // Without a tray, starting the program again is the only way back to a hidden window.
     QObject::connect(&application, &single_application::sig_started_again, controller, [controller] {
-        if (!QSystemTrayIcon::isSystemTrayAvailable())
+        if (!platform::has_system_tray())
             controller->on_tray_show();
     });
     return QApplication::exec();

@@ -3,6 +3,9 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QUrl;
 
 /// The desktop environment around the program: file manager, browser, log-in, panels.
@@ -25,5 +28,12 @@ QRect taskbar_rect();
 /// the process ends, even by a crash.
 void set_taskbar_visible(bool visible);
 bool set_desktop_icons_visible(bool visible); ///< Whether there were any to show or hide.
+
+/// Whether a system tray runs, in which the program's icon can stand: one of X11's, or one that speaks D-Bus. Without
+/// one, a window hidden to the tray could not be brought back. GUI thread only.
+bool has_system_tray();
+
+/// Calls `changed` each time a system tray has come or gone, until `context` is destroyed. GUI thread only.
+void when_system_tray_changes(QObject* context, std::function<void()> changed);
 
 } // namespace platform

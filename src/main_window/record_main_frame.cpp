@@ -3,6 +3,7 @@
 
 #include "main_frame/record_gmain.h"
 #include "main_window/product_info.h"
+#include "platform/desktop/shell.h"
 #include "record_control_bar/custom_event.h"
 #include "record_sdk/obs_manage.h"
 #include "record_setting/record_setting.h"
@@ -16,7 +17,6 @@
 #include "vesk_widgets/AboutDialog.h"
 
 #include <QScopeGuard>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace {
@@ -47,6 +47,11 @@ record_main_frame::record_main_frame(QWidget* parent) : base_wgt(parent), ui(std
     connect(ui->download_widget, &download_frame::sig_back, this, &record_main_frame::on_go_home_page);
     connect(ui->btn_choose_file, &QPushButton::clicked, this, &record_main_frame::on_choose_file_path);
     connect(ui->btn_start_record, &QPushButton::clicked, this, &record_main_frame::on_click_start_record);
+    // A tray that goes takes the way back to a window hidden in it.
+    platform::when_system_tray_changes(this, [this] {
+        if (m_in_tray && isHidden() && !platform::has_system_tray())
+            record_gmain::instance()->on_tray_show();
+    });
 }
 
 record_main_frame::~record_main_frame()
@@ -185,17 +190,16 @@ void record_main_frame::close_window()
 {
     const auto done = qScopeGuard([this] { m_closing = false; });
     const global_settings* settings = global_settings::instance();
-    if (settings->is_close_tip && !ask_how_to_close())
+    // A remembered "to the tray" is asked again where there is no tray to hide in.
+    const bool tray_missing = settings->click_close_state == close_action_tray && !platform::has_system_tray();
+    if ((settings->is_close_tip || tray_missing) && !ask_how_to_close())
         return;
 
     if (settings->click_close_state == close_action_exit) {
         QCoreApplication::quit();
-    } else if (settings->click_close_state == close_action_tray) {
-        // Without a tray, a hidden window could not be brought back.
-        if (QSystemTrayIcon::isSystemTrayAvailable())
-            hide();
-        else
-            showMinimized();
+    } else if (settings->click_close_state == close_action_tray && platform::has_system_tray()) {
+        hide();
+        m_in_tray = true;
     }
 }
 
@@ -220,8 +224,10 @@ bool record_main_frame::event(QEvent* event)
         return true;
     }
     // A recording falls back to the default folder when the chosen one is unusable.
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show) {
+        m_in_tray = false;
         update_record_path();
+    }
     if (event->type() == custom_event::event_type(custom_event::auto_stop_changed))
         reload_auto_stop_panel();
     return base_wgt::event(event);

@@ -137,4 +137,5 @@ private:
     QWidget* account_mask = nullptr;
     CefViewWidget* product_view = nullptr;
     bool m_closing = false; ///< From a close request until it has been dealt with.
+    bool m_in_tray = false; ///< Hidden by a close, to come back from the tray.
 };

@@ -48,11 +48,13 @@ QRect kept_inside(QRect area, const QRect& bounds)
     return area;
 }
 
-QRect first_clear_of(const QVector<QRect>& places, const QRect& avoid)
+std::optional<QRect> first_clear_of(const QVector<QRect>& places, const QRect& avoid)
 {
     const auto clear =
         std::find_if(places.begin(), places.end(), [&](const QRect& place) { return !place.intersects(avoid); });
-    return clear != places.end() ? *clear : places.value(places.size() - 1);
+    if (clear == places.end())
+        return std::nullopt;
+    return *clear;
 }
 
 QRect centred_area(QSize size, const QRect& screen)

@@ -4,6 +4,8 @@
 #include <QRegion>
 #include <QVector>
 
+#include <optional>
+
 /// The shortest side that the user can give a recording area.
 inline constexpr int least_area_side = 100;
 
@@ -15,8 +17,8 @@ QRect resized_area(const QRect& area, Qt::Edges handle, QPoint cursor);
 
 /// The area shifted into the bounds. Where it is too large, its right and bottom sides are inside.
 QRect kept_inside(QRect area, const QRect& bounds);
-/// The first of the places that does not overlap `avoid`; the last place when each of them does.
-QRect first_clear_of(const QVector<QRect>& places, const QRect& avoid);
+/// The first of the places that does not overlap `avoid`; none when each of them does.
+std::optional<QRect> first_clear_of(const QVector<QRect>& places, const QRect& avoid);
 
 QRect centred_area(QSize size, const QRect& screen);
 

@@ -142,8 +142,7 @@ void dotted_range_box::set_full_screen(bool full)
 void dotted_range_box::set_recording(bool on)
 {
     m_recording = on;
-    m_size_bar->setVisible(!on);
-    set_locked(on);
+    set_locked(on); // which places the size bar, or hides it while recording
 }
 
 void dotted_range_box::set_locked(bool on)
@@ -301,8 +300,8 @@ void dotted_range_box::keep_bar_clear_of(const QRect& rect)
 void dotted_range_box::place_children()
 {
     // Inside the area, from its top-left corner clockwise. Where the window covers every corner, as the main window
-    // fitted to a small screen does, the bar takes the bottom-left one, over the empty foot of its side bar: the
-    // window's name and buttons lie at the top corners, the ends of its scroll bars at the bottom-right one.
+    // fitted to a small screen does, the bar would cover its controls and take their clicks: it leaves the screen to
+    // the window, whose page has the same sizes and buttons, until the window moves aside.
     const QRect inside = local_area().marginsRemoved(
         {size_bar_offset.x(), size_bar_offset.y(), size_bar_offset.x(), size_bar_offset.y()});
     QRect bar({}, m_size_bar->size());
@@ -312,7 +311,10 @@ void dotted_range_box::place_children()
                    corner.y() == inside.top() ? corner.y() : corner.y() - bar.height() + 1);
         places << kept_inside(bar, rect());
     }
-    m_size_bar->setGeometry(first_clear_of(places, m_bar_clear_of.translated(-pos())));
+    const std::optional<QRect> place = first_clear_of(places, m_bar_clear_of.translated(-pos()));
+    if (place)
+        m_size_bar->setGeometry(*place);
+    m_size_bar->setVisible(!m_recording && place.has_value());
 
     QPoint close = local_area().bottomRight() + close_from_corner;
     close.setY(qMin(close.y(), height() - buttons_bottom_room));

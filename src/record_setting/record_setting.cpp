@@ -3,6 +3,7 @@
 
 #include "downloader/core/DownloaderStoragePath.h"
 #include "main_frame/record_gmain.h"
+#include "platform/desktop/shell.h"
 #include "record_setting/store_setting.h"
 #include "ui_common_component/custom_wgt/arrow_tip_wgt.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
@@ -131,6 +132,7 @@ void record_setting::init_options()
     };
     connect_radio(ui->radio_min_tray, close_action_tray);
     connect_radio(ui->radio_quit, close_action_exit);
+    platform::when_system_tray_changes(this, [this] { refresh_close_action(); });
 }
 
 void record_setting::refresh_options()
@@ -140,12 +142,19 @@ void record_setting::refresh_options()
         box->setChecked(settings->*field);
     ui->check_os_open->setChecked(settings->os_open_is_runnig);
     ui->spin_cutdown->setValue(settings->record_cutdown_time);
+    refresh_close_action();
+}
 
+/// Hiding to the tray is offered only while there is one; a remembered one is asked again meanwhile.
+void record_setting::refresh_close_action()
+{
+    const bool tray = platform::has_system_tray();
+    ui->radio_min_tray->setEnabled(tray);
     // The hidden third button stands for "ask".
-    const int action = settings->click_close_state;
-    (action == close_action_ask    ? ui->radio_none
-     : action == close_action_tray ? ui->radio_min_tray
-                                   : ui->radio_quit)
+    const int action = global_settings::instance()->click_close_state;
+    (action == close_action_exit           ? ui->radio_quit
+     : action == close_action_tray && tray ? ui->radio_min_tray
+                                           : ui->radio_none)
         ->setChecked(true);
 }
 

@@ -49,6 +49,7 @@ private:
     void init_options();
     bindings<QCheckBox, bool> plain_check_boxes() const;
     void refresh_options();
+    void refresh_close_action();
     void on_auto_start_toggled(bool checked);
     void on_vertical_scroll_bar_changed(int val);
     void show_reset_hovered(bool hovered);

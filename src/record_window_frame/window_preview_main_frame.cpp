@@ -14,7 +14,9 @@
 
 #include <QCloseEvent>
 #include <QIntValidator>
+#include <QLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -23,6 +25,7 @@ constexpr int least_canvas_side = 100;
 constexpr int most_canvas_width = 1920;
 constexpr int most_canvas_height = 1080;
 constexpr int capture_method = 2;
+constexpr int empty_hint_width = 463; // its form's
 constexpr QSize thumbnail_size(158, 88);
 constexpr QSize icon_size(20, 20);
 
@@ -136,9 +139,13 @@ void window_preview_main_frame::fit_to_container()
     const QRect place = ui->container->rect();
     if (m_canvas)
         m_canvas->setGeometry(place);
-    if (m_empty_hint)
-        m_empty_hint->move(place.width() / 2 - m_empty_hint->width() / 2,
-                           place.height() / 2 - m_empty_hint->height() / 2);
+    if (!m_empty_hint)
+        return;
+    // The note keeps the width of its form where there is room, and wraps its lines where there is not.
+    const int width = std::min(empty_hint_width, place.width());
+    const QLayout* lines = m_empty_hint->layout();
+    const int height = lines->hasHeightForWidth() ? lines->totalHeightForWidth(width) : lines->totalSizeHint().height();
+    m_empty_hint->setGeometry((place.width() - width) / 2, (place.height() - height) / 2, width, height);
 }
 
 bool window_preview_main_frame::eventFilter(QObject* watched, QEvent* event)

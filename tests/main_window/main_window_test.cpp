@@ -154,11 +154,20 @@ TEST_F(main_window, close_requests_ask_once_and_without_a_tray_never_hide_it)
     EXPECT_EQ(user.read.size(), 1);
     EXPECT_TRUE(window->isVisible() && !window->isMinimized());
 
-    user.answer = &QDialog::accept;
+    // Without a tray the question neither offers it nor chooses it, and the window stays until it is answered.
+    bool tray_offered = true;
+    bool exit_chosen = false;
+    user.answer = [&](QDialog* question) {
+        tray_offered = question->findChild<QRadioButton*>("radio_min")->isEnabled();
+        exit_chosen = question->findChild<QRadioButton*>("radio_quit")->isChecked();
+        question->reject();
+    };
     window->close();
-    EXPECT_TRUE(wait_until([&] { return window->isMinimized(); }));
-    EXPECT_EQ(settings->click_close_state, close_action_tray);
-    ASSERT_TRUE(wait_until([&] { return !QApplication::activeWindow(); }));
+    ASSERT_TRUE(wait_until([&] { return user.read.size() == 2; }));
+    EXPECT_FALSE(tray_offered);
+    EXPECT_TRUE(exit_chosen);
+    support::run_events_for(300);
+    EXPECT_TRUE(window->isVisible() && !window->isMinimized());
 }
 
 TEST_F(main_window, auto_stop_is_saved_at_once_and_a_reload_saves_nothing)

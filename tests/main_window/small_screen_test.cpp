@@ -1,5 +1,5 @@
-// On a small screen at a large scale (1366 x 768 at 150%: 910 x 512 logical pixels) every window of the program lies
-// within the screen's available area, and the windows whose forms are larger still work.
+// On a small screen at a large scale (1366 x 768 at 150% and 200%: 910 x 512 or 683 x 384 logical pixels) every
+// window of the program lies within the screen's available area, and the windows whose forms are larger still work.
 
 #include "home_page.h"
 #include "main_frame/record_gmain.h"
@@ -10,6 +10,7 @@
 #include "record_file_manage/record_file_item.h"
 #include "record_file_manage/record_file_manage.h"
 #include "record_music_frame/record_webcam_frame.h"
+#include "record_task/record_task_setting.h"
 #include "tests/support/files.h"
 #include "tests/support/shown.h"
 #include "tests/support/wait.h"
@@ -57,6 +58,12 @@ bool reachable(const QWidget* button)
 {
     const QWidget* window = button->window();
     return button->isVisible() && window->rect().contains(QRect(button->mapTo(window, QPoint()), button->size()));
+}
+
+/// Whether a widget shows whole, not clipped by a parent that is smaller than its form.
+bool whole(const QWidget* widget)
+{
+    return widget->isVisible() && widget->visibleRegion().boundingRect() == widget->rect();
 }
 
 /// A widget's rectangle in global coordinates.
@@ -121,6 +128,17 @@ TEST_F(small_screen, the_main_window_the_library_and_the_settings_lie_inside_the
     ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
     EXPECT_EQ(outside(library), "");
     EXPECT_TRUE(reachable(library->findChild<QWidget*>("btn_close")));
+    // The player's controls under the picture keep apart, from left to right, where its side is narrower than its form.
+    QRect previous;
+    for (const char* name :
+         {"btn_play", "lab_progress", "btn_crop", "btn_speed", "btn_volume", "btn_capture", "btn_full"}) {
+        const auto* control = library->findChild<QWidget*>(name);
+        ASSERT_TRUE(control) << name;
+        EXPECT_TRUE(whole(control)) << name;
+        EXPECT_GT(on_screen(control).left(), previous.right()) << name << " lies over the control before it";
+        previous = on_screen(control);
+    }
+    EXPECT_TRUE(whole(library->findChild<QWidget*>("slider")));
 }
 
 // Qt makes the screen 911 logical pixels wide, of 910.67: a menu placed against that edge would reach past it.
@@ -167,6 +185,23 @@ TEST_F(small_screen, the_webcam_window_shrinks_its_preview_above_its_controls)
     const auto* preview = webcam->findChild<QWidget*>("display")->findChild<webcam_display*>();
     ASSERT_TRUE(preview);
     EXPECT_FALSE(on_screen(preview).intersects(on_screen(webcam->findChild<QWidget*>("com_webcam"))));
+}
+
+TEST_F(small_screen, the_task_editor_scrolls_its_fields_above_whole_buttons)
+{
+    record_task_setting editor(controller->main_widget());
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    support::run_events_for(100);
+    EXPECT_EQ(outside(&editor), "");
+    for (const char* button : {"btn_ok", "btn_cancel", "btn_close"})
+        EXPECT_TRUE(whole(editor.findChild<QWidget*>(button))) << button;
+    auto* fields = editor.findChild<QScrollArea*>();
+    ASSERT_TRUE(fields);
+    auto* last = editor.findChild<QWidget*>("com_option");
+    fields->ensureWidgetVisible(last, 0, 0);
+    support::run_events_for(50);
+    EXPECT_TRUE(whole(last));
 }
 
 TEST_F(small_screen, the_editor_shrinks_its_picture_and_exports)

@@ -27,7 +27,7 @@ public:
     QStringList calls;
 };
 
-bus_service::bus_service(const QString& name, const QVariantList& answer)
+bus_service::bus_service(const QString& name, const QVariantList& answer, const QString& path)
     : m_name(name)
     , m_responder(std::make_unique<responder>())
 {
@@ -35,8 +35,8 @@ bus_service::bus_service(const QString& name, const QVariantList& answer)
     m_responder->moveToThread(&m_thread);
     m_thread.start();
     QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-    if (!bus.registerVirtualObject("/" + name.section('.', 0, 0), m_responder.get(), QDBusConnection::SubPath) ||
-        !bus.registerService(name))
+    const QString served = path.isEmpty() ? "/" + name.section('.', 0, 0) : path;
+    if (!bus.registerVirtualObject(served, m_responder.get(), QDBusConnection::SubPath) || !bus.registerService(name))
         qFatal("cannot offer %s", qPrintable(name));
 }
 

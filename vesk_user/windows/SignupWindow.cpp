@@ -16,6 +16,9 @@ constexpr int success_shown_ms = 800;
 SignupWindow::SignupWindow(QWidget* parent) : AccountDialog(parent, true), ui(std::make_unique<Ui::SignupWindow>())
 {
     ui->setupUi(m_mainFrame);
+    // The form scrolls only on a screen that is smaller than it, with room for every line of its messages.
+    ui->form_body->ensurePolished();
+    m_mainFrame->resize(m_mainFrame->size().expandedTo(ui->form_body->sizeHint()));
     finishFrame();
 
     for (QLabel* tip : {ui->signupEmailLabel, ui->signupPwdLabel, ui->signupNameLabel})

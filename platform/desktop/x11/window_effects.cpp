@@ -2,9 +2,9 @@
 
 #include "platform/desktop/widget_follower.h"
 #include "platform/desktop/x11/capture_mark.h"
-#include "platform/desktop/x11/compositor_watch.h"
 #include "platform/desktop/x11/connection.h"
 #include "platform/desktop/x11/position_filter.h"
+#include "platform/desktop/x11/selection_watch.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -85,8 +85,8 @@ void exclude_from_capture(QWidget* window)
 
 bool can_show_translucency()
 {
-    if (const x11::compositor_watch* watch = x11::compositor_watch::instance())
-        return watch->is_running();
+    if (const x11::selection_watch* watch = x11::selection_watch::compositor())
+        return watch->is_owned();
     connection& x = connection::gui();
     const xcb_atom_t selection = x.atom("_NET_WM_CM_S" + QByteArray::number(QX11Info::appScreen()));
     const auto answer = x.reply(xcb_get_selection_owner_reply, xcb_get_selection_owner(x, selection));
@@ -95,8 +95,8 @@ bool can_show_translucency()
 
 void when_translucency_changes(QObject* context, std::function<void()> changed)
 {
-    if (x11::compositor_watch* watch = x11::compositor_watch::instance())
-        QObject::connect(watch, &x11::compositor_watch::changed, context, std::move(changed));
+    if (x11::selection_watch* watch = x11::selection_watch::compositor())
+        QObject::connect(watch, &x11::selection_watch::changed, context, std::move(changed));
 }
 
 void start_out_clear(QWidget* window)

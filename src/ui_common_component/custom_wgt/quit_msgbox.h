@@ -8,7 +8,7 @@ namespace Ui {
 class quit_msgboxClass;
 }
 
-/// Asks whether closing the main window hides it to the tray or exits the program.
+/// Asks whether closing the main window hides it to the tray or exits the program. The tray is offered while one runs.
 class quit_msgbox : public card_dialog
 {
     Q_OBJECT
@@ -24,5 +24,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void offer_tray();
+
     std::unique_ptr<Ui::quit_msgboxClass> ui;
 };

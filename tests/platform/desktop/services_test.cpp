@@ -2,8 +2,10 @@
 #include "platform/desktop/shell.h"
 #include "tests/support/bus_service.h"
 #include "tests/support/files.h"
+#include "tests/support/system_tray.h"
 #include "tests/support/wait.h"
 
+#include <QDBusVariant>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,31 @@ TEST(shell, shows_exactly_the_named_file)
     show_in_file_manager("/videos/a #1 \"x\".mp4");
     ASSERT_TRUE(wait_until([&] { return !manager.calls().isEmpty(); }));
     EXPECT_EQ(manager.calls()[0], "ShowItems(file:///videos/a%20%231%20%22x%22.mp4, )");
+}
+
+/// A tray of either kind counts, and each one's coming and going is told.
+TEST(shell, a_system_tray_of_either_kind_is_followed)
+{
+    int changes = 0;
+    const QObject context;
+    when_system_tray_changes(const_cast<QObject*>(&context), [&] { ++changes; });
+    EXPECT_FALSE(has_system_tray());
+    {
+        const bus_service watcher("org.kde.StatusNotifierWatcher", {QVariant::fromValue(QDBusVariant(true))},
+                                  "/StatusNotifierWatcher");
+        ASSERT_TRUE(wait_until([&] { return changes == 1; }));
+        EXPECT_TRUE(has_system_tray());
+        EXPECT_EQ(watcher.calls().value(0), "Get(org.kde.StatusNotifierWatcher, IsStatusNotifierHostRegistered)");
+    }
+    ASSERT_TRUE(wait_until([&] { return changes == 2; }));
+    EXPECT_FALSE(has_system_tray());
+
+    system_tray tray;
+    ASSERT_TRUE(wait_until([&] { return changes == 3; }));
+    EXPECT_TRUE(has_system_tray());
+    tray.end();
+    ASSERT_TRUE(wait_until([&] { return changes == 4; }));
+    EXPECT_FALSE(has_system_tray());
 }
 
 TEST(shell, autostart_names_the_program_and_is_skipped_without_it)

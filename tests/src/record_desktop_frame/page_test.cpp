@@ -152,11 +152,12 @@ TEST_F(screen_page, the_size_bar_keeps_off_the_window_of_the_page)
     page->move(area.right() - 200, area.top() - 100);
     EXPECT_TRUE(wait_until([&] { return !bar_rect().intersects(page->frameGeometry()); }));
     EXPECT_EQ(bar_rect().left(), area.left() + 2);
-    // Over every corner, as the main window fitted to a small screen: the bar leaves the window's top to its name.
+    // Over every corner, as the main window fitted to a small screen: the bar leaves the window whole, whose page has
+    // the same controls, and comes back when the window goes.
     page->setGeometry(area.adjusted(-10, -10, 10, 10));
-    EXPECT_TRUE(wait_until([&] { return bar_rect().bottomLeft() == area.bottomLeft() + QPoint(2, -2); }));
+    EXPECT_TRUE(wait_until([&] { return bar->isHidden(); }));
     page->hide();
-    EXPECT_TRUE(wait_until([&] { return bar_rect().topLeft() == area.topLeft() + QPoint(2, 2); }));
+    EXPECT_TRUE(wait_until([&] { return !bar->isHidden() && bar_rect().topLeft() == area.topLeft() + QPoint(2, 2); }));
 }
 
 TEST_F(screen_page, typed_sizes_are_kept_between_100_and_the_screen)

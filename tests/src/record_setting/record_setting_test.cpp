@@ -3,6 +3,7 @@
 #include "record_setting/video_quality.h"
 #include "tests/support/files.h"
 #include "tests/support/key_holder.h"
+#include "tests/support/system_tray.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "ui_common_component/global_filter.h"
@@ -134,6 +135,24 @@ TEST_F(settings_dialog, each_tab_scrolls_its_section_to_the_top)
     }
     click("btn_other");
     EXPECT_EQ(find("radio_min_tray")->visibleRegion().boundingRect(), find("radio_min_tray")->rect());
+}
+
+/// A remembered "to the tray" stands while there is no tray, but is not shown as chosen: closing asks meanwhile.
+TEST_F(settings_dialog, offers_the_tray_only_while_one_runs)
+{
+    settings->click_close_state = close_action_tray;
+    settings->save();
+    open();
+    EXPECT_FALSE(find("radio_min_tray")->isEnabled());
+    EXPECT_FALSE(find<QAbstractButton>("radio_min_tray")->isChecked());
+    EXPECT_FALSE(find<QAbstractButton>("radio_quit")->isChecked());
+
+    support::system_tray tray;
+    ASSERT_TRUE(wait_until([&] { return find("radio_min_tray")->isEnabled(); }));
+    EXPECT_TRUE(find<QAbstractButton>("radio_min_tray")->isChecked());
+    tray.end();
+    ASSERT_TRUE(wait_until([&] { return !find("radio_min_tray")->isEnabled(); }));
+    EXPECT_EQ(stored().click_close_state, close_action_tray);
 }
 
 TEST_F(settings_dialog, warns_of_a_taken_key_and_resets_swapped_ones)

@@ -15,6 +15,7 @@
 #include <graphics/matrix4.h>
 #include <obs.h>
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -170,6 +171,22 @@ TEST_F(window_chooser, the_preview_takes_the_room_of_its_place_also_on_a_small_s
         EXPECT_FALSE(in_window(canvas).intersects(in_window(single_page ? single : multiple)));
     }
     EXPECT_TRUE(chooser.screen()->availableGeometry().contains(chooser.frameGeometry()));
+}
+
+// The note that stands in the empty preview wraps its lines to the room of its place, whose sides it would otherwise
+// reach past on a small screen at a large scale.
+TEST_F(window_chooser, the_note_lies_whole_in_its_place_also_on_a_small_screen)
+{
+    ScreenFit::fit(&chooser);
+    support::run_events_for(300);
+    const auto* note = chooser.findChild<QWidget*>("choose_empty_tip_widgetClass");
+    ASSERT_TRUE(note && note->isVisible());
+    const QList<QLabel*> lines = note->findChildren<QLabel*>();
+    ASSERT_EQ(lines.size(), 3);
+    for (const QLabel* line : lines) {
+        EXPECT_EQ(line->visibleRegion().boundingRect(), line->rect()) << line->text().toStdString();
+        EXPECT_GE(line->height(), line->heightForWidth(line->width())) << line->text().toStdString();
+    }
 }
 
 /// Drags with the left button in the preview, between two canvas points.

@@ -1,3 +1,4 @@
+#include "tests/support/system_tray.h"
 #include "tests/support/wait.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/custom_wgt/mask_wgt.h"
@@ -97,7 +98,18 @@ TEST(QuitDialog, PresetsAndStoresTheChoice)
     quit_msgbox dialog;
     dialog.show();
     EXPECT_EQ(dialog.height(), 240);
-    EXPECT_TRUE(dialog.findChild<QRadioButton*>("radio_min")->isChecked());
+    // Without a tray the window could not come back from it. The offer follows the tray while the dialog is open.
+    const auto* to_tray = dialog.findChild<QRadioButton*>("radio_min");
+    EXPECT_FALSE(to_tray->isEnabled());
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("radio_quit")->isChecked());
+    {
+        const support::system_tray tray;
+        ASSERT_TRUE(support::wait_until([&] { return to_tray->isEnabled(); }));
+        quit_msgbox with_tray;
+        with_tray.show();
+        EXPECT_TRUE(with_tray.findChild<QRadioButton*>("radio_min")->isChecked());
+    }
+    ASSERT_TRUE(support::wait_until([&] { return !to_tray->isEnabled(); }));
     for (const char* button : {"radio_quit", "check_again", "btn_ok"})
         click(dialog, button);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);

@@ -2,12 +2,16 @@
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "vesk_user/UserManager.h"
+#include "vesk_widgets/ScreenFit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -420,6 +424,36 @@ TEST_F(account_windows, remembered_addresses_and_passwords)
         press(window, "closeBtn");
     });
     manager->showLoginDlg({});
+}
+
+// Run at 200% on a small screen too: the sign-up form is taller than the room there, and scrolls rather than laying its
+// lines over each other.
+TEST_F(account_windows, the_sign_up_form_keeps_its_lines_apart_also_on_a_small_screen)
+{
+    ScreenFit::install(); // as the program does
+    bool shown = false;
+    when_shown("LoginWindow", [&](QWidget* window) { press(window, "loginSignupBtn"); });
+    when_shown("SignupWindow", [&](QWidget* window) {
+        const auto closing = qScopeGuard([window] { window->close(); });
+        shown = true;
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->geometry()));
+        auto* lines = window->findChild<QScrollArea*>();
+        const QWidget* body = lines ? lines->widget() : window;
+        int above = 0;
+        for (const char* name : {"parseTipsLabel", "signupEmailEdit", "signupPwdEdit", "signupNameEdit", "signupBtn",
+                                 "loginEmailLabel_3", "signupToLoginBtn"}) {
+            QWidget* line = child(window, name);
+            if (lines)
+                lines->ensureWidgetVisible(line, 0, 0);
+            run_events_for(50);
+            EXPECT_EQ(line->visibleRegion().boundingRect(), line->rect()) << name << " is cut";
+            const QRect ink = ink_of(window, name).translated(-body->mapTo(window, {}));
+            EXPECT_GE(ink.top(), above) << name << " lies over the line above it";
+            above = ink.bottom() + 1;
+        }
+    });
+    manager->showLoginDlg({});
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(account_windows, sign_up_posts_the_typed_password_which_then_signs_in)

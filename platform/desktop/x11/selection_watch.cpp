@@ -1,8 +1,9 @@
-#include "platform/desktop/x11/compositor_watch.h"
+#include "platform/desktop/x11/selection_watch.h"
 
 #include "platform/desktop/x11/connection.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
 #include <QThread>
 #include <QX11Info>
@@ -13,13 +14,24 @@
 
 namespace platform::x11 {
 
-compositor_watch* compositor_watch::instance()
+selection_watch* selection_watch::compositor()
 {
-    // Goes with the application object, its parent.
-    static QPointer<compositor_watch> watch;
+    return of("_NET_WM_CM_S");
+}
+
+selection_watch* selection_watch::tray()
+{
+    return of("_NET_SYSTEM_TRAY_S");
+}
+
+selection_watch* selection_watch::of(const QByteArray& prefix)
+{
+    // Each goes with the application object, its parent.
+    static QHash<QByteArray, QPointer<selection_watch>> watches;
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || application->thread() != QThread::currentThread())
         return nullptr;
+    QPointer<selection_watch>& watch = watches[prefix];
     if (watch || !QX11Info::isPlatformX11())
         return watch;
     connection& x = connection::gui();
@@ -30,12 +42,12 @@ compositor_watch* compositor_watch::instance()
                                  xcb_xfixes_query_version(x, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION));
     if (!version)
         return nullptr;
-    const xcb_atom_t selection = x.atom("_NET_WM_CM_S" + QByteArray::number(QX11Info::appScreen()));
-    watch = new compositor_watch(application, selection, xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
+    const xcb_atom_t selection = x.atom(prefix + QByteArray::number(QX11Info::appScreen()));
+    watch = new selection_watch(application, selection, xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY);
     return watch;
 }
 
-compositor_watch::compositor_watch(QObject* parent, xcb_atom_t selection, uint8_t notify_event)
+selection_watch::selection_watch(QObject* parent, xcb_atom_t selection, uint8_t notify_event)
     : QObject(parent)
     , m_selection(selection)
     , m_notify_event(notify_event)
@@ -47,11 +59,11 @@ compositor_watch::compositor_watch(QObject* parent, xcb_atom_t selection, uint8_
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     const auto owner = x.reply(xcb_get_selection_owner_reply, xcb_get_selection_owner(x, selection));
-    m_running = owner && owner->owner != XCB_NONE;
+    m_owned = owner && owner->owner != XCB_NONE;
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-bool compositor_watch::nativeEventFilter(const QByteArray& type, void* message, long* /*result*/)
+bool selection_watch::nativeEventFilter(const QByteArray& type, void* message, long* /*result*/)
 {
     if (type != "xcb_generic_event_t")
         return false;
@@ -63,9 +75,9 @@ bool compositor_watch::nativeEventFilter(const QByteArray& type, void* message, 
         return false;
     // Qt follows the same selection on the same connection, so a change can be told twice. A manager that replaces
     // another changes nothing for a window.
-    const bool running = notice->owner != XCB_NONE;
-    if (std::exchange(m_running, running) != running)
-        QMetaObject::invokeMethod(this, &compositor_watch::changed, Qt::QueuedConnection);
+    const bool owned = notice->owner != XCB_NONE;
+    if (std::exchange(m_owned, owned) != owned)
+        QMetaObject::invokeMethod(this, &selection_watch::changed, Qt::QueuedConnection);
     return false;
 }
 
