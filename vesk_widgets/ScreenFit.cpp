@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -36,6 +37,18 @@ void ScreenFit::install()
     static ScreenFit* const filter = [] {
         auto* made = new ScreenFit;
         qApp->installEventFilter(made);
+        // Qt gives the windows of a screen that goes to another only after its signal, so the fit waits for that.
+        const auto fit_later = [made] { QTimer::singleShot(0, made, &ScreenFit::fit_stranded); };
+        const auto watch = [made, fit_later](QScreen* screen) {
+            connect(screen, &QScreen::geometryChanged, made, fit_later);
+        };
+        for (QScreen* screen : QGuiApplication::screens())
+            watch(screen);
+        connect(qApp, &QGuiApplication::screenAdded, made, [watch, fit_later](QScreen* screen) {
+            watch(screen);
+            fit_later();
+        });
+        connect(qApp, &QGuiApplication::screenRemoved, made, fit_later);
         return made;
     }();
     Q_UNUSED(filter)
@@ -66,6 +79,14 @@ void ScreenFit::fit(QWidget* window)
         window->resize(size);
     // move() places the frame's corner.
     window->move(target.topLeft());
+}
+
+void ScreenFit::fit_stranded()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !QGuiApplication::screenAt(window->frameGeometry().center()))
+            fit(window);
+    }
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)

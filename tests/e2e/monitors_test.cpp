@@ -92,9 +92,17 @@ protected:
     /// A compositing manager shows its own grey in place of a plain root, so the blue is a window too.
     void paint_blue(const QRect& place) { blue.emplace(place, Qt::blue); }
 
-    /// Starts the program on its home page.
+    /// The main window opens on the monitor under the pointer, which a test before may have left anywhere.
+    static void point_at_the_primary()
+    {
+        const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
+        support::xdotool({"mousemove", QString::number(middle.x()), QString::number(middle.y())});
+    }
+
+    /// Starts the program on its home page, on the primary monitor.
     void start_program(const QJsonObject& settings = {})
     {
+        point_at_the_primary();
         QJsonObject seeded{{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}};
         for (auto it = settings.begin(); it != settings.end(); ++it)
             seeded[it.key()] = it.value();
@@ -427,6 +435,7 @@ TEST_F(monitors_test, a_window_recording_follows_the_monitor_of_its_window)
     ASSERT_NE(green.id, 0U);
 
     app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
+    point_at_the_primary();
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
     window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
@@ -475,7 +484,7 @@ TEST_F(monitors_test, our_windows_come_up_on_the_monitor_where_the_user_works)
     paint_blue(left_monitor);
     ASSERT_NO_FATAL_FAILURE(start_program());
     const QString main_id = app.windows("^Quelmo$").first();
-    support::xdotool({"windowmove", main_id, "2200", "200"});
+    support::xdotool({"windowmove", main_id, "2000", "50"});
     ASSERT_TRUE(wait_until([&] { return right_monitor.contains(platform::window_frame_rect(main_id.toUInt())); }));
     window = platform::window_client_rect(main_id.toUInt()).topLeft();
 
@@ -509,22 +518,21 @@ TEST_F(monitors_test, the_drawing_tools_of_a_recording_open_at_the_edge_of_its_m
     choose_second_screen();
     ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); })) << "the frame is not on screen 2";
     support::click_at(on_page(start_button));
-    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
     // The bar lies in the monitor's corner, 640 and 110 from it; its Annotate button 427 and 35 from its corner.
     const QPoint bar = right_monitor.bottomRight() + QPoint(1, 1) - QPoint(640, 110) * scale;
     const auto tools = [&] {
         const QStringList shown = app.windows("^Drawing tools$");
         return shown.isEmpty() ? QRect() : platform::window_frame_rect(shown.first().toUInt());
     };
-    ASSERT_TRUE(wait_until([&] {
-        support::click_at(bar + QPoint(427, 35) * scale);
-        return wait_until([&] { return !tools().isNull(); }, 2000);
-    })) << "no drawing tools";
-    EXPECT_TRUE(right_monitor.contains(tools())) << "the tools are at " << tools().x() << ", " << tools().y();
-    EXPECT_GE(tools().right(), right_monitor.right() - 20 * scale);
-    support::xdotool({"key", "F7"});
-    EXPECT_TRUE(app.wait_for_output("on stop record end"));
-    EXPECT_EQ(app.quit(), 0);
+    // The start key is not taken for a moment after a start, so the recording is stopped as the others are.
+    record(true, [&] {
+        ASSERT_TRUE(wait_until([&] {
+            support::click_at(bar + QPoint(427, 35) * scale);
+            return wait_until([&] { return !tools().isNull(); }, 2000);
+        })) << "no drawing tools";
+        EXPECT_TRUE(right_monitor.contains(tools())) << "the tools are at " << tools().x() << ", " << tools().y();
+        EXPECT_GE(tools().right(), right_monitor.right() - 20 * scale);
+    });
 }
 
 TEST(monitor_rules, the_bar_goes_below_an_area_where_its_own_monitor_has_room)
@@ -711,6 +719,20 @@ TEST_F(changing_monitors, the_screen_list_and_the_frame_follow_the_monitors)
     EXPECT_TRUE(is_all(file.last_frame, Qt::green));
 }
 
+// The main window, left on a monitor that is turned off, comes whole onto the one that is left.
+TEST_F(changing_monitors, the_main_window_comes_back_from_a_monitor_turned_off)
+{
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    const QString main_id = app.windows("^Quelmo$").first();
+    support::xdotool({"windowmove", main_id, "2000", "50"});
+    ASSERT_TRUE(wait_until([&] { return right_monitor.contains(platform::window_frame_rect(main_id.toUInt())); }));
+
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    EXPECT_TRUE(wait_until([&] { return left_monitor.contains(platform::window_frame_rect(main_id.toUInt())); }))
+        << "the main window is at " << platform::window_frame_rect(main_id.toUInt()).x();
+    EXPECT_EQ(app.quit(), 0);
+}
+
 // An area left on a monitor that is turned off comes to the primary one, where it is recorded: never as black.
 TEST_F(changing_monitors, an_area_left_on_a_monitor_turned_off_is_recorded_where_the_frame_shows_it)
 {
@@ -883,6 +905,52 @@ TEST_F(changing_monitors, a_task_records_its_area_on_the_second_monitor_and_refu
     const support::media file = support::read_media(files[0]);
     EXPECT_EQ(file.size, QSize(800, 600));
     EXPECT_TRUE(is_all(file.last_frame, Qt::green));
+}
+
+// A scheduled task's area goes on being recorded from the same part of its monitor when the monitor only moves, until
+// the task's time is up.
+TEST_F(changing_monitors, a_tasks_area_is_recorded_on_from_the_new_place_of_its_monitor)
+{
+    app.seed_settings({{"record_end_open_view", false}, {"mouse_is_show", false}});
+    record_task_item task;
+    task.task_name = "On the second";
+    task.duration = 8;
+    task.task_area_options = task_area_custom;
+    task.task_area_rect = {2020, 100, 800, 600};
+    task.is_open = true;
+    task.start_time = format_task_time(QDateTime::currentDateTime().addSecs(15));
+    app.with_database([&](record_db& database) {
+        database.create_task_table();
+        ASSERT_TRUE(database.insert_task(task.task_id, record_task_config::task_to_json(&task)));
+    });
+    // The root's colour shows wherever the monitor stands.
+    green.reset();
+    blue.reset();
+    ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "green"}), 0);
+    app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
+    point_at_the_primary();
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }, 60000));
+    support::run_events_for(2000);
+
+    // The first output goes: the X server moves the second to 0,0.
+    ASSERT_EQ(QProcess::execute("xrandr", {"--output", "DUMMY0", "--off"}), 0);
+    QProcess::execute("xrandr", {});
+    ASSERT_TRUE(wait_until([&] { return QGuiApplication::screens().size() == 1; }));
+    ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "yellow"}), 0);
+    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.output().count("the recording stops"), 0);
+    EXPECT_EQ(app.output().count("; the recording follows it"), 1);
+    EXPECT_EQ(app.quit(), 0);
+    QProcess::execute("xsetroot", {"-solid", "black"});
+
+    int others = 0;
+    const support::media file = the_recorded_file(
+        [&](const QImage& frame, double) { others += unlike(frame, Qt::green) && unlike(frame, Qt::yellow); });
+    EXPECT_EQ(file.size, QSize(800, 600));
+    EXPECT_GT(file.duration, 6.5);
+    EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames";
+    EXPECT_TRUE(is_all(file.last_frame, Qt::yellow));
 }
 
 // The window page records the primary monitor when no window is chosen; a change of that monitor stops it, before a
@@ -1083,8 +1151,18 @@ TEST_P(moving_monitors, a_recording_goes_on_from_the_new_place)
     EXPECT_EQ(app.quit(), 0);
 
     int others = 0;
-    const support::media file = the_recorded_file(
-        [&](const QImage& frame, double) { others += unlike(frame, Qt::green) && unlike(frame, Qt::yellow); });
+    QString first_other;
+    const support::media file = the_recorded_file([&](const QImage& frame, double time) {
+        const std::optional<QPoint> point = unlike(frame, Qt::green);
+        if (!point || !unlike(frame, Qt::yellow))
+            return;
+        if (others++ == 0)
+            first_other = QStringLiteral("the first at %1 s, %2 at %3, %4")
+                              .arg(time)
+                              .arg(frame.pixelColor(*point).name())
+                              .arg(point->x())
+                              .arg(point->y());
+    });
     if (param.custom_area) {
         EXPECT_NEAR(file.size.width(), 640, 4);
         EXPECT_NEAR(file.size.height(), 480, 4);
@@ -1092,7 +1170,7 @@ TEST_P(moving_monitors, a_recording_goes_on_from_the_new_place)
         EXPECT_EQ(file.size, param.recorded.size());
     }
     EXPECT_GT(file.duration, 3.5);
-    EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames";
+    EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames; " << first_other.toStdString();
     EXPECT_TRUE(is_all(file.last_frame, Qt::yellow));
 }
 
