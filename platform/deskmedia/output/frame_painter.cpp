@@ -18,14 +18,16 @@ namespace {
 constexpr int bytes_per_pixel = 4;
 constexpr int plane_alignment = 32;
 
-/// Where a box of this length begins, from the point that an alignment names.
+/// Where a box of this length begins, from the point that an alignment names. The canvas aligns by whole pixels: the
+/// length cut to one, and half of it cut again.
 double aligned_start(uint32_t alignment, uint32_t start_side, uint32_t end_side, double length)
 {
+    const int whole = int(length);
     if (alignment & start_side)
         return 0;
     if (alignment & end_side)
-        return -length;
-    return -length / 2;
+        return -whole;
+    return -(whole / 2);
 }
 
 /// A place on the frame, at the nearest pixel and within the frame.
@@ -34,47 +36,96 @@ int pixel_within(double place, int limit)
     return std::clamp(int(std::lround(place)), 0, limit);
 }
 
-/// The pixels of a frame along the sides of a place that lie beyond it, where the place is painted a pixel wider to
-/// begin and end with whole colour samples: kept as they were, with each colour sample that they share with the place
-/// the mean of theirs and its.
-class Margins
+/// The part of a place whose colour samples it covers whole: from its first even row and column to its last.
+Rect whole_samples_of(const Rect& place)
+{
+    const int left = place.x + place.x % 2;
+    const int top = place.y + place.y % 2;
+    const int right = std::max(left, (place.x + place.width) & ~1);
+    const int bottom = std::max(top, (place.y + place.height) & ~1);
+    return {left, top, right - left, bottom - top};
+}
+
+/// Mixes a colour sample of the frame that a picture covers in part: `covered` of its four pixels are the picture's,
+/// whose mean is `picture`, and the rest keep what lay there.
+uint8_t mixed(uint8_t frame, int picture_sum, int covered)
+{
+    return uint8_t((frame * (4 - covered) + picture_sum + 2) / 4);
+}
+
+/// Puts a strip of pictures, converted at its own size, into the frame at `strip`: one column or one row beside the
+/// body of a place, or one pixel at its corner. The strip's other side begins and ends with whole colour samples.
+void put_strip(const Planes& frame, const Planes& strip_planes, const Rect& strip)
+{
+    libyuv::CopyPlane(strip_planes.y, strip_planes.y_stride, frame.y + strip.y * frame.y_stride + strip.x,
+                      frame.y_stride, strip.width, strip.height);
+    // Each sample of the strip is the mean of its pixels in one colour sample of the frame.
+    const int across = (strip.width + 1) / 2;
+    const int down = (strip.height + 1) / 2;
+    const int covered = std::min(strip.width, 2) * std::min(strip.height, 2);
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const size_t at = size_t(strip.y / 2 + row);
+            const int x = strip.x / 2 + column;
+            uint8_t& u = frame.u[at * frame.u_stride + x];
+            uint8_t& v = frame.v[at * frame.v_stride + x];
+            u = mixed(u, strip_planes.u[row * strip_planes.u_stride + column] * covered, covered);
+            v = mixed(v, strip_planes.v[row * strip_planes.v_stride + column] * covered, covered);
+        }
+    }
+}
+
+/// The colour samples of a frame along the sides of a place that it covers in part, as they were before it was painted:
+/// once it is, each mixes again with what it was in the share that the place does not cover.
+class SharedSamples
 {
 public:
-    Margins(const Planes& frame, const Rect& widened, const Rect& place) : m_frame(frame), m_widened(widened)
+    SharedSamples(const Planes& frame, const Rect& place) : m_frame(frame)
     {
-        for (int y = widened.y; y < widened.y + widened.height; ++y) {
-            for (int x = widened.x; x < widened.x + widened.width; ++x) {
-                const bool outside = x < place.x || x >= place.x + place.width || y < place.y ||
-                                     y >= place.y + place.height;
-                if (outside)
-                    m_kept.push_back({x, y, frame.y[y * frame.y_stride + x], frame.u[y / 2 * frame.u_stride + x / 2],
-                                      frame.v[y / 2 * frame.v_stride + x / 2]});
+        const int first_column = place.x / 2;
+        const int last_column = (place.x + place.width - 1) / 2;
+        const int first_row = place.y / 2;
+        const int last_row = (place.y + place.height - 1) / 2;
+        const auto covered = [&](int column, int row) {
+            const int across = std::min(column * 2 + 2, place.x + place.width) - std::max(column * 2, place.x);
+            const int down = std::min(row * 2 + 2, place.y + place.height) - std::max(row * 2, place.y);
+            return across * down;
+        };
+        for (int row = first_row; row <= last_row; ++row) {
+            const bool side_row =
+                (row == first_row && place.y % 2) || (row == last_row && (place.y + place.height) % 2);
+            for (int column = first_column; column <= last_column; ++column) {
+                const bool side_column =
+                    (column == first_column && place.x % 2) || (column == last_column && (place.x + place.width) % 2);
+                if (!side_row && !side_column) {
+                    column = std::max(column, last_column - 1); // on to the last, past those covered whole
+                    continue;
+                }
+                m_kept.push_back({column, row, covered(column, row), frame.u[row * frame.u_stride + column],
+                                  frame.v[row * frame.v_stride + column]});
             }
         }
     }
 
-    void restore() const
+    void mix() const
     {
-        for (const Kept& pixel : m_kept) {
-            m_frame.y[pixel.y * m_frame.y_stride + pixel.x] = pixel.luma;
-            // A sample shared by more than one such pixel mixes each time, which leans it towards what was there.
-            uint8_t& u = m_frame.u[pixel.y / 2 * m_frame.u_stride + pixel.x / 2];
-            uint8_t& v = m_frame.v[pixel.y / 2 * m_frame.v_stride + pixel.x / 2];
-            u = uint8_t((u + pixel.u + 1) / 2);
-            v = uint8_t((v + pixel.v + 1) / 2);
+        for (const Kept& kept : m_kept) {
+            uint8_t& u = m_frame.u[kept.row * m_frame.u_stride + kept.column];
+            uint8_t& v = m_frame.v[kept.row * m_frame.v_stride + kept.column];
+            u = mixed(kept.u, u * kept.covered, kept.covered);
+            v = mixed(kept.v, v * kept.covered, kept.covered);
         }
     }
 
 private:
     struct Kept {
-        int x;
-        int y;
-        uint8_t luma;
+        int column;
+        int row;
+        int covered; ///< Of the sample's four pixels.
         uint8_t u;
         uint8_t v;
     };
     const Planes& m_frame;
-    const Rect m_widened;
     std::vector<Kept> m_kept;
 };
 
@@ -215,8 +266,8 @@ std::optional<Placement> place(const ItemLayout& layout, int source_width, int s
         inset_x = aligned_start(layout.bounds_alignment, OBS_ALIGN_LEFT, OBS_ALIGN_RIGHT, width - box_width);
         inset_y = aligned_start(layout.bounds_alignment, OBS_ALIGN_TOP, OBS_ALIGN_BOTTOM, height - box_height);
     }
-    const double left = layout.position.x +
-                        aligned_start(layout.alignment, OBS_ALIGN_LEFT, OBS_ALIGN_RIGHT, box_width) + inset_x;
+    const double left =
+        layout.position.x + aligned_start(layout.alignment, OBS_ALIGN_LEFT, OBS_ALIGN_RIGHT, box_width) + inset_x;
     const double top =
         layout.position.y + aligned_start(layout.alignment, OBS_ALIGN_TOP, OBS_ALIGN_BOTTOM, box_height) + inset_y;
 
@@ -247,7 +298,8 @@ std::optional<Placement> place(const ItemLayout& layout, int source_width, int s
     const int part_right = source_at(target_right, x, w, shown_width, crop.left);
     const int part_bottom = source_at(target_bottom, y, h, shown_height, crop.top);
     placement.part = {part_left, part_top, std::max(1, part_right - part_left), std::max(1, part_bottom - part_top)};
-    if (placement.part.x + placement.part.width > source_width || placement.part.y + placement.part.height > source_height)
+    if (placement.part.x + placement.part.width > source_width ||
+        placement.part.y + placement.part.height > source_height)
         return {};
     return placement;
 }
@@ -256,28 +308,59 @@ void FramePainter::paint(const Planes& frame, const Placement& placement, const 
 {
     const Rect& part = placement.part;
     const Rect& target = placement.target;
+    const Rect body = whole_samples_of(target);
     if (part.width == target.width && part.height == target.height) {
-        // A side at an odd pixel is painted from one more pixel of the source, where it has one, so that the colour
-        // samples there are those of the pixels that they cover; the pixel beyond is then put back.
-        const int left = target.x % 2 && part.x > 0;
-        const int top = target.y % 2 && part.y > 0;
-        const int right = (target.x + target.width) % 2 && part.x + part.width < placement.source_width;
-        const int bottom = (target.y + target.height) % 2 && part.y + part.height < placement.source_height;
-        const Rect widened = {target.x - left, target.y - top, target.width + left + right,
-                              target.height + top + bottom};
-        const Margins margins(frame, widened, target);
-        convert(frame.at(widened.x, widened.y),
-                {part.x - left, part.y - top, part.width + left + right, part.height + top + bottom});
-        margins.restore();
+        // The body, which covers whole colour samples of the frame, is converted into the frame; a column or row beside
+        // it that shares its samples with the pixels beyond is converted on its own and mixed with them, so that each
+        // sample is the mean of the pixels that it covers, as on the canvas.
+        const auto part_of = [&](const Rect& place) { return place.moved(part.x - target.x, part.y - target.y); };
+        if (!body.empty())
+            convert(frame.at(body.x, body.y), part_of(body));
+        const int columns[][2] = {
+            {target.x, body.x}, {body.x, body.x + body.width}, {body.x + body.width, target.x + target.width}};
+        const int rows[][2] = {
+            {target.y, body.y}, {body.y, body.y + body.height}, {body.y + body.height, target.y + target.height}};
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                const Rect strip = {columns[c][0], rows[r][0], columns[c][1] - columns[c][0], rows[r][1] - rows[r][0]};
+                if ((r == 1 && c == 1) || strip.empty())
+                    continue;
+                const Planes& converted = m_strip.sized(strip.width, strip.height);
+                convert(converted, part_of(strip));
+                put_strip(frame, converted, strip);
+            }
+        }
         return;
     }
     // Converting first and scaling the result moves fewer bytes than the other way round.
-    const Planes place = frame.at(target.x, target.y);
     const Planes& unscaled = m_unscaled.sized(part.width, part.height);
     convert(unscaled, part);
-    libyuv::I420Scale(unscaled.y, unscaled.y_stride, unscaled.u, unscaled.u_stride, unscaled.v, unscaled.v_stride,
-                      part.width, part.height, place.y, place.y_stride, place.u, place.u_stride, place.v,
-                      place.v_stride, target.width, target.height, libyuv::kFilterBox);
+    if (body == target) {
+        const Planes place = frame.at(target.x, target.y);
+        libyuv::I420Scale(unscaled.y, unscaled.y_stride, unscaled.u, unscaled.u_stride, unscaled.v, unscaled.v_stride,
+                          part.width, part.height, place.y, place.y_stride, place.u, place.u_stride, place.v,
+                          place.v_stride, target.width, target.height, libyuv::kFilterBox);
+        return;
+    }
+    // At an odd place the pixels go exactly there, and the colour samples over every sample that the place touches,
+    // those at its sides then mixed with what lay there.
+    libyuv::ScalePlane(unscaled.y, unscaled.y_stride, part.width, part.height,
+                       frame.y + target.y * frame.y_stride + target.x, frame.y_stride, target.width, target.height,
+                       libyuv::kFilterBox);
+    const SharedSamples shared(frame, target);
+    const int first_column = target.x / 2;
+    const int first_row = target.y / 2;
+    const int columns = (target.x + target.width + 1) / 2 - first_column;
+    const int rows = (target.y + target.height + 1) / 2 - first_row;
+    const int chroma_width = (part.width + 1) / 2;
+    const int chroma_height = (part.height + 1) / 2;
+    libyuv::ScalePlane(unscaled.u, unscaled.u_stride, chroma_width, chroma_height,
+                       frame.u + first_row * frame.u_stride + first_column, frame.u_stride, columns, rows,
+                       libyuv::kFilterBox);
+    libyuv::ScalePlane(unscaled.v, unscaled.v_stride, chroma_width, chroma_height,
+                       frame.v + first_row * frame.v_stride + first_column, frame.v_stride, columns, rows,
+                       libyuv::kFilterBox);
+    shared.mix();
 }
 
 /// The pointer goes over a copy of the picture around it, which then replaces that part of the converted picture.
@@ -285,7 +368,9 @@ void convert_with_pointer(const ScreenPicture& picture, const Planes& target, co
                           std::vector<uint8_t>& patch)
 {
     const size_t picture_row = size_t(picture.width) * bytes_per_pixel;
-    const auto pixel = [&](int x, int y) { return picture.pixels + size_t(y) * picture_row + size_t(x) * bytes_per_pixel; };
+    const auto pixel = [&](int x, int y) {
+        return picture.pixels + size_t(y) * picture_row + size_t(x) * bytes_per_pixel;
+    };
     target.convert(pixel(part.x, part.y), int(picture_row), part.width, part.height);
     if (!picture.pointer)
         return;
@@ -295,17 +380,17 @@ void convert_with_pointer(const ScreenPicture& picture, const Planes& target, co
     // The copy begins at even places of the part, as the colour samples do.
     const int left = (over.x - part.x) & ~1;
     const int top = (over.y - part.y) & ~1;
-    const int right = std::min(over.x - part.x + over.width + 1, part.width);
-    const int bottom = std::min(over.y - part.y + over.height + 1, part.height);
-    const Rect copied = Rect{left, top, (right - left) & ~1, (bottom - top) & ~1}.moved(part.x, part.y);
+    // and ends at an even place, or at the part's end.
+    const int right = std::min((over.x - part.x + over.width + 1) & ~1, part.width);
+    const int bottom = std::min((over.y - part.y + over.height + 1) & ~1, part.height);
+    const Rect copied = Rect{left, top, right - left, bottom - top}.moved(part.x, part.y);
     const Rect blended = copied.intersected(over);
     if (copied.empty() || blended.empty())
         return;
 
     const int patch_row = copied.width * bytes_per_pixel;
     patch.resize(size_t(patch_row) * copied.height);
-    libyuv::ARGBCopy(pixel(copied.x, copied.y), int(picture_row), patch.data(), patch_row, copied.width,
-                     copied.height);
+    libyuv::ARGBCopy(pixel(copied.x, copied.y), int(picture_row), patch.data(), patch_row, copied.width, copied.height);
     const Rect& image = picture.pointer_place;
     const auto* pointer = reinterpret_cast<const uint8_t*>(picture.pointer + size_t(blended.y - image.y) * image.width +
                                                            size_t(blended.x - image.x));

@@ -118,6 +118,7 @@ public:
 
 private:
     OwnPlanes m_unscaled;
+    OwnPlanes m_strip;
 };
 
 /// Converts a part of a screen or window source's picture, with the pointer blended in where the picture has it.

@@ -99,8 +99,7 @@ public:
         for (size_t i = 0; i < m_windows.size(); ++i)
             call_sink_procedure(m_windows[i].source.get(), remove_sink_procedure, &m_sinks[i]);
         if (m_late_frames) {
-            blog(LOG_INFO,
-                 "[deskmedia] %lld of %lld frames repeat the picture before: a window's was not read in time",
+            blog(LOG_INFO, "[deskmedia] %lld of %lld frames repeat the picture before: a window's was not read in time",
                  static_cast<long long>(m_late_frames), static_cast<long long>(m_frames));
         }
     }
@@ -193,14 +192,13 @@ private:
         std::vector<std::optional<Placement>> placements;
         for (const size_t i : order)
             placements.push_back(origins[i].placement);
-        FramePtr frame = laid_out_frame(m_pool, m_sizes, placements,
-                                        [&](size_t at, const Planes& planes, const Placement& placement) {
-                                            const ScreenPicture& picture = m_pictures[order[at]];
-                                            m_painter.paint(planes, placement,
-                                                            [&](const Planes& target, const Rect& part) {
-                                                                convert_with_pointer(picture, target, part, m_patch);
-                                                            });
-                                        });
+        FramePtr frame = laid_out_frame(
+            m_pool, m_sizes, placements, [&](size_t at, const Planes& planes, const Placement& placement) {
+                const ScreenPicture& picture = m_pictures[order[at]];
+                m_painter.paint(planes, placement, [&](const Planes& target, const Rect& part) {
+                    convert_with_pointer(picture, target, part, m_patch);
+                });
+            });
         if (!frame)
             return {};
         m_last_origins = std::move(origins);
@@ -231,7 +229,9 @@ private:
 /// Converts a part of a camera's frame, where its format is one that a camera plug-in delivers; false for another.
 bool convert_camera_part(const obs_source_frame& frame, const Planes& target, const Rect& part)
 {
-    const auto at = [&](int plane, int x_bytes, int y) { return frame.data[plane] + size_t(y) * frame.linesize[plane] + x_bytes; };
+    const auto at = [&](int plane, int x_bytes, int y) {
+        return frame.data[plane] + size_t(y) * frame.linesize[plane] + x_bytes;
+    };
     const int stride = int(frame.linesize[0]);
     switch (frame.format) {
     case VIDEO_FORMAT_RGBA:
@@ -245,20 +245,25 @@ bool convert_camera_part(const obs_source_frame& frame, const Planes& target, co
     case VIDEO_FORMAT_I420: {
         if (frame.full_range)
             return false;
-        const int x = part.x & ~1;
-        const int y = part.y & ~1;
-        return libyuv::I420Copy(at(0, x, y), stride, at(1, x / 2, y / 2), int(frame.linesize[1]),
-                                at(2, x / 2, y / 2), int(frame.linesize[2]), target.y, target.y_stride, target.u,
-                                target.u_stride, target.v, target.v_stride, part.width, part.height) == 0;
+        // A part at an odd place takes the colour samples of the pixel pair that it begins in.
+        const int chroma_width = (part.width + 1) / 2;
+        const int chroma_height = (part.height + 1) / 2;
+        libyuv::CopyPlane(at(0, part.x, part.y), stride, target.y, target.y_stride, part.width, part.height);
+        libyuv::CopyPlane(at(1, part.x / 2, part.y / 2), int(frame.linesize[1]), target.u, target.u_stride,
+                          chroma_width, chroma_height);
+        libyuv::CopyPlane(at(2, part.x / 2, part.y / 2), int(frame.linesize[2]), target.v, target.v_stride,
+                          chroma_width, chroma_height);
+        return true;
     }
     case VIDEO_FORMAT_NV12: {
         if (frame.full_range)
             return false;
-        const int x = part.x & ~1;
-        const int y = part.y & ~1;
-        return libyuv::NV12ToI420(at(0, x, y), stride, at(1, x, y / 2), int(frame.linesize[1]), target.y,
-                                  target.y_stride, target.u, target.u_stride, target.v, target.v_stride, part.width,
-                                  part.height) == 0;
+        const int chroma_width = (part.width + 1) / 2;
+        const int chroma_height = (part.height + 1) / 2;
+        libyuv::CopyPlane(at(0, part.x, part.y), stride, target.y, target.y_stride, part.width, part.height);
+        libyuv::SplitUVPlane(at(1, part.x / 2 * 2, part.y / 2), int(frame.linesize[1]), target.u, target.u_stride,
+                             target.v, target.v_stride, chroma_width, chroma_height);
+        return true;
     }
     default:
         return false;
@@ -292,8 +297,8 @@ public:
     {
         if (!std::exchange(m_started, false))
             return;
-        pushmedia::call_sink_procedure(m_camera.source.get(), pushmedia::remove_sink_procedure,
-                                       &CameraFeed::take_frame, this);
+        pushmedia::call_sink_procedure(m_camera.source.get(), pushmedia::remove_sink_procedure, &CameraFeed::take_frame,
+                                       this);
     }
 
 private:
@@ -312,17 +317,17 @@ private:
         std::optional<Placement> placement;
         if (camera)
             placement = placement_of(m_camera.item.get(), int(camera->width), int(camera->height), m_sizes);
-        FramePtr frame = laid_out_frame(m_pool, m_sizes, {placement}, [&](size_t, const Planes& planes,
-                                                                          const Placement& place) {
-            m_painter.paint(planes, place, [&](const Planes& target, const Rect& part) {
-                if (!convert_camera_part(*camera, target, part)) {
-                    target.fill_black(part.width, part.height);
-                    if (!std::exchange(m_told_of_format, true))
-                        blog(LOG_WARNING, "[deskmedia] the camera's frames (format %d) cannot be converted here",
-                             int(camera->format));
-                }
+        FramePtr frame =
+            laid_out_frame(m_pool, m_sizes, {placement}, [&](size_t, const Planes& planes, const Placement& place) {
+                m_painter.paint(planes, place, [&](const Planes& target, const Rect& part) {
+                    if (!convert_camera_part(*camera, target, part)) {
+                        target.fill_black(part.width, part.height);
+                        if (!std::exchange(m_told_of_format, true))
+                            blog(LOG_WARNING, "[deskmedia] the camera's frames (format %d) cannot be converted here",
+                                 int(camera->format));
+                    }
+                });
             });
-        });
         if (frame)
             m_last.reset(av_frame_clone(frame.get()));
         return frame;

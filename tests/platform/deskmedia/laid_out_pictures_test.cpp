@@ -10,11 +10,18 @@
 
 #include <util/platform.h>
 
+#include <QElapsedTimer>
+
+#include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace deskmedia;
@@ -74,6 +81,12 @@ QRect where_shown(const QImage& frame, QColor colour)
     return found;
 }
 
+void expect_constant_rate(const media& recording)
+{
+    for (size_t i = 1; i < recording.frame_times.size(); ++i)
+        ASSERT_NEAR(recording.frame_times[i] - recording.frame_times[i - 1], 1 / 30.0, 0.002) << i;
+}
+
 double psnr(const QImage& a, const QImage& b)
 {
     double error = 0;
@@ -95,8 +108,8 @@ double psnr(const QImage& a, const QImage& b)
 class pushed_camera
 {
 public:
-    static inline const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan,    Qt::green,
-                                         Qt::magenta, Qt::red,  Qt::blue, {30, 30, 30}};
+    static inline const QColor bars[] = {Qt::white,   Qt::yellow, Qt::cyan, Qt::green,
+                                         Qt::magenta, Qt::red,    Qt::blue, {30, 30, 30}};
 
     pushed_camera(obs_source_t* source, QSize size) : m_source(source), m_picture(size, QImage::Format_RGBA8888)
     {
@@ -106,6 +119,7 @@ public:
             painter.fillRect(int(i) * bar, 0, bar, size.height(), bars[i]);
         m_thread = std::thread([this] {
             while (!m_stop) {
+                m_mutex.lock();
                 obs_source_frame2 frame = {};
                 frame.data[0] = m_picture.bits();
                 frame.linesize[0] = uint32_t(m_picture.bytesPerLine());
@@ -115,6 +129,7 @@ public:
                 frame.range = VIDEO_RANGE_FULL;
                 frame.timestamp = os_gettime_ns();
                 obs_source_output_video2(m_source, &frame);
+                m_mutex.unlock();
                 std::this_thread::sleep_for(std::chrono::milliseconds(33));
             }
         });
@@ -129,9 +144,17 @@ public:
 
     int bar_width(int frame_width) const { return frame_width / int(std::size(bars)); }
 
+    /// The frames from the next on show this colour alone.
+    void set_colour(QColor colour)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_picture.fill(colour);
+    }
+
 private:
     obs_source_t* const m_source;
-    QImage m_picture;
+    std::mutex m_mutex;
+    QImage m_picture; ///< Guarded by the mutex.
     std::atomic<bool> m_stop = false;
     std::thread m_thread;
 };
@@ -153,9 +176,10 @@ protected:
 
     obs_sceneitem_t* add_window(const QWidget& window, bool with_pointer = false)
     {
-        const OBSSourceAutoRelease source = obs_source_create_private(
-            id::window_capture, "window",
-            obs_settings({{key::window, "0x" + QString::number(window.winId(), 16)}, {key::capture_cursor, with_pointer}}));
+        const OBSSourceAutoRelease source =
+            obs_source_create_private(id::window_capture, "window",
+                                      obs_settings({{key::window, "0x" + QString::number(window.winId(), 16)},
+                                                    {key::capture_cursor, with_pointer}}));
         return obs_scene_add(scene, source);
     }
 
@@ -337,9 +361,10 @@ TEST_F(laid_out_pictures, windows_are_where_the_canvas_shows_them_with_the_point
         EXPECT_EQ(straight_path, expected_path(windows_straight));
         ASSERT_EQ(straight.last_frame.size(), canvas_path.last_frame.size());
         const QImage layout = drawn.scaled(straight.last_frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // The colour samples of a window at an odd place are those of the pixel pairs of the window, half a sample
-        // beside the frame's: along its sharp inner edges a little worse than the canvas.
-        EXPECT_GE(psnr(straight.last_frame, layout), psnr(canvas_path.last_frame, layout) - 2);
+        // A window at an odd place shares colour samples with what lies beside it, and its own are those of the
+        // frame's pixel pairs, as on the canvas.
+        EXPECT_GE(psnr(straight.last_frame, layout), psnr(canvas_path.last_frame, layout) - 0.5)
+            << psnr(straight.last_frame, layout) << " against the canvas's " << psnr(canvas_path.last_frame, layout);
         const auto expect_near = [&](const QRect& ours, const QRect& laid_out, const char* what) {
             EXPECT_LE(std::abs(ours.left() - laid_out.left()), 1) << what;
             EXPECT_LE(std::abs(ours.top() - laid_out.top()), 1) << what;
@@ -347,7 +372,8 @@ TEST_F(laid_out_pictures, windows_are_where_the_canvas_shows_them_with_the_point
             EXPECT_LE(std::abs(ours.bottom() - laid_out.bottom()), 1) << what;
         };
         for (const QColor& colour : quadrants::colours)
-            expect_near(where_shown(straight.last_frame, colour), where_shown(layout, colour), qPrintable(colour.name()));
+            expect_near(where_shown(straight.last_frame, colour), where_shown(layout, colour),
+                        qPrintable(colour.name()));
         const QRect pointer = where_shown(straight.last_frame, Qt::magenta);
         EXPECT_FALSE(pointer.isEmpty());
         expect_near(pointer, where_shown(layout, Qt::magenta), "the pointer");
@@ -371,7 +397,8 @@ TEST_F(laid_out_pictures, a_cameras_bars_keep_their_colours_and_its_picture_stay
         const QPoint middle(int(i) * camera->bar_width(canvas.width()) + camera->bar_width(canvas.width()) / 2, 240);
         const QColor ours = straight.last_frame.pixelColor(middle);
         const QColor theirs = canvas_path.last_frame.pixelColor(middle);
-        EXPECT_TRUE(similar(ours, theirs, 3)) << ours.name().toStdString() << " against " << theirs.name().toStdString();
+        EXPECT_TRUE(similar(ours, theirs, 3))
+            << ours.name().toStdString() << " against " << theirs.name().toStdString();
         EXPECT_TRUE(similar(ours, pushed_camera::bars[i], 8)) << ours.name().toStdString();
     }
 
@@ -385,4 +412,184 @@ TEST_F(laid_out_pictures, a_cameras_bars_keep_their_colours_and_its_picture_stay
     const media stopped = file.finish();
     EXPECT_GE(stopped.frame_times.size(), 25U);
     EXPECT_TRUE(similar(stopped.last_frame.pixelColor(white_bar, 240), Qt::white, 8));
+}
+
+// What a window does while it is recorded comes out as it does on the canvas: covered it stays whole, moved it stays,
+// resized it shows its new size, minimised and closed its last picture stays; the rate stays constant throughout.
+TEST_F(laid_out_pictures, a_window_covered_moved_resized_minimised_and_closed_is_recorded_as_on_the_canvas)
+{
+    struct phase {
+        const char* name;
+        QColor inside;   ///< At (50, 50) of the frame.
+        QColor widened;  ///< At (250, 130), which only the resized window reaches.
+        double from = 0; ///< Seconds into the recording.
+        double to = 0;
+    };
+    const auto record_phases = [&](std::vector<phase>& phases) {
+        auto window = std::make_unique<patch>(QRect(700, 100, 200, 100), sky, Qt::Window);
+        window->appear();
+        patch cover({650, 50, 400, 300}, alarm_red);
+        new_scene();
+        add_window(*window);
+        run_events_for(500);
+        recorder file(folder.filePath("changes.mp4"));
+        EXPECT_TRUE(file.start());
+        recorded_path = latest_path();
+        QElapsedTimer clock;
+        clock.start();
+        const auto hold = [&](const char* name, QColor inside, QColor widened) {
+            const double from = clock.elapsed() / 1000.0;
+            run_events_for(700);
+            // The middle of the phase, well away from the change at each end.
+            phases.push_back({name, inside, widened, from + 0.3, clock.elapsed() / 1000.0 - 0.1});
+        };
+        hold("as it is", sky, Qt::black);
+        cover.appear();
+        hold("covered", sky, Qt::black);
+        window->move(500, 400);
+        hold("moved", sky, Qt::black);
+        window->resize(300, 150);
+        window->set_colour(grass);
+        hold("resized", grass, grass);
+        window->showMinimized();
+        hold("minimised", grass, grass);
+        window->showNormal();
+        window->set_colour(sky);
+        hold("restored", sky, sky);
+        window.reset();
+        hold("closed", sky, sky);
+        std::vector<std::pair<double, QImage>> frames;
+        const media recording = file.finish(
+            [&](const QImage& frame, double seconds) { frames.emplace_back(seconds, frame.copy(0, 0, 300, 150)); });
+        return std::make_pair(recording, frames);
+    };
+
+    std::vector<phase> straight_phases;
+    const auto [straight, straight_frames] = record_phases(straight_phases);
+    EXPECT_EQ(recorded_path, expected_path(windows_straight));
+    qputenv(canvas_only_variable, "1");
+    std::vector<phase> canvas_phases;
+    const auto [canvas_file, canvas_frames] = record_phases(canvas_phases);
+    EXPECT_EQ(recorded_path, through_canvas);
+
+    for (const media* file : {&straight, &canvas_file}) {
+        EXPECT_GT(file->frame_times.size(), 100U);
+        expect_constant_rate(*file);
+    }
+    const auto check = [](const std::vector<std::pair<double, QImage>>& frames, const std::vector<phase>& phases,
+                          const char* path) {
+        for (const phase& p : phases) {
+            int seen = 0;
+            for (const auto& [seconds, frame] : frames) {
+                if (seconds < p.from || seconds > p.to)
+                    continue;
+                ++seen;
+                EXPECT_TRUE(similar(frame.pixelColor(50, 50), p.inside, 40))
+                    << path << ", " << p.name << " at " << seconds
+                    << " s: " << frame.pixelColor(50, 50).name().toStdString();
+                EXPECT_TRUE(similar(frame.pixelColor(250, 130), p.widened, 40))
+                    << path << ", " << p.name << " at " << seconds
+                    << " s: " << frame.pixelColor(250, 130).name().toStdString();
+            }
+            EXPECT_GT(seen, 5) << path << ", " << p.name;
+        }
+    };
+    check(straight_frames, straight_phases, "straight");
+    check(canvas_frames, canvas_phases, "canvas");
+}
+
+// A pause leaves out the same time from the pictures and the sound, on each way without the canvas.
+TEST_F(laid_out_pictures, flash_and_beep_stay_together_across_pauses_for_a_window_and_a_camera)
+{
+    {
+        SCOPED_TRACE("a window");
+        patch flash({0, 0, 200, 200}, Qt::blue, Qt::Window);
+        flash.appear();
+        new_scene();
+        add_window(flash);
+        add(id::output_capture);
+        run_events_for(500);
+        recorder file(folder.filePath("window.mp4"));
+        ASSERT_TRUE(file.start());
+        EXPECT_EQ(latest_path(), expected_path(windows_straight));
+        const media recording = flash_and_beep_across_pauses(
+            file, [&](QColor colour) { flash.set_colour(colour); }, 10, 5);
+        expect_constant_rate(recording);
+    }
+    {
+        SCOPED_TRACE("a camera");
+        new_scene();
+        obs_sceneitem_t* item = add_camera();
+        obs_sceneitem_set_bounds_type(item, OBS_BOUNDS_STRETCH);
+        const vec2 whole = {float(canvas.width()), float(canvas.height())};
+        obs_sceneitem_set_bounds(item, &whole);
+        add(id::output_capture);
+        pushed_camera camera(obs_sceneitem_get_source(item), QSize(320, 240));
+        camera.set_colour(Qt::blue);
+        run_events_for(500);
+        recorder file(folder.filePath("camera.mp4"));
+        ASSERT_TRUE(file.start());
+        EXPECT_EQ(latest_path(), expected_path(camera_straight));
+        // The camera's next frame shows the colour, as a window's next picture does.
+        const media recording = flash_and_beep_across_pauses(
+            file, [&](QColor colour) { camera.set_colour(colour); }, 10, 5);
+        expect_constant_rate(recording);
+    }
+}
+
+namespace {
+
+constexpr char victim_folder[] = "LAID_OUT_VICTIM_FOLDER";
+constexpr char victim_scene[] = "LAID_OUT_VICTIM_SCENE";
+
+} // namespace
+
+// The child of the next test: records a window or a camera for a while and is killed.
+TEST_F(laid_out_pictures, DISABLED_victim)
+{
+    patch window({0, 0, 300, 200}, sky, Qt::Window);
+    window.appear();
+    std::optional<pushed_camera> camera;
+    if (qEnvironmentVariable(victim_scene) == "camera") {
+        obs_sceneitem_t* item = add_camera();
+        camera.emplace(obs_sceneitem_get_source(item), QSize(320, 240));
+        camera->set_colour(sky);
+    } else {
+        add_window(window);
+    }
+    add(id::output_capture);
+    run_events_for(500);
+    recorder file(qEnvironmentVariable(victim_folder) + "/killed.mp4");
+    ASSERT_TRUE(file.start());
+    qInfo("recorded through: %s", qPrintable(latest_path()));
+    run_events_for(5000);
+    raise(SIGKILL);
+}
+
+TEST_F(laid_out_pictures, a_killed_recording_of_a_window_or_a_camera_plays_nearly_to_its_end)
+{
+    for (const char* scene_kind : {"window", "camera"}) {
+        SCOPED_TRACE(scene_kind);
+        const QTemporaryDir victim;
+        qputenv(victim_folder, victim.path().toUtf8());
+        qputenv(victim_scene, scene_kind);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=laid_out_pictures.DISABLED_victim"});
+        ASSERT_TRUE(wait_until([&] { return child.state() == QProcess::NotRunning; }, 120000));
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
+        const QString through = QString::fromUtf8(child.readAll());
+        EXPECT_TRUE(through.contains(QString("recorded through: ") +
+                                     (std::strcmp(scene_kind, "camera") == 0 ? camera_straight : windows_straight)))
+            << through.right(2000).toStdString();
+        const media recording = read_media(victim.filePath("killed.mp4"));
+        EXPECT_EQ(recording.decode_errors, 0);
+        ASSERT_FALSE(recording.frame_times.empty());
+        // Of five seconds: all but what was not yet written out, a second at the most.
+        EXPECT_GE(recording.frame_times.back(), 3.5);
+        EXPECT_GE(recording.audio_seconds(), 3.5);
+        EXPECT_TRUE(similar(recording.last_frame.pixelColor(100, 100), sky, 40))
+            << recording.last_frame.pixelColor(100, 100).name().toStdString();
+    }
 }
