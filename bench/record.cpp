@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -782,11 +783,10 @@ int measure_path(const path_case& measured, int seconds, bool still)
     return 0;
 }
 
-/// Runs one case in a child process on one path, and answers the lines that it printed.
-QList<QByteArray> run_path(const path_case& measured, const QString& path_name, int seconds, bool still,
-                           const QString& tone_file)
+/// Runs this program in a child process with these arguments, through libobs's canvas where the path is "canvas" and
+/// on the one that the engine chooses otherwise, and answers the lines that it printed.
+QList<QByteArray> run_child(const QStringList& arguments, const QString& path_name)
 {
-    const playing_tone tone(tone_file);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (path_name == "canvas")
         environment.insert(deskmedia::canvas_only_variable, "1");
@@ -795,12 +795,20 @@ QList<QByteArray> run_path(const path_case& measured, const QString& path_name, 
     QProcess one;
     one.setProcessEnvironment(environment);
     one.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments = {path_argument, QString::number(&measured - path_cases), QString::number(seconds)};
-    if (still)
-        arguments.append(still_argument);
     one.start(QApplication::applicationFilePath(), arguments);
     one.waitForFinished(-1);
     return one.readAllStandardOutput().split('\n');
+}
+
+/// Runs one case in a child process on one path, and answers the lines that it printed.
+QList<QByteArray> run_path(const path_case& measured, const QString& path_name, int seconds, bool still,
+                           const QString& tone_file)
+{
+    const playing_tone tone(tone_file);
+    QStringList arguments = {path_argument, QString::number(&measured - path_cases), QString::number(seconds)};
+    if (still)
+        arguments.append(still_argument);
+    return run_child(arguments, path_name);
 }
 
 /// Each case on both paths, several times, interleaved so that the machine's load falls on both alike; then the
@@ -882,13 +890,16 @@ void path_table(const QStringList& keys, int rounds, int seconds, const QString&
     }
 }
 
-/// A terminal that prints without end over the whole screen, which keeps the X server busy with its requests.
+/// A terminal that prints without end, over the whole screen unless given a place and a title. As fast as it can, which
+/// keeps the X server busy with its requests, or a few lines at a time at a pace: enough for a new picture every frame,
+/// while the X server has time left for what a recording asks of it.
 class busy_terminal
 {
 public:
-    explicit busy_terminal(const QString& folder)
+    explicit busy_terminal(const QString& folder, const QString& geometry = "238x80+0+0", const QString& title = "busy",
+                           int lines_per_second = 0)
     {
-        QFile text(folder + "/busy.txt");
+        QFile text(QString("%1/%2.txt").arg(folder, title));
         if (!text.open(QIODevice::WriteOnly))
             qFatal("the terminal's text cannot be written");
         // Every line as long as the next, so that the page gives the encoder as much to do all through the text and
@@ -899,8 +910,20 @@ public:
                            .arg(qint64(line) * 7919, 10, 10, QChar('0'))
                            .toUtf8());
         text.close();
-        m_terminal.start("xterm", {"-geometry", "238x80+0+0", "-fa", "Monospace", "-fs", "9", "-e",
-                                   QString("while :; do cat '%1'; done").arg(text.fileName())});
+        constexpr int lines_a_time = 4;
+        const QString printing = lines_per_second <= 0 ? QString("while :; do cat '%1'; done").arg(text.fileName())
+                                                       : QString("python3 -c \"import sys, time\n"
+                                                                 "lines = open('%1').readlines()\n"
+                                                                 "i = 0\n"
+                                                                 "while True:\n"
+                                                                 "    sys.stdout.write(''.join(lines[i:i + %2]))\n"
+                                                                 "    sys.stdout.flush()\n"
+                                                                 "    i = (i + %2) % len(lines)\n"
+                                                                 "    time.sleep(%3)\"")
+                                                             .arg(text.fileName())
+                                                             .arg(lines_a_time)
+                                                             .arg(double(lines_a_time) / lines_per_second);
+        m_terminal.start("xterm", {"-geometry", geometry, "-T", title, "-fa", "Monospace", "-fs", "9", "-e", printing});
         if (!m_terminal.waitForStarted())
             qFatal("xterm does not start");
         support::run_events_for(2000);
@@ -939,6 +962,56 @@ bool differ(const QImage& a, const QImage& b)
     return differing > 8;
 }
 
+/// What a recording in this process cost and holds, measured as the floors are: over its frames, without the stop,
+/// which drains the encoders and completes the file once, and without the first second, in which the recording
+/// settles (the canvas rests only after it), as an hour-long recording is all but that second.
+struct settled_recording {
+    cpu_time cores;
+    double seconds = 0; ///< The recording's own time, from its start to its stop.
+    double audio_seconds = 0;
+    int frames = 0;            ///< in the file
+    int new_pictures = 0;      ///< frames that differ from the one before
+    double frames_seconds = 0; ///< from the first frame's start to the last one's end
+    bool constant = true;      ///< every frame lasts one interval
+};
+
+/// Records what the engine has set up for a settling second and `seconds` more, and decodes the file, which is also
+/// copied to `keep_as` where that is given; the engine is shut down afterwards.
+settled_recording record_settled(obs_manage* engine, int fps, int seconds, const QString& keep_as = {})
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("settled.mp4");
+    if (!engine->start_record(quality_1080p, audio_kbps, path))
+        qFatal("the recording does not start");
+    support::run_events_for(1000);
+    settled_recording recording;
+    const cpu_time started = cpu_time::now();
+    let_run_for(seconds * 1000);
+    recording.cores = (cpu_time::now() - started) / seconds;
+    stop(engine);
+    recording.seconds = double(engine->get_recorded_ms()) / 1000;
+    engine->shutdown();
+    QImage previous;
+    double first_time = -1;
+    double last_time = -1;
+    const support::media decoded = support::read_media(path, [&](const QImage& frame, double at) {
+        recording.new_pictures += !previous.isNull() && differ(frame, previous);
+        previous = frame;
+        recording.constant = recording.constant && (last_time < 0 || std::abs(at - last_time - 1.0 / fps) < 0.001);
+        if (first_time < 0)
+            first_time = at;
+        last_time = at;
+        ++recording.frames;
+    });
+    recording.audio_seconds = decoded.audio_seconds();
+    if (!keep_as.isEmpty()) {
+        QFile::remove(keep_as);
+        QFile::copy(path, keep_as);
+    }
+    recording.frames_seconds = std::max(1.0 / fps, last_time - first_time + 1.0 / fps);
+    return recording;
+}
+
 /// One recording of the busy screen, or the floor, in this process; prints its row: cores (ours, X server), frames
 /// and new pictures a second, and whether every frame lasts one interval.
 int measure_busy(int fps, const QString& path_name, int seconds)
@@ -953,34 +1026,10 @@ int measure_busy(int fps, const QString& path_name, int seconds)
     obs_manage* engine = start_engine(fps);
     engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
     support::run_events_for(1000);
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("busy.mp4");
-    // Over the frames, as the floor's loop: without the stop, which drains the encoders and completes the file once,
-    // and without the first second, in which the recording settles (the canvas rests only after it), as an hour-long
-    // recording is all but that second.
-    if (!engine->start_record(quality_1080p, audio_kbps, path))
-        qFatal("the recording does not start");
-    support::run_events_for(1000);
-    const cpu_time started = cpu_time::now();
-    let_run_for(seconds * 1000);
-    const cpu_time cores = (cpu_time::now() - started) / seconds;
-    stop(engine);
-    engine->shutdown();
-    QImage previous;
-    int frames = 0;
-    int new_pictures = 0;
-    double last_time = -1;
-    bool constant = true;
-    const support::media recording = support::read_media(path, [&](const QImage& frame, double at) {
-        new_pictures += !previous.isNull() && differ(frame, previous);
-        previous = frame;
-        constant = constant && (last_time < 0 || std::abs(at - last_time - 1.0 / fps) < 0.001);
-        last_time = at;
-        ++frames;
-    });
-    const double length = std::max(0.1, recording.audio_seconds());
-    std::printf("busy %g %g %g %g %d\n", cores.ours, cores.x_server, frames / length, new_pictures / length,
-                int(constant));
+    const settled_recording recording = record_settled(engine, fps, seconds);
+    const double length = std::max(0.1, recording.audio_seconds);
+    std::printf("busy %g %g %g %g %d\n", recording.cores.ours, recording.cores.x_server, recording.frames / length,
+                recording.new_pictures / length, int(recording.constant));
     return 0;
 }
 
@@ -1007,19 +1056,9 @@ void busy_table(const QStringList& rates, int rounds, int seconds, const QString
             for (int i = 0; i < busy_paths.size(); ++i) {
                 const QString& path_name = busy_paths[(i + round) % busy_paths.size()];
                 const playing_tone tone(folder + "/tone.wav");
-                QProcess one;
-                one.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-                if (path_name == "canvas")
-                    environment.insert(deskmedia::canvas_only_variable, "1");
-                else
-                    environment.remove(deskmedia::canvas_only_variable);
-                one.setProcessEnvironment(environment);
-                one.start(QApplication::applicationFilePath(),
-                          {busy_argument, QString::number(fps), path_name, QString::number(seconds)});
-                one.waitForFinished(-1);
                 busy_row row;
-                for (const QByteArray& line : one.readAllStandardOutput().split('\n')) {
+                for (const QByteArray& line :
+                     run_child({busy_argument, QString::number(fps), path_name, QString::number(seconds)}, path_name)) {
                     int constant = 0;
                     if (std::sscanf(line.constData(), "busy %lf %lf %lf %lf %d", &row.ours, &row.x_server, &row.frames,
                                     &row.new_pictures, &constant) == 5)
@@ -1076,6 +1115,311 @@ void busy_table(const QStringList& rates, int rounds, int seconds, const QString
     }
 }
 
+/// Recordings of windows and of a camera, each against a floor of its own: the same source's pixels read the plainest
+/// way, converted with libyuv and encoded with the same x264 settings.
+enum class laid_out_kind { one_window, two_windows, webcam };
+struct laid_out_case {
+    const char* key;
+    const char* name;
+    laid_out_kind kind;
+    QSize camera;
+};
+constexpr laid_out_case laid_out_cases[] = {
+    {"window1", "one window", laid_out_kind::one_window, {}},
+    {"window2", "two windows 1920x1080", laid_out_kind::two_windows, {}},
+    {"webcam720", "webcam 1280x720", laid_out_kind::webcam, {1280, 720}},
+    {"webcam480", "webcam 640x480", laid_out_kind::webcam, {640, 480}},
+};
+constexpr char laid_out_argument[] = "--laid-out-case";
+/// Through libobs's canvas, on the processor without sound and with the system sound, and the floor.
+const QStringList laid_out_ways = {"canvas", "straight", "sound", "floor"};
+constexpr char bench_camera[] = "Bench Camera";
+/// The terminals that the window cases record: the first alone, or both laid out on a 1920 x 1080 canvas, the first
+/// scaled and the second cropped. Apart on the screen, so that the floor reads each whole.
+const QString terminal_titles[] = {"bench terminal 1", "bench terminal 2"};
+const QString terminal_geometries[] = {"150x45+0+0", "100x45+1075+300"};
+/// Some lines of each terminal are new in every frame at 30 fps.
+constexpr int terminal_lines_per_second = 200;
+constexpr double scale_of_first = 0.75;
+constexpr QPoint place_of_first(40, 40);
+constexpr obs_sceneitem_crop crop_of_second = {60, 40, 60, 40};
+constexpr QPoint place_of_second(1000, 360);
+
+/// A camera at both sizes and rates, whose picture moves every frame.
+void declare_bench_camera()
+{
+    support::set_deployment("camera1_name", bench_camera);
+    support::set_deployment("camera1_format", "lavfi");
+    support::set_deployment("camera1_input", "testsrc2=size={size}:rate={rate},realtime");
+    support::set_deployment("camera1_sizes", "1280x720@24 1280x720@30 640x480@24 640x480@30");
+}
+
+QSize even(QSize size)
+{
+    return {size.width() & ~1, size.height() & ~1};
+}
+
+uint32_t window_titled(const QString& title)
+{
+    return support::xdotool({"search", "--name", QString("^%1$").arg(title)}).trimmed().section('\n', 0, 0).toUInt();
+}
+
+QSize size_of_window(uint32_t window)
+{
+    const QString shell = support::xdotool({"getwindowgeometry", "--shell", QString::number(window)});
+    static const QRegularExpression width("WIDTH=(\\d+)");
+    static const QRegularExpression height("HEIGHT=(\\d+)");
+    return {width.match(shell).captured(1).toInt(), height.match(shell).captured(1).toInt()};
+}
+
+/// The windows of a case and where each lies in the frame, whose size this answers too.
+std::vector<window_in_frame> windows_of(const laid_out_case& measured, QSize& frame)
+{
+    const uint32_t first = window_titled(terminal_titles[0]);
+    const QSize first_size = even(size_of_window(first));
+    if (measured.kind == laid_out_kind::one_window) {
+        frame = first_size;
+        return {{first, {{0, 0}, first_size}, {{0, 0}, first_size}}};
+    }
+    frame = {1920, 1080};
+    const uint32_t second = window_titled(terminal_titles[1]);
+    const QSize second_size = size_of_window(second);
+    const QSize scaled = even(first_size * scale_of_first);
+    const QRect cropped(int(crop_of_second.left), int(crop_of_second.top),
+                        (second_size.width() - crop_of_second.left - crop_of_second.right) & ~1,
+                        (second_size.height() - crop_of_second.top - crop_of_second.bottom) & ~1);
+    return {{first, {{0, 0}, first_size}, {place_of_first, scaled}},
+            {second, cropped, {place_of_second, cropped.size()}}};
+}
+
+/// Lays the scene's window items out as the case does, bottom first.
+void lay_out_items(obs_scene_t* scene)
+{
+    std::vector<obs_sceneitem_t*> items;
+    obs_scene_enum_items(
+        scene,
+        [](obs_scene_t*, obs_sceneitem_t* item, void* found) {
+            static_cast<std::vector<obs_sceneitem_t*>*>(found)->push_back(item);
+            return true;
+        },
+        &items);
+    if (items.size() != 2)
+        qFatal("the scene has %d items, not the two windows", int(items.size()));
+    const vec2 scale = {float(scale_of_first), float(scale_of_first)};
+    obs_sceneitem_set_scale(items[0], &scale);
+    const vec2 first_at = {float(place_of_first.x()), float(place_of_first.y())};
+    obs_sceneitem_set_pos(items[0], &first_at);
+    obs_sceneitem_set_crop(items[1], &crop_of_second);
+    const vec2 second_at = {float(place_of_second.x()), float(place_of_second.y())};
+    obs_sceneitem_set_pos(items[1], &second_at);
+}
+
+/// One recording or floor of a case in this process; prints its row: cores (ours, X server) past the first second,
+/// frames in the file (% of the frame times in the recording's time) and new pictures a second, and whether every
+/// frame lasts one interval.
+int measure_laid_out(const laid_out_case& measured, int fps, const QString& way, int seconds, const QString& keep_in)
+{
+    QSize frame;
+    const std::vector<window_in_frame> windows =
+        measured.kind == laid_out_kind::webcam ? std::vector<window_in_frame>() : windows_of(measured, frame);
+    if (way == "floor") {
+        const capture_floor floor =
+            measured.kind == laid_out_kind::webcam
+                ? measure_camera_floor(bench_camera, measured.camera, fps, seconds, x264_options_1080p)
+                : measure_windows_floor(windows, frame, fps, seconds, x264_options_1080p);
+        std::printf("laid %g %g %g %g %d\n", floor.cores, floor.x_server, 100.0, floor.new_pictures, 1);
+        return 0;
+    }
+    global_settings* settings = global_settings::instance();
+    settings->video_fps = QString("%1fps").arg(fps);
+    settings->video_format = "MP4";
+    settings->is_hwrdware = false;
+    obs_manage* engine = obs_manage::instance();
+    engine->init();
+    if (way == "sound")
+        engine->set_speaker_device("default", false);
+    if (measured.kind == laid_out_kind::webcam) {
+        if (!engine->open_camera(bench_camera,
+                                 QString("%1x%2").arg(measured.camera.width()).arg(measured.camera.height()), fps))
+            qFatal("the camera does not open");
+    } else {
+        engine->reset_video(frame.width(), frame.height(), frame.width(), frame.height());
+        for (const window_in_frame& window : windows)
+            engine->add_window_source(QString::number(window.window, 16), false, 0, false);
+        if (windows.size() > 1)
+            lay_out_items(engine->scene());
+    }
+    support::run_events_for(1000);
+    const settled_recording recording = record_settled(
+        engine, fps, seconds,
+        keep_in.isEmpty() ? QString() : QString("%1/%2-%3-%4.mp4").arg(keep_in, measured.key).arg(fps).arg(way));
+    std::printf("laid %g %g %g %g %d\n", recording.cores.ours, recording.cores.x_server,
+                100.0 * recording.frames / std::max(1.0, recording.seconds * fps),
+                recording.new_pictures / recording.frames_seconds, int(recording.constant));
+    return 0;
+}
+
+struct laid_out_row {
+    double ours = 0;     ///< cores
+    double x_server = 0; ///< cores, beyond what the desktop costs it without the recording
+    double in_file = 0;  ///< % of the frame times
+    double new_pictures = 0;
+    bool constant = false;
+};
+
+laid_out_row run_laid_out(const laid_out_case& measured, int fps, const QString& way, int seconds,
+                          const QString& tone_file, const QString& keep_in)
+{
+    std::optional<playing_tone> tone;
+    if (way == "sound")
+        tone.emplace(tone_file);
+    laid_out_row row;
+    for (const QByteArray& line : run_child({laid_out_argument, QString::number(&measured - laid_out_cases),
+                                             QString::number(fps), way, QString::number(seconds), keep_in},
+                                            way)) {
+        int constant = 0;
+        if (std::sscanf(line.constData(), "laid %lf %lf %lf %lf %d", &row.ours, &row.x_server, &row.in_file,
+                        &row.new_pictures, &constant) == 5)
+            row.constant = constant != 0;
+    }
+    return row;
+}
+
+/// Each case at each rate in every way, interleaved for several rounds, the windows' over two terminals that print
+/// without end; then the medians against the floors, with the targets.
+bool laid_out_table(const QStringList& keys, const QStringList& rates, int rounds, int seconds, const QString& folder,
+                    const QString& keep_in)
+{
+    std::vector<const laid_out_case*> chosen;
+    for (const laid_out_case& measured : laid_out_cases) {
+        if (keys.contains(measured.key))
+            chosen.push_back(&measured);
+    }
+    const QString tone_file = folder + "/tone.wav";
+    support::write_tone(tone_file, seconds + 30.0);
+    using key = std::tuple<const laid_out_case*, int, QString>;
+    std::map<key, std::vector<laid_out_row>> rows;
+    for (int round = 0; round < rounds; ++round) {
+        std::printf("round %d, load %s", round + 1, support::read_file("/proc/loadavg").constData());
+        for (const bool of_windows : {true, false}) {
+            std::vector<const laid_out_case*> group;
+            for (const laid_out_case* measured : chosen) {
+                if ((measured->kind != laid_out_kind::webcam) == of_windows)
+                    group.push_back(measured);
+            }
+            if (group.empty())
+                continue;
+            std::vector<std::unique_ptr<busy_terminal>> terminals;
+            if (of_windows) {
+                for (int i = 0; i < 2; ++i)
+                    terminals.push_back(std::make_unique<busy_terminal>(folder, terminal_geometries[i],
+                                                                        terminal_titles[i], terminal_lines_per_second));
+            }
+            const double desktop_alone = cores_used_for(4).x_server;
+            std::printf(" the X server for the desktop alone %.2f cores\n", desktop_alone);
+            for (const laid_out_case* measured : group) {
+                for (const QString& rate : rates) {
+                    const int fps = rate.toInt();
+                    for (int i = 0; i < laid_out_ways.size(); ++i) {
+                        const QString& way = laid_out_ways[(i + round) % laid_out_ways.size()];
+                        laid_out_row row = run_laid_out(*measured, fps, way, seconds, tone_file, keep_in);
+                        row.x_server = std::max(0.0, row.x_server - desktop_alone);
+                        std::printf("  %-22s %2d fps %-8s %5.2f + %4.2f cores, %5.1f%% in the file, %5.1f new/s, %s\n",
+                                    measured->name, fps, qUtf8Printable(way), row.ours, row.x_server, row.in_file,
+                                    row.new_pictures, row.constant ? "constant" : "VARIABLE");
+                        rows[{measured, fps, way}].push_back(row);
+                    }
+                }
+            }
+        }
+    }
+
+    report result;
+    std::printf("\nmedians of %d rounds of %d s, no sound but in \"sound\"; load at the end %s", rounds, seconds,
+                support::read_file("/proc/loadavg").constData());
+    std::printf("%-22s %4s %-8s %8s %8s %8s %7s %7s %8s %7s %7s %8s %s\n", "case", "fps", "way", "ms/frame", "X ms/fr",
+                "sum", "sum/", "sum/", "in file", "new/s", "new/", "sound +", "rate");
+    std::printf("%-22s %4s %-8s %8s %8s %8s %7s %7s %8s %7s %7s %8s\n", "", "", "", "ours", "", "", "floor", "round's",
+                "%", "", "floor", "cores");
+    const auto sum = [](const laid_out_row& row) { return row.ours + row.x_server; };
+    for (const laid_out_case* measured : chosen) {
+        for (const QString& rate : rates) {
+            const int fps = rate.toInt();
+            const auto figure = [&](const QString& way, const std::function<double(const laid_out_row&)>& of) {
+                std::vector<double> values;
+                for (const laid_out_row& row : rows[{measured, fps, way}])
+                    values.push_back(of(row));
+                return median(values);
+            };
+            // Each against the same round's, which ran just before or after it.
+            const auto by_round = [&](const QString& way, const QString& other,
+                                      const std::function<double(const laid_out_row&, const laid_out_row&)>& of) {
+                const std::vector<laid_out_row>& own = rows[{measured, fps, way}];
+                const std::vector<laid_out_row>& others = rows[{measured, fps, other}];
+                std::vector<double> values;
+                for (size_t round = 0; round < std::min(own.size(), others.size()); ++round)
+                    values.push_back(of(own[round], others[round]));
+                return median(values);
+            };
+            const double floor_sum = std::max(1e-9, figure("floor", sum));
+            const double floor_new =
+                std::max(1e-9, figure("floor", [](const laid_out_row& r) { return r.new_pictures; }));
+            for (const QString& way : laid_out_ways) {
+                bool constant = true;
+                for (const laid_out_row& row : rows[{measured, fps, way}])
+                    constant = constant && row.constant;
+                const double ms_per_frame = 1000.0 / fps;
+                const double sound_extra =
+                    way == "sound"
+                        ? by_round("sound", "straight",
+                                   [&](const laid_out_row& a, const laid_out_row& b) { return sum(a) - sum(b); })
+                        : 0;
+                const double new_pictures = figure(way, [](const laid_out_row& r) { return r.new_pictures; });
+                std::printf("%-22s %4d %-8s %8.2f %8.2f %8.2f %7.2f %7.2f %8.1f %7.1f %6.1f%% %8.3f %s\n",
+                            measured->name, fps, qUtf8Printable(way),
+                            figure(way, [](const laid_out_row& r) { return r.ours; }) * ms_per_frame,
+                            figure(way, [](const laid_out_row& r) { return r.x_server; }) * ms_per_frame,
+                            figure(way, sum) * ms_per_frame, figure(way, sum) / floor_sum,
+                            by_round(way, "floor",
+                                     [&](const laid_out_row& a, const laid_out_row& b) {
+                                         return sum(a) / std::max(1e-9, sum(b));
+                                     }),
+                            figure(way, [](const laid_out_row& r) { return r.in_file; }), new_pictures,
+                            100 * new_pictures / floor_new, sound_extra, constant ? "constant" : "VARIABLE");
+            }
+        }
+    }
+    // The targets of the processor's path without sound, and the sound's extra cost.
+    std::printf("\n");
+    for (const laid_out_case* measured : chosen) {
+        for (const QString& rate : rates) {
+            const int fps = rate.toInt();
+            const auto each = [&](const QString& way) -> const std::vector<laid_out_row>& {
+                return rows[{measured, fps, way}];
+            };
+            std::vector<double> ratios;
+            std::vector<double> fresh;
+            std::vector<double> extra;
+            bool constant = true;
+            for (size_t round = 0; round < each("straight").size() && round < each("floor").size(); ++round) {
+                const laid_out_row& own = each("straight")[round];
+                const laid_out_row& floor = each("floor")[round];
+                ratios.push_back(sum(own) / std::max(1e-9, sum(floor)));
+                fresh.push_back(100 * own.new_pictures / std::max(1e-9, floor.new_pictures));
+                constant = constant && own.constant;
+                if (round < each("sound").size())
+                    extra.push_back(sum(each("sound")[round]) - sum(own));
+            }
+            const QString name = QString("%1 %2 fps, ").arg(measured->name).arg(fps);
+            result.at_most(qUtf8Printable(name + "/ floor"), median(ratios), 1.3);
+            result.at_least(qUtf8Printable(name + "new / floor's, %"), median(fresh), 95);
+            result.at_least(qUtf8Printable(name + "constant rate"), constant ? 1 : 0, 1);
+            result.at_most(qUtf8Printable(name + "sound's cores"), median(extra), 0.06);
+        }
+    }
+    return result.passed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1105,6 +1449,14 @@ int main(int argc, char** argv)
         return measure_path(path_cases[std::clamp(index, 0, int(std::size(path_cases)) - 1)],
                             QApplication::arguments().value(3).toInt(),
                             QApplication::arguments().value(4) == still_argument);
+    }
+    if (QApplication::arguments().value(1) == laid_out_argument) {
+        FLAGS_minloglevel = google::GLOG_WARNING;
+        av_log_set_level(AV_LOG_WARNING);
+        const int index = QApplication::arguments().value(2).toInt();
+        return measure_laid_out(laid_out_cases[std::clamp(index, 0, int(std::size(laid_out_cases)) - 1)],
+                                QApplication::arguments().value(3).toInt(), QApplication::arguments().value(4),
+                                QApplication::arguments().value(5).toInt(), QApplication::arguments().value(6));
     }
     if (QApplication::arguments().value(1) == busy_argument) {
         FLAGS_minloglevel = google::GLOG_WARNING;
@@ -1137,6 +1489,16 @@ int main(int argc, char** argv)
                                   "through the canvas, straight and as the floor.",
                                   "FPS,...");
     parser.addOption(busy);
+    const QCommandLineOption laid_out("laid-out",
+                                      "Instead of the above, windows and a camera at these rates, through the canvas, "
+                                      "on the processor without and with sound, and as their floors.",
+                                      "FPS,...");
+    parser.addOption(laid_out);
+    const QCommandLineOption laid_out_keys("laid-out-cases", "The cases of --laid-out.", "CASE,...",
+                                           "window1,window2,webcam720,webcam480");
+    parser.addOption(laid_out_keys);
+    const QCommandLineOption keep("keep", "Where --laid-out keeps the last round's recordings, to look at.", "FOLDER");
+    parser.addOption(keep);
     parser.process(application);
     FLAGS_minloglevel = google::GLOG_WARNING;
     av_log_set_level(AV_LOG_WARNING);
@@ -1147,6 +1509,14 @@ int main(int argc, char** argv)
     // The desktop around the page, which no frame of the page has.
     QProcess::execute("xsetroot", {"-solid", wallpaper_colour.name()});
     const QTemporaryDir folder;
+    if (parser.isSet(laid_out)) {
+        declare_bench_camera();
+        return laid_out_table(parser.value(laid_out_keys).split(','), parser.value(laid_out).split(','),
+                              std::max(1, parser.value(rounds).toInt()), seconds, folder.path(),
+                              parser.isSet(keep) ? QFileInfo(parser.value(keep)).absoluteFilePath() : QString())
+                   ? 0
+                   : 1;
+    }
     if (parser.isSet(busy)) {
         busy_table(parser.value(busy).split(','), std::max(1, parser.value(rounds).toInt()), seconds, folder.path());
         return 0;
