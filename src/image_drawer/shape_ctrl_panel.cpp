@@ -263,7 +263,7 @@ void shape_ctrl_panel::place_color_panel()
     int pointer_y = place.arrow_y;
     if (!as_designed) {
         ui->main_wgt->layout()->activate();
-        top = y() + tools->button(current_option)->geometry().center().y() - pointer_y;
+        top = y() + tools->button(current_option)->geometry().center().y() - pointer_y - color_ctrl_pannel::pointer_tip;
     }
     if (fit_area.isValid()) {
         const int fitted =
