@@ -311,10 +311,20 @@ TEST(ScreenshotToolBar, LiesWholeOnTheScreenWithEveryColourPanel)
 
     for (const char* tool : {"btn_free_pen", "btn_highlight", "btn_line", "btn_arrow", "btn_rect", "btn_ellipse",
                              "btn_label", "btn_text"}) {
-        bar->findChild<QPushButton*>(tool)->click();
+        auto* button = bar->findChild<QPushButton*>(tool);
+        button->click();
         const auto* panel = support::shown<color_ctrl_pannel>();
         ASSERT_NE(panel, nullptr) << tool;
         EXPECT_EQ(support::cut_on_screen(panel), QStringList()) << tool;
+        if (screen->devicePixelRatio() > 1) {
+            // The bar no longer stands as designed: the panel's pointer faces the middle of its tool's button.
+            int body_width = 0;
+            int body_height = 0;
+            panel->get_panel_size(body_width, body_height);
+            const QPoint tip = on_device({panel->x() + body_width + 1, center_of(button).y()});
+            EXPECT_TRUE(wait_until([&] { return support::grab_screen().pixel(tip) == qRgb(0x5C, 0x5C, 0x5C); }))
+                << tool;
+        }
     }
 }
 
