@@ -107,3 +107,18 @@ function(quelmo_add_test name)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop ${arg_DESKTOP} $<TARGET_FILE:test_${name}>)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} RUN_SERIAL ${arg_SERIAL})
 endfunction()
+
+# Runs the cases of test_<name> that FILTER picks once more on a small screen at large scales: <name>_small_screen at
+# 150% and <name>_small_screen_at_2 at 200% of 1366 x 768 (910 x 512 and 683 x 384 logical pixels).
+function(quelmo_add_small_screen_runs name filter)
+    foreach(scale IN ITEMS 1.5 2)
+        set(entry ${name}_small_screen)
+        if(scale STREQUAL 2)
+            set(entry ${name}_small_screen_at_2)
+        endif()
+        add_test(NAME ${entry}
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop --size 1366x768 $<TARGET_FILE:test_${name}>
+                --gtest_filter=${filter})
+        set_tests_properties(${entry} PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=${scale} TIMEOUT 300)
+    endforeach()
+endfunction()

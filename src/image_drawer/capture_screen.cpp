@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb accent = 0xFF7D38;
@@ -178,8 +180,11 @@ void capture_screen::place_buttons()
 
 void capture_screen::place_tool_bar()
 {
-    tool_bar->move(screen_rect.topLeft() +
-                   tool_bar_position(selection.get_current_rect(), screen_rect.size(), tool_bar->height()));
+    tool_bar->fit_to(screen_rect);
+    QPoint place = tool_bar_position(selection.get_current_rect(), screen_rect.size(), tool_bar->height());
+    // A bar of several columns is wider than the room kept for it beside the selection.
+    place.setX(std::max(0, std::min(place.x(), screen_rect.width() - tool_bar->width())));
+    tool_bar->move(screen_rect.topLeft() + place);
     tool_bar->set_panel_visible(true);
 }
 

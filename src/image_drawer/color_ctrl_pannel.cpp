@@ -94,7 +94,7 @@ void color_ctrl_pannel::on_option_clicked()
 QPolygon color_ctrl_pannel::pointer() const
 {
     const int x = body->width();
-    return QVector<QPoint>{{x, arrow_y}, {x, arrow_y + 10}, {x + 4, arrow_y + 5}};
+    return QVector<QPoint>{{x, arrow_y}, {x, arrow_y + 2 * pointer_tip}, {x + 4, arrow_y + pointer_tip}};
 }
 
 void color_ctrl_pannel::paintEvent(QPaintEvent*)

@@ -16,6 +16,8 @@ public:
     void get_color_and_size(QColor& color, int& size) const;
     /// Where the triangle that points at the tool's button starts.
     void set_arrow_y(int y);
+    /// How far below the pointer's top its tip lies.
+    static constexpr int pointer_tip = 5;
 
 signals:
     void sig_choose_color_and_size(QColor color, int size);

@@ -7,10 +7,23 @@
 #include "ui_shape_ctrl_panel.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int panel_gap = 10;
+/// The room that the bar keeps from the screen's top and bottom edges when it must shrink.
+constexpr int screen_margin = 10;
+/// The column's metrics as designed; a tighter column may shrink its spacing down to `least_spacing`.
+constexpr int tool_size = 24;
+constexpr int side_margin = 8;
+constexpr int end_margin = 16;
+constexpr int designed_spacing = 16;
+constexpr int least_spacing = 8;
+constexpr int column_spacing = 8;
 
 /// How far below the bar's top a tool's panel lies, and where its pointer then faces the tool's button.
 struct panel_place {
@@ -37,6 +50,11 @@ shape_ctrl_panel::shape_ctrl_panel(QWidget* parent)
     set_movable(true);
     set_undo_redo_enabled(false, false, false);
     set_tool_tips();
+    designed_size = minimumSize();
+    for (int i = 0; i < ui->verticalLayout->count(); ++i) {
+        if (QWidget* item = ui->verticalLayout->itemAt(i)->widget())
+            items.append(item);
+    }
 
     const std::pair<QAbstractButton*, shape_option> tool_buttons[] = {
         {ui->btn_cursor, option_mouse},    {ui->btn_free_pen, option_pen},    {ui->btn_highlight, option_highlight},
@@ -113,16 +131,77 @@ void shape_ctrl_panel::set_undo_redo_enabled(bool undo, bool redo, bool clear)
 void shape_ctrl_panel::set_mosaic_visible(bool visible)
 {
     ui->btn_mosaic->setVisible(visible);
+    arrange();
 }
 
 void shape_ctrl_panel::set_pin_visible(bool visible)
 {
     ui->btn_pin->setVisible(visible);
+    arrange();
 }
 
 void shape_ctrl_panel::set_white_board_visible(bool visible)
 {
     ui->btn_board->setVisible(visible);
+    arrange();
+}
+
+void shape_ctrl_panel::fit_to(const QRect& area)
+{
+    fit_area = area;
+    arrange();
+    place_color_panel();
+}
+
+void shape_ctrl_panel::arrange()
+{
+    const int room = fit_area.isValid() ? fit_area.height() - 2 * screen_margin : designed_size.height();
+    const bool fits_as_designed = room >= designed_size.height();
+    if (fits_as_designed && as_designed)
+        return;
+
+    QList<QWidget*> shown;
+    for (QWidget* item : qAsConst(items)) {
+        if (!item->isHidden())
+            shown.append(item);
+    }
+    int heights = 0;
+    for (QWidget* item : qAsConst(shown))
+        heights += std::min(item->maximumHeight(), tool_size);
+    const int gaps = std::max(1, int(shown.size()) - 1);
+    const int tight_spacing = std::min(designed_spacing, (room - 2 * end_margin - heights) / gaps);
+
+    delete ui->main_wgt->layout();
+    QLayout* layout = nullptr;
+    QSize size = designed_size;
+    if (fits_as_designed || tight_spacing >= least_spacing) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(fits_as_designed ? designed_spacing : tight_spacing);
+        for (QWidget* item : qAsConst(items))
+            column->addWidget(item);
+        layout = column;
+        if (!fits_as_designed)
+            size.setHeight(2 * end_margin + heights + gaps * tight_spacing);
+    } else {
+        // Columns of equal rows, filled top to bottom and then left to right, in the column's order.
+        const int most_rows = std::max(1, (room - 2 * end_margin + designed_spacing) / (tool_size + designed_spacing));
+        const int columns = (int(shown.size()) + most_rows - 1) / most_rows;
+        const int rows = (int(shown.size()) + columns - 1) / columns;
+        auto* grid = new QGridLayout;
+        grid->setVerticalSpacing(designed_spacing);
+        grid->setHorizontalSpacing(column_spacing);
+        for (int i = 0; i < shown.size(); ++i)
+            grid->addWidget(shown[i], i % rows, i / rows, Qt::AlignCenter);
+        layout = grid;
+        size = QSize(2 * side_margin + columns * tool_size + (columns - 1) * column_spacing,
+                     2 * end_margin + rows * tool_size + (rows - 1) * designed_spacing);
+    }
+    layout->setContentsMargins(side_margin, end_margin, side_margin, end_margin);
+    ui->main_wgt->setLayout(layout);
+    as_designed = fits_as_designed;
+    setFixedSize(size);
+    ui->main_wgt->setGeometry(QRect(QPoint(), size));
+    layout->activate();
 }
 
 void shape_ctrl_panel::uncheck_white_board()
@@ -178,7 +257,22 @@ void shape_ctrl_panel::place_color_panel()
     int width = 0;
     int height = 0;
     panel->get_panel_size(width, height);
-    panel->move(x() - width - panel_gap, y() + panel_places.value(current_option).offset);
+    const panel_place place = panel_places.value(current_option);
+    // As designed, each panel has its own place beside the column. Otherwise its pointer faces its tool's button.
+    int top = y() + place.offset;
+    int pointer_y = place.arrow_y;
+    if (!as_designed) {
+        ui->main_wgt->layout()->activate();
+        top = y() + tools->button(current_option)->geometry().center().y() - pointer_y - color_ctrl_pannel::pointer_tip;
+    }
+    if (fit_area.isValid()) {
+        const int fitted =
+            std::max(fit_area.top(), std::min(top, fit_area.bottom() + 1 - std::max(height, panel->height())));
+        pointer_y += top - fitted;
+        top = fitted;
+    }
+    panel->set_arrow_y(pointer_y);
+    panel->move(x() - width - panel_gap, top);
 }
 
 void shape_ctrl_panel::moveEvent(QMoveEvent* event)

@@ -10,6 +10,7 @@
 
 class color_ctrl_pannel;
 class QButtonGroup;
+class QLayout;
 
 namespace Ui {
 class shape_ctrl_panelClass;
@@ -35,6 +36,9 @@ public:
     void set_white_board_visible(bool visible);
     /// Emits nothing.
     void uncheck_white_board();
+    /// Keeps the bar and its colour panels on `area` (the screen, in desktop coordinates): the column as designed
+    /// where it fits, else a tighter column, else as many columns as its height needs.
+    void fit_to(const QRect& area);
 
 signals:
     void sig_darw_shape_option(shape_option option, QColor color, int size);
@@ -49,6 +53,8 @@ private:
     void on_color_chosen(QColor color, int size);
     void show_color_panel();
     void place_color_panel();
+    /// Lays the shown items out anew for `fit_area`.
+    void arrange();
     /// The panel of the current tool; null for the Mouse cursor.
     color_ctrl_pannel* current_color_panel() const;
 
@@ -57,4 +63,10 @@ private:
     /// Each tool keeps its own colour and size in a panel made at its first use. They are siblings of the bar.
     QMap<shape_option, QPointer<color_ctrl_pannel>> color_panels;
     shape_option current_option = option_mouse;
+    /// The items of the column, in their order; hidden ones take no place.
+    QList<QWidget*> items;
+    QSize designed_size;
+    QRect fit_area;
+    /// Whether the column stands as designed; the colour panels' places are made for it.
+    bool as_designed = true;
 };

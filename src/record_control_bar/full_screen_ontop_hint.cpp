@@ -57,6 +57,7 @@ void full_screen_ontop_hint::create_shape_panel(bool visible)
 
     // A window of its own: placed on the desktop, at the right edge of this one's screen.
     const QRect screen = geometry();
+    tool_bar->fit_to(screen);
     tool_bar->move(screen.x() + screen.width() - tool_bar->width() - tool_bar_margin,
                    screen.y() + screen.height() / 2 - tool_bar->height() / 2);
     tool_bar->setVisible(visible);

@@ -2,9 +2,12 @@
 
 #include "image_drawer/YImageDrawer.h"
 #include "image_drawer/capture_screen.h"
+#include "image_drawer/color_ctrl_pannel.h"
 #include "image_drawer/pin_canvas.h"
 #include "image_drawer/shape_ctrl_panel.h"
 #include "platform/desktop/windows.h"
+#include "tests/support/on_screen.h"
+#include "tests/support/shown.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 
@@ -280,6 +283,49 @@ TEST_F(Screenshot, TheRecordingCanvasStaysBeneathAToolBarThatWasShownFirst)
     drag({300, 300}, {400, 300});
     EXPECT_TRUE(screen_shows({350, 300}, red));
     EXPECT_TRUE(takes_clicks(bar, center_of(bar)));
+}
+
+} // namespace
+
+namespace {
+
+// Also run at 1.5 and 2 on 1366 x 768 (image_drawer_small_screen*), where the column as designed is taller than the
+// screen. So this one speaks to the pointer in device pixels.
+TEST(ScreenshotToolBar, LiesWholeOnTheScreenWithEveryColourPanel)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    QLabel white;
+    white.setStyleSheet("background: white;");
+    white.showFullScreen();
+    ASSERT_TRUE(wait_until([] { return support::grab_screen().pixelColor(5, 5) == Qt::white; }));
+
+    capture_screen overlay(screen->grabWindow(0), area);
+    overlay.show();
+    ASSERT_TRUE(wait_until([] { return support::grab_screen().pixelColor(5, 5) != Qt::white; }));
+    const auto on_device = [screen](QPoint point) { return (QPointF(point) * screen->devicePixelRatio()).toPoint(); };
+    drag(on_device(area.center() - QPoint(area.width() / 4, area.height() / 4)), on_device(area.center()));
+    shape_ctrl_panel* bar = nullptr;
+    ASSERT_TRUE(wait_until([&] { return (bar = overlay.findChild<shape_ctrl_panel*>()) && bar->isVisible(); }));
+    EXPECT_EQ(support::cut_on_screen(bar), QStringList());
+
+    for (const char* tool : {"btn_free_pen", "btn_highlight", "btn_line", "btn_arrow", "btn_rect", "btn_ellipse",
+                             "btn_label", "btn_text"}) {
+        auto* button = bar->findChild<QPushButton*>(tool);
+        button->click();
+        const auto* panel = support::shown<color_ctrl_pannel>();
+        ASSERT_NE(panel, nullptr) << tool;
+        EXPECT_EQ(support::cut_on_screen(panel), QStringList()) << tool;
+        if (screen->devicePixelRatio() > 1) {
+            // The bar no longer stands as designed: the panel's pointer faces the middle of its tool's button.
+            int body_width = 0;
+            int body_height = 0;
+            panel->get_panel_size(body_width, body_height);
+            const QPoint tip = on_device({panel->x() + body_width + 1, center_of(button).y()});
+            EXPECT_TRUE(wait_until([&] { return support::grab_screen().pixel(tip) == qRgb(0x5C, 0x5C, 0x5C); }))
+                << tool;
+        }
+    }
 }
 
 } // namespace

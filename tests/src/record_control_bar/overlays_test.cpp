@@ -1,6 +1,8 @@
 // What the overlays put on the screen, and that the mouse reaches the window beneath them.
 
 #include "bar_fixture.h"
+#include "image_drawer/color_ctrl_pannel.h"
+#include "image_drawer/shape_ctrl_panel.h"
 #include "record_control_bar/WaterDrop.h"
 #include "record_control_bar/full_screen_ontop_hint.h"
 #include "record_control_bar/keyboard_capture_widget.h"
@@ -8,6 +10,7 @@
 #include "record_control_bar/mouse_shape.h"
 #include "record_control_bar/spotlight_widget.h"
 #include "tests/support/media_reader.h"
+#include "tests/support/on_screen.h"
 #include "tests/support/x11_tools.h"
 
 namespace {
@@ -51,6 +54,27 @@ protected:
     QPushButton beneath;
     int clicks = 0;
 };
+
+// Also run at 1.5 and 2 on 1366 x 768 (overlays_small_screen*), where the column as designed is taller than the screen.
+using drawing_tools = bar_fixture;
+
+TEST_F(drawing_tools, lie_whole_on_the_screen_with_every_colour_panel)
+{
+    full_screen_ontop_hint host;
+    host.create_shape_panel(true);
+    host.show();
+    auto* bar = host.findChild<shape_ctrl_panel*>();
+    ASSERT_TRUE(wait_until([&] { return bar->isVisible(); }));
+    EXPECT_EQ(support::cut_on_screen(bar), QStringList());
+
+    for (const char* tool : {"btn_free_pen", "btn_highlight", "btn_line", "btn_arrow", "btn_rect", "btn_ellipse",
+                             "btn_label", "btn_text"}) {
+        button(*bar, tool)->click();
+        const auto* panel = shown<color_ctrl_pannel>();
+        ASSERT_NE(panel, nullptr) << tool;
+        EXPECT_EQ(support::cut_on_screen(panel), QStringList()) << tool;
+    }
+}
 
 TEST_F(overlays, the_host_takes_only_the_clicks_on_its_bar)
 {
