@@ -367,9 +367,10 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
         EXPECT_EQ(after.samples.size(), before.samples.size()) << name;
         EXPECT_NEAR(support::stated_length(path), plays, 0.1) << name;
         EXPECT_NEAR(support::stated_length(path, "Audio"), after.audio_start + after.audio_seconds(), 0.1) << name;
-        // Key frames come once a second.
+        // Key frames come once a second. Sound alone lands on the packet that holds the time asked for, which may
+        // begin a little after it.
         const double landed = support::time_after_seek(path, plays / 2);
-        EXPECT_LE(landed, plays / 2 + 0.05) << name;
+        EXPECT_LE(landed, plays / 2 + (type == media_audio ? 0.1 : 0.05)) << name;
         EXPECT_GE(landed, plays / 2 - 1.05) << name;
         EXPECT_FALSE(QFile::exists(path + ".part")) << name;
     }
