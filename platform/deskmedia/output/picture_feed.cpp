@@ -111,6 +111,69 @@ private:
     bool m_started = false;
 };
 
+/// Whether a source in the scene, shown or not, may give sound, which libobs mixes only from what the output channels
+/// hold. A scene within the scene counts, since its sources are not looked at.
+bool holds_sound(obs_scene_t* scene)
+{
+    bool sound = false;
+    obs_scene_enum_items(
+        scene,
+        [](obs_scene_t*, obs_sceneitem_t* item, void* found) {
+            const uint32_t flags = obs_source_get_output_flags(obs_sceneitem_get_source(item));
+            *static_cast<bool*>(found) = flags & (OBS_SOURCE_AUDIO | OBS_SOURCE_COMPOSITE);
+            return !*static_cast<bool*>(found);
+        },
+        &sound);
+    return sound;
+}
+
+/// A feed that takes its pictures from the sources themselves, and while it runs keeps libobs from drawing the scene:
+/// on a software renderer every item that libobs draws into a texture of its own, such as a cropped window, costs
+/// llvmpipe's threads a frame that nobody looks at. The scene leaves the output channel for the length of the
+/// recording and is held active meanwhile, so that its sources go on capturing, ticking and feeding us; it comes back
+/// when the feed stops, for the previews and the recordings after this one. A scene with a sound source in it stays,
+/// drawn, so that its sound is still mixed.
+class SceneAside final : public PictureFeed
+{
+public:
+    explicit SceneAside(std::unique_ptr<PictureFeed> feed) : m_feed(std::move(feed)) {}
+    ~SceneAside() override { stop(); }
+
+    Coding coding() const override { return m_feed->coding(); }
+    bool draws_on_canvas() const override { return m_feed->draws_on_canvas(); }
+
+    void start(Receiver receiver) override
+    {
+        m_scene.reset(obs_get_output_source(scene_channel));
+        obs_scene_t* scene = m_scene ? obs_scene_from_source(m_scene.get()) : nullptr;
+        if (!scene || holds_sound(scene)) {
+            m_scene.reset();
+        } else {
+            // Active first, so that nothing in the scene is deactivated even for a tick.
+            obs_source_inc_active(m_scene.get());
+            obs_set_output_source(scene_channel, nullptr);
+        }
+        m_feed->start(std::move(receiver));
+    }
+
+    void stop() override
+    {
+        m_feed->stop();
+        if (const SourceRef scene = std::move(m_scene)) {
+            const SourceRef shown(obs_get_output_source(scene_channel));
+            if (!shown)
+                obs_set_output_source(scene_channel, scene.get());
+            obs_source_dec_active(scene.get());
+        }
+    }
+
+private:
+    static constexpr uint32_t scene_channel = 0;
+
+    std::unique_ptr<PictureFeed> m_feed;
+    SourceRef m_scene;
+};
+
 /// The screen source, and its place in the scene, where the canvas shows nothing but this screen as it is.
 struct ScreenAlone {
     SourceRef source;
@@ -388,13 +451,14 @@ std::unique_ptr<PictureFeed> PictureFeed::choose(int width, int height)
     } else {
         if (std::optional<ScreenAlone> screen = screen_alone()) {
             blog(LOG_INFO, "[deskmedia] the recording takes the screen's pixels straight, at %d x %d", width, height);
-            return std::make_unique<ScreenFeed>(std::move(*screen), shown_part(video, width, height), width, height);
+            return std::make_unique<SceneAside>(
+                std::make_unique<ScreenFeed>(std::move(*screen), shown_part(video, width, height), width, height));
         }
         // Items are laid out on the part of the canvas that the pictures show, which may be smaller than the canvas.
         const Rect shown = shown_part(video, width, height);
         const FrameSizes sizes = {shown.width, shown.height, width, height};
         if (std::unique_ptr<PictureFeed> laid_out = laid_out_feed(sizes, reason))
-            return laid_out;
+            return std::make_unique<SceneAside>(std::move(laid_out));
     }
     blog(LOG_INFO, "[deskmedia] the recording takes libobs's canvas, at %d x %d: %s", width, height, reason.c_str());
     if (has_video && is_top_left_of_output(video, width, height))

@@ -283,6 +283,45 @@ TEST_F(laid_out_pictures, windows_alone_and_a_camera_alone_are_made_on_the_proce
     }
 }
 
+// While the pictures come from the sources themselves, libobs draws nothing of the scene, which would cost a software
+// renderer every frame (a cropped window is drawn into a texture of its own), yet the sources go on capturing. The
+// scene is drawn again once the recording ends, and all along when the pictures come through the canvas.
+TEST_F(laid_out_pictures, the_scene_is_not_drawn_while_the_sources_pictures_are_recorded_and_comes_back_after)
+{
+    patch window({700, 100, 200, 100}, sky);
+    window.appear();
+    obs_sceneitem_t* item = add_window(window);
+    const obs_sceneitem_crop crop = {20, 10, 20, 10};
+    obs_sceneitem_set_crop(item, &crop);
+    obs_source_t* source = obs_sceneitem_get_source(item);
+    obs_source_t* shown = obs_scene_get_source(scene);
+    run_events_for(200);
+    for (const bool through_the_canvas : {false, true}) {
+        SCOPED_TRACE(through_the_canvas ? "through the canvas" : "straight");
+        if (through_the_canvas)
+            qputenv(canvas_only_variable, "1");
+        recorder file(folder.filePath("aside.mp4"));
+        ASSERT_TRUE(file.start());
+        EXPECT_EQ(latest_path(), through_the_canvas ? through_canvas : expected_path(windows_straight));
+        run_events_for(300);
+        const OBSSourceAutoRelease drawn = obs_get_output_source(0);
+        EXPECT_EQ(drawn.Get(), through_the_canvas ? shown : nullptr);
+        EXPECT_TRUE(obs_source_active(source));
+        EXPECT_TRUE(obs_source_showing(source));
+        // The window changes while it is recorded, and the file shows it.
+        window.set_colour(grass);
+        run_events_for(500);
+        const media recording = file.finish();
+        EXPECT_EQ(where_shown(recording.last_frame, grass).size(), QSize(160, 80));
+        const OBSSourceAutoRelease back = obs_get_output_source(0);
+        EXPECT_EQ(back.Get(), shown);
+        EXPECT_TRUE(obs_source_active(source));
+        qunsetenv(canvas_only_variable);
+        window.set_colour(sky);
+        run_events_for(200);
+    }
+}
+
 // Placed, scaled, cropped and stretched as the chooser leaves them, on a canvas that is scaled to the output or not,
 // with the pointer over one of them.
 TEST_F(laid_out_pictures, windows_are_where_the_canvas_shows_them_with_the_pointer)
