@@ -19,11 +19,46 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr QPoint size_menu_offset(95, 68);
+
+/// Tells when one of our dialogs shows, moves or goes, or when the frame shows: a notice comes up without the focus,
+/// and the frame, above every window, must not cover it.
+class dialog_watch : public QObject
+{
+public:
+    dialog_watch(QWidget* frame, std::function<void()> changed, QObject* parent)
+        : QObject(parent)
+        , m_frame(frame)
+        , m_changed(std::move(changed))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move) {
+            const bool dialog = watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+                                qobject_cast<QDialog*>(watched);
+            if (dialog || (watched == m_frame && type == QEvent::Show))
+                m_changed();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* const m_frame;
+    const std::function<void()> m_changed;
+};
 
 } // namespace
 
@@ -47,6 +82,17 @@ record_desktop_frame::record_desktop_frame(QWidget* parent)
     connect_device_cards();
     // The frame stays above every window, so it steps aside while one of our dialogs is in front of the page.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &record_desktop_frame::follow_dialogs);
+    new dialog_watch(
+        m_frame.get(),
+        [this] {
+            // Once the window that shows or goes has settled, and once for all that change together.
+            if (!std::exchange(m_dialogs_checked_later, true))
+                QTimer::singleShot(0, this, [this] {
+                    m_dialogs_checked_later = false;
+                    follow_dialogs();
+                });
+        },
+        this);
     connect(record_gmain::instance(), &record_gmain::sig_screenshot_open, this,
             &record_desktop_frame::follow_screenshot);
     connect(platform::monitor_watch::instance(), &platform::monitor_watch::changed, this,
@@ -145,17 +191,35 @@ void record_desktop_frame::bring_frame_back()
     m_frame->setVisible(isVisible() && !window()->isMinimized() && is_desktop_open());
 }
 
+bool record_desktop_frame::dialog_over_frame() const
+{
+    const QRect frame = m_frame->frameGeometry();
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [&](const QWidget* window) {
+        return qobject_cast<const QDialog*>(window) && window->isVisible() && window->frameGeometry().intersects(frame);
+    });
+}
+
 void record_desktop_frame::follow_dialogs()
 {
     if (m_overlays)
         return;
-    if (QApplication::activeModalWidget() || qobject_cast<QDialog*>(QApplication::activeWindow())) {
+    const QWidget* active = QApplication::activeWindow();
+    const bool focused =
+        QApplication::activeModalWidget() || (qobject_cast<const QDialog*>(active) && active->isVisible());
+    // Also for one without the focus, as a notice that comes up when a recording stops by itself.
+    if (focused || dialog_over_frame()) {
         if (m_frame->isVisible()) {
             m_frame->hide();
             m_frame_under_dialog = true;
         }
-    } else if (m_frame_under_dialog && QGuiApplication::focusWindow() == window()->windowHandle()) {
-        // Back in the main window, not on the way to a picker of the dialog's own.
+        return;
+    }
+    if (!m_frame_under_dialog)
+        return;
+    // Back in the main window or in none of ours, not on the way to a picker of the dialog's own.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus == window()->windowHandle() || !focus) {
         m_frame_under_dialog = false;
         bring_frame_back();
     }

@@ -59,6 +59,8 @@ private:
     void on_click_record_type(bool is_full_record);
     void on_custom_select_area(bool is_fixed_size, int width, int height);
     void on_region_picked(const QRect& rect, bool is_capture);
+    /// A shown dialog of ours lies over the frame.
+    bool dialog_over_frame() const;
     void follow_dialogs();
     /// After stepping aside: only while the page is on the screen.
     void bring_frame_back();
@@ -105,5 +107,6 @@ private:
     screen_overlays* m_overlays = nullptr;
     bool m_frame_under_dialog = false;     ///< hidden while a dialog is open over the page
     bool m_frame_under_screenshot = false; ///< hidden while a region screenshot is taken
+    bool m_dialogs_checked_later = false;
     std::unique_ptr<keyboard_capture_widget> m_keystrokes;
 };

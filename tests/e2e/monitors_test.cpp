@@ -862,6 +862,47 @@ INSTANTIATE_TEST_SUITE_P(after, monitor_gone_notice, testing::Bool(), [](const t
     return info.param ? "the_list_of_files" : "the_main_window";
 });
 
+// The frame stays above every window; the notice of a recording that stopped by itself comes up without the focus
+// over the page, across the frame's middle, and the frame steps aside until it goes.
+TEST_F(changing_monitors, the_frame_steps_aside_for_a_stop_notice_that_lies_over_it)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    support::click_at(on_page(custom_button));
+    support::run_events_for(500);
+    support::click_at(on_page(smallest_size));
+    const QPoint area = left_monitor.center() - QPoint(320, 240);
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(area); }));
+    support::drag(left_monitor.center(), right_monitor.center());
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.center() - QPoint(320, 240)); }));
+    support::click_at(on_page(start_button));
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    support::run_events_for(2000);
+    ASSERT_NO_FATAL_FAILURE(turn_second_off());
+    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+
+    const auto notice = [] {
+        for (const platform::window_info& window : platform::list_windows()) {
+            if (window.title == "Quelmo" && window.visible && window.client.width() > 100 &&
+                window.client.width() < 700)
+                return window;
+        }
+        return platform::window_info{};
+    };
+    ASSERT_TRUE(wait_until([&] { return notice().client.isValid(); })) << "no notice";
+    support::run_events_for(1500);
+    const platform::window_info shown = notice();
+    // The move handle sits in the middle of the area, where the notice's text is.
+    const QPoint handle = left_monitor.center();
+    ASSERT_TRUE(shown.client.contains(handle)) << "the notice does not lie over the frame's handle";
+    EXPECT_FALSE(frame_is_at(handle)) << "the frame's move handle covers the notice";
+    EXPECT_FALSE(frame_is_at(area)) << "the frame's outline runs over the page under the notice";
+
+    support::click_at(QPoint(shown.client.center().x(), shown.client.bottom() - 44 * scale)); // its OK
+    EXPECT_TRUE(wait_until([&] { return !notice().client.isValid(); })) << "the notice stays";
+    EXPECT_TRUE(wait_until([&] { return frame_is_at(area); })) << "the frame has not come back";
+    EXPECT_EQ(app.quit(), 0);
+}
+
 // A scheduled task records the custom area where it lies, on any monitor; one whose area lies on none records nothing
 // and says why.
 TEST_F(changing_monitors, a_task_records_its_area_on_the_second_monitor_and_refuses_one_on_none)
