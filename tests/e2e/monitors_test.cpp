@@ -163,7 +163,12 @@ protected:
         if (meanwhile)
             meanwhile();
         support::run_events_for(2000);
-        support::xdotool({"key", "F7"});
+        // The bar takes a stop only a while after it has come, which on a busy machine is later than the file.
+        const int stops = app.output().count("on stop record ---");
+        EXPECT_TRUE(wait_until([&] {
+            support::xdotool({"key", "F7"});
+            return wait_until([&] { return app.output().count("on stop record ---") > stops; }, 3000);
+        }));
         EXPECT_TRUE(app.wait_for_output("on stop record end"));
         EXPECT_EQ(app.quit(), 0);
         EXPECT_EQ(support::latest_picture_path(app.output()), support::screen_picture_path(app.output()));
