@@ -112,15 +112,18 @@ private:
 };
 
 /// Whether a source in the scene, shown or not, may give sound, which libobs mixes only from what the output channels
-/// hold. A scene within the scene counts, since its sources are not looked at.
+/// hold. A scene within the scene counts, since its sources are not looked at. The camera plug-in's source says that
+/// it may, but the program pushes only frames into it.
 bool holds_sound(obs_scene_t* scene)
 {
     bool sound = false;
     obs_scene_enum_items(
         scene,
         [](obs_scene_t*, obs_sceneitem_t* item, void* found) {
-            const uint32_t flags = obs_source_get_output_flags(obs_sceneitem_get_source(item));
-            *static_cast<bool*>(found) = flags & (OBS_SOURCE_AUDIO | OBS_SOURCE_COMPOSITE);
+            obs_source_t* source = obs_sceneitem_get_source(item);
+            const uint32_t flags = obs_source_get_output_flags(source);
+            *static_cast<bool*>(found) = std::strcmp(obs_source_get_id(source), camera_source) != 0 &&
+                                         (flags & (OBS_SOURCE_AUDIO | OBS_SOURCE_COMPOSITE));
             return !*static_cast<bool*>(found);
         },
         &sound);

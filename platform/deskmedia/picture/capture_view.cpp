@@ -40,6 +40,7 @@ void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool
         // Without an image the reader has read nothing at a new size yet, and the pixels of the old one went with it.
         // What was uploaded stays.
         m_pixels = shot->image ? shot->image->pixels() : nullptr;
+        m_opaque = shot->opaque;
         ++m_serial;
         m_picture_uploaded = false;
         m_width = shot->place.width;
@@ -94,8 +95,9 @@ void CaptureView::render()
     gs_enable_framebuffer_srgb(false);
     gs_blend_state_push();
     gs_blend_function(GS_BLEND_ONE, GS_BLEND_INVSRCALPHA);
-    gs_enable_blending(m_alpha == Alpha::blend);
-    draw(m_picture.get(), m_alpha == Alpha::blend ? OBS_EFFECT_DEFAULT : OBS_EFFECT_OPAQUE, all);
+    const bool blend = m_alpha == Alpha::blend && !m_opaque;
+    gs_enable_blending(blend);
+    draw(m_picture.get(), blend ? OBS_EFFECT_DEFAULT : OBS_EFFECT_OPAQUE, all);
 
     const Rect visible = m_pointer_place.intersected(all);
     if (m_pointer && !visible.empty()) {

@@ -52,6 +52,7 @@ private:
 
     std::shared_ptr<const PictureReader::Shot> m_shot; ///< Holds the pixels.
     const uint8_t* m_pixels = nullptr;
+    bool m_opaque = false; ///< Whether the alpha of m_pixels says nothing.
     uint64_t m_serial = 0;
     bool m_picture_uploaded = false;
     bool m_late = false;

@@ -29,6 +29,9 @@ public:
     /// Between two pictures, when there is time: asks the server what it does not say by itself.
     virtual void look_around() {}
 
+    /// Whether the alpha of the pictures read says nothing, so that they are to be drawn opaque.
+    virtual bool reads_opaque() const { return false; }
+
     const XConnection& connection() const { return m_x; }
 
 protected:

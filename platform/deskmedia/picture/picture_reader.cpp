@@ -99,9 +99,11 @@ void PictureReader::run(const MakeGrabber& make_grabber)
                                            [&](const auto& image) { return image.get() == picture.read; });
             shot->image = *held;
             shot->serial = ++serial;
+            shot->opaque = grabber->reads_opaque();
         } else if (!picture.place.empty() && previous.image && previous.image->has_size_of(picture.place)) {
             shot->image = previous.image;
             shot->serial = previous.serial;
+            shot->opaque = previous.opaque;
         } else {
             // Nothing at this size yet, and the pixels of the old one do not fit it.
             shot->serial = previous.image ? ++serial : previous.serial;

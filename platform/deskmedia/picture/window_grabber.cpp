@@ -65,6 +65,7 @@ Rect WindowGrabber::locate()
         return {};
     m_visual = attributes->visual;
     m_border = geometry->border_width;
+    m_depth = geometry->depth;
     return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
 }
 
@@ -73,6 +74,18 @@ bool WindowGrabber::handle(const xcb_generic_event_t& event)
     if (event_type(event) == XCB_DESTROY_NOTIFY)
         m_window = XCB_NONE;
     return event_type(event) == XCB_MAP_NOTIFY;
+}
+
+bool WindowGrabber::read(Image& image, const Rect& place)
+{
+    // The window's own pixmap, read as it is, costs the server one copy where painting it onto a canvas first costs
+    // two. Other depths are converted by that painting.
+    if (!m_x.has(xcb_composite_id) || (m_depth != opaque_depth && m_depth != alpha_depth))
+        return read_canvas(image, place);
+    const XPixmap pixmap(m_x);
+    xcb_composite_name_window_pixmap(m_x, m_window, pixmap);
+    image.request(pixmap, m_border, m_border);
+    return image.read();
 }
 
 void WindowGrabber::paint(Canvas& canvas, const Rect&)

@@ -320,6 +320,24 @@ TEST_F(laid_out_pictures, the_scene_is_not_drawn_while_the_sources_pictures_are_
         window.set_colour(sky);
         run_events_for(200);
     }
+
+    // A camera's scene steps aside too: its source says that it may give sound, which it never does.
+    obs_sceneitem_remove(item);
+    obs_sceneitem_t* camera_item = add_camera();
+    pushed_camera camera(obs_sceneitem_get_source(camera_item), QSize(320, 240));
+    camera.set_colour(sky);
+    run_events_for(200);
+    recorder file(folder.filePath("camera_aside.mp4"));
+    ASSERT_TRUE(file.start());
+    EXPECT_EQ(latest_path(), expected_path(camera_straight));
+    run_events_for(300);
+    const OBSSourceAutoRelease drawn = obs_get_output_source(0);
+    EXPECT_EQ(drawn.Get(), nullptr);
+    camera.set_colour(grass);
+    run_events_for(500);
+    EXPECT_TRUE(similar(file.finish().last_frame.pixelColor(160, 120), grass));
+    const OBSSourceAutoRelease back = obs_get_output_source(0);
+    EXPECT_EQ(back.Get(), shown);
 }
 
 // Placed, scaled, cropped and stretched as the chooser leaves them, on a canvas that is scaled to the output or not,

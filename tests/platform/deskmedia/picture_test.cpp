@@ -393,6 +393,31 @@ TEST_F(picture, a_window_is_whole_while_covered_and_its_last_picture_outlasts_it
     EXPECT_EQ(obs_source_get_width(source), 400U);
 }
 
+TEST_F(picture, a_window_that_the_server_paints_has_its_colours_whatever_its_unused_byte_holds)
+{
+    // The server fills the window's background itself, with a pixel whose fourth byte is 0: a window without alpha,
+    // read as it is, must not come out transparent over what lies under it in the scene.
+    patch under({100, 100, 300, 200}, alarm_red);
+    under.appear();
+    add(id::window_capture, {{key::window, value_for(under)}});
+    ASSERT_TRUE(shows({0, 0}, alarm_red));
+    XConnection x;
+    const xcb_window_t window = xcb_generate_id(x);
+    const uint32_t pixel = uint32_t(sky.red()) << 16 | uint32_t(sky.green()) << 8 | uint32_t(sky.blue());
+    const uint32_t values[] = {pixel, true};
+    xcb_create_window(x, XCB_COPY_FROM_PARENT, window, x.root(), 700, 300, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(x, window);
+    x.take_events();
+    const auto destroy = qScopeGuard([&] {
+        xcb_destroy_window(x, window);
+        x.take_events();
+    });
+    add(id::window_capture, {{key::window, "0x" + QString::number(window, 16)}});
+    EXPECT_TRUE(shows({0, 0}, sky));
+    EXPECT_TRUE(shows({299, 199}, sky));
+}
+
 TEST_F(picture, windows_are_listed_under_distinct_names_without_the_marked_ones)
 {
     patch first({0, 0, 50, 50}, sky, Qt::Window);
