@@ -21,7 +21,7 @@ namespace {
 
 constexpr char source_id[] = "pushmedia";
 
-/// Hands the frame that libobs chose for each tick to the sinks that are added, in place of its own picture.
+/// Hands the frames that its host pushes to the sinks that are added, in place of its own picture.
 class PushSource
 {
 public:
@@ -34,21 +34,28 @@ public:
                          &PushSource::add_sink, this);
         proc_handler_add(procedures, (std::string("void ") + pushmedia::remove_sink_procedure + arguments).c_str(),
                          &PushSource::remove_sink, this);
-    }
-
-    void tick()
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_sinks.empty())
-            return;
-        obs_source_frame* frame = obs_source_get_frame(m_source);
-        for (const auto& [take, sink] : m_sinks)
-            take(sink, frame);
-        if (frame)
-            obs_source_release_frame(m_source, frame);
+        proc_handler_add(
+            procedures,
+            (std::string("void ") + pushmedia::push_procedure + "(in ptr " + pushmedia::frame_argument + ")").c_str(),
+            &PushSource::push, this);
     }
 
 private:
+    static void push(void* self, calldata_t* arguments)
+    {
+        auto* source = static_cast<PushSource*>(self);
+        const auto* frame = static_cast<const obs_source_frame2*>(calldata_ptr(arguments, pushmedia::frame_argument));
+        if (!frame)
+            return;
+        const std::lock_guard lock(source->m_mutex);
+        if (source->m_sinks.empty()) {
+            obs_source_output_video2(source->m_source, frame);
+            return;
+        }
+        for (const auto& [take, sink] : source->m_sinks)
+            take(sink, frame);
+    }
+
     using Sink = std::pair<pushmedia::TakeFrame, void*>;
 
     static Sink sink_of(calldata_t* arguments)
@@ -101,7 +108,6 @@ bool obs_module_load()
     info.update = [](void*, obs_data_t*) {};
     info.show = [](void*) {};
     info.hide = [](void*) {};
-    info.video_tick = [](void* source, float) { static_cast<PushSource*>(source)->tick(); };
     info.icon_type = OBS_ICON_TYPE_CUSTOM;
     obs_register_source(&info);
     return true;

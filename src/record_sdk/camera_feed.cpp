@@ -1,5 +1,6 @@
 #include "record_sdk/camera_feed.h"
 
+#include "plugins/pushmedia/frame_sink.h"
 #include "record_sdk/obs_core.h"
 
 #include <QStringList>
@@ -59,6 +60,6 @@ void camera_feed::push_frame(uchar* rgba, int width, int height)
     frame.timestamp = os_gettime_ns();
     frame.format = VIDEO_FORMAT_RGBA;
     frame.range = VIDEO_RANGE_FULL;
-    obs_source_output_video2(m_camera_source, &frame);
+    pushmedia::push_frame(m_camera_source, &frame);
     m_observer(rgba, width, height);
 }

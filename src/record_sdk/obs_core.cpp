@@ -31,6 +31,10 @@ constexpr QSize unused_canvas(64, 36);
 /// canvas that a recording lets rest shrinks once that is done.
 constexpr int rest_delay_ms = 1000;
 
+/// libobs's clock while a recording lets the canvas rest: the recording keeps a clock of its own, and libobs's ticks
+/// then only follow what changes in the scene.
+constexpr int rested_fps = 2;
+
 std::mutex drawing_watch_mutex;
 obs_core::drawing_failure_receiver drawing_watch; ///< Guarded by the mutex.
 
@@ -165,6 +169,7 @@ public:
 
     void rest(bool resting)
     {
+        m_rested = resting;
         for (canvas_hold* hold : m_holds)
             hold->m_resting = resting;
         if (!is_needed())
@@ -191,8 +196,10 @@ private:
 
     void shrink_if_unused()
     {
-        if (!is_needed() && !m_shrunk) {
-            m_shrunk = apply_video(unused_canvas, unused_canvas, m_fps) == OBS_VIDEO_SUCCESS;
+        const int fps = m_rested ? rested_fps : m_fps;
+        if (!is_needed() && (!m_shrunk || m_shrunk_fps != fps)) {
+            m_shrunk = apply_video(unused_canvas, unused_canvas, fps) == OBS_VIDEO_SUCCESS;
+            m_shrunk_fps = fps;
             if (m_shrunk && !m_holds.empty())
                 LOG(INFO) << "the canvas is drawn for nobody now and is kept small";
         }
@@ -205,6 +212,8 @@ private:
     int m_fps;
     std::vector<canvas_hold*> m_holds;
     bool m_shrunk = false;
+    int m_shrunk_fps = 0;
+    bool m_rested = false; ///< while a canvas_rest lives
     QTimer m_settle;
 };
 

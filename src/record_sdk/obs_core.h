@@ -27,10 +27,10 @@ private:
     bool m_resting = false; ///< while a canvas_rest that began after it lives
 };
 
-/// While it lives, the canvas is drawn for none of the holds that there were when it began: a recording that takes the
-/// screen's pixels straight leaves the canvas drawn for nobody, and the scene with its monitor stays. The canvas is
-/// then as small as it goes, unless a hold taken since needs it, such as a screenshot of the scene. At its end the
-/// holds count again. Use on the GUI thread, one at a time.
+/// While it lives, the canvas is drawn for none of the holds that there were when it began: a recording that takes its
+/// sources' pixels straight, on a clock of its own, leaves the canvas drawn for nobody, and the scene with its sources
+/// stays. The canvas is then as small as it goes and libobs's clock slow, unless a hold taken since needs them, such as
+/// a screenshot of the scene. At its end the holds count again. Use on the GUI thread, one at a time.
 class canvas_rest
 {
 public:

@@ -1,6 +1,7 @@
 #include "platform/deskmedia/output/intake.h"
 
 #include "platform/deskmedia/audio_encoder.h"
+#include "platform/deskmedia/frame_clock.h"
 #include "platform/deskmedia/module.h"
 
 extern "C" {
@@ -30,14 +31,14 @@ int64_t samples_in(uint64_t ns, uint32_t rate)
     return av_rescale(int64_t(ns), rate, ns_per_second);
 }
 
-/// Waits for libobs to begin a new frame. When it lags, it fills the time until then with repeats of an old picture,
-/// so a recording that ended right now would lack the last thing on the screen.
+/// Waits for the frame clock to begin a new frame. When it lags, it fills the time until then with repeats of an old
+/// picture, so a recording that ended right now would lack the last thing on the screen.
 uint64_t just_before_next_capture(Deadline deadline)
 {
     const uint64_t now = os_gettime_ns();
-    while (obs_get_video_frame_time() <= now && std::chrono::steady_clock::now() < deadline)
+    while (frame_clock::frame_time() <= now && std::chrono::steady_clock::now() < deadline)
         os_sleep_ms(1);
-    return std::max(now + 1, obs_get_video_frame_time()) - 1;
+    return std::max(now + 1, frame_clock::frame_time()) - 1;
 }
 
 FramePtr copy_sound(const audio_data& sound, int first, int count)

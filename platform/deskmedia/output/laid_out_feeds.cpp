@@ -1,5 +1,6 @@
 #include "platform/deskmedia/output/laid_out_feeds.h"
 
+#include "platform/deskmedia/frame_clock.h"
 #include "platform/deskmedia/output/frame_painter.h"
 #include "platform/deskmedia/picture/screen_pictures.h"
 #include "plugins/pushmedia/frame_sink.h"
@@ -9,6 +10,7 @@
 #include <libyuv/planar_functions.h>
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
 #include <utility>
 
@@ -63,8 +65,8 @@ FramePtr laid_out_frame(const FramePool& pool, const FrameSizes& sizes,
     return frame;
 }
 
-/// The windows' feed. Every window source gives its picture in libobs's tick; once each has given the one for this
-/// frame, they are laid out into it.
+/// The windows' feed. At each frame of its clock every window source gives its newest picture, and they are laid out
+/// into the frame.
 class WindowsFeed final : public PictureFeed
 {
 public:
@@ -74,7 +76,6 @@ public:
         , m_pool(sizes.width, sizes.height, processor_coding.matrix, processor_coding.range)
         , m_sinks(m_windows.size())
         , m_pictures(m_windows.size())
-        , m_given(m_windows.size())
     {
         for (size_t i = 0; i < m_sinks.size(); ++i)
             m_sinks[i] = {this, i};
@@ -90,12 +91,14 @@ public:
         for (size_t i = 0; i < m_windows.size(); ++i)
             call_sink_procedure(m_windows[i].source.get(), add_sink_procedure, &m_sinks[i]);
         m_started = true;
+        m_clock.start([this](uint64_t time) { give_frame(time); });
     }
 
     void stop() override
     {
         if (!std::exchange(m_started, false))
             return;
+        m_clock.stop();
         for (size_t i = 0; i < m_windows.size(); ++i)
             call_sink_procedure(m_windows[i].source.get(), remove_sink_procedure, &m_sinks[i]);
         if (m_late_frames) {
@@ -109,7 +112,7 @@ private:
     struct Sink final : ScreenPictureSink {
         Sink() = default;
         Sink(WindowsFeed* feed, size_t index) : feed(feed), index(index) {}
-        void take(const ScreenPicture& picture) override { feed->take(index, picture); }
+        void take(const ScreenPicture& picture) override { feed->m_pictures[index] = picture; }
         WindowsFeed* feed = nullptr;
         size_t index = 0;
     };
@@ -127,32 +130,14 @@ private:
         }
     };
 
-    // On libobs's graphics thread, as every source's tick is.
-    void take(size_t index, const ScreenPicture& picture)
+    // On the clock's thread, as everything below.
+    void give_frame(uint64_t time)
     {
-        const uint64_t time = obs_get_video_frame_time();
-        if (m_given_count > 0 && time != m_time) {
-            // A window gave nothing for the frame before, whose pictures have changed since: it repeats the one before
-            // it.
-            m_receiver(m_time, [this] { return repeat(true); });
-            forget_given();
+        for (size_t i = 0; i < m_windows.size(); ++i) {
+            m_pictures[i] = {};
+            call_sink_procedure(m_windows[i].source.get(), give_picture_procedure, &m_sinks[i]);
         }
-        m_time = time;
-        m_pictures[index] = picture;
-        if (!m_given[index]) {
-            m_given[index] = true;
-            ++m_given_count;
-        }
-        if (m_given_count < m_windows.size())
-            return;
         m_receiver(time, [this] { return make(); });
-        forget_given();
-    }
-
-    void forget_given()
-    {
-        std::fill(m_given.begin(), m_given.end(), false);
-        m_given_count = 0;
     }
 
     FramePtr repeat(bool late)
@@ -212,12 +197,10 @@ private:
     std::vector<Sink> m_sinks;
     Receiver m_receiver;
     bool m_started = false;
+    OwnFrameClock m_clock;
 
-    // For the graphics thread.
-    std::vector<ScreenPicture> m_pictures; ///< Each window's latest, valid until its source's next tick.
-    std::vector<bool> m_given;             ///< For the frame of m_time.
-    size_t m_given_count = 0;
-    uint64_t m_time = 0;
+    // For the clock's thread.
+    std::vector<ScreenPicture> m_pictures; ///< Each window's for this frame, valid until the next.
     int64_t m_frames = 0;
     int64_t m_late_frames = 0;
     FramePtr m_last;
@@ -227,7 +210,7 @@ private:
 };
 
 /// Converts a part of a camera's frame, where its format is one that a camera plug-in delivers; false for another.
-bool convert_camera_part(const obs_source_frame& frame, const Planes& target, const Rect& part)
+bool convert_camera_part(const obs_source_frame2& frame, const Planes& target, const Rect& part)
 {
     const auto at = [&](int plane, int x_bytes, int y) {
         return frame.data[plane] + size_t(y) * frame.linesize[plane] + x_bytes;
@@ -243,7 +226,7 @@ bool convert_camera_part(const obs_source_frame& frame, const Planes& target, co
         return libyuv::ARGBToI420(at(0, part.x * 4, part.y), stride, target.y, target.y_stride, target.u,
                                   target.u_stride, target.v, target.v_stride, part.width, part.height) == 0;
     case VIDEO_FORMAT_I420: {
-        if (frame.full_range)
+        if (frame.range == VIDEO_RANGE_FULL)
             return false;
         // A part at an odd place takes the colour samples of the pixel pair that it begins in.
         const int chroma_width = (part.width + 1) / 2;
@@ -256,7 +239,7 @@ bool convert_camera_part(const obs_source_frame& frame, const Planes& target, co
         return true;
     }
     case VIDEO_FORMAT_NV12: {
-        if (frame.full_range)
+        if (frame.range == VIDEO_RANGE_FULL)
             return false;
         const int chroma_width = (part.width + 1) / 2;
         const int chroma_height = (part.height + 1) / 2;
@@ -270,7 +253,8 @@ bool convert_camera_part(const obs_source_frame& frame, const Planes& target, co
     }
 }
 
-/// The camera's feed. The camera plug-in hands over the frame that libobs chose for each tick, if a new one came.
+/// The camera's feed. Each frame that the camera plug-in is given is laid out as it comes, on the camera's thread, and
+/// each frame of the feed's clock takes the newest.
 class CameraFeed final : public PictureFeed
 {
 public:
@@ -288,49 +272,73 @@ public:
     void start(Receiver receiver) override
     {
         m_receiver = std::move(receiver);
+        m_newest = shown_frame();
         pushmedia::call_sink_procedure(m_camera.source.get(), pushmedia::add_sink_procedure, &CameraFeed::take_frame,
                                        this);
         m_started = true;
+        m_clock.start([this](uint64_t time) {
+            // Without a new frame, as between two of a camera slower than the recording, the picture stays.
+            m_receiver(time, [this] {
+                const std::lock_guard lock(m_newest_mutex);
+                return m_newest ? FramePtr(av_frame_clone(m_newest.get())) : FramePtr();
+            });
+        });
     }
 
     void stop() override
     {
         if (!std::exchange(m_started, false))
             return;
+        m_clock.stop();
         pushmedia::call_sink_procedure(m_camera.source.get(), pushmedia::remove_sink_procedure, &CameraFeed::take_frame,
                                        this);
     }
 
 private:
-    static void take_frame(void* self, const obs_source_frame* frame)
+    static void take_frame(void* self, const obs_source_frame2* frame)
     {
         auto* feed = static_cast<CameraFeed*>(self);
-        feed->m_receiver(obs_get_video_frame_time(), [&] { return feed->make(frame); });
+        if (FramePtr picture = feed->make(*frame)) {
+            const std::lock_guard lock(feed->m_newest_mutex);
+            feed->m_newest = std::move(picture);
+        }
     }
 
-    // On libobs's graphics thread.
-    FramePtr make(const obs_source_frame* camera)
+    /// The picture of the frame that the source shows now; black while it shows none.
+    FramePtr shown_frame()
     {
-        // Without a new frame, as between two of a camera slower than the recording, the picture stays.
-        if (!camera && m_last)
-            return FramePtr(av_frame_clone(m_last.get()));
-        std::optional<Placement> placement;
-        if (camera)
-            placement = placement_of(m_camera.item.get(), int(camera->width), int(camera->height), m_sizes);
-        FramePtr frame =
-            laid_out_frame(m_pool, m_sizes, {placement}, [&](size_t, const Planes& planes, const Placement& place) {
-                m_painter.paint(planes, place, [&](const Planes& target, const Rect& part) {
-                    if (!convert_camera_part(*camera, target, part)) {
-                        target.fill_black(part.width, part.height);
-                        if (!std::exchange(m_told_of_format, true))
-                            blog(LOG_WARNING, "[deskmedia] the camera's frames (format %d) cannot be converted here",
-                                 int(camera->format));
-                    }
-                });
+        obs_source_t* source = m_camera.source.get();
+        FramePtr frame;
+        if (obs_source_frame* shown = obs_source_get_frame(source)) {
+            obs_source_frame2 camera = {};
+            std::copy(std::begin(shown->data), std::end(shown->data), std::begin(camera.data));
+            std::copy(std::begin(shown->linesize), std::end(shown->linesize), std::begin(camera.linesize));
+            camera.width = shown->width;
+            camera.height = shown->height;
+            camera.format = shown->format;
+            camera.range = shown->full_range ? VIDEO_RANGE_FULL : VIDEO_RANGE_PARTIAL;
+            frame = make(camera);
+            obs_source_release_frame(source, shown);
+        }
+        return frame ? std::move(frame)
+                     : laid_out_frame(m_pool, m_sizes, {}, [](size_t, const Planes&, const Placement&) {});
+    }
+
+    // On the camera's thread, but for the first.
+    FramePtr make(const obs_source_frame2& camera)
+    {
+        const std::optional<Placement> placement =
+            placement_of(m_camera.item.get(), int(camera.width), int(camera.height), m_sizes);
+        return laid_out_frame(m_pool, m_sizes, {placement}, [&](size_t, const Planes& planes, const Placement& place) {
+            m_painter.paint(planes, place, [&](const Planes& target, const Rect& part) {
+                if (!convert_camera_part(camera, target, part)) {
+                    target.fill_black(part.width, part.height);
+                    if (!std::exchange(m_told_of_format, true))
+                        blog(LOG_WARNING, "[deskmedia] the camera's frames (format %d) cannot be converted here",
+                             int(camera.format));
+                }
             });
-        if (frame)
-            m_last.reset(av_frame_clone(frame.get()));
-        return frame;
+        });
     }
 
     const HeldItem m_camera;
@@ -338,9 +346,12 @@ private:
     const FramePool m_pool;
     Receiver m_receiver;
     bool m_started = false;
+    OwnFrameClock m_clock;
 
-    // For the graphics thread.
-    FramePtr m_last;
+    std::mutex m_newest_mutex;
+    FramePtr m_newest; ///< Guarded by the mutex.
+
+    // For the camera's thread.
     FramePainter m_painter;
     bool m_told_of_format = false;
 };

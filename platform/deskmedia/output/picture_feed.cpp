@@ -1,6 +1,7 @@
 #include "platform/deskmedia/output/picture_feed.h"
 
 #include "platform/deskmedia/deskmedia.h"
+#include "platform/deskmedia/frame_clock.h"
 #include "platform/deskmedia/module.h"
 #include "platform/deskmedia/output/frame_painter.h"
 #include "platform/deskmedia/output/laid_out_feeds.h"
@@ -259,8 +260,10 @@ private:
     const FramePool m_pool;
     Receiver m_receiver;
     bool m_started = false;
+    OwnFrameClock m_clock;
 
-    // For the graphics thread.
+    // For the clock's thread.
+    uint64_t m_time = 0;
     int64_t m_frames = 0;
     int64_t m_late_frames = 0;
     FramePtr m_last;
@@ -288,12 +291,17 @@ void ScreenFeed::start(Receiver receiver)
     m_receiver = std::move(receiver);
     call_sink_procedure(m_screen.source.get(), add_sink_procedure, this);
     m_started = true;
+    m_clock.start([this](uint64_t time) {
+        m_time = time;
+        call_sink_procedure(m_screen.source.get(), give_picture_procedure, this);
+    });
 }
 
 void ScreenFeed::stop()
 {
     if (!std::exchange(m_started, false))
         return;
+    m_clock.stop();
     call_sink_procedure(m_screen.source.get(), remove_sink_procedure, this);
     if (m_late_frames) {
         blog(LOG_INFO, "[deskmedia] %lld of %lld frames repeat the picture before: the screen's was not read in time",
@@ -303,8 +311,7 @@ void ScreenFeed::stop()
 
 void ScreenFeed::take(const ScreenPicture& picture)
 {
-    // The source takes its picture in libobs's tick, for the frame of this time.
-    m_receiver(obs_get_video_frame_time(), [&] { return make(picture); });
+    m_receiver(m_time, [&] { return make(picture); });
 }
 
 FramePtr ScreenFeed::make(const ScreenPicture& picture)

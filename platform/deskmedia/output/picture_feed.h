@@ -8,14 +8,15 @@
 
 namespace deskmedia {
 
-/// Where the pictures of a recording come from, as I420 frames of one size, one for each frame of libobs's clock.
-/// Either from libobs's canvas, converted by libobs; or, where drawing that canvas would only copy the screen on a
-/// software renderer, from the screen source's own pixels, converted on the processor.
+/// Where the pictures of a recording come from, as I420 frames of one size, one for each frame of the frame clock.
+/// Either from libobs's canvas, converted by libobs, on libobs's clock; or, where drawing that canvas would only copy
+/// the sources' pictures on a software renderer, from the screen's, the windows' or the camera's own pixels, converted
+/// on the processor, on a clock of the feed's own.
 class PictureFeed
 {
 public:
     /// Receives a frame's time and a way to make its picture, which holds only during the call. Called on a libobs
-    /// thread.
+    /// thread or on the feed's clock's.
     using Receiver = std::function<void(uint64_t time, const std::function<FramePtr()>& make_picture)>;
 
     /// The colour coding of the pictures, for the file to be tagged with.
@@ -31,7 +32,8 @@ public:
 
     virtual Coding coding() const = 0;
 
-    /// Whether the pictures come through libobs's canvas. Otherwise the canvas is drawn for nobody.
+    /// Whether the pictures come through libobs's canvas. Otherwise the canvas is drawn for nobody, and libobs's clock
+    /// may go slowly.
     virtual bool draws_on_canvas() const = 0;
 
     virtual void start(Receiver receiver) = 0;

@@ -21,9 +21,15 @@ void draw(gs_texture_t* texture, obs_base_effect effect_type, const Rect& part)
 
 void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer)
 {
-    const std::shared_ptr<const PictureReader::Shot> shot = reader.latest();
+    std::shared_ptr<const PictureReader::Shot> shot = reader.latest();
     if (!shot)
         return;
+    // A view that begins while there is nothing to show, as a window minimised or closed when a recording begins,
+    // takes the last picture that there was.
+    if (!m_shot && shot->place.empty()) {
+        if (std::shared_ptr<const PictureReader::Shot> shown = reader.latest_shown())
+            shot = std::move(shown);
+    }
     if (m_pixels) {
         ++m_frames;
         m_late = shot->frame_time < frame_time;

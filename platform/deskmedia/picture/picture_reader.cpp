@@ -1,5 +1,7 @@
 #include "platform/deskmedia/picture/picture_reader.h"
 
+#include "platform/deskmedia/frame_clock.h"
+
 #include <obs.h>
 #include <util/platform.h>
 
@@ -20,8 +22,9 @@ constexpr size_t durations_kept = 24;
 /// However little time there is between pictures, the grabber asks what it must this often.
 constexpr uint64_t longest_without_look = 1000 * ns_per_ms;
 
-/// The one being read, the newest finished one, and the one that libobs's tick still shows.
-constexpr size_t images_in_use = 3;
+/// The one being read, the newest finished one, the one that libobs's tick still shows, and the one that a recording
+/// that takes the pictures straight still holds.
+constexpr size_t images_in_use = 4;
 
 } // namespace
 
@@ -47,6 +50,12 @@ std::shared_ptr<const PictureReader::Shot> PictureReader::latest() const
     return m_latest;
 }
 
+std::shared_ptr<const PictureReader::Shot> PictureReader::latest_shown() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_shown;
+}
+
 void PictureReader::wait_for_first(std::chrono::milliseconds longest) const
 {
     std::unique_lock lock(m_mutex);
@@ -56,12 +65,12 @@ void PictureReader::wait_for_first(std::chrono::milliseconds longest) const
 std::pair<uint64_t, uint64_t> PictureReader::next_frame() const
 {
     // Not from obs_get_video(): the program resets libobs's video while recordings run, which frees that.
-    const uint64_t frame_interval = obs_get_frame_interval_ns();
+    const uint64_t frame_interval = frame_clock::interval();
     const uint64_t interval = frame_interval ? frame_interval : usual_frame_interval;
     const uint64_t slowest = m_durations.empty() ? 0 : *std::max_element(m_durations.begin(), m_durations.end());
     const uint64_t lead = std::min(interval, slowest + safety_margin);
     const uint64_t now = os_gettime_ns();
-    uint64_t frame = obs_get_video_frame_time();
+    uint64_t frame = frame_clock::frame_time();
     if (frame < now + lead)
         frame += ((now + lead - frame) / interval + 1) * interval;
     return {frame, frame - lead};
@@ -117,6 +126,8 @@ void PictureReader::run(const MakeGrabber& make_grabber)
         previous = *shot;
         {
             const std::lock_guard lock(m_mutex);
+            if (shot->image && !shot->place.empty())
+                m_shown = shot;
             m_latest = std::move(shot);
         }
         m_published.notify_all();
@@ -133,6 +144,7 @@ void PictureReader::run(const MakeGrabber& make_grabber)
     {
         const std::lock_guard lock(m_mutex);
         m_latest.reset();
+        m_shown.reset();
     }
     previous = {};
     m_images.clear(); // While the grabber's connection is still there.

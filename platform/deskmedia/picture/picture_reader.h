@@ -11,9 +11,9 @@
 
 namespace deskmedia {
 
-/// Reads a grabber's pictures on a thread of its own, once for each frame of libobs's clock, just early enough for the
-/// picture to be there when libobs's tick for that frame asks. The tick never waits for the X server: it takes the
-/// newest picture that is finished.
+/// Reads a grabber's pictures on a thread of its own, once for each frame of the frame clock, just early enough for the
+/// picture to be there when the frame asks for it. The frame never waits for the X server: it takes the newest picture
+/// that is finished.
 class PictureReader
 {
 public:
@@ -28,7 +28,7 @@ public:
         Rect pointer_size;
         Rect pointer_place; ///< Within the picture; empty when no pointer is shown.
 
-        uint64_t frame_time = 0; ///< The frame of libobs's clock that it was read for.
+        uint64_t frame_time = 0; ///< The frame of the frame clock that it was read for.
     };
 
     using MakeGrabber = std::function<std::unique_ptr<Grabber>()>;
@@ -43,6 +43,10 @@ public:
 
     /// The newest shot; null before the first. Its image must be let go before the reader ends.
     std::shared_ptr<const Shot> latest() const;
+
+    /// The newest shot that showed something, as a window's last picture before it was minimised or closed; null
+    /// before the first. Its image must be let go before the reader ends.
+    std::shared_ptr<const Shot> latest_shown() const;
 
     /// Waits for the first shot, for at most this long: once, as a source begins to show, so that its first frame is
     /// not empty.
@@ -62,11 +66,12 @@ private:
     mutable std::condition_variable m_published;
     bool m_stopping = false;              ///< Guarded by the mutex.
     std::shared_ptr<const Shot> m_latest; ///< Guarded by the mutex.
+    std::shared_ptr<const Shot> m_shown;  ///< Guarded by the mutex.
 
     // For the reader's thread.
     std::vector<std::shared_ptr<Image>> m_images; ///< Each is free while nobody else holds it.
     std::deque<uint64_t> m_durations;             ///< Of the latest reads, in nanoseconds.
-    uint64_t m_last_look = 0;                     ///< When the grabber last asked, on libobs's clock.
+    uint64_t m_last_look = 0;                     ///< When the grabber last asked.
     uint32_t m_pointer_image_serial = 0;
     std::shared_ptr<const std::vector<uint32_t>> m_pointer;
     Rect m_pointer_size;

@@ -1,11 +1,14 @@
 #include "platform/deskmedia/deskmedia.h"
+#include "platform/deskmedia/frame_clock.h"
 #include "platform/deskmedia/module.h"
 #include "platform/deskmedia/picture/capture_view.h"
 #include "platform/deskmedia/picture/screen_grabber.h"
 #include "platform/deskmedia/picture/window_grabber.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 
 namespace deskmedia {
@@ -79,7 +82,8 @@ struct WindowKind {
 };
 
 /// A source that reads from the X server for as long as a scene shows it, on a reader's thread. libobs calls update(),
-/// tick() and render() on its graphics thread, and the tick only takes what the reader has read.
+/// tick() and render() on its graphics thread, and the tick only takes what the reader has read. A sink is given the
+/// reader's newest picture on its own feed's thread, through a view of its own.
 template <typename Kind>
 class CaptureSource
 {
@@ -94,6 +98,8 @@ public:
                          callback<&CaptureSource::add_sink>, this);
         proc_handler_add(procedures, (std::string("void ") + remove_sink_procedure + argument).c_str(),
                          callback<&CaptureSource::remove_sink>, this);
+        proc_handler_add(procedures, (std::string("void ") + give_picture_procedure + argument).c_str(),
+                         callback<&CaptureSource::give_picture>, this);
     }
 
     void update(obs_data_t* settings)
@@ -112,21 +118,20 @@ public:
         if (!obs_source_showing(m_source)) {
             if (m_reader)
                 release();
-        } else {
-            if (!m_reader) {
+            return;
+        }
+        if (!m_reader) {
+            {
+                const std::lock_guard lock(m_sinks_mutex);
                 m_reader.emplace([chosen = *m_chosen] { return std::make_unique<typename Kind::Reader>(chosen); },
                                  m_with_pointer);
-                // Only as it begins to show, as a reading in the tick did: a recording may start at once.
-                m_reader->wait_for_first(first_picture_wait);
             }
-            m_view.refresh(*m_reader, obs_get_video_frame_time(), m_with_pointer);
+            m_reader_made.notify_all();
+            // Only as it begins to show, as a reading in the tick did: a recording may start at once.
+            m_reader->wait_for_first(first_picture_wait);
         }
-        const std::lock_guard lock(m_sinks_mutex);
-        if (m_sinks.empty())
-            return;
-        const ScreenPicture picture = m_view.picture();
-        for (ScreenPictureSink* sink : m_sinks)
-            sink->take(picture);
+        // The reader reads for the frames of the recording's clock when that is not libobs's.
+        m_view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer);
     }
 
     void render(gs_effect_t*)
@@ -151,19 +156,54 @@ public:
     }
 
 private:
+    struct Sink {
+        ScreenPictureSink* sink;
+        std::unique_ptr<CaptureView> view; ///< Never drawn: it only holds what the sink was given.
+        bool waited = false;               ///< for the reader's first picture since the view began or was reset
+    };
+
+    static ScreenPictureSink* sink_of(calldata_t* arguments)
+    {
+        return static_cast<ScreenPictureSink*>(calldata_ptr(arguments, sink_argument));
+    }
+
     void add_sink(calldata_t* arguments)
     {
         const std::lock_guard lock(m_sinks_mutex);
-        m_sinks.push_back(static_cast<ScreenPictureSink*>(calldata_ptr(arguments, sink_argument)));
+        auto view = std::make_unique<CaptureView>(Kind::alpha);
+        view->reset({0, 0, int(m_view.width()), int(m_view.height())});
+        m_sinks.push_back({sink_of(arguments), std::move(view)});
         m_sink_count = m_sinks.size();
     }
 
     void remove_sink(calldata_t* arguments)
     {
-        const auto* sink = static_cast<ScreenPictureSink*>(calldata_ptr(arguments, sink_argument));
+        const ScreenPictureSink* sink = sink_of(arguments);
         const std::lock_guard lock(m_sinks_mutex);
-        m_sinks.erase(std::remove(m_sinks.begin(), m_sinks.end(), sink), m_sinks.end());
+        m_sinks.erase(std::remove_if(m_sinks.begin(), m_sinks.end(), [&](const Sink& s) { return s.sink == sink; }),
+                      m_sinks.end());
         m_sink_count = m_sinks.size();
+    }
+
+    void give_picture(calldata_t* arguments)
+    {
+        const ScreenPictureSink* wanted = sink_of(arguments);
+        std::unique_lock lock(m_sinks_mutex);
+        const auto found =
+            std::find_if(m_sinks.begin(), m_sinks.end(), [&](const Sink& s) { return s.sink == wanted; });
+        if (found == m_sinks.end())
+            return;
+        CaptureView& view = *found->view;
+        if (!std::exchange(found->waited, true)) {
+            // The first picture of a recording, or the first since the source began to read anew, as after a change of
+            // its settings: the tick makes the reader, and the frame waits for it as the tick does.
+            m_reader_made.wait_for(lock, first_picture_wait, [this] { return m_reader.has_value(); });
+            if (m_reader)
+                m_reader->wait_for_first(first_picture_wait);
+        }
+        if (m_reader)
+            view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer);
+        found->sink->take(view.picture());
     }
 
     void release()
@@ -173,18 +213,25 @@ private:
                  Kind::display_name, static_cast<unsigned long long>(m_view.late_frames()),
                  static_cast<unsigned long long>(m_view.frames()));
         }
-        // The view holds the reader's pixels.
-        m_view.reset(Kind::size_of(*m_chosen));
+        // The views hold the reader's pixels.
+        const Rect size = Kind::size_of(*m_chosen);
+        m_view.reset(size);
+        const std::lock_guard lock(m_sinks_mutex);
+        for (Sink& sink : m_sinks) {
+            sink.view->reset(size);
+            sink.waited = false;
+        }
         m_reader.reset();
     }
 
     obs_source_t* const m_source;
     std::optional<uint32_t> m_chosen;
-    bool m_with_pointer = true;
-    std::optional<PictureReader> m_reader;
-    CaptureView m_view{Kind::alpha}; ///< Holds the reader's pixels, so it goes first.
+    std::atomic<bool> m_with_pointer = true;
+    std::optional<PictureReader> m_reader; ///< Made and ended under the sinks' mutex.
+    CaptureView m_view{Kind::alpha};       ///< Holds the reader's pixels, so it goes first.
     std::mutex m_sinks_mutex;
-    std::vector<ScreenPictureSink*> m_sinks; ///< Guarded by the mutex.
+    std::condition_variable m_reader_made;
+    std::vector<Sink> m_sinks; ///< Guarded by the mutex.
     std::atomic<size_t> m_sink_count = 0;
 };
 

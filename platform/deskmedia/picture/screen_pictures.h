@@ -9,7 +9,7 @@
 namespace deskmedia {
 
 /// A screen source's picture of one frame, for whoever takes its pixels as they are read instead of from libobs's
-/// canvas. Valid only during ScreenPictureSink::take().
+/// canvas.
 struct ScreenPicture {
     const uint8_t* pixels = nullptr; ///< Premultiplied BGRA rows without padding; null while there is none.
     int width = 0;
@@ -24,7 +24,7 @@ struct ScreenPicture {
     bool late = false;
 };
 
-/// Takes a screen source's pictures, one per frame of libobs's clock, on libobs's graphics thread.
+/// Takes a screen source's pictures, one for each time that its feed asks the source for one.
 class ScreenPictureSink
 {
 public:
@@ -34,11 +34,14 @@ protected:
     ~ScreenPictureSink() = default;
 };
 
-/// The screen source's procedures that add and remove a sink; their one argument is the sink's address. While a sink
-/// is added, the source is no longer drawn into libobs's canvas, unless libobs converts that canvas for someone.
-/// Once the removal returns, the sink is not called and never will be.
+/// The screen source's procedures that add and remove a sink, and that give an added sink the source's newest picture
+/// for the frame clock's frame, on the caller's thread; their one argument is the sink's address. While a sink is
+/// added, the source is no longer drawn into libobs's canvas, unless libobs converts that canvas for someone. Once the
+/// removal returns, the sink is not called and never will be. A picture stays valid until the sink is given the next
+/// one or removed.
 inline constexpr char add_sink_procedure[] = "add_picture_sink";
 inline constexpr char remove_sink_procedure[] = "remove_picture_sink";
+inline constexpr char give_picture_procedure[] = "give_picture";
 inline constexpr char sink_argument[] = "sink";
 
 inline void call_sink_procedure(obs_source_t* source, const char* procedure, ScreenPictureSink* sink)

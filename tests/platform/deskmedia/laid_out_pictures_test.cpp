@@ -22,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace deskmedia;
@@ -104,7 +105,7 @@ double psnr(const QImage& a, const QImage& b)
     return 10 * std::log10(255.0 * 255.0 / std::max(mean, 1e-9));
 }
 
-/// Pushes colour bars into a camera source at 30 frames a second for as long as it lives.
+/// Pushes colour bars into a camera source at 30 frames a second for as long as it lives, as the program's camera does.
 class pushed_camera
 {
 public:
@@ -128,7 +129,7 @@ public:
                 frame.format = VIDEO_FORMAT_RGBA;
                 frame.range = VIDEO_RANGE_FULL;
                 frame.timestamp = os_gettime_ns();
-                obs_source_output_video2(m_source, &frame);
+                pushmedia::push_frame(m_source, &frame);
                 m_mutex.unlock();
                 std::this_thread::sleep_for(std::chrono::milliseconds(33));
             }
@@ -338,6 +339,52 @@ TEST_F(laid_out_pictures, the_scene_is_not_drawn_while_the_sources_pictures_are_
     EXPECT_TRUE(similar(file.finish().last_frame.pixelColor(160, 120), grass));
     const OBSSourceAutoRelease back = obs_get_output_source(0);
     EXPECT_EQ(back.Get(), shown);
+}
+
+// The program lets libobs's clock go slowly while nothing draws its canvas: a recording of a window, a camera or the
+// screen keeps its own rate and every change of its picture all the same.
+TEST_F(laid_out_pictures, a_window_a_camera_or_the_screen_keeps_its_rate_and_its_changes_while_libobs_ticks_slowly)
+{
+    patch window({0, 0, 200, 200}, sky);
+    window.appear();
+    for (const char* kind : {windows_straight, camera_straight, screen_straight}) {
+        SCOPED_TRACE(kind);
+        new_scene();
+        std::optional<pushed_camera> camera;
+        if (kind == camera_straight)
+            camera.emplace(obs_sceneitem_get_source(add_camera()), QSize(200, 200));
+        else if (kind == windows_straight)
+            add_window(window);
+        else
+            add(id::monitor_capture, {{key::capture_cursor, false}});
+        const auto paint = [&](QColor colour) { camera ? camera->set_colour(colour) : window.set_colour(colour); };
+        paint(sky);
+        run_events_for(300);
+
+        recorder file(folder.filePath(QString(kind) + "_slow_clock.mp4"));
+        ASSERT_TRUE(file.start());
+        EXPECT_EQ(latest_path(), expected_path(kind));
+        ASSERT_EQ(reset_video(2), OBS_VIDEO_SUCCESS);
+        const auto back_to_30 = qScopeGuard([] { reset_video(30); });
+        // Ten changes a second for two seconds.
+        QElapsedTimer clock;
+        clock.start();
+        for (int change = 1; change <= 20; ++change) {
+            paint(change % 2 ? grass : sky);
+            run_events_for(100);
+        }
+        const double seconds = clock.elapsed() / 1000.0;
+        int changes = 0;
+        bool was_grass = false;
+        const media recording = file.finish([&](const QImage& frame, double) {
+            const bool is_grass = similar(frame.pixelColor(100, 100), grass, 40);
+            changes += is_grass != was_grass;
+            was_grass = is_grass;
+        });
+        expect_constant_rate(recording);
+        EXPECT_GE(double(recording.frame_times.size()), (seconds + 0.2) * 30 * 0.9);
+        EXPECT_GE(changes, 16);
+    }
 }
 
 // Placed, scaled, cropped and stretched as the chooser leaves them, on a canvas that is scaled to the output or not,

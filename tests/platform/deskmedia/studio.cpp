@@ -79,13 +79,11 @@ media recorder::finish(const frame_visitor& visit)
     return read_media(path, visit);
 }
 
-void studio::SetUpTestSuite()
+int studio::reset_video(uint32_t fps)
 {
-    base_set_log_handler(log_problems, nullptr);
-    ASSERT_TRUE(deskmedia::start_libobs());
     obs_video_info video = {};
     video.graphics_module = deskmedia::graphics_module;
-    video.fps_num = 30;
+    video.fps_num = fps;
     video.fps_den = 1;
     video.base_width = video.output_width = canvas.width();
     video.base_height = video.output_height = canvas.height();
@@ -93,7 +91,14 @@ void studio::SetUpTestSuite()
     video.gpu_conversion = true;
     video.colorspace = VIDEO_CS_709;
     video.range = VIDEO_RANGE_PARTIAL;
-    ASSERT_EQ(obs_reset_video(&video), OBS_VIDEO_SUCCESS);
+    return obs_reset_video(&video);
+}
+
+void studio::SetUpTestSuite()
+{
+    base_set_log_handler(log_problems, nullptr);
+    ASSERT_TRUE(deskmedia::start_libobs());
+    ASSERT_EQ(reset_video(30), OBS_VIDEO_SUCCESS);
     const obs_audio_info audio = {48000, SPEAKERS_STEREO};
     ASSERT_TRUE(obs_reset_audio(&audio));
     ASSERT_TRUE(deskmedia::load_modules(platform::program_folder().toStdString()));

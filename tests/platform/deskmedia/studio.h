@@ -66,6 +66,9 @@ public:
 protected:
     static constexpr QSize canvas = {640, 480};
 
+    /// Gives libobs the canvas at a rate, as the suite begins at 30 fps; answers obs_reset_video()'s result.
+    static int reset_video(uint32_t fps);
+
     void SetUp() override;
     void TearDown() override;
 

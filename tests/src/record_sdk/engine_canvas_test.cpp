@@ -176,12 +176,18 @@ TEST_F(engine_canvas, rests_while_a_recording_takes_the_screen_straight_yet_a_sc
     clock.start();
     ASSERT_TRUE(engine.start_record(quality_1080p, bitrate_kbps, video));
     EXPECT_TRUE(idles_small());
+    // libobs's clock goes slowly too, while the recording keeps its own.
+    const auto ticks_slowly = [] {
+        return wait_until([] { return obs_get_frame_interval_ns() >= 400'000'000; }, 5000);
+    };
+    EXPECT_TRUE(ticks_slowly());
 
     const QString shot = folder.filePath("during.png");
     engine.take_screenshot(shot);
     ASSERT_TRUE(wait_until([&] { return QFile::exists(shot); }));
     EXPECT_EQ(QImage(shot).size(), QSize(320, 240));
     EXPECT_TRUE(idles_small());
+    EXPECT_TRUE(ticks_slowly());
     support::run_events_for(500);
 
     // The canvas changed size three times meanwhile: the file has every frame, one interval apart.
@@ -194,4 +200,5 @@ TEST_F(engine_canvas, rests_while_a_recording_takes_the_screen_straight_yet_a_sc
     // The monitor is still in the scene, and gets its canvas back once the file is closed.
     EXPECT_TRUE(wait_until([&] { return base() == QSize(320, 240); }, 5000));
     EXPECT_TRUE(keeps({320, 240}, {320, 240}));
+    EXPECT_EQ(obs_get_frame_interval_ns(), 1'000'000'000U / 24);
 }
