@@ -13,6 +13,8 @@ namespace {
 std::atomic<uint64_t> own_interval = 0;
 std::atomic<uint64_t> own_frame_time = 0;
 
+constexpr uint64_t longest_first_wait = 1'000'000'000;
+
 } // namespace
 
 namespace frame_clock {
@@ -73,9 +75,9 @@ void OwnFrameClock::run(uint64_t first, uint64_t interval)
 {
     os_set_thread_name("deskmedia: frame clock");
     // What the sources were changed for the recording, such as whether the pointer shows, libobs applies in its tick,
-    // at the latest in the one of the first frame: the first picture waits for that tick to end, as long as libobs
-    // keeps up.
-    const uint64_t longest_wait = first + 4 * interval;
+    // at the latest in the one of the first frame: the first picture waits for that tick to end, however late on a
+    // busy machine, unless libobs has stopped.
+    const uint64_t longest_wait = first + longest_first_wait;
     for (;;) {
         std::unique_lock lock(m_mutex);
         if (m_stopping)
