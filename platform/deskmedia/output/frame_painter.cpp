@@ -46,6 +46,48 @@ Rect whole_samples_of(const Rect& place)
     return {left, top, right - left, bottom - top};
 }
 
+/// Sets each value of a plane outside these rectangles, band by band between their top and bottom edges.
+void fill_outside(uint8_t* plane, int stride, int width, int height, const std::vector<Rect>& rectangles, uint8_t value)
+{
+    std::vector<int> edges = {0, height};
+    for (const Rect& r : rectangles) {
+        if (!r.empty()) {
+            edges.push_back(std::clamp(r.y, 0, height));
+            edges.push_back(std::clamp(r.y + r.height, 0, height));
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<int, int>> covered;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band];
+        const int bottom = edges[band + 1];
+        covered.clear();
+        for (const Rect& r : rectangles) {
+            if (!r.empty() && r.y <= top && r.y + r.height >= bottom)
+                covered.emplace_back(std::clamp(r.x, 0, width), std::clamp(r.x + r.width, 0, width));
+        }
+        std::sort(covered.begin(), covered.end());
+        int x = 0;
+        const auto fill_to = [&](int end) {
+            if (end > x)
+                libyuv::SetPlane(plane + size_t(top) * stride + x, stride, end - x, bottom - top, value);
+        };
+        for (const auto& [left, right] : covered) {
+            fill_to(left);
+            x = std::max(x, right);
+        }
+        fill_to(width);
+    }
+}
+
+/// Sets each value of a plane in a rectangle but for the part of it in another.
+void fill_between(uint8_t* plane, int stride, const Rect& outer, const Rect& inner, uint8_t value)
+{
+    fill_outside(plane + size_t(outer.y) * stride + outer.x, stride, outer.width, outer.height,
+                 {inner.moved(-outer.x, -outer.y)}, value);
+}
+
 /// Mixes a colour sample of the frame that a picture covers in part: `covered` of its four pixels are the picture's,
 /// whose mean is `picture`, and the rest keep what lay there.
 uint8_t mixed(uint8_t frame, int picture_sum, int covered)
@@ -142,6 +184,36 @@ void Planes::fill_black(int width, int height) const
                      neutral_chroma);
 }
 
+void Planes::fill_black_around(int width, int height, const std::vector<Rect>& places) const
+{
+    std::vector<Rect> samples;
+    for (const Rect& place : places) {
+        const Rect whole = whole_samples_of(place);
+        samples.push_back({whole.x / 2, whole.y / 2, whole.width / 2, whole.height / 2});
+    }
+    const int chroma_width = (width + 1) / 2;
+    const int chroma_height = (height + 1) / 2;
+    fill_outside(y, y_stride, width, height, places, black_luma);
+    fill_outside(u, u_stride, chroma_width, chroma_height, samples, neutral_chroma);
+    fill_outside(v, v_stride, chroma_width, chroma_height, samples, neutral_chroma);
+}
+
+/// Makes black again the colour samples that painting these places mixed with the black around them: those that a place
+/// touches but does not cover whole.
+void refill_mixed_samples(const Planes& planes, const std::vector<Rect>& places)
+{
+    for (const Rect& place : places) {
+        if (place.empty())
+            continue;
+        const Rect touched = {place.x / 2, place.y / 2, (place.x + place.width + 1) / 2 - place.x / 2,
+                              (place.y + place.height + 1) / 2 - place.y / 2};
+        const Rect whole = whole_samples_of(place);
+        const Rect covered = {whole.x / 2, whole.y / 2, whole.width / 2, whole.height / 2};
+        fill_between(planes.u, planes.u_stride, touched, covered, neutral_chroma);
+        fill_between(planes.v, planes.v_stride, touched, covered, neutral_chroma);
+    }
+}
+
 Planes planes_of(AVFrame& frame)
 {
     return {frame.data[0], frame.data[1], frame.data[2], frame.linesize[0], frame.linesize[1], frame.linesize[2]};
@@ -180,6 +252,20 @@ FramePool::~FramePool()
 
 FramePtr FramePool::make() const
 {
+    FramePtr frame = take();
+    if (frame) {
+        // Whoever takes it may paint anywhere.
+        const std::lock_guard lock(m_grounds_mutex);
+        for (auto& [buffer, places] : m_grounds) {
+            if (buffer == frame->buf[0]->data)
+                places.reset();
+        }
+    }
+    return frame;
+}
+
+FramePtr FramePool::take() const
+{
     FramePtr frame(av_frame_alloc());
     if (!frame || !m_pool)
         return {};
@@ -193,6 +279,26 @@ FramePtr FramePool::make() const
     frame->color_range = m_range;
     av_image_fill_arrays(frame->data, frame->linesize, frame->buf[0]->data, AV_PIX_FMT_YUV420P, m_width, m_height,
                          plane_alignment);
+    return frame;
+}
+
+FramePtr FramePool::make_black_around(const std::vector<Rect>& places) const
+{
+    FramePtr frame = take();
+    if (!frame)
+        return {};
+    const Planes planes = planes_of(*frame);
+    const uint8_t* buffer = frame->buf[0]->data;
+    const std::lock_guard lock(m_grounds_mutex);
+    auto ground = std::find_if(m_grounds.begin(), m_grounds.end(), [&](const auto& g) { return g.first == buffer; });
+    if (ground == m_grounds.end())
+        ground = m_grounds.insert(m_grounds.end(), {buffer, std::nullopt});
+    if (ground->second == places) {
+        refill_mixed_samples(planes, places);
+    } else {
+        planes.fill_black_around(m_width, m_height, places);
+        ground->second = places;
+    }
     return frame;
 }
 

@@ -6,7 +6,9 @@
 #include <obs.h>
 
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace deskmedia {
@@ -39,6 +41,11 @@ struct Planes {
     void convert(const uint8_t* bgra, int stride, int width, int height) const;
 
     void fill_black(int width, int height) const;
+
+    /// Fills black where none of these places lies, as `fill_black` followed by painting them does: every pixel
+    /// outside them, and every colour sample that no one of them covers whole, which painting mixes with what lay
+    /// there. Costs nothing where they cover everything.
+    void fill_black_around(int width, int height, const std::vector<Rect>& places) const;
 };
 
 Planes planes_of(AVFrame& frame);
@@ -69,12 +76,23 @@ public:
     /// Null when there is no memory.
     FramePtr make() const;
 
+    /// A frame black around these places, as `Planes::fill_black_around` leaves it, for them to be painted; null when
+    /// there is no memory. Nobody writes into a frame once it is made, so a buffer that comes back around the same
+    /// places is still black there but for the colour samples that painting mixed, and only those are filled again.
+    FramePtr make_black_around(const std::vector<Rect>& places) const;
+
 private:
+    FramePtr take() const;
+
     const int m_width;
     const int m_height;
     const AVColorSpace m_matrix;
     const AVColorRange m_range;
     AVBufferPool* m_pool = nullptr; ///< Goes with the last frame that holds one of its buffers.
+
+    /// The places that each buffer was last made black around. The pool keeps its buffers until the end.
+    mutable std::mutex m_grounds_mutex;
+    mutable std::vector<std::pair<const uint8_t*, std::optional<std::vector<Rect>>>> m_grounds;
 };
 
 /// How a scene item lays its source out on the canvas: what the chooser left there.

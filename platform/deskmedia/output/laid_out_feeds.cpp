@@ -43,22 +43,25 @@ template <typename Paint>
 FramePtr laid_out_frame(const FramePool& pool, const FrameSizes& sizes,
                         const std::vector<std::optional<Placement>>& placements, const Paint& paint)
 {
-    FramePtr frame = pool.make();
-    if (!frame)
-        return {};
-    const Planes planes = planes_of(*frame);
     const Rect whole = {0, 0, sizes.width, sizes.height};
     // What lies under a placement that covers the whole frame is not seen.
     size_t first = 0;
     for (size_t i = placements.size(); i > 0; --i) {
         if (placements[i - 1] && placements[i - 1]->target == whole) {
-            first = i;
+            first = i - 1;
             break;
         }
     }
-    if (first == 0)
-        planes.fill_black(sizes.width, sizes.height);
-    for (size_t i = first == 0 ? 0 : first - 1; i < placements.size(); ++i) {
+    std::vector<Rect> painted;
+    for (size_t i = first; i < placements.size(); ++i) {
+        if (placements[i])
+            painted.push_back(placements[i]->target);
+    }
+    FramePtr frame = pool.make_black_around(painted);
+    if (!frame)
+        return {};
+    const Planes planes = planes_of(*frame);
+    for (size_t i = first; i < placements.size(); ++i) {
         if (placements[i])
             paint(i, planes, *placements[i]);
     }

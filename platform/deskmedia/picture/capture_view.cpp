@@ -19,7 +19,7 @@ void draw(gs_texture_t* texture, obs_base_effect effect_type, const Rect& part)
 
 } // namespace
 
-void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer)
+void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer, bool counted)
 {
     std::shared_ptr<const PictureReader::Shot> shot = reader.latest();
     if (!shot)
@@ -31,10 +31,12 @@ void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool
             shot = std::move(shown);
     }
     if (m_pixels) {
-        ++m_frames;
         m_late = shot->frame_time < frame_time;
-        m_late_frames += m_late;
+        // The first refresh counted after some that were not may find the reader still reading for another clock.
+        m_frames += counted;
+        m_late_frames += counted && m_counting && m_late;
     }
+    m_counting = counted;
     if (shot->place.empty()) {
         // Nothing to show now: the last picture stays, without a pointer.
         if (!m_pointer_place.empty())
@@ -129,6 +131,7 @@ void CaptureView::reset(const Rect& size)
     m_late = false;
     m_frames = 0;
     m_late_frames = 0;
+    m_counting = false;
     m_width = size.width;
     m_height = size.height;
 }

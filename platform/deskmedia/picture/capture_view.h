@@ -21,8 +21,8 @@ public:
     explicit CaptureView(Alpha alpha) : m_alpha(alpha) {}
 
     /// Takes the reader's newest picture for the frame of this time. The picture goes to the graphics only when it
-    /// is drawn.
-    void refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer);
+    /// is drawn. A refresh for a frame that nobody records from this view is not `counted`.
+    void refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer, bool counted);
     void render();
 
     /// The pixels of the latest refresh, valid until the next.
@@ -31,7 +31,8 @@ public:
     /// Drops the picture, and reports this size until the next one. Before the reader ends.
     void reset(const Rect& size);
 
-    /// How many refreshes had a picture to take, and how many of those found the reader late, with the one before.
+    /// How many counted refreshes had a picture to take, and how many of those found the reader late, with the one
+    /// before.
     uint64_t frames() const { return m_frames; }
     uint64_t late_frames() const { return m_late_frames; }
 
@@ -58,6 +59,7 @@ private:
     bool m_late = false;
     uint64_t m_frames = 0;
     uint64_t m_late_frames = 0;
+    bool m_counting = false; ///< whether the refresh before was counted
 
     std::shared_ptr<const std::vector<uint32_t>> m_pointer_pixels;
     Rect m_pointer_size;

@@ -130,8 +130,9 @@ public:
             // Only as it begins to show, as a reading in the tick did: a recording may start at once.
             m_reader->wait_for_first(first_picture_wait);
         }
-        // The reader reads for the frames of the recording's clock when that is not libobs's.
-        m_view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer);
+        // The reader reads for the frames of the recording's clock when that is not libobs's. While sinks take the
+        // pictures straight, the canvas does not record this view, and the feed counts the late pictures itself.
+        m_view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer, m_sink_count == 0);
     }
 
     void render(gs_effect_t*)
@@ -202,7 +203,7 @@ private:
                 m_reader->wait_for_first(first_picture_wait);
         }
         if (m_reader)
-            view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer);
+            view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer, true);
         found->sink->take(view.picture());
     }
 

@@ -39,6 +39,18 @@ int largest_difference(const uint8_t* a, int a_stride, const uint8_t* b, int b_s
     return largest;
 }
 
+/// Whether two frames of the test's size have the same pixels and colour samples.
+void expect_same_frame(const Planes& frame, const Planes& expected)
+{
+    EXPECT_EQ(largest_difference(frame.y, frame.y_stride, expected.y, expected.y_stride, frame_width, frame_height), 0);
+    EXPECT_EQ(
+        largest_difference(frame.u, frame.u_stride, expected.u, expected.u_stride, frame_width / 2, frame_height / 2),
+        0);
+    EXPECT_EQ(
+        largest_difference(frame.v, frame.v_stride, expected.v, expected.v_stride, frame_width / 2, frame_height / 2),
+        0);
+}
+
 } // namespace
 
 TEST(frame_painter, a_picture_at_an_odd_place_or_of_an_odd_size_has_the_colour_samples_of_the_frame_converted_at_once)
@@ -99,5 +111,95 @@ TEST(frame_painter, a_picture_at_an_odd_place_or_of_an_odd_size_has_the_colour_s
             largest_difference(frame.u, frame.u_stride, expected.u, expected.u_stride, chroma_width, chroma_height), 1);
         EXPECT_LE(
             largest_difference(frame.v, frame.v_stride, expected.v, expected.v_stride, chroma_width, chroma_height), 1);
+    }
+}
+
+TEST(frame_painter, pictures_painted_over_a_frame_black_only_around_them_give_the_frame_painted_over_black)
+{
+    // Each picture is scaled where its part and place differ in size. A frame from the pool holds an older picture.
+    const std::vector<std::vector<Placement>> layouts = {
+        {},
+        {{{0, 0, 40, 30}, {0, 0, 40, 30}, 40, 30}},
+        {{{0, 0, 20, 10}, {5, 7, 20, 10}, 20, 10}},
+        {{{0, 0, 20, 10}, {5, 7, 20, 10}, 20, 10}, {{0, 0, 11, 9}, {25, 7, 11, 9}, 11, 9}},
+        {{{0, 0, 20, 10}, {4, 6, 19, 11}, 20, 10}, {{2, 2, 10, 10}, {13, 3, 15, 15}, 14, 14}},
+        {{{0, 0, 40, 30}, {0, 0, 21, 30}, 40, 30}, {{0, 0, 19, 30}, {21, 0, 19, 30}, 19, 30}},
+        {{{0, 0, 9, 9}, {31, 21, 9, 9}, 9, 9}, {{0, 0, 1, 1}, {0, 0, 1, 1}, 1, 1}, {{0, 0, 3, 2}, {1, 28, 3, 2}, 3, 2}},
+    };
+    std::mt19937 random(11);
+    for (size_t l = 0; l < layouts.size(); ++l) {
+        SCOPED_TRACE(testing::Message() << "layout " << l);
+        const std::vector<Placement>& layout = layouts[l];
+        std::vector<std::vector<uint8_t>> sources;
+        for (const Placement& placement : layout)
+            sources.push_back(random_pixels(placement.source_width, placement.source_height, random));
+        const std::vector<uint8_t> older = random_pixels(frame_width, frame_height, random);
+
+        OwnPlanes expected_planes;
+        OwnPlanes ours;
+        const Planes& expected = expected_planes.sized(frame_width, frame_height);
+        const Planes& frame = ours.sized(frame_width, frame_height);
+        frame.convert(older.data(), frame_width * bytes_per_pixel, frame_width, frame_height);
+        expected.fill_black(frame_width, frame_height);
+        std::vector<Rect> places;
+        for (const Placement& placement : layout)
+            places.push_back(placement.target);
+        frame.fill_black_around(frame_width, frame_height, places);
+
+        FramePainter painter;
+        for (size_t i = 0; i < layout.size(); ++i) {
+            const int source_row = layout[i].source_width * bytes_per_pixel;
+            const auto convert = [&](const Planes& target, const Rect& part) {
+                target.convert(sources[i].data() + size_t(part.y) * source_row + size_t(part.x) * bytes_per_pixel,
+                               source_row, part.width, part.height);
+            };
+            painter.paint(expected, layout[i], convert);
+            painter.paint(frame, layout[i], convert);
+        }
+        expect_same_frame(frame, expected);
+    }
+}
+
+TEST(frame_painter, a_frame_whose_buffer_comes_back_is_black_around_its_places_however_they_were_painted_before)
+{
+    const std::vector<Placement> two = {{{0, 0, 20, 10}, {5, 7, 20, 10}, 20, 10},
+                                        {{2, 2, 10, 10}, {24, 3, 15, 15}, 14, 14}};
+    const std::vector<Placement> moved = {{{0, 0, 20, 10}, {6, 9, 20, 11}, 20, 10}};
+    // The same places again and again, other ones, none, and the first again after a frame that was painted anywhere.
+    const std::vector<const std::vector<Placement>*> frames = {&two, &two, &two, &moved, &two, nullptr, &two, &two};
+    std::mt19937 random(5);
+    FramePool pool(frame_width, frame_height, AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG);
+    for (size_t f = 0; f < frames.size(); ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        // Only one frame at a time, so that the pool gives the same buffer back.
+        if (!frames[f]) {
+            const FramePtr anywhere = pool.make();
+            const Planes planes = planes_of(*anywhere);
+            const std::vector<uint8_t> pixels = random_pixels(frame_width, frame_height, random);
+            planes.convert(pixels.data(), frame_width * bytes_per_pixel, frame_width, frame_height);
+            continue;
+        }
+        const std::vector<Placement>& layout = *frames[f];
+        std::vector<Rect> places;
+        for (const Placement& placement : layout)
+            places.push_back(placement.target);
+        const FramePtr made = pool.make_black_around(places);
+        ASSERT_TRUE(made);
+        const Planes frame = planes_of(*made);
+        OwnPlanes expected_planes;
+        const Planes& expected = expected_planes.sized(frame_width, frame_height);
+        expected.fill_black(frame_width, frame_height);
+        FramePainter painter;
+        for (const Placement& placement : layout) {
+            const std::vector<uint8_t> source = random_pixels(placement.source_width, placement.source_height, random);
+            const int source_row = placement.source_width * bytes_per_pixel;
+            const auto convert = [&](const Planes& target, const Rect& part) {
+                target.convert(source.data() + size_t(part.y) * source_row + size_t(part.x) * bytes_per_pixel,
+                               source_row, part.width, part.height);
+            };
+            painter.paint(expected, placement, convert);
+            painter.paint(frame, placement, convert);
+        }
+        expect_same_frame(frame, expected);
     }
 }

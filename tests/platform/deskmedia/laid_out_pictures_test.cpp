@@ -9,10 +9,12 @@
 #include "tests/support/x11_tools.h"
 
 #include <util/platform.h>
+#include <xcb/xcb.h>
 
 #include <QElapsedTimer>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -384,6 +386,56 @@ TEST_F(laid_out_pictures, a_window_a_camera_or_the_screen_keeps_its_rate_and_its
         expect_constant_rate(recording);
         EXPECT_GE(double(recording.frame_times.size()), (seconds + 0.2) * 30 * 0.9);
         EXPECT_GE(changes, 16);
+    }
+}
+
+// While a recording takes a source's pictures straight, the canvas does not record them: a picture that comes late is
+// counted by the recording, and not again by the source for libobs's ticks, which then draw nothing.
+TEST_F(laid_out_pictures, a_late_picture_is_counted_by_the_recording_alone_while_it_takes_the_pictures_straight)
+{
+    patch window({0, 0, 200, 200}, sky);
+    window.appear();
+    xcb_connection_t* grabber = xcb_connect(nullptr, nullptr);
+    const auto disconnect = qScopeGuard([&] { xcb_disconnect(grabber); });
+    for (const char* kind : {windows_straight, screen_straight}) {
+        SCOPED_TRACE(kind);
+        new_scene();
+        obs_sceneitem_t* item = nullptr;
+        if (kind == windows_straight) {
+            item = add_window(window);
+        } else {
+            // The scene holds the item.
+            const OBSSceneItemAutoRelease found =
+                obs_scene_sceneitem_from_source(scene, add(id::monitor_capture, {{key::capture_cursor, false}}));
+            item = found.Get();
+        }
+        run_events_for(300);
+        const int logged_before = int(logged_lines().size());
+        {
+            recorder file(folder.filePath(QString(kind) + "_late.mp4"));
+            ASSERT_TRUE(file.start());
+            EXPECT_EQ(latest_path(), expected_path(kind));
+            ASSERT_EQ(reset_video(2), OBS_VIDEO_SUCCESS);
+            const auto back_to_30 = qScopeGuard([] { reset_video(30); });
+            run_events_for(300);
+            // The server serves nobody else for a while, and the source's reader waits.
+            xcb_grab_server(grabber);
+            xcb_flush(grabber);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+            xcb_ungrab_server(grabber);
+            xcb_flush(grabber);
+            run_events_for(500);
+            file.finish();
+        }
+        // A tick that finds the source hidden lets its reader go, and the source says what it counted.
+        obs_sceneitem_set_visible(item, false);
+        run_events_for(500);
+        const QString logged = logged_lines().mid(logged_before).join('\n');
+        EXPECT_TRUE(logged.contains(QRegularExpression("frames repeat the picture before: (a window's|the screen's) "
+                                                       "was not read in time")))
+            << qPrintable(logged);
+        EXPECT_FALSE(logged.contains("frames repeat the picture before, which was not read in time"))
+            << qPrintable(logged);
     }
 }
 
