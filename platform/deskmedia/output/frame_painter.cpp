@@ -46,6 +46,13 @@ Rect whole_samples_of(const Rect& place)
     return {left, top, right - left, bottom - top};
 }
 
+/// The colour samples that a place covers whole, in the colour planes' own places.
+Rect samples_covered_by(const Rect& place)
+{
+    const Rect whole = whole_samples_of(place);
+    return {whole.x / 2, whole.y / 2, whole.width / 2, whole.height / 2};
+}
+
 /// Sets each value of a plane outside these rectangles, band by band between their top and bottom edges.
 void fill_outside(uint8_t* plane, int stride, int width, int height, const std::vector<Rect>& rectangles, uint8_t value)
 {
@@ -86,6 +93,21 @@ void fill_between(uint8_t* plane, int stride, const Rect& outer, const Rect& inn
 {
     fill_outside(plane + size_t(outer.y) * stride + outer.x, stride, outer.width, outer.height,
                  {inner.moved(-outer.x, -outer.y)}, value);
+}
+
+/// Makes black again the colour samples that painting these places mixed with the black around them: those that a place
+/// touches but does not cover whole.
+void refill_mixed_samples(const Planes& planes, const std::vector<Rect>& places)
+{
+    for (const Rect& place : places) {
+        if (place.empty())
+            continue;
+        const Rect touched = {place.x / 2, place.y / 2, (place.x + place.width + 1) / 2 - place.x / 2,
+                              (place.y + place.height + 1) / 2 - place.y / 2};
+        const Rect covered = samples_covered_by(place);
+        fill_between(planes.u, planes.u_stride, touched, covered, neutral_chroma);
+        fill_between(planes.v, planes.v_stride, touched, covered, neutral_chroma);
+    }
 }
 
 /// Mixes a colour sample of the frame that a picture covers in part: `covered` of its four pixels are the picture's,
@@ -187,31 +209,13 @@ void Planes::fill_black(int width, int height) const
 void Planes::fill_black_around(int width, int height, const std::vector<Rect>& places) const
 {
     std::vector<Rect> samples;
-    for (const Rect& place : places) {
-        const Rect whole = whole_samples_of(place);
-        samples.push_back({whole.x / 2, whole.y / 2, whole.width / 2, whole.height / 2});
-    }
+    for (const Rect& place : places)
+        samples.push_back(samples_covered_by(place));
     const int chroma_width = (width + 1) / 2;
     const int chroma_height = (height + 1) / 2;
     fill_outside(y, y_stride, width, height, places, black_luma);
     fill_outside(u, u_stride, chroma_width, chroma_height, samples, neutral_chroma);
     fill_outside(v, v_stride, chroma_width, chroma_height, samples, neutral_chroma);
-}
-
-/// Makes black again the colour samples that painting these places mixed with the black around them: those that a place
-/// touches but does not cover whole.
-void refill_mixed_samples(const Planes& planes, const std::vector<Rect>& places)
-{
-    for (const Rect& place : places) {
-        if (place.empty())
-            continue;
-        const Rect touched = {place.x / 2, place.y / 2, (place.x + place.width + 1) / 2 - place.x / 2,
-                              (place.y + place.height + 1) / 2 - place.y / 2};
-        const Rect whole = whole_samples_of(place);
-        const Rect covered = {whole.x / 2, whole.y / 2, whole.width / 2, whole.height / 2};
-        fill_between(planes.u, planes.u_stride, touched, covered, neutral_chroma);
-        fill_between(planes.v, planes.v_stride, touched, covered, neutral_chroma);
-    }
 }
 
 Planes planes_of(AVFrame& frame)
