@@ -595,14 +595,12 @@
         <translation>Let op:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Kies of u één of meer vensters opneemt.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Kies of u één of meer vensters opneemt.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Pas de grootte van het gekozen venster aan door 
-   de stippellijnen in het voorbeeld te slepen.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Pas de grootte van het gekozen venster aan door de stippellijnen in het voorbeeld te slepen.</translation>
     </message>
 </context>
 <context>

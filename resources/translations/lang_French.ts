@@ -595,14 +595,12 @@
         <translation>Remarque&#xa0;:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Choisissez une ou plusieurs fenêtres à enregistrer.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Choisissez une ou plusieurs fenêtres à enregistrer.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Ajustez la taille de la fenêtre choisie en faisant glisser 
-   les pointillés de l&apos;aperçu.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Ajustez la taille de la fenêtre choisie en faisant glisser les pointillés de l&apos;aperçu.</translation>
     </message>
 </context>
 <context>

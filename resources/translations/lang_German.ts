@@ -595,14 +595,12 @@
         <translation>Hinweis:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Wählen Sie ein oder mehrere Fenster zur Aufnahme.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Wählen Sie ein oder mehrere Fenster zur Aufnahme.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Passen Sie die Größe des gewählten Fensters an, indem Sie 
-   die gestrichelten Linien in der Vorschau ziehen.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Passen Sie die Größe des gewählten Fensters an, indem Sie die gestrichelten Linien in der Vorschau ziehen.</translation>
     </message>
 </context>
 <context>

@@ -595,14 +595,12 @@
         <translation>Nota:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Scegli di registrare una o più finestre.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Scegli di registrare una o più finestre.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Regola le dimensioni della finestra scelta trascinando 
-   le linee tratteggiate nell&apos;anteprima.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Regola le dimensioni della finestra scelta trascinando le linee tratteggiate nell&apos;anteprima.</translation>
     </message>
 </context>
 <context>

@@ -595,14 +595,12 @@
         <translation>Uwaga:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Wybierz nagrywanie jednego lub kilku okien.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Wybierz nagrywanie jednego lub kilku okien.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Dopasuj rozmiar wybranego okna, przeciągając 
-   linie przerywane w podglądzie.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Dopasuj rozmiar wybranego okna, przeciągając linie przerywane w podglądzie.</translation>
     </message>
 </context>
 <context>

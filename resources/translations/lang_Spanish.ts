@@ -595,14 +595,12 @@
         <translation>Nota:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Elija grabar una o varias ventanas.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Elija grabar una o varias ventanas.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Ajuste el tamaño de la ventana elegida arrastrando 
-   las líneas discontinuas de la vista previa.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Ajuste el tamaño de la ventana elegida arrastrando las líneas discontinuas de la vista previa.</translation>
     </message>
 </context>
 <context>

@@ -182,7 +182,7 @@ TEST_F(window_chooser, the_note_lies_whole_in_its_place_also_on_a_small_screen)
     const auto* note = chooser.findChild<QWidget*>("choose_empty_tip_widgetClass");
     ASSERT_TRUE(note && note->isVisible());
     const QList<QLabel*> lines = note->findChildren<QLabel*>();
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 5); // the heading, and each point with its number
     for (const QLabel* line : lines) {
         EXPECT_EQ(line->visibleRegion().boundingRect(), line->rect()) << line->text().toStdString();
         EXPECT_GE(line->height(), line->heightForWidth(line->width())) << line->text().toStdString();
