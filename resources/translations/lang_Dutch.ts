@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Standaardapparaat</translation>
+        <translation>Standaard</translation>
     </message>
 </context>
 <context>

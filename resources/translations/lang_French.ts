@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Périphérique par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>

@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Dispositivo predefinito</translation>
+        <translation>Predefinito</translation>
     </message>
 </context>
 <context>

@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Urządzenie domyślne</translation>
+        <translation>Domyślne</translation>
     </message>
 </context>
 <context>

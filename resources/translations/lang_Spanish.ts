@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Dispositivo predeterminado</translation>
+        <translation>Predeterminado</translation>
     </message>
 </context>
 <context>
