@@ -764,22 +764,16 @@
         <translation>Hoe neem ik streamingvideo&apos;s op via URL&apos;s?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Open een streamingsite en kopieer
-een videolink.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Open een streamingsite en kopieer een videolink.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Plak de URL in het zoekvak
-en klik op “REC.”</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Plak de URL in het zoekvak en klik op “REC.”</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>De opname begint vanzelf,
-u hoeft verder niets te doen.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>De opname begint vanzelf, u hoeft verder niets te doen.</translation>
     </message>
 </context>
 <context>
@@ -2157,9 +2151,9 @@ automatisch openen</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Zonder hardwareversnelling op uw apparaat
- is deze optie niet beschikbaar.</translation>
+is deze optie niet beschikbaar.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -764,22 +764,16 @@
         <translation>Wie nehme ich Streaming-Videos per URL auf?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Öffnen Sie eine Streaming-Seite und
-kopieren Sie einen Videolink.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Öffnen Sie eine Streaming-Seite und kopieren Sie einen Videolink.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Fügen Sie die URL in das Suchfeld ein
-und klicken Sie auf „REC.“</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Fügen Sie die URL in das Suchfeld ein und klicken Sie auf „REC.“</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>Die Aufnahme beginnt automatisch,
-Sie müssen nichts weiter tun.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>Die Aufnahme beginnt automatisch, Sie müssen nichts weiter tun.</translation>
     </message>
 </context>
 <context>
@@ -2157,9 +2151,9 @@ automatisch öffnen</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Ohne Hardwarebeschleunigung auf Ihrem Gerät
- ist diese Option nicht verfügbar.</translation>
+ist diese Option nicht verfügbar.</translation>
     </message>
     <message>
         <source>OK</source>

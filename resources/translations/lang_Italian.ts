@@ -764,22 +764,16 @@
         <translation>Come registrare video in streaming tramite URL?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Apri un sito di streaming e copia
-il link di un video.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Apri un sito di streaming e copia il link di un video.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Incolla l&apos;URL nella casella di ricerca
-e fai clic su «REC.»</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Incolla l&apos;URL nella casella di ricerca e fai clic su «REC.»</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>La registrazione parte da sola,
-non devi fare altro.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>La registrazione parte da sola, non devi fare altro.</translation>
     </message>
 </context>
 <context>
@@ -2157,9 +2151,9 @@ della registrazione</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Se il dispositivo non supporta l&apos;accelerazione hardware,
- questa opzione non è disponibile.</translation>
+questa opzione non è disponibile.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -764,22 +764,16 @@
         <translation>Jak nagrywać wideo ze streamingu przez URL?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Otwórz serwis streamingowy i skopiuj
-link do wideo.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Otwórz serwis streamingowy i skopiuj link do wideo.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Wklej URL w pole wyszukiwania
-i kliknij „REC.”</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Wklej URL w pole wyszukiwania i kliknij „REC.”</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>Nagrywanie zacznie się samo,
-nie musisz nic więcej robić.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>Nagrywanie zacznie się samo, nie musisz nic więcej robić.</translation>
     </message>
 </context>
 <context>
@@ -2157,9 +2151,9 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Jeśli urządzenie nie obsługuje akceleracji sprzętowej,
- ta opcja nie będzie dostępna.</translation>
+ta opcja nie będzie dostępna.</translation>
     </message>
     <message>
         <source>OK</source>

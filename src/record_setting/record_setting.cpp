@@ -176,7 +176,7 @@ bool record_setting::eventFilter(QObject* watched, QEvent* event)
         show_tip(ui->lab_hotkey_tip, tr("Tweak your shortcuts via keyboard and they'll be autosaved."));
     } else if (entered && watched == ui->lab_hardware_tip) {
         show_tip(ui->lab_hardware_tip,
-                 tr("If your device lacks hardware acceleration support,\n this option won't be available."));
+                 tr("If your device lacks hardware acceleration support,\nthis option won't be available."));
     } else if (left && m_tip) {
         m_tip->hide();
     }
