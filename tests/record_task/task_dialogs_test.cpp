@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -200,6 +201,38 @@ TEST(task_list, shows_each_column_whole_with_a_gap_in_each_language)
         store->tasks.clear();
         QApplication::removeTranslator(&catalogue);
     }
+}
+
+// The editor's fields, where they scroll, and the task list scroll with bars of one look: the program's grey handle,
+// as thin as everywhere else.
+TEST(scroll_bars, look_alike_in_the_task_editor_and_the_task_list)
+{
+    record_gmain::instance(); // the program's style sheet
+    record_task_config* store = record_task_config::instance();
+    std::vector<std::unique_ptr<record_task_item>> tasks;
+    for (int i = 0; i < 8; ++i) {
+        tasks.push_back(std::make_unique<record_task_item>());
+        store->tasks.append(tasks.back().get());
+    }
+    record_task_list list(nullptr);
+    list.update_list();
+    record_task_setting editor(nullptr);
+    editor.findChild<QScrollArea*>("body_scroll")->setMaximumHeight(200); // as on a screen too small for the form
+    for (QWidget* window : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&editor)}) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    support::run_events_for(100);
+    QScrollBar* bars[] = {list.findChild<QListWidget*>("listWidget")->verticalScrollBar(),
+                          editor.findChild<QScrollArea*>("body_scroll")->verticalScrollBar()};
+    for (QScrollBar* bar : bars) {
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->width(), 6);
+        const QImage picture = bar->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 20), QColor("#D9D9D9")) // the handle
+            << bar->parentWidget()->parentWidget()->objectName().toStdString();
+    }
+    store->tasks.clear();
 }
 
 } // namespace
