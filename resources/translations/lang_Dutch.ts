@@ -595,14 +595,12 @@
         <translation>Let op:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Kies of u één of meer vensters opneemt.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Kies of u één of meer vensters opneemt.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Pas de grootte van het gekozen venster aan door 
-   de stippellijnen in het voorbeeld te slepen.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Pas de grootte van het gekozen venster aan door de stippellijnen in het voorbeeld te slepen.</translation>
     </message>
 </context>
 <context>
@@ -675,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Standaardapparaat</translation>
+        <translation>Standaard</translation>
     </message>
 </context>
 <context>
@@ -766,22 +764,16 @@
         <translation>Hoe neem ik streamingvideo&apos;s op via URL&apos;s?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Open een streamingsite en kopieer
-een videolink.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Open een streamingsite en kopieer een videolink.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Plak de URL in het zoekvak
-en klik op “REC.”</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Plak de URL in het zoekvak en klik op “REC.”</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>De opname begint vanzelf,
-u hoeft verder niets te doen.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>De opname begint vanzelf, u hoeft verder niets te doen.</translation>
     </message>
 </context>
 <context>
@@ -2159,9 +2151,9 @@ automatisch openen</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Zonder hardwareversnelling op uw apparaat
- is deze optie niet beschikbaar.</translation>
+is deze optie niet beschikbaar.</translation>
     </message>
     <message>
         <source>OK</source>

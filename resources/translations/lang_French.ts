@@ -595,14 +595,12 @@
         <translation>Remarque&#xa0;:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Choisissez une ou plusieurs fenêtres à enregistrer.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Choisissez une ou plusieurs fenêtres à enregistrer.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Ajustez la taille de la fenêtre choisie en faisant glisser 
-   les pointillés de l&apos;aperçu.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Ajustez la taille de la fenêtre choisie en faisant glisser les pointillés de l&apos;aperçu.</translation>
     </message>
 </context>
 <context>
@@ -675,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Périphérique par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
@@ -766,22 +764,16 @@
         <translation>Comment enregistrer des vidéos en streaming par URL&#xa0;?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Ouvrez un site de streaming et copiez
-le lien d&apos;une vidéo.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Ouvrez un site de streaming et copiez le lien d&apos;une vidéo.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Collez l&apos;URL dans le champ de recherche
-et cliquez sur «&#xa0;REC.&#xa0;»</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Collez l&apos;URL dans le champ de recherche et cliquez sur «&#xa0;REC.&#xa0;»</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>L&apos;enregistrement démarre tout seul,
-vous n&apos;avez rien d&apos;autre à faire.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>L&apos;enregistrement démarre tout seul, vous n&apos;avez rien d&apos;autre à faire.</translation>
     </message>
 </context>
 <context>
@@ -2159,9 +2151,9 @@ de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Sans accélération matérielle sur votre appareil,
- cette option n&apos;est pas disponible.</translation>
+cette option n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>OK</source>

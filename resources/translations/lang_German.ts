@@ -595,14 +595,12 @@
         <translation>Hinweis:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Wählen Sie ein oder mehrere Fenster zur Aufnahme.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Wählen Sie ein oder mehrere Fenster zur Aufnahme.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Passen Sie die Größe des gewählten Fensters an, indem Sie 
-   die gestrichelten Linien in der Vorschau ziehen.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Passen Sie die Größe des gewählten Fensters an, indem Sie die gestrichelten Linien in der Vorschau ziehen.</translation>
     </message>
 </context>
 <context>
@@ -766,22 +764,16 @@
         <translation>Wie nehme ich Streaming-Videos per URL auf?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Öffnen Sie eine Streaming-Seite und
-kopieren Sie einen Videolink.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Öffnen Sie eine Streaming-Seite und kopieren Sie einen Videolink.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Fügen Sie die URL in das Suchfeld ein
-und klicken Sie auf „REC.“</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Fügen Sie die URL in das Suchfeld ein und klicken Sie auf „REC.“</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>Die Aufnahme beginnt automatisch,
-Sie müssen nichts weiter tun.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>Die Aufnahme beginnt automatisch, Sie müssen nichts weiter tun.</translation>
     </message>
 </context>
 <context>
@@ -2159,9 +2151,9 @@ automatisch öffnen</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Ohne Hardwarebeschleunigung auf Ihrem Gerät
- ist diese Option nicht verfügbar.</translation>
+ist diese Option nicht verfügbar.</translation>
     </message>
     <message>
         <source>OK</source>

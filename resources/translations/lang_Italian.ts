@@ -595,14 +595,12 @@
         <translation>Nota:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Scegli di registrare una o più finestre.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Scegli di registrare una o più finestre.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Regola le dimensioni della finestra scelta trascinando 
-   le linee tratteggiate nell&apos;anteprima.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Regola le dimensioni della finestra scelta trascinando le linee tratteggiate nell&apos;anteprima.</translation>
     </message>
 </context>
 <context>
@@ -675,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Dispositivo predefinito</translation>
+        <translation>Predefinito</translation>
     </message>
 </context>
 <context>
@@ -766,22 +764,16 @@
         <translation>Come registrare video in streaming tramite URL?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Apri un sito di streaming e copia
-il link di un video.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Apri un sito di streaming e copia il link di un video.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Incolla l&apos;URL nella casella di ricerca
-e fai clic su «REC.»</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Incolla l&apos;URL nella casella di ricerca e fai clic su «REC.»</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>La registrazione parte da sola,
-non devi fare altro.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>La registrazione parte da sola, non devi fare altro.</translation>
     </message>
 </context>
 <context>
@@ -2159,9 +2151,9 @@ della registrazione</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Se il dispositivo non supporta l&apos;accelerazione hardware,
- questa opzione non è disponibile.</translation>
+questa opzione non è disponibile.</translation>
     </message>
     <message>
         <source>OK</source>

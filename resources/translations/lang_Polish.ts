@@ -595,14 +595,12 @@
         <translation>Uwaga:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Wybierz nagrywanie jednego lub kilku okien.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Wybierz nagrywanie jednego lub kilku okien.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Dopasuj rozmiar wybranego okna, przeciągając 
-   linie przerywane w podglądzie.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Dopasuj rozmiar wybranego okna, przeciągając linie przerywane w podglądzie.</translation>
     </message>
 </context>
 <context>
@@ -675,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Urządzenie domyślne</translation>
+        <translation>Domyślne</translation>
     </message>
 </context>
 <context>
@@ -766,22 +764,16 @@
         <translation>Jak nagrywać wideo ze streamingu przez URL?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Otwórz serwis streamingowy i skopiuj
-link do wideo.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Otwórz serwis streamingowy i skopiuj link do wideo.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Wklej URL w pole wyszukiwania
-i kliknij „REC.”</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Wklej URL w pole wyszukiwania i kliknij „REC.”</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>Nagrywanie zacznie się samo,
-nie musisz nic więcej robić.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>Nagrywanie zacznie się samo, nie musisz nic więcej robić.</translation>
     </message>
 </context>
 <context>
@@ -2159,9 +2151,9 @@ i bibliotekę</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Jeśli urządzenie nie obsługuje akceleracji sprzętowej,
- ta opcja nie będzie dostępna.</translation>
+ta opcja nie będzie dostępna.</translation>
     </message>
     <message>
         <source>OK</source>

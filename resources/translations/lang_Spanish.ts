@@ -595,14 +595,12 @@
         <translation>Nota:</translation>
     </message>
     <message>
-        <source>1. Choose to record one or multiple windows.</source>
-        <translation>1. Elija grabar una o varias ventanas.</translation>
+        <source>Choose to record one or multiple windows.</source>
+        <translation>Elija grabar una o varias ventanas.</translation>
     </message>
     <message>
-        <source>2. Adjust the selected window‘s proportion by dragging 
-   dashed lines in the preview.</source>
-        <translation>2. Ajuste el tamaño de la ventana elegida arrastrando 
-   las líneas discontinuas de la vista previa.</translation>
+        <source>Adjust the selected window‘s proportion by dragging dashed lines in the preview.</source>
+        <translation>Ajuste el tamaño de la ventana elegida arrastrando las líneas discontinuas de la vista previa.</translation>
     </message>
 </context>
 <context>
@@ -675,7 +673,7 @@
     </message>
     <message>
         <source>Default Device</source>
-        <translation>Dispositivo predeterminado</translation>
+        <translation>Predeterminado</translation>
     </message>
 </context>
 <context>
@@ -766,22 +764,16 @@
         <translation>¿Cómo grabar vídeos en streaming por URL?</translation>
     </message>
     <message>
-        <source>Access any streaming site and copy
-a video link.</source>
-        <translation>Abra un sitio de streaming y copie
-el enlace de un vídeo.</translation>
+        <source>Access any streaming site and copy a video link.</source>
+        <translation>Abra un sitio de streaming y copie el enlace de un vídeo.</translation>
     </message>
     <message>
-        <source>Paste the URL in the search box and
-click &quot;REC.&quot;</source>
-        <translation>Pegue la URL en el cuadro de búsqueda
-y haga clic en «REC.»</translation>
+        <source>Paste the URL in the search box and click &quot;REC.&quot;</source>
+        <translation>Pegue la URL en el cuadro de búsqueda y haga clic en «REC.»</translation>
     </message>
     <message>
-        <source>Recording begins automatically,
-no further action required.</source>
-        <translation>La grabación empieza sola,
-no tiene que hacer nada más.</translation>
+        <source>Recording begins automatically, no further action required.</source>
+        <translation>La grabación empieza sola, no tiene que hacer nada más.</translation>
     </message>
 </context>
 <context>
@@ -2159,9 +2151,9 @@ la grabación</translation>
     </message>
     <message>
         <source>If your device lacks hardware acceleration support,
- this option won&apos;t be available.</source>
+this option won&apos;t be available.</source>
         <translation>Si su equipo no admite aceleración por hardware,
- esta opción no estará disponible.</translation>
+esta opción no estará disponible.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QIntValidator>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int largest_typed_size = 9999;
 constexpr int choice_width = 68;
 constexpr int choice_padding = 8;
+constexpr int label_gap = 6; // between the screen list's label and the list
 
 } // namespace
 
@@ -25,6 +28,7 @@ record_desktop_box::record_desktop_box(QWidget* parent)
     ui->setupUi(this);
     set_body(ui->main_wgt);
     style_list(ui->com_desktop);
+    ui->com_desktop->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ui->btn_open->set_icons(":/image/icon_switch_h.png", ":/image/icon_unswitch.png");
     load_screens(cwgt_utils::get_screen_rect(true));
     set_area_size(cwgt_utils::get_screen_rect(true));
@@ -65,6 +69,24 @@ void record_desktop_box::load_screens(const QRect& area)
         ui->com_desktop->addItem(tr("screen %1").arg(++number), monitor.index);
     const std::optional<platform::monitor_info> holder = platform::monitor_under(area.center());
     ui->com_desktop->setCurrentIndex(holder ? ui->com_desktop->findData(holder->index) : -1);
+    fit_screen_list();
+}
+
+void record_desktop_box::fit_screen_list()
+{
+    // The list keeps its right edge and grows to the left, into what room its label's text leaves, until its
+    // screens' names show whole.
+    QComboBox* list = ui->com_desktop;
+    QLabel* label = ui->lab_select_desktp;
+    if (m_list_form.isNull())
+        m_list_form = list->geometry();
+    list->ensurePolished();
+    label->ensurePolished();
+    const int least_left = label->x() + label->fontMetrics().horizontalAdvance(label->text()) + label_gap;
+    const int most = std::max(m_list_form.width(), m_list_form.right() + 1 - least_left);
+    const int width = std::clamp(list->sizeHint().width(), m_list_form.width(), most);
+    list->setGeometry(m_list_form.right() + 1 - width, m_list_form.y(), width, m_list_form.height());
+    label->resize(std::max(0, list->x() - label_gap - label->x()), label->height());
 }
 
 void record_desktop_box::set_area_size(const QRect& rect)
@@ -160,6 +182,7 @@ void record_desktop_box::retranslate()
     ui->retranslateUi(this);
     for (int row = 0; row < ui->com_desktop->count(); ++row)
         ui->com_desktop->setItemText(row, tr("screen %1").arg(row + 1));
+    fit_screen_list();
     const int text_width = ui->btn_custom->fontMetrics().horizontalAdvance(ui->btn_custom->text());
     ui->btn_custom->setFixedWidth(qMax(choice_width, text_width + choice_padding));
 }

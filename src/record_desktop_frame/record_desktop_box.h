@@ -48,9 +48,11 @@ private:
     void show_size(QSize size);
     void set_full_style(bool full);
     void update_lock_style();
+    void fit_screen_list();
 
     const std::unique_ptr<Ui::record_desktop_box> ui;
     QMetaObject::Connection m_global_clicks;
     bool m_locked = false; ///< The size cannot be typed.
     QRect m_area;          ///< The frame's, in device pixels.
+    QRect m_list_form;     ///< Where the form places the screen list.
 };

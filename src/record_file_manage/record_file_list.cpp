@@ -8,7 +8,6 @@
 #include "utils/glog_wrapper.h"
 #include "utils/json_utils.h"
 #include "utils/media_row.h"
-#include "utils/qss_settings.h"
 
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -29,7 +28,6 @@ record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(std::
     ui->btn_del->setToolTips(tr("Delete"));
     ui->all_list_wgt->setItemDelegate(new custom_delegate(cell_size, this));
     QScrollBar* scroll_bar = ui->all_list_wgt->verticalScrollBar();
-    qss_settings::set_scroll_bar_qss(scroll_bar, "white", "#D9D9D9", "#D9D9D9", "#D9D9D9", 6, 3, 6);
 
     connect(scroll_bar, &QScrollBar::valueChanged, this, &record_file_list::on_scrolled);
     connect(ui->btn_seach, &QPushButton::clicked, this, &record_file_list::search);

@@ -10,7 +10,6 @@
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/file_utils.h"
 #include "utils/offered_settings.h"
-#include "utils/qss_settings.h"
 
 #include <QScrollBar>
 
@@ -86,8 +85,6 @@ void record_setting::refresh()
 void record_setting::init_tabs()
 {
     QScrollBar* scroll_bar = ui->scrollArea->verticalScrollBar();
-    for (QScrollBar* bar : {scroll_bar, ui->scrollArea->horizontalScrollBar()})
-        qss_settings::set_scroll_bar_qss(bar, "white", "#D9D9D9", "#D9D9D9", "#D9D9D9", 8, 4, 8);
     connect(scroll_bar, &QScrollBar::valueChanged, this, &record_setting::on_vertical_scroll_bar_changed);
     for (const tab& entry : tabs)
         connect(*ui.*entry.button, &QPushButton::clicked, this, [=] { scroll_bar->setValue(entry.target); });
@@ -179,7 +176,7 @@ bool record_setting::eventFilter(QObject* watched, QEvent* event)
         show_tip(ui->lab_hotkey_tip, tr("Tweak your shortcuts via keyboard and they'll be autosaved."));
     } else if (entered && watched == ui->lab_hardware_tip) {
         show_tip(ui->lab_hardware_tip,
-                 tr("If your device lacks hardware acceleration support,\n this option won't be available."));
+                 tr("If your device lacks hardware acceleration support,\nthis option won't be available."));
     } else if (left && m_tip) {
         m_tip->hide();
     }

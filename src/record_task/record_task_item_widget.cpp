@@ -6,16 +6,18 @@
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "utils/cwgt_utils.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace {
 
 constexpr int column_gap = 6; // between a column's text and the next column
 constexpr int column_count = 7;
-constexpr int every_day_width = 100;
-constexpr int two_line_break = 8;
+constexpr int text_column_count = 4;
 constexpr int two_line_label_height = 42;
 constexpr int two_line_row_height = 60;
 constexpr int row_height = 38;
-constexpr int elide_room = 5;
 constexpr auto switch_style = "QPushButton{border:0px;border-image:url(%1)}";
 constexpr auto switch_on = ":/image/record_task/icon_switch_p.png";
 constexpr auto switch_off = ":/image/record_task/icon_switch_n.png";
@@ -57,24 +59,56 @@ void record_task_item_widget::init_ui()
 void record_task_item_widget::set_column_positions(const QList<int>& positions, int width)
 {
     repeat_width = width;
-    if (positions.size() < column_count)
-        return;
-    const QList<QWidget*> columns{ui->lab_name,  ui->lab_time, ui->lab_duration, ui->lab_repeat,
-                                  ui->btn_state, ui->btn_edit, ui->btn_del};
-    for (int i = 0; i < column_count; ++i)
-        columns[i]->move(positions[i], columns[i]->y());
+    if (positions.size() >= column_count) {
+        const QList<QWidget*> columns{ui->lab_name,  ui->lab_time, ui->lab_duration, ui->lab_repeat,
+                                      ui->btn_state, ui->btn_edit, ui->btn_del};
+        for (int i = 0; i < column_count; ++i)
+            columns[i]->move(positions[i], columns[i]->y());
+        // Each text label reaches to the next column, so that none paints over its neighbour.
+        for (int i = 0; i < text_column_count - 1; ++i)
+            columns[i]->resize(std::max(0, positions[i + 1] - positions[i] - column_gap), columns[i]->height());
+    }
+    if (task_item) {
+        show_name();
+        show_repeat_text(task_item);
+    }
+}
+
+QList<int> record_task_item_widget::text_widths() const
+{
+    ui->lab_name->ensurePolished(); // the row's style sheet gives its labels their font
+    const QFontMetrics metrics = ui->lab_name->fontMetrics();
+    int repeat = 0;
+    if (task_item && task_item->repeat_date[every_day_flag]) {
+        repeat = metrics.horizontalAdvance(tr("Every day"));
+    } else if (task_item) {
+        for (int i = 0; i < weekday_count; ++i) {
+            if (task_item->repeat_date[i])
+                repeat = std::max(repeat, metrics.horizontalAdvance(day_names()[i] + ","));
+        }
+    }
+    return {task_item ? metrics.horizontalAdvance(task_item->task_name) : 0,
+            metrics.horizontalAdvance(ui->lab_time->text()), metrics.horizontalAdvance(ui->lab_duration->text()),
+            repeat};
+}
+
+void record_task_item_widget::show_name()
+{
+    // The name has the room up to the start time's column.
+    const int name_room = ui->lab_time->x() - ui->lab_name->x() - column_gap;
+    ui->lab_name->resize(std::max(0, name_room), ui->lab_name->height());
+    ui->lab_name->setText(cwgt_utils::elided_text(task_item->task_name, ui->lab_name->font(), name_room));
+    ui->lab_name->setToolTip(task_item->task_name);
 }
 
 void record_task_item_widget::set_task(record_task_item* task)
 {
+    ensurePolished(); // the texts are fitted in the font that the row's style sheet gives
     task_item = task;
     disconnect(task, &record_task_item::sig_task_expired, nullptr, nullptr);
     connect(task, &record_task_item::sig_task_expired, this, &record_task_item_widget::show_expired_look);
 
-    // The name has the room up to the start time's column.
-    const int name_room = ui->lab_time->x() - ui->lab_name->x() - column_gap;
-    ui->lab_name->setText(cwgt_utils::elided_text(task->task_name, ui->lab_name->font(), name_room));
-    ui->lab_name->setToolTip(task->task_name);
+    show_name();
     show_switch();
     if (!task->is_repeat() && (task->check_expired() || task->task_state == task_started))
         show_expired_look();
@@ -99,36 +133,49 @@ void record_task_item_widget::show_switch()
     ui->btn_state->setStyleSheet(QString(switch_style).arg(task_item->is_open ? switch_on : switch_off));
 }
 
+QStringList record_task_item_widget::day_names()
+{
+    return {tr("Mon"), tr("Tues"), tr("Wed"), tr("Thur"), tr("Fri"), tr("Sat"), tr("Sun")};
+}
+
 void record_task_item_widget::show_repeat_text(record_task_item* task)
 {
-    const QStringList days{tr("Mon"), tr("Tues"), tr("Wed"), tr("Thur"), tr("Fri"), tr("Sat"), tr("Sun")};
-    QString text;
+    ui->lab_repeat->setFixedWidth(repeat_width);
+    const QFont font = ui->lab_repeat->font();
+    const QFontMetrics metrics(font);
+    QStringList lines;
     if (task->repeat_date[every_day_flag]) {
-        text = tr("Every day");
-        ui->lab_repeat->setFixedWidth(every_day_width);
+        lines.append(cwgt_utils::elided_text(tr("Every day"), font, repeat_width));
+        ui->lab_repeat->setToolTip(tr("Every day"));
     } else {
-        ui->lab_repeat->setFixedWidth(repeat_width);
+        const QStringList names = day_names();
         QStringList set_days;
         for (int i = 0; i < weekday_count; ++i) {
             if (task->repeat_date[i])
-                set_days.append(days[i]);
+                set_days.append(names[i]);
         }
-        text = set_days.join(", ");
+        ui->lab_repeat->setToolTip(set_days.join(", "));
+        // The days fill a first line as far as they fit whole, and the rest goes on a second, shortened where it
+        // is longer than the column.
+        QString first;
+        int taken = 0;
+        for (; taken < set_days.size(); ++taken) {
+            const QString longer = taken == 0 ? set_days[0] : first + ", " + set_days[taken];
+            const bool last = taken + 1 == set_days.size();
+            if (taken > 0 && metrics.horizontalAdvance(last ? longer : longer + ",") > repeat_width)
+                break;
+            first = longer;
+        }
+        if (taken < set_days.size())
+            first += ",";
+        lines.append(first);
+        if (taken < set_days.size())
+            lines.append(cwgt_utils::elided_text(set_days.mid(taken).join(", "), font, repeat_width));
     }
-    ui->lab_repeat->setToolTip(text);
-
-    if (text.size() >= two_line_break && text != tr("Every day")) {
-        QString shown = cwgt_utils::elided_text(text, ui->lab_repeat->font(), repeat_width - elide_room);
-        if (shown.size() < two_line_break)
-            shown = shown.leftJustified(two_line_break);
-        shown.insert(two_line_break, '\n');
-        ui->lab_repeat->setFixedHeight(two_line_label_height);
-        setFixedHeight(two_line_row_height);
-        ui->lab_repeat->setText(shown);
-        return;
-    }
-    setFixedHeight(row_height);
-    ui->lab_repeat->setText(text);
+    const bool two_lines = lines.size() > 1;
+    ui->lab_repeat->setFixedHeight(two_lines ? two_line_label_height : ui->lab_name->height());
+    setFixedHeight(two_lines ? two_line_row_height : row_height);
+    ui->lab_repeat->setText(lines.join('\n'));
 }
 
 void record_task_item_widget::toggle_switch()

@@ -21,9 +21,12 @@ public:
     ~record_task_item_widget() override;
 
     /// The x positions of name, start, length, repeat, switch, Edit and Delete, and the repeat text's width. A list
-    /// of fewer than seven keeps the designed positions.
+    /// of fewer than seven keeps the designed positions. The texts shown are fitted to the new room.
     void set_column_positions(const QList<int>& positions, int width);
     void set_task(record_task_item* task);
+    /// The widths that the name, start, length and repeat texts take whole in the row's font; the repeat days may
+    /// take two lines, so theirs is that of the widest day.
+    QList<int> text_widths() const;
     void show_repeat_text(record_task_item* task);
     void toggle_switch();
     void show_expired_look();
@@ -35,6 +38,8 @@ signals:
 private:
     void init_ui();
     void show_switch();
+    void show_name();
+    static QStringList day_names();
 
     std::unique_ptr<Ui::record_task_item_widgetClass> ui;
     record_task_item* task_item = nullptr;

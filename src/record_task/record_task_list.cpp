@@ -5,12 +5,9 @@
 #include "record_task_item.h"
 #include "record_task_item_widget.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
-#include "utils/global_settings.h"
-#include "utils/qss_settings.h"
 #include "vesk_core/GAnalytics.h"
 
 #include <QLayout>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -19,32 +16,17 @@ namespace {
 constexpr int caption_height = 387;
 constexpr int border_radius = 16;
 constexpr int question_height = 200;
-constexpr int polish_delay_ms = 100;
 constexpr QSize empty_row_size(520, 24);
 constexpr int new_task_centre = 280;
 
-struct columns {
-    int language;
-    QList<int> positions;
-    int repeat_width;
-};
-
-const columns column_table[] = {
-    {language_english, {0, 69, 224, 314, 396, 463, 495}, 50}, {language_dutch, {0, 69, 222, 310, 396, 463, 495}, 62},
-    {language_french, {0, 69, 224, 312, 396, 463, 495}, 58},  {language_german, {0, 69, 224, 294, 396, 463, 495}, 88},
-    {language_italian, {0, 69, 224, 310, 396, 463, 495}, 58}, {language_polish, {0, 69, 213, 310, 396, 463, 495}, 70},
-    {language_spanish, {0, 69, 223, 310, 396, 463, 495}, 48},
-};
-
-/// A language without a row of its own takes the English one.
-const columns& columns_for(int language)
-{
-    for (const columns& row : column_table) {
-        if (row.language == language)
-            return row;
-    }
-    return column_table[0];
-}
+// Edit and Delete keep their places at the row's end, the switch stands under its heading before them, and the text
+// columns share the room before the switch.
+constexpr int edit_column = 463;
+constexpr int delete_column = 495;
+constexpr int switch_width = 28;
+constexpr int text_columns = 4;
+constexpr int column_gap = 10;   // at the least, between a column's widest text and the next column
+constexpr int least_repeat = 50; // the repeat column's width where its texts are shorter
 
 } // namespace
 
@@ -73,18 +55,8 @@ record_task_list::record_task_list(QWidget* parent)
 
     ui->listWidget->setItemDelegate(new listwidget_notsyle_delegate(ui->listWidget));
     ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    qss_settings::set_scroll_bar_qss(ui->listWidget->verticalScrollBar(), "white", "#D9D9D9", "#D9D9D9", "#D9D9D9", 6,
-                                     3, 6);
 
-    const int language = global_settings::instance()->language;
-    if (language == language_german)
-        ui->label_6->move(320, 12);
-    if (language == language_polish)
-        QTimer::singleShot(polish_delay_ms, this, [this] { ui->label_5->move(240, 12); });
     fit_new_task_button();
-    const columns& row = columns_for(language);
-    column_positions = row.positions;
-    repeat_width = row.repeat_width;
 
     connect(ui->btn_add_task, &QPushButton::clicked, this, &record_task_list::on_new_task);
     connect(ui->btn_new_task, &QPushButton::clicked, this, &record_task_list::on_new_task);
@@ -106,13 +78,13 @@ void record_task_list::update_list()
         return;
     ui->listWidget->clear();
     store->sort_tasks();
+    QList<QPair<QListWidgetItem*, record_task_item_widget*>> rows;
     for (record_task_item* task : qAsConst(store->tasks)) {
         auto* item = new QListWidgetItem(ui->listWidget);
         auto* row = new record_task_item_widget(ui->listWidget);
-        row->set_column_positions(column_positions, repeat_width);
-        item->setSizeHint(row->size());
         ui->listWidget->setItemWidget(item, row);
         row->set_task(task);
+        rows.append({item, row});
         connect(row, &record_task_item_widget::sig_delete_task_item, this,
                 [this, item, row](record_task_item* chosen) { on_delete(item, row, chosen); });
         connect(row, &record_task_item_widget::sig_edit_task_item, this, [this](record_task_item* chosen) {
@@ -120,6 +92,52 @@ void record_task_list::update_list()
             m_edit_task = chosen;
             accept();
         });
+    }
+    lay_out_columns(rows);
+}
+
+void record_task_list::lay_out_columns(const QList<QPair<QListWidgetItem*, record_task_item_widget*>>& rows)
+{
+    // Each text column is as wide as its heading or its widest text, in the language and font shown; what room is
+    // left before the switch is shared out between them, and a long name is shortened where there is none.
+    const QList<QLabel*> headings{ui->label_3, ui->label_4, ui->label_5, ui->label_6, ui->label_7, ui->label_8};
+    QList<int> widths;
+    for (QLabel* heading : headings) {
+        heading->ensurePolished();
+        widths.append(heading->fontMetrics().horizontalAdvance(heading->text()));
+    }
+    const int switch_column = edit_column - column_gap - std::max(widths[4], switch_width);
+    widths[3] = std::max(widths[3], least_repeat);
+    const int name_heading = widths[0];
+    for (const auto& entry : rows) {
+        const QList<int> texts = entry.second->text_widths();
+        for (int i = 0; i < text_columns; ++i)
+            widths[i] = std::max(widths[i], texts.value(i));
+    }
+    const int room = switch_column - text_columns * column_gap;
+    int used = 0;
+    for (int i = 0; i < text_columns; ++i)
+        used += widths[i];
+    if (used > room)
+        widths[0] = std::max(name_heading, widths[0] - (used - room));
+    else
+        for (int i = 0; i < text_columns; ++i)
+            widths[i] += (room - used) / text_columns;
+
+    QList<int> positions{0};
+    for (int i = 0; i + 1 < text_columns; ++i)
+        positions.append(positions.last() + widths[i] + column_gap);
+    repeat_width = widths[3];
+    positions << switch_column << edit_column << delete_column;
+    column_positions = positions;
+
+    const int list_left = ui->listWidget->x();
+    const QList<int> heading_widths = widths.mid(0, text_columns) + QList<int>{edit_column - switch_column, widths[5]};
+    for (int i = 0; i < headings.size(); ++i)
+        headings[i]->setGeometry(list_left + positions[i], headings[i]->y(), heading_widths[i], headings[i]->height());
+    for (const auto& [item, row] : rows) {
+        row->set_column_positions(column_positions, repeat_width);
+        item->setSizeHint(row->size());
     }
 }
 

@@ -32,6 +32,7 @@ public:
 private:
     void init_ui();
     void fit_new_task_button();
+    void lay_out_columns(const QList<QPair<QListWidgetItem*, record_task_item_widget*>>& rows);
     void on_new_task();
     void on_delete(QListWidgetItem* item, record_task_item_widget* row, record_task_item* task);
 

@@ -127,6 +127,8 @@ void window_preview_main_frame::show_empty_hint()
 {
     if (!m_empty_hint) {
         m_empty_hint = new choose_empty_tip_widget(ui->container);
+        // A new language gives the note other lines, and so another height.
+        m_empty_hint->installEventFilter(this);
         fit_to_container();
     }
     m_empty_hint->show();
@@ -150,7 +152,8 @@ void window_preview_main_frame::fit_to_container()
 
 bool window_preview_main_frame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->container && event->type() == QEvent::Resize)
+    if ((watched == ui->container && event->type() == QEvent::Resize) ||
+        (watched == m_empty_hint && event->type() == QEvent::LayoutRequest))
         fit_to_container();
     return QMainWindow::eventFilter(watched, event);
 }

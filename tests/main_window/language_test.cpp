@@ -19,6 +19,7 @@
 #include "tests/support/http_server.h"
 #include "tests/support/shown.h"
 #include "tests/support/wait.h"
+#include "ui_common_component/custom_wgt/custom_combox.h"
 #include "vesk_user/UserManager.h"
 
 #include <QAbstractButton>
@@ -237,6 +238,12 @@ QStringList english_or_cut(const QWidget* window)
             continue;
         if (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width())
             wrong.append(label->objectName() + " cut: " + text);
+    }
+    // A list shows its choice whole, but for a device's name, which may be of any length.
+    for (const auto* box : window->findChildren<custom_combox*>()) {
+        if (box->isVisibleTo(window) && !devices.contains(box->currentText()) &&
+            box->shown_text() != box->currentText())
+            wrong.append(box->objectName() + " shortened: " + box->currentText());
     }
     return wrong;
 }

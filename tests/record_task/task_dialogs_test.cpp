@@ -6,6 +6,7 @@
 #include "record_task/record_task_config.h"
 #include "record_task/record_task_item.h"
 #include "record_task/record_task_item_widget.h"
+#include "record_task/record_task_list.h"
 #include "record_task/record_task_setting.h"
 #include "tests/support/wait.h"
 #include "utils/record_db.h"
@@ -14,8 +15,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +134,105 @@ TEST(combo_lists, open_with_the_rows_of_the_program_style)
         EXPECT_EQ(box->view()->visualRect(box->model()->index(0, 0)).height(), 25) << box->objectName().toStdString();
         box->hidePopup();
     }
+}
+
+// Where the screen has room for the editor's form, its fields do not scroll, not even by a pixel.
+TEST(task_editor, shows_its_whole_form_without_scrolling_where_the_screen_has_room)
+{
+    record_gmain::instance();
+    record_task_setting editor(nullptr);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    support::run_events_for(100);
+    const auto* body = editor.findChild<QScrollArea*>("body_scroll");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(body->verticalScrollBar()->isVisible());
+}
+
+// The list's columns are as wide as their headings and texts in each language and font: nothing is shortened, and
+// each text ends well before the next column begins, under its heading.
+TEST(task_list, shows_each_column_whole_with_a_gap_in_each_language)
+{
+    record_gmain::instance();
+    record_task_config* store = record_task_config::instance();
+    for (const char* language : {"English", "German", "Polish", "Dutch", "French", "Italian", "Spanish"}) {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QString(":/ts/lang_%1.qm").arg(language)));
+        QApplication::installTranslator(&catalogue);
+        std::vector<std::unique_ptr<record_task_item>> tasks;
+        for (int i = 0; i < 3; ++i) {
+            tasks.push_back(std::make_unique<record_task_item>()); // named "Task 1", "Task 2" in the language
+            store->tasks.append(tasks.back().get());
+        }
+        tasks[1]->repeat_date[every_day_flag] = true;
+        tasks[2]->repeat_date[1] = tasks[2]->repeat_date[2] = tasks[2]->repeat_date[3] = true;
+        {
+            record_task_list list(nullptr);
+            list.update_list();
+            list.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+            support::run_events_for(50);
+            const auto rows = list.findChildren<record_task_item_widget*>();
+            ASSERT_EQ(rows.size(), 3);
+            for (const record_task_item_widget* row : rows) {
+                const QList<QLabel*> cells{row->findChild<QLabel*>("lab_name"), row->findChild<QLabel*>("lab_time"),
+                                           row->findChild<QLabel*>("lab_duration"),
+                                           row->findChild<QLabel*>("lab_repeat")};
+                const QList<int> next{cells[1]->x(), cells[2]->x(), cells[3]->x(),
+                                      row->findChild<QWidget*>("btn_state")->x()};
+                EXPECT_EQ(cells[0]->text(), cells[0]->toolTip());
+                EXPECT_FALSE(cells[3]->text().contains(QChar(0x2026))) << cells[3]->text().toStdString();
+                for (int i = 0; i < cells.size(); ++i) {
+                    for (const QString& line : cells[i]->text().split('\n'))
+                        EXPECT_LE(cells[i]->x() + cells[i]->fontMetrics().horizontalAdvance(line) + 6, next[i])
+                            << line.toStdString();
+                }
+            }
+            const QList<QLabel*> headings{list.findChild<QLabel*>("label_3"), list.findChild<QLabel*>("label_4"),
+                                          list.findChild<QLabel*>("label_5"), list.findChild<QLabel*>("label_6"),
+                                          list.findChild<QLabel*>("label_7")};
+            for (int i = 0; i + 1 < headings.size(); ++i)
+                EXPECT_LT(headings[i]->x() + headings[i]->fontMetrics().horizontalAdvance(headings[i]->text()),
+                          headings[i + 1]->x())
+                    << headings[i]->text().toStdString();
+        }
+        store->tasks.clear();
+        QApplication::removeTranslator(&catalogue);
+    }
+}
+
+// The editor's fields, where they scroll, and the task list scroll with bars of one look: the program's grey handle,
+// as thin as everywhere else.
+TEST(scroll_bars, look_alike_in_the_task_editor_and_the_task_list)
+{
+    record_gmain::instance(); // the program's style sheet
+    record_task_config* store = record_task_config::instance();
+    std::vector<std::unique_ptr<record_task_item>> tasks;
+    for (int i = 0; i < 8; ++i) {
+        tasks.push_back(std::make_unique<record_task_item>());
+        store->tasks.append(tasks.back().get());
+    }
+    record_task_list list(nullptr);
+    list.update_list();
+    record_task_setting editor(nullptr);
+    editor.findChild<QScrollArea*>("body_scroll")->setMaximumHeight(200); // as on a screen too small for the form
+    for (QWidget* window : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&editor)}) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    support::run_events_for(100);
+    QScrollBar* bars[] = {list.findChild<QListWidget*>("listWidget")->verticalScrollBar(),
+                          editor.findChild<QScrollArea*>("body_scroll")->verticalScrollBar()};
+    for (QScrollBar* bar : bars) {
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->width(), 6);
+        const QImage picture = bar->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 20), QColor("#D9D9D9")) // the handle
+            << bar->parentWidget()->parentWidget()->objectName().toStdString();
+    }
+    store->tasks.clear();
 }
 
 } // namespace

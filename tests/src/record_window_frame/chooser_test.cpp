@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -182,10 +183,34 @@ TEST_F(window_chooser, the_note_lies_whole_in_its_place_also_on_a_small_screen)
     const auto* note = chooser.findChild<QWidget*>("choose_empty_tip_widgetClass");
     ASSERT_TRUE(note && note->isVisible());
     const QList<QLabel*> lines = note->findChildren<QLabel*>();
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 5); // the heading, and each point with its number
     for (const QLabel* line : lines) {
         EXPECT_EQ(line->visibleRegion().boundingRect(), line->rect()) << line->text().toStdString();
         EXPECT_GE(line->height(), line->heightForWidth(line->width())) << line->text().toStdString();
+    }
+}
+
+// Each point of the note wraps by itself in every language: no line break of a catalogue follows a line that the
+// label has already wrapped, which would leave a word or two alone on a line.
+TEST_F(window_chooser, the_notes_points_wrap_by_themselves_in_each_language)
+{
+    for (const char* language : {"German", "Polish", "Dutch", "French", "Italian", "Spanish"}) {
+        SCOPED_TRACE(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QString(":/ts/lang_%1.qm").arg(language)));
+        QApplication::installTranslator(&catalogue);
+        support::run_events_for(300);
+        const auto* note = chooser.findChild<QWidget*>("choose_empty_tip_widgetClass"); // made anew in each language
+        ASSERT_TRUE(note && note->isVisible());
+        for (const QLabel* point : note->findChildren<QLabel*>()) {
+            const QStringList lines = point->text().split('\n');
+            for (int line = 0; line + 1 < lines.size(); ++line)
+                EXPECT_LE(point->fontMetrics().horizontalAdvance(lines[line]), point->contentsRect().width())
+                    << lines[line].toStdString();
+            if (point->wordWrap())
+                EXPECT_GE(point->height(), point->heightForWidth(point->width())) << point->text().toStdString();
+        }
+        QApplication::removeTranslator(&catalogue);
     }
 }
 
