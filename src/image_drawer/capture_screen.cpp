@@ -301,12 +301,7 @@ QPixmap capture_screen::compose_picture()
     const QRect selected = selection.get_current_rect();
     if (selected.isEmpty())
         return {};
-    // By its corners, so that a selection that reaches the overlay's edge takes the monitor's last pixel.
-    const auto device = [ratio](QPoint corner) { return (QPointF(corner) * ratio).toPoint(); };
-    const QRect on_device =
-        QRect(device(selected.topLeft()), device(selected.bottomRight() + QPoint(1, 1)) - QPoint(1, 1))
-            .intersected(QRect({}, desktop_pixmap.size()));
-    QPixmap picture = desktop_pixmap.copy(on_device);
+    QPixmap picture = desktop_pixmap.copy(scaled_by_corners(selected, ratio) & QRect({}, desktop_pixmap.size()));
     if (drawer) {
         QPainter painter(&picture);
         drawer->render_items(painter);
