@@ -89,6 +89,13 @@ QRect to_logical(const QRect& device);
 QPoint to_device(QPoint logical);
 QRect to_device(const QRect& logical);
 
+/// Lays a window of ours that the window manager leaves alone over exactly that rectangle of the desktop, in device
+/// pixels, such as a whole monitor. At a scale Qt rounds a window's scaled size, and no size in its pixels need give
+/// that one: 1366 device pixels are 910 2/3 at 1.5. Answers the rectangle in Qt's pixels that the window then paints,
+/// which reaches its last device pixel; it may reach a part of a pixel beyond. Makes the native window if there is
+/// none yet.
+QRect cover_device_rect(QWidget* window, const QRect& device);
+
 /// The part of the screen that windows may take, less its panels, in Qt's pixels and wholly on the screen: at a scale
 /// Qt may round a screen up (1366 / 1.5 gives 911), and a window placed at that edge would reach past it.
 QRect available_area(const QScreen* screen);

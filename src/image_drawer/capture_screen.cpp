@@ -3,6 +3,7 @@
 #include "YImageDrawer.h"
 #include "pin_canvas.h"
 #include "platform/desktop/own_windows.h"
+#include "platform/desktop/windows.h"
 #include "shape_ctrl_panel.h"
 #include "vesk_widgets/StdButton.h"
 
@@ -37,7 +38,7 @@ QPen accent_pen(int width)
 capture_screen::capture_screen(const QPixmap& desktop, const QRect& screen, QWidget* parent)
     // It covers exactly the screen that it freezes: a window manager would frame, move or tile it.
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint)
-    , screen_rect(screen)
+    , screen_rect(platform::cover_device_rect(this, screen))
     , desktop_pixmap(desktop)
     , cursor_pixmap(":/image/icon_cursor.png")
     , selection(screen_rect.size())
@@ -49,7 +50,6 @@ capture_screen::capture_screen(const QPixmap& desktop, const QRect& screen, QWid
 
 void capture_screen::init_ui()
 {
-    setGeometry(screen_rect);
     setWindowState(Qt::WindowFullScreen | Qt::WindowActive);
     // An open dialog would block the overlay, which would then cover the screen with no way out.
     if (QApplication::activeModalWidget())
@@ -244,7 +244,7 @@ void capture_screen::draw_selection(QPainter& painter) const
 {
     const QRect selected = selection.get_current_rect();
     painter.drawPixmap(0, 0, desktop_pixmap);
-    for (const QRect& outside : QRegion(rect()) - selected)
+    for (const QRect& outside : QRegion(QRect({}, screen_rect.size())) - selected)
         painter.fillRect(outside, dimming);
     if (selected.isEmpty())
         return;
@@ -301,8 +301,7 @@ QPixmap capture_screen::compose_picture()
     const QRect selected = selection.get_current_rect();
     if (selected.isEmpty())
         return {};
-    QPixmap picture = desktop_pixmap.copy(int(selected.x() * ratio), int(selected.y() * ratio),
-                                          int(selected.width() * ratio), int(selected.height() * ratio));
+    QPixmap picture = desktop_pixmap.copy(scaled_by_corners(selected, ratio) & QRect({}, desktop_pixmap.size()));
     if (drawer) {
         QPainter painter(&picture);
         drawer->render_items(painter);

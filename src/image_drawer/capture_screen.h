@@ -16,8 +16,8 @@ class capture_screen : public QWidget
     Q_OBJECT
 
 public:
-    /// Over a monitor (`screen`, in logical pixels), which shows `desktop` (device pixels, with the screen's ratio)
-    /// meanwhile.
+    /// Over a monitor (`screen`, in device pixels), every pixel of it, which shows `desktop` (device pixels, with the
+    /// screen's ratio) meanwhile.
     capture_screen(const QPixmap& desktop, const QRect& screen, QWidget* parent = nullptr);
 
 public slots:
@@ -62,7 +62,9 @@ private:
     QPixmap compose_picture();
     void finish(const QPixmap& picture, bool pinned);
 
-    const QRect screen_rect; ///< In desktop coordinates; all other positions are the overlay's own.
+    /// In desktop coordinates, logical pixels, reaching the monitor's last device pixel; all other positions are the
+    /// overlay's own.
+    const QRect screen_rect;
     const QPixmap desktop_pixmap;
     const QPixmap cursor_pixmap;
     capture_selection selection;

@@ -124,6 +124,12 @@ QRect rect_from_points(QPoint a, QPoint b)
             std::max(std::abs(a.y() - b.y()), 1)};
 }
 
+QRect scaled_by_corners(const QRect& rect, qreal ratio)
+{
+    const auto scaled = [ratio](QPoint corner) { return (QPointF(corner) * ratio).toPoint(); };
+    return {scaled(rect.topLeft()), scaled(rect.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)};
+}
+
 QPoint buttons_position(const QRect& selection, QSize screen)
 {
     constexpr int from_right = 90;

@@ -54,6 +54,10 @@ private:
 /// The rectangle between two points, at least one pixel wide and high.
 QRect rect_from_points(QPoint a, QPoint b);
 
+/// A rectangle in Qt's pixels scaled to device pixels by its corners, each rounded: at a fractional scale one that
+/// reaches the edge of an overlay reaches the last pixel of its monitor, or a part of a pixel beyond it.
+QRect scaled_by_corners(const QRect& rect, qreal ratio);
+
 /// Where the Close button goes: below the selection's right end, on the screen. Save follows to its right.
 QPoint buttons_position(const QRect& selection, QSize screen);
 

@@ -61,7 +61,7 @@ void record_gmain::show_screenshot_overlay(const QImage& picture, const platform
         desktop = platform::grab_monitor(monitor);
     }
     desktop.setDevicePixelRatio(monitor.screen->devicePixelRatio());
-    auto* overlay = new capture_screen(desktop, monitor.logical);
+    auto* overlay = new capture_screen(desktop, monitor.device);
     m_screenshot->overlay = overlay;
     connect(overlay, &capture_screen::sig_capture_finish, this, &record_gmain::save_screenshot);
     overlay->show();

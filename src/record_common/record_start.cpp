@@ -17,9 +17,11 @@
 #include "utils/file_utils.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
+#include "vesk_widgets/owner_screen.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -109,7 +111,7 @@ outcome run_steps(const record_plan& plan, QString& path, QString& problem)
         return outcome::refused;
     if (plan.hide_windows)
         plan.hide_windows();
-    if (plan.countdown && !file_utils::start_record_countdown(plan.screen))
+    if (plan.countdown && !file_utils::start_record_countdown(monitor_of(plan)))
         return outcome::quitting;
     if (plan.clear_desktop)
         clear_desktop();
@@ -202,7 +204,17 @@ record_plan page_plan(record_base_frame* page, const sound_cards& cards)
     return plan;
 }
 
-record_control_bar* show_floating_bar(int mode, const QString& path, QObject* context, std::function<void()> on_stopped)
+QRect monitor_of(const record_plan& plan)
+{
+    if (!plan.screen.isEmpty())
+        return plan.screen;
+    // The page is hidden by now, and its place still tells where the user works.
+    const QScreen* screen = owner_screen::of(plan.window);
+    return screen ? screen->geometry() : QRect();
+}
+
+record_control_bar* show_floating_bar(int mode, const QString& path, const QRect& screen, QObject* context,
+                                      std::function<void()> on_stopped)
 {
     auto* bar = new record_control_bar(true, nullptr);
     bar->set_annotate_enabled(false);
@@ -215,7 +227,7 @@ record_control_bar* show_floating_bar(int mode, const QString& path, QObject* co
         on_stopped();
         bar->deleteLater();
     });
-    bar->place_default();
+    bar->place_default(screen);
     bar->show_and_start();
     record_gmain::instance()->set_ctrl_bar(bar);
     return bar;

@@ -18,7 +18,7 @@ struct record_plan {
     bool clear_desktop = false; ///< Hide task bar and icons as the settings ask; restore_desktop() brings them back.
     bool mic_on = true;         ///< Which sound filters are applied.
     bool speaker_on = true;
-    QRect screen; ///< Where the countdown shows, in logical pixels; empty for the primary screen.
+    QRect screen; ///< Where the countdown shows, in logical pixels; empty for the monitor of `window`.
 
     /// Says why nothing can be recorded, such as a screen that has gone; empty while all is well. It is asked before
     /// the first step and again after the countdown, and an answer fails the start with that message.
@@ -46,9 +46,13 @@ void show_notice(const QString& text, QWidget* window = nullptr);
 /// undo gives the hot keys back and shows the main window. A page that does more wraps these two.
 record_plan page_plan(record_base_frame* page, const sound_cards& cards);
 
-/// Shows the control bar of a window or audio recording, in a window of its own. Once the recording has stopped it
-/// calls `on_stopped` and deletes itself.
-record_control_bar* show_floating_bar(int mode, const QString& path, QObject* context,
+/// The monitor on which the plan's countdown shows, in logical pixels: its screen, else the monitor of its window,
+/// else the primary one.
+QRect monitor_of(const record_plan& plan);
+
+/// Shows the control bar of a window or audio recording, in a window of its own, in its default place on `screen`
+/// (logical pixels). Once the recording has stopped it calls `on_stopped` and deletes itself.
+record_control_bar* show_floating_bar(int mode, const QString& path, const QRect& screen, QObject* context,
                                       std::function<void()> on_stopped);
 
 /// Shows the task bar and the desktop's icons again.

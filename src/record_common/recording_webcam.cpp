@@ -6,6 +6,7 @@
 #include "record_sdk/obs_manage.h"
 #include "ui_recording_webcam.h"
 #include "utils/global_settings.h"
+#include "vesk_widgets/owner_screen.h"
 #include "webcam_display.h"
 
 #include <QCloseEvent>
@@ -49,9 +50,10 @@ void recording_webcam::set_record_file(const QString& path)
     m_bar->set_record_path(path);
 }
 
-void recording_webcam::show_recording()
+void recording_webcam::show_recording(const QWidget* page)
 {
     m_bar->show_and_start();
+    owner_screen::centre(this, page);
     show();
 }
 

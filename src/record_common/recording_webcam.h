@@ -23,8 +23,8 @@ public:
     ~recording_webcam() override;
 
     void set_record_file(const QString& path);
-    /// Starts the bar's clock and shows the window.
-    void show_recording();
+    /// Starts the bar's clock and shows the window, centred on the monitor of `page`, which it was started from.
+    void show_recording(const QWidget* page);
     /// Takes an RGBA frame, on the camera's thread.
     void show_frame(const uchar* rgba, int width, int height);
     /// The control bar's report.

@@ -50,6 +50,9 @@ public:
 
     /// Centres the bar near the bottom of the primary screen.
     void place_default();
+    /// Centres the bar near the bottom of that screen (desktop coordinates, logical pixels); of the primary one where
+    /// it is empty.
+    void place_default(const QRect& screen);
     /// Puts the full-size bar at a point of the desktop.
     void place_at(QPoint position);
     /// The white strip inside the shadow and its edge, which stands in for the shadow, in the bar's coordinates.
@@ -120,8 +123,6 @@ private:
     void slide_to(int desktop_x, int ms);
     void on_slide_finished();
     void set_compact_layout(bool compact);
-    /// Centres the bar near the bottom of that screen (desktop coordinates).
-    void place_default(const QRect& screen);
     void follow_monitors();
 
     const std::unique_ptr<Ui::record_control_bar> ui;

@@ -55,7 +55,7 @@ void record_control_bar::place_default()
 
 void record_control_bar::place_default(const QRect& screen)
 {
-    place_at(bar_geometry::default_position(size(), screen));
+    place_at(bar_geometry::default_position(size(), screen.isEmpty() ? primary_screen() : screen));
 }
 
 void record_control_bar::place_at(QPoint position)

@@ -144,7 +144,8 @@ void capture_range_box::mouseReleaseEvent(QMouseEvent* event)
         finish(window);
         return;
     }
-    const QRect area = cwgt_utils::to_physical_rect(picked_area(*m_press, release).translated(m_logical.topLeft()));
+    const QRect area =
+        scaled_by_corners(picked_area(*m_press, release), devicePixelRatioF()).translated(m_screen.topLeft());
     finish(kept_inside(area, m_screen) & m_screen);
 }
 

@@ -152,7 +152,7 @@ bool record_desktop_frame::start_audio_record()
     const QString path = start_recording(plan);
     if (path.isEmpty())
         return false;
-    show_floating_bar(record_mode_audio, path, this, [this] { return_after_recording(); });
+    show_floating_bar(record_mode_audio, path, monitor_of(plan), this, [this] { return_after_recording(); });
     return true;
 }
 
@@ -183,7 +183,7 @@ bool record_desktop_frame::start_webcam_record()
     // The window clears this before it goes.
     engine->set_camera_frame_callback(
         [window](uchar* rgba, int width, int height) { window->show_frame(rgba, width, height); });
-    window->show_recording();
+    window->show_recording(this);
     return true;
 }
 

@@ -82,7 +82,7 @@ bool record_music_frame::start_record()
     const QString path = start_recording(plan);
     if (path.isEmpty())
         return false;
-    show_floating_bar(record_mode_audio, path, this, [this] { on_recording_stopped(); });
+    show_floating_bar(record_mode_audio, path, monitor_of(plan), this, [this] { on_recording_stopped(); });
     return true;
 }
 

@@ -171,6 +171,18 @@ bool record_window_frame::start_record()
             return obs_manage::instance()->is_running();
         return prepare_full_screen();
     };
+    // The countdown and the bar show where the recording is: on the primary monitor for the full screen, which is what
+    // is recorded then, and on the window's for a window; for a canvas of windows on the page's.
+    if (mode == capture_full_screen) {
+        if (const std::optional<platform::monitor_info> primary = platform::monitor_with_index(0))
+            plan.screen = primary->logical;
+    } else if (mode == capture_single_window) {
+        const QRect window = cwgt_utils::get_window_rect(m_record_hwnd);
+        const std::optional<platform::monitor_info> holder =
+            window.isNull() ? std::nullopt : platform::monitor_under(window.center());
+        if (holder)
+            plan.screen = holder->logical;
+    }
     plan.undo = [this, show_page = plan.undo] {
         forget_screen();
         forget_choice();
@@ -186,7 +198,8 @@ bool record_window_frame::start_record()
         return false;
     }
 
-    m_ctrl_bar = show_floating_bar(record_mode_window, path, this, [this] { restore_after_record(); });
+    m_ctrl_bar =
+        show_floating_bar(record_mode_window, path, monitor_of(plan), this, [this] { restore_after_record(); });
     if (m_screen) {
         connect(m_screen, &recorded_monitor::lost, this, &record_window_frame::stop_for_screen);
         if (!m_screen->notice().isEmpty())

@@ -124,6 +124,16 @@ protected:
         }));
     }
 
+    /// Moves the program's main window onto a monitor, where the user then works.
+    void move_main_window_to(const QRect& monitor)
+    {
+        const QString main_id = app.windows("^Quelmo$").first();
+        const QPoint place = monitor.topLeft() + QPoint(80, 50);
+        support::xdotool({"windowmove", main_id, QString::number(place.x()), QString::number(place.y())});
+        ASSERT_TRUE(wait_until([&] { return monitor.contains(platform::window_frame_rect(main_id.toUInt())); }));
+        window = platform::window_client_rect(main_id.toUInt()).topLeft();
+    }
+
     /// A place on the program's window, given as it is at scale 1.
     QPoint on_page(QPoint place) const { return window + place * scale; }
 
@@ -154,6 +164,19 @@ protected:
         support::xdotool({"key", "Down", "Return"});
     }
 
+    /// Stops the recording with its key, and quits.
+    void stop_and_quit()
+    {
+        // The bar takes a stop only a while after it has come, which on a busy machine is later than the file.
+        const int stops = app.output().count("on stop record ---");
+        EXPECT_TRUE(wait_until([&] {
+            support::xdotool({"key", "F7"});
+            return wait_until([&] { return app.output().count("on stop record ---") > stops; }, 3000);
+        }));
+        EXPECT_TRUE(app.wait_for_output("on stop record end"));
+        EXPECT_EQ(app.quit(), 0);
+    }
+
     /// Records for a moment, checks the recording meanwhile, and answers the file.
     support::media record(bool start = true, const std::function<void()>& meanwhile = {})
     {
@@ -163,14 +186,7 @@ protected:
         if (meanwhile)
             meanwhile();
         support::run_events_for(2000);
-        // The bar takes a stop only a while after it has come, which on a busy machine is later than the file.
-        const int stops = app.output().count("on stop record ---");
-        EXPECT_TRUE(wait_until([&] {
-            support::xdotool({"key", "F7"});
-            return wait_until([&] { return app.output().count("on stop record ---") > stops; }, 3000);
-        }));
-        EXPECT_TRUE(app.wait_for_output("on stop record end"));
-        EXPECT_EQ(app.quit(), 0);
+        stop_and_quit();
         EXPECT_EQ(support::latest_picture_path(app.output()), support::screen_picture_path(app.output()));
         return the_recorded_file();
     }
@@ -439,7 +455,10 @@ TEST_F(monitors_test, a_window_recording_follows_the_monitor_of_its_window)
     const support::other_program green("GreenWin", "1600x1000+1380+20", "green");
     ASSERT_NE(green.id, 0U);
 
-    app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
+    app.seed_settings({{"record_end_open_view", false},
+                       {"record_is_cutdown", true},
+                       {"record_cutdown_time", 1},
+                       {"mouse_is_show", false}});
     point_at_the_primary();
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
@@ -462,6 +481,11 @@ TEST_F(monitors_test, a_window_recording_follows_the_monitor_of_its_window)
     support::click_at(chooser.topLeft() + first_tile);
     support::run_events_for(1000);
     support::click_at(chooser.topLeft() + chooser_record);
+    // The countdown shows on the window's monitor, not on the page's.
+    constexpr QSize dial_size(365, 365);
+    QRect dial;
+    ASSERT_TRUE(wait_until([&] { return !(dial = our_window_of(dial_size)).isNull(); })) << "no countdown";
+    EXPECT_TRUE(second.contains(dial)) << "the countdown is at " << dial.x() << ", " << dial.y();
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
 
     const QRect outlined = platform::window_frame_rect(green.id).adjusted(-2, -2, 2, 2);
@@ -488,10 +512,7 @@ TEST_F(monitors_test, our_windows_come_up_on_the_monitor_where_the_user_works)
     ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
     paint_blue(left_monitor);
     ASSERT_NO_FATAL_FAILURE(start_program());
-    const QString main_id = app.windows("^Quelmo$").first();
-    support::xdotool({"windowmove", main_id, "2000", "50"});
-    ASSERT_TRUE(wait_until([&] { return right_monitor.contains(platform::window_frame_rect(main_id.toUInt())); }));
-    window = platform::window_client_rect(main_id.toUInt()).topLeft();
+    ASSERT_NO_FATAL_FAILURE(move_main_window_to(right_monitor));
 
     // The window chooser, the largest of our windows.
     const auto chooser = [&] {
@@ -514,6 +535,73 @@ TEST_F(monitors_test, our_windows_come_up_on_the_monitor_where_the_user_works)
     support::xdotool({"key", "Escape"});
     EXPECT_EQ(app.quit(), 0);
 }
+
+struct recording_page {
+    const char* name;
+    QPoint tile;        ///< on the home page
+    const char* folder; ///< of its recordings, in the record folder
+};
+
+const recording_page recording_pages[] = {{"webcam", {860, 151}, "video"}, {"audio", {650, 151}, "audio"}};
+
+void PrintTo(const recording_page& page, std::ostream* out)
+{
+    *out << page.name;
+}
+
+class started_on_the_second_monitor : public monitors_test, public testing::WithParamInterface<recording_page>
+{
+};
+
+// A recording started from a page on the second monitor shows its countdown, its bar and the webcam's window there,
+// and none of our windows comes up on the primary monitor meanwhile.
+TEST_P(started_on_the_second_monitor, shows_the_windows_of_its_recording_there)
+{
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+    paint_blue(left_monitor);
+    declare_red_camera();
+    ASSERT_NO_FATAL_FAILURE(start_program({{"record_is_cutdown", true}, {"record_cutdown_time", 2}}));
+    ASSERT_NO_FATAL_FAILURE(move_main_window_to(right_monitor));
+    support::click_at(on_page(GetParam().tile));
+    support::run_events_for(1500);
+    const QStringList page = app.windows("^Quelmo$");
+    ASSERT_EQ(page.size(), 1);
+
+    // Every window of ours, as often as the test looks, until the recording has run for a while.
+    QStringList shown;
+    QStringList astray;
+    const auto look = [&] {
+        for (const QString& id : app.windows()) {
+            const QRect frame = platform::window_frame_rect(id.toUInt());
+            if (frame.isNull())
+                continue; // gone meanwhile
+            const QString seen = QStringLiteral("%1 at %2, %3 (%4 x %5)")
+                                     .arg(id)
+                                     .arg(frame.x())
+                                     .arg(frame.y())
+                                     .arg(frame.width())
+                                     .arg(frame.height());
+            if (!shown.contains(seen))
+                shown.push_back(seen);
+            if (!right_monitor.contains(frame) && !astray.contains(seen))
+                astray.push_back(seen);
+        }
+        return !QDir(app.record_folder() + "/" + GetParam().folder).isEmpty();
+    };
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(wait_until(look)) << "no recording";
+    for (int times = 0; times < 10; ++times) {
+        look();
+        support::run_events_for(200);
+    }
+    // The dial and the tip of the countdown, and the bar or the webcam's window.
+    EXPECT_GE(shown.size(), 3) << shown.join(", ").toStdString();
+    EXPECT_TRUE(astray.isEmpty()) << astray.join("; ").toStdString();
+    stop_and_quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(pages, started_on_the_second_monitor, testing::ValuesIn(recording_pages),
+                         [](const testing::TestParamInfo<recording_page>& info) { return info.param.name; });
 
 TEST_F(monitors_test, the_drawing_tools_of_a_recording_open_at_the_edge_of_its_monitor)
 {

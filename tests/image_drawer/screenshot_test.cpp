@@ -70,7 +70,7 @@ protected:
     void open()
     {
         overlay = std::make_unique<capture_screen>(QGuiApplication::primaryScreen()->grabWindow(0),
-                                                   QGuiApplication::primaryScreen()->geometry());
+                                                   platform::screen_rect(QGuiApplication::primaryScreen()));
         QObject::connect(overlay.get(), &capture_screen::sig_capture_finish, [this](const QPixmap& img, bool pin) {
             ++finishes;
             picture = img.toImage();
@@ -289,6 +289,36 @@ TEST_F(Screenshot, TheRecordingCanvasStaysBeneathAToolBarThatWasShownFirst)
 
 namespace {
 
+// Also run at 1.25, 1.5 and 1.75 on 1366 x 768 (image_drawer_scaled*), where the screen is no whole number of Qt's
+// pixels wide: the overlay still dims every pixel of it, and a selection from corner to corner takes all of them.
+TEST(ScreenshotOverlay, CoversEveryPixelOfItsScreenAndTakesItWhole)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect device = platform::screen_rect(screen);
+    QLabel white;
+    white.setStyleSheet("background: white;");
+    white.showFullScreen();
+    ASSERT_TRUE(wait_until([&] { return support::grab_screen().pixelColor(device.width() - 1, 5) == Qt::white; }));
+
+    capture_screen overlay(screen->grabWindow(0), device);
+    QImage picture;
+    QObject::connect(&overlay, &capture_screen::sig_capture_finish,
+                     [&](const QPixmap& taken, bool) { picture = taken.toImage(); });
+    overlay.show();
+    ASSERT_TRUE(wait_until([] { return support::grab_screen().pixelColor(5, 5) != Qt::white; }));
+    EXPECT_EQ(platform::window_client_rect(platform::window_id(overlay.winId())), device);
+    const QImage shown = support::grab_screen();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(device.width() - 1, 0), QPoint(0, device.height() - 1),
+                                QPoint(device.width() - 1, device.height() - 1)}) {
+        EXPECT_NE(shown.pixelColor(corner), Qt::white) << "undimmed at " << corner.x() << ", " << corner.y();
+    }
+
+    drag({0, 0}, device.bottomRight() - device.topLeft());
+    ASSERT_TRUE(wait_until([&] { return overlay.findChild<YImageDrawer*>() != nullptr; })) << "no selection";
+    overlay.onOK();
+    EXPECT_EQ(picture.size(), device.size());
+}
+
 // Also run at 1.5 and 2 on 1366 x 768 (image_drawer_small_screen*), where the column as designed is taller than the
 // screen. So this one speaks to the pointer in device pixels.
 TEST(ScreenshotToolBar, LiesWholeOnTheScreenWithEveryColourPanel)
@@ -300,7 +330,7 @@ TEST(ScreenshotToolBar, LiesWholeOnTheScreenWithEveryColourPanel)
     white.showFullScreen();
     ASSERT_TRUE(wait_until([] { return support::grab_screen().pixelColor(5, 5) == Qt::white; }));
 
-    capture_screen overlay(screen->grabWindow(0), area);
+    capture_screen overlay(screen->grabWindow(0), platform::screen_rect(screen));
     overlay.show();
     ASSERT_TRUE(wait_until([] { return support::grab_screen().pixelColor(5, 5) != Qt::white; }));
     const auto on_device = [screen](QPoint point) { return (QPointF(point) * screen->devicePixelRatio()).toPoint(); };

@@ -235,6 +235,30 @@ QRect to_device(const QRect& logical)
     return logical == screen->geometry() ? screen_rect(screen) : scaled(screen, logical, true);
 }
 
+QRect cover_device_rect(QWidget* window, const QRect& device)
+{
+    const QScreen* screen = screen_showing_device(device.center());
+    const qreal ratio = screen->devicePixelRatio();
+    // Rounded up, less the slack of a ratio that comes out a hair above the true one.
+    const auto covering = [ratio](int length) {
+        constexpr qreal slack = 0.001;
+        return int(std::ceil(length / ratio - slack));
+    };
+    const QRect logical(scaled(screen, device.topLeft(), false),
+                        QSize(covering(device.width()), covering(device.height())));
+    window->setGeometry(logical);
+    // Qt's own request rounds the size; this one, sent after it, gives the exact one, which Qt takes up as the server
+    // reports it.
+    connection& x = connection::gui();
+    const uint32_t place[] = {uint32_t(device.x()), uint32_t(device.y()), uint32_t(device.width()),
+                              uint32_t(device.height())};
+    xcb_configure_window(x, static_cast<xcb_window_t>(window->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         place);
+    xcb_flush(x);
+    return logical;
+}
+
 QRect available_area(const QScreen* screen)
 {
     return to_logical(to_device(screen->availableGeometry()));

@@ -118,4 +118,26 @@ TEST(region_picker, takes_a_window_or_a_rectangle_or_nothing)
     EXPECT_EQ(pick(picker, click_window).first, QRect(300, 300, 100, 100));
 }
 
+// Also run at 1.25, 1.5 and 1.75 on 1366 x 768 (capture_area_scaled*), where the screen is no whole number of Qt's
+// pixels wide: the picker covers every pixel of it, and a drag from corner to corner picks the screen up to the pixel
+// where it ends, as at scale 1, and no pixel less.
+TEST(region_picker, covers_every_pixel_of_its_screen_and_picks_it_from_corner_to_corner)
+{
+    const QRect device = platform::screen_rect(QGuiApplication::primaryScreen());
+    QLabel white;
+    white.setStyleSheet("background: white;");
+    white.showFullScreen();
+    ASSERT_TRUE(wait_until([&] { return support::grab_screen().pixelColor(device.width() - 1, 5) == Qt::white; }));
+    capture_range_box picker;
+    const QPoint last = device.bottomRight() - device.topLeft();
+    const auto [picked, taken] = pick(picker, [&] {
+        EXPECT_EQ(platform::window_client_rect(platform::window_id(picker.winId())), device);
+        support::drag({0, 0}, last);
+    });
+    EXPECT_TRUE(taken);
+    const QRect least(0, 0, last.x(), last.y());
+    EXPECT_TRUE(device.contains(picked) && picked.contains(least))
+        << picked.width() << " x " << picked.height() << " at " << picked.x() << ", " << picked.y();
+}
+
 } // namespace
