@@ -4,7 +4,10 @@
 #include <util/platform.h>
 #include <util/threading.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 namespace deskmedia {
 namespace {
@@ -14,6 +17,16 @@ std::atomic<uint64_t> own_interval = 0;
 std::atomic<uint64_t> own_frame_time = 0;
 
 constexpr uint64_t longest_first_wait = 1'000'000'000;
+
+/// Runs of frames one interval apart that recordings took from the canvas: a run ends with a pause or a recording.
+struct Run {
+    uint64_t first = 0;
+    uint64_t last = 0;
+    uint64_t interval = 0;
+    int64_t frames() const { return int64_t((last - first) / interval) + 1; }
+};
+std::mutex taken_mutex;
+std::vector<Run> taken_runs; ///< Guarded by the mutex, in the order of their times.
 
 } // namespace
 
@@ -31,6 +44,60 @@ uint64_t frame_time()
 }
 
 } // namespace frame_clock
+
+namespace recorded_canvas {
+
+void take(uint64_t time)
+{
+    const uint64_t interval = obs_get_frame_interval_ns();
+    const std::lock_guard lock(taken_mutex);
+    if (!taken_runs.empty()) {
+        Run& run = taken_runs.back();
+        if (time <= run.last)
+            return; // Taken already, by another recording.
+        if (time - run.last == run.interval) {
+            run.last = time;
+            return;
+        }
+    }
+    if (interval)
+        taken_runs.push_back({time, time, interval});
+}
+
+int64_t taken_among(const std::vector<uint64_t>& times)
+{
+    const std::lock_guard lock(taken_mutex);
+    int64_t taken = 0;
+    auto run = taken_runs.begin();
+    for (const uint64_t time : times) {
+        while (run != taken_runs.end() && run->last < time)
+            ++run;
+        if (run == taken_runs.end())
+            break;
+        // The first frame of a run repeats nothing that the recording took.
+        taken += time > run->first && (time - run->first) % run->interval == 0;
+    }
+    return taken;
+}
+
+int64_t taken_from(uint64_t first, uint64_t last)
+{
+    const std::lock_guard lock(taken_mutex);
+    int64_t taken = 0;
+    for (const Run& run : taken_runs) {
+        if (run.last < first || run.first > last)
+            continue;
+        const uint64_t from = std::max(run.first, first);
+        const uint64_t to = std::min(run.last, last);
+        // From the first frame of the run at or after `from`.
+        const uint64_t begin = run.first + (from - run.first + run.interval - 1) / run.interval * run.interval;
+        if (begin <= to)
+            taken += int64_t((to - begin) / run.interval) + 1;
+    }
+    return taken;
+}
+
+} // namespace recorded_canvas
 
 OwnFrameClock::~OwnFrameClock()
 {

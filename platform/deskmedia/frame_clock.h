@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace deskmedia {
 
@@ -20,6 +21,21 @@ uint64_t frame_time();
 
 } // namespace frame_clock
 
+/// The frames of libobs's canvas that recordings have taken, by their times, for a source that counts what it showed
+/// in them: a frame is drawn a little before it reaches a recording, and not every frame drawn while one runs does.
+namespace recorded_canvas {
+
+/// A recording takes the canvas's frame of this time.
+void take(uint64_t time);
+
+/// How many of these times, in order, are of frames that a recording took right after the frame before.
+int64_t taken_among(const std::vector<uint64_t>& times);
+
+/// How many frames a recording took from the first time to the last, both among them.
+int64_t taken_from(uint64_t first, uint64_t last);
+
+} // namespace recorded_canvas
+
 /// A recording's own clock: a thread that runs a procedure at the time of each frame, so that the pictures of a
 /// recording that libobs does not draw do not wait for libobs's graphics thread, which then ticks slowly. It goes on
 /// from libobs's clock as it stands at the start, at the same rate. One runs at a time; meanwhile frame_clock follows
@@ -28,6 +44,9 @@ class OwnFrameClock
 {
 public:
     using Tick = std::function<void(uint64_t time)>;
+
+    /// For the log, after a count of frames that repeat the picture before as the clock skipped them.
+    static constexpr char skipped_frames[] = "where the recording's clock was held up";
 
     OwnFrameClock() = default;
     ~OwnFrameClock();

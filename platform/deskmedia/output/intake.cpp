@@ -10,6 +10,7 @@ extern "C" {
 #include <util/platform.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace deskmedia {
@@ -39,6 +40,21 @@ uint64_t just_before_next_capture(Deadline deadline)
     while (frame_clock::frame_time() <= now && std::chrono::steady_clock::now() < deadline)
         os_sleep_ms(1);
     return std::max(now + 1, frame_clock::frame_time()) - 1;
+}
+
+/// Says how many of the recording's frames repeat the picture before, and why, in one line.
+void log_repeats(const Intake::Counts& counts, const PictureFeed::Late& late, const char* why_missing)
+{
+    const int64_t repeated = late.pictures + counts.repeated;
+    if (!repeated)
+        return;
+    std::string why;
+    if (late.pictures)
+        why = std::to_string(late.pictures) + " as " + late.why;
+    if (counts.repeated)
+        why += (why.empty() ? "" : ", ") + std::to_string(counts.repeated) + " " + why_missing;
+    blog(LOG_INFO, "[deskmedia] %lld of %lld frames %s the picture before: %s", static_cast<long long>(repeated),
+         static_cast<long long>(counts.pictures), repeated == 1 ? "repeats" : "repeat", why.c_str());
 }
 
 FramePtr copy_sound(const audio_data& sound, int first, int count)
@@ -160,6 +176,7 @@ void Intake::receive_picture(uint64_t time, const std::function<FramePtr()>& mak
                 repeat->pts = skipped;
                 m_queue.push_back(std::move(repeat));
                 ++m_queued_pictures;
+                ++m_pictures_queued;
                 ++m_repeated_pictures;
             }
         }
@@ -167,6 +184,7 @@ void Intake::receive_picture(uint64_t time, const std::function<FramePtr()>& mak
         m_last_picture.reset(av_frame_clone(frame.get()));
         m_queue.push_back(std::move(frame));
         ++m_queued_pictures;
+        ++m_pictures_queued;
     }
     m_picture_time = time + m_frame_interval;
     mark_pause_when_complete();
@@ -196,7 +214,7 @@ std::optional<std::pair<int64_t, int64_t>> Intake::claim_frame_number(uint64_t t
 Intake::Counts Intake::counts() const
 {
     const std::lock_guard lock(m_mutex);
-    return {m_repeated_pictures, m_dropped_pictures};
+    return {m_pictures_queued, m_repeated_pictures, m_dropped_pictures};
 }
 
 void Intake::receive_sound(size_t, audio_data* sound)
@@ -234,9 +252,8 @@ void Intake::close()
         if (counts.dropped)
             blog(LOG_WARNING, "[deskmedia] the encoder fell behind: %lld frames were dropped",
                  static_cast<long long>(counts.dropped));
-        if (counts.repeated)
-            blog(LOG_INFO, "[deskmedia] %lld frames repeat the picture before, for ticks of libobs's that did not run",
-                 static_cast<long long>(counts.repeated));
+        if (m_format.width)
+            log_repeats(counts, m_pictures->late_pictures(), m_pictures->why_frames_go_missing());
     });
     const std::lock_guard lock(m_mutex);
     m_closed = true;

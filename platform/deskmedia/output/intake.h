@@ -49,7 +49,8 @@ public:
     static bool is_write_out(const AVFrame& frame) { return frame.width == 0 && frame.nb_samples == 0; }
     /// What became of the pictures, once the intake has finished.
     struct Counts {
-        int64_t repeated = 0; ///< Stand for frames of libobs's clock that brought no picture, as the one before.
+        int64_t pictures = 0; ///< Queued, those below among them.
+        int64_t repeated = 0; ///< Stand for frames of the feed's clock that brought no picture, as the one before.
         int64_t dropped = 0;  ///< Left out because the encoder fell behind.
     };
     Counts counts() const;
@@ -80,6 +81,7 @@ private:
     std::optional<uint64_t> m_pause_to_mark; ///< When the recording paused, until that is marked.
     int64_t m_last_frame_number = -1;
     FramePtr m_last_picture; ///< Stands in for frames that libobs's clock skips.
+    int64_t m_pictures_queued = 0;
     int64_t m_repeated_pictures = 0;
     int64_t m_dropped_pictures = 0;
     bool m_closed = false;

@@ -104,11 +104,10 @@ public:
         m_clock.stop();
         for (size_t i = 0; i < m_windows.size(); ++i)
             call_sink_procedure(m_windows[i].source.get(), remove_sink_procedure, &m_sinks[i]);
-        if (m_late_frames) {
-            blog(LOG_INFO, "[deskmedia] %lld of %lld frames repeat the picture before: a window's was not read in time",
-                 static_cast<long long>(m_late_frames), static_cast<long long>(m_frames));
-        }
     }
+
+    Late late_pictures() const override { return {m_late_frames, "a window's picture was not read in time"}; }
+    const char* why_frames_go_missing() const override { return OwnFrameClock::skipped_frames; }
 
 private:
     /// Takes one window's pictures.
@@ -145,7 +144,6 @@ private:
 
     FramePtr repeat(bool late)
     {
-        ++m_frames;
         m_late_frames += late && m_last;
         return m_last ? FramePtr(av_frame_clone(m_last.get())) : FramePtr();
     }
@@ -167,10 +165,9 @@ private:
             origin.serial = picture.serial;
             origin.pointer_serial = picture.pointer ? picture.pointer_serial : 0;
         }
+        // A late window's picture in a frame that changes all the same, as where the pointer moves, repeats nothing.
         if (m_last && origins == m_last_origins)
             return repeat(late);
-        ++m_frames;
-        m_late_frames += late;
 
         // Bottom first, as the scene draws them.
         std::vector<size_t> order(m_windows.size());
@@ -204,7 +201,6 @@ private:
 
     // For the clock's thread.
     std::vector<ScreenPicture> m_pictures; ///< Each window's for this frame, valid until the next.
-    int64_t m_frames = 0;
     int64_t m_late_frames = 0;
     FramePtr m_last;
     std::vector<Origin> m_last_origins;
@@ -283,7 +279,10 @@ public:
             // Without a new frame, as between two of a camera slower than the recording, the picture stays.
             m_receiver(time, [this] {
                 const std::lock_guard lock(m_newest_mutex);
-                return m_newest ? FramePtr(av_frame_clone(m_newest.get())) : FramePtr();
+                if (!m_newest)
+                    return FramePtr();
+                m_late_frames += !std::exchange(m_fresh, false);
+                return FramePtr(av_frame_clone(m_newest.get()));
             });
         });
     }
@@ -297,6 +296,9 @@ public:
                                        this);
     }
 
+    Late late_pictures() const override { return {m_late_frames, "the camera gave no new frame in time"}; }
+    const char* why_frames_go_missing() const override { return OwnFrameClock::skipped_frames; }
+
 private:
     static void take_frame(void* self, const obs_source_frame2* frame)
     {
@@ -304,6 +306,7 @@ private:
         if (FramePtr picture = feed->make(*frame)) {
             const std::lock_guard lock(feed->m_newest_mutex);
             feed->m_newest = std::move(picture);
+            feed->m_fresh = true;
         }
     }
 
@@ -352,7 +355,10 @@ private:
     OwnFrameClock m_clock;
 
     std::mutex m_newest_mutex;
-    FramePtr m_newest; ///< Guarded by the mutex.
+    // Guarded by the mutex.
+    FramePtr m_newest;
+    bool m_fresh = true; ///< whether the newest came after the last recorded frame was made from it
+    int64_t m_late_frames = 0;
 
     // For the camera's thread.
     FramePainter m_painter;

@@ -98,10 +98,16 @@ public:
             obs_remove_raw_video_callback(callback<&CanvasFeed::receive>, this);
     }
 
+    // The sources count the late pictures that the canvas shows, since only they know.
+    const char* why_frames_go_missing() const override { return "where libobs's tick did not run"; }
+
 private:
     void receive(video_data* picture)
     {
-        m_receiver(picture->timestamp, [&] { return copy_picture(*picture, m_width, m_height); });
+        m_receiver(picture->timestamp, [&] {
+            recorded_canvas::take(picture->timestamp);
+            return copy_picture(*picture, m_width, m_height);
+        });
     }
 
     const int m_width;
@@ -159,6 +165,9 @@ public:
         }
         m_feed->start(std::move(receiver));
     }
+
+    Late late_pictures() const override { return m_feed->late_pictures(); }
+    const char* why_frames_go_missing() const override { return m_feed->why_frames_go_missing(); }
 
     void stop() override
     {
@@ -236,6 +245,8 @@ public:
     bool draws_on_canvas() const override { return false; }
     void start(Receiver receiver) override;
     void stop() override;
+    Late late_pictures() const override { return {m_late_frames, "the screen's picture was not read in time"}; }
+    const char* why_frames_go_missing() const override { return OwnFrameClock::skipped_frames; }
 
 private:
     /// What a picture is made from; an equal one gives the same picture.
@@ -264,7 +275,6 @@ private:
 
     // For the clock's thread.
     uint64_t m_time = 0;
-    int64_t m_frames = 0;
     int64_t m_late_frames = 0;
     FramePtr m_last;
     Origin m_last_origin;
@@ -303,10 +313,6 @@ void ScreenFeed::stop()
         return;
     m_clock.stop();
     call_sink_procedure(m_screen.source.get(), remove_sink_procedure, this);
-    if (m_late_frames) {
-        blog(LOG_INFO, "[deskmedia] %lld of %lld frames repeat the picture before: the screen's was not read in time",
-             static_cast<long long>(m_late_frames), static_cast<long long>(m_frames));
-    }
 }
 
 void ScreenFeed::take(const ScreenPicture& picture)
@@ -316,12 +322,12 @@ void ScreenFeed::take(const ScreenPicture& picture)
 
 FramePtr ScreenFeed::make(const ScreenPicture& picture)
 {
-    ++m_frames;
-    m_late_frames += picture.late && picture.pixels;
     // The reader's newest picture is then older than this frame, and may even be of a time that was not recorded,
     // such as a pause: the frame repeats the one before in the file.
-    if (picture.late && m_last)
+    if (picture.late && m_last) {
+        ++m_late_frames;
         return FramePtr(av_frame_clone(m_last.get()));
+    }
     // The scene places the screen so that the recorded area begins at the canvas's corner; the area may move.
     vec2 position = {};
     obs_sceneitem_get_pos(m_screen.item.get(), &position);

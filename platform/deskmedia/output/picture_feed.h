@@ -2,6 +2,7 @@
 
 #include "platform/deskmedia/av_handles.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -40,6 +41,18 @@ public:
 
     /// Once this returns, the receiver is not called and never will be.
     virtual void stop() = 0;
+
+    /// The pictures made since start() that repeat the one before because a source's picture came late, and why, in
+    /// words that follow a count ("3 as ..."). Read once stop() has returned.
+    struct Late {
+        int64_t pictures = 0;
+        const char* why = "";
+    };
+    virtual Late late_pictures() const { return {}; }
+
+    /// Why a frame of the feed's clock that brought no picture, when the clock was held up past it, repeats the one
+    /// before: in words that follow a count ("3 ...").
+    virtual const char* why_frames_go_missing() const = 0;
 };
 
 /// Reads the name of libobs's OpenGL renderer. Once, when libobs's graphics are up.

@@ -19,30 +19,28 @@ void draw(gs_texture_t* texture, obs_base_effect effect_type, const Rect& part)
 
 } // namespace
 
-void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer, bool counted)
+bool CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer)
 {
     std::shared_ptr<const PictureReader::Shot> shot = reader.latest();
     if (!shot)
-        return;
+        return false;
     // A view that begins while there is nothing to show, as a window minimised or closed when a recording begins,
     // takes the last picture that there was.
     if (!m_shot && shot->place.empty()) {
         if (std::shared_ptr<const PictureReader::Shot> shown = reader.latest_shown())
             shot = std::move(shown);
     }
-    if (m_pixels) {
-        m_late = shot->frame_time < frame_time;
-        // The first refresh counted after some that were not may find the reader still reading for another clock.
-        m_frames += counted;
-        m_late_frames += counted && m_counting && m_late;
-    }
-    m_counting = counted;
+    // The shot that this view took for the frame before means that nothing was read for this one, as when the reader,
+    // pressed for time, read that one early for this frame. A late reader may have finished the picture of the frame
+    // before since, which is late but new to this view.
+    const bool again = m_pixels && shot == m_shot;
+    m_late = m_pixels && (shot->frame_time < frame_time || again);
     if (shot->place.empty()) {
         // Nothing to show now: the last picture stays, without a pointer.
         if (!m_pointer_place.empty())
             ++m_pointer_serial;
         m_pointer_place = {};
-        return;
+        return false;
     }
     if (!m_shot || shot->serial != m_shot->serial) {
         // Without an image the reader has read nothing at a new size yet, and the pixels of the old one went with it.
@@ -66,6 +64,7 @@ void CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool
         ++m_pointer_serial;
     }
     m_shot = shot;
+    return again;
 }
 
 ScreenPicture CaptureView::picture() const
@@ -129,9 +128,6 @@ void CaptureView::reset(const Rect& size)
     m_pointer_pixels.reset();
     m_pointer_place = {};
     m_late = false;
-    m_frames = 0;
-    m_late_frames = 0;
-    m_counting = false;
     m_width = size.width;
     m_height = size.height;
 }

@@ -21,8 +21,9 @@ public:
     explicit CaptureView(Alpha alpha) : m_alpha(alpha) {}
 
     /// Takes the reader's newest picture for the frame of this time. The picture goes to the graphics only when it
-    /// is drawn. A refresh for a frame that nobody records from this view is not `counted`.
-    void refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer, bool counted);
+    /// is drawn. Answers whether the view shows the picture of the refresh before again, since the reader has read
+    /// nothing since.
+    bool refresh(const PictureReader& reader, uint64_t frame_time, bool with_pointer);
     void render();
 
     /// The pixels of the latest refresh, valid until the next.
@@ -30,11 +31,6 @@ public:
 
     /// Drops the picture, and reports this size until the next one. Before the reader ends.
     void reset(const Rect& size);
-
-    /// How many counted refreshes had a picture to take, and how many of those found the reader late, with the one
-    /// before.
-    uint64_t frames() const { return m_frames; }
-    uint64_t late_frames() const { return m_late_frames; }
 
     uint32_t width() const { return m_width; }
     uint32_t height() const { return m_height; }
@@ -57,9 +53,6 @@ private:
     uint64_t m_serial = 0;
     bool m_picture_uploaded = false;
     bool m_late = false;
-    uint64_t m_frames = 0;
-    uint64_t m_late_frames = 0;
-    bool m_counting = false; ///< whether the refresh before was counted
 
     std::shared_ptr<const std::vector<uint32_t>> m_pointer_pixels;
     Rect m_pointer_size;

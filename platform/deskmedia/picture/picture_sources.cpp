@@ -130,9 +130,20 @@ public:
             // Only as it begins to show, as a reading in the tick did: a recording may start at once.
             m_reader->wait_for_first(first_picture_wait);
         }
-        // The reader reads for the frames of the recording's clock when that is not libobs's. While sinks take the
-        // pictures straight, the canvas does not record this view, and the feed counts the late pictures itself.
-        m_view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer, m_sink_count == 0);
+        // The reader reads for the frames of the recording's clock when that is not libobs's. A late picture is
+        // counted only while a recording takes the canvas: while sinks take the pictures straight, the feed counts
+        // them itself, and a canvas that nobody records repeats nothing in a file.
+        const uint64_t frame_time = frame_clock::frame_time();
+        const bool again = m_view.refresh(*m_reader, frame_time, m_with_pointer);
+        if (m_sink_count == 0 && video_output_active(obs_get_video())) {
+            if (!m_counted_since)
+                m_counted_since = frame_time;
+            m_counted_until = frame_time;
+            if (again)
+                m_shown_again.push_back(frame_time);
+        } else {
+            tell_late();
+        }
     }
 
     void render(gs_effect_t*)
@@ -203,17 +214,31 @@ private:
                 m_reader->wait_for_first(first_picture_wait);
         }
         if (m_reader)
-            view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer, true);
+            view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer);
         found->sink->take(view.picture());
+    }
+
+    /// Says, once, in how many of the frames that recordings took while the canvas was recorded this source showed
+    /// its picture before again, and counts anew.
+    void tell_late()
+    {
+        if (!m_counted_since)
+            return;
+        const int64_t again = recorded_canvas::taken_among(m_shown_again);
+        if (again > 0) {
+            blog(LOG_INFO,
+                 "[deskmedia] %s: in %lld of %lld frames the recording shows the picture before again, which was not "
+                 "read in time",
+                 Kind::display_name, static_cast<long long>(again),
+                 static_cast<long long>(recorded_canvas::taken_from(m_counted_since, m_counted_until)));
+        }
+        m_counted_since = 0;
+        m_shown_again.clear();
     }
 
     void release()
     {
-        if (m_view.late_frames() > 0) {
-            blog(LOG_INFO, "[deskmedia] %s: %llu of %llu frames repeat the picture before, which was not read in time",
-                 Kind::display_name, static_cast<unsigned long long>(m_view.late_frames()),
-                 static_cast<unsigned long long>(m_view.frames()));
-        }
+        tell_late();
         // The views hold the reader's pixels.
         const Rect size = Kind::size_of(*m_chosen);
         m_view.reset(size);
@@ -234,6 +259,11 @@ private:
     std::condition_variable m_reader_made;
     std::vector<Sink> m_sinks; ///< Guarded by the mutex.
     std::atomic<size_t> m_sink_count = 0;
+
+    // While a recording takes the canvas, for libobs's graphics thread.
+    uint64_t m_counted_since = 0; ///< The first frame, 0 while nothing records it.
+    uint64_t m_counted_until = 0;
+    std::vector<uint64_t> m_shown_again; ///< The frames that showed the picture before again.
 };
 
 template <typename Kind>

@@ -107,6 +107,69 @@ double psnr(const QImage& a, const QImage& b)
     return 10 * std::log10(255.0 * 255.0 / std::max(mean, 1e-9));
 }
 
+/// The colour of a picture numbered so, far from that of the one before.
+QColor changing_colour(int number)
+{
+    return QColor::fromHsv(number * 97 % 360, 200, 60 + number * 53 % 180);
+}
+
+/// Paints a window in a new colour every few milliseconds, on a connection of its own, for as long as it lives.
+class changing_window
+{
+public:
+    explicit changing_window(xcb_window_t window) : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        m_thread = std::thread([this, window] {
+            const xcb_gcontext_t gc = xcb_generate_id(m_connection);
+            xcb_create_gc(m_connection, gc, window, 0, nullptr);
+            const xcb_rectangle_t whole = {0, 0, 4096, 4096};
+            for (int number = 0; !m_stop; ++number) {
+                const QRgb colour = changing_colour(number).rgb();
+                xcb_change_gc(m_connection, gc, XCB_GC_FOREGROUND, &colour);
+                xcb_poly_fill_rectangle(m_connection, window, gc, 1, &whole);
+                free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            }
+        });
+    }
+    ~changing_window()
+    {
+        m_stop = true;
+        m_thread.join();
+        xcb_disconnect(m_connection);
+    }
+    changing_window(const changing_window&) = delete;
+    changing_window& operator=(const changing_window&) = delete;
+
+private:
+    xcb_connection_t* const m_connection;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
+
+/// The repeats that the log counts in these lines: the recording's, and those of a source that the canvas shows.
+struct logged_repeats {
+    int repeated = 0;
+    int frames = -1;
+};
+
+logged_repeats repeats_in(const QStringList& lines)
+{
+    static const QRegularExpression recording(R"((\d+) of (\d+) frames repeats? the picture before: )");
+    static const QRegularExpression source(R"(in (\d+) of \d+ frames the recording shows the picture before again)");
+    logged_repeats found;
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch match = recording.match(line); match.hasMatch()) {
+            EXPECT_EQ(found.frames, -1) << "counted twice: " << qPrintable(line);
+            found.repeated += match.captured(1).toInt();
+            found.frames = match.captured(2).toInt();
+        } else if (const QRegularExpressionMatch match = source.match(line); match.hasMatch()) {
+            found.repeated += match.captured(1).toInt();
+        }
+    }
+    return found;
+}
+
 /// Pushes colour bars into a camera source at 30 frames a second for as long as it lives, as the program's camera does.
 class pushed_camera
 {
@@ -121,8 +184,14 @@ public:
         for (size_t i = 0; i < std::size(bars); ++i)
             painter.fillRect(int(i) * bar, 0, bar, size.height(), bars[i]);
         m_thread = std::thread([this] {
-            while (!m_stop) {
+            for (int number = 0; !m_stop; ++number) {
+                if (m_held) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
                 m_mutex.lock();
+                if (m_changing)
+                    m_picture.fill(changing_colour(number));
                 obs_source_frame2 frame = {};
                 frame.data[0] = m_picture.bits();
                 frame.linesize[0] = uint32_t(m_picture.bytesPerLine());
@@ -154,10 +223,18 @@ public:
         m_picture.fill(colour);
     }
 
+    /// From the next frame on, each shows a colour of its own.
+    void change_every_frame() { m_changing = true; }
+
+    /// No frames come while it is held.
+    void hold(bool held) { m_held = held; }
+
 private:
     obs_source_t* const m_source;
     std::mutex m_mutex;
     QImage m_picture; ///< Guarded by the mutex.
+    std::atomic<bool> m_changing = false;
+    std::atomic<bool> m_held = false;
     std::atomic<bool> m_stop = false;
     std::thread m_thread;
 };
@@ -431,11 +508,10 @@ TEST_F(laid_out_pictures, a_late_picture_is_counted_by_the_recording_alone_while
         obs_sceneitem_set_visible(item, false);
         run_events_for(500);
         const QString logged = logged_lines().mid(logged_before).join('\n');
-        EXPECT_TRUE(logged.contains(QRegularExpression("frames repeat the picture before: (a window's|the screen's) "
-                                                       "was not read in time")))
+        EXPECT_TRUE(logged.contains(QRegularExpression("frames repeat the picture before: \\d+ as (a window's|the "
+                                                       "screen's) picture was not read in time")))
             << qPrintable(logged);
-        EXPECT_FALSE(logged.contains("frames repeat the picture before, which was not read in time"))
-            << qPrintable(logged);
+        EXPECT_FALSE(logged.contains("the recording shows the picture before again")) << qPrintable(logged);
     }
 }
 
@@ -747,5 +823,71 @@ TEST_F(laid_out_pictures, a_killed_recording_of_a_window_or_a_camera_plays_nearl
         EXPECT_GE(recording.audio_seconds(), 3.5);
         EXPECT_TRUE(similar(recording.last_frame.pixelColor(100, 100), sky, 40))
             << recording.last_frame.pixelColor(100, 100).name().toStdString();
+    }
+}
+
+// However a recording takes its pictures, the log counts the frames that repeat the picture before, as many as the
+// file holds: the sources change at every frame here, so every frame that repeats one came late.
+TEST_F(laid_out_pictures, the_log_counts_the_repeated_pictures_that_the_file_holds)
+{
+    patch window({0, 0, 200, 200}, sky);
+    window.appear();
+    xcb_connection_t* grabber = xcb_connect(nullptr, nullptr);
+    const auto disconnect = qScopeGuard([&] { xcb_disconnect(grabber); });
+    // The server serves nobody else for a while, and the readers wait; the camera pauses.
+    const auto hold_up = [&](pushed_camera* camera) {
+        camera ? camera->hold(true) : (void)xcb_grab_server(grabber);
+        xcb_flush(grabber);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        camera ? camera->hold(false) : (void)xcb_ungrab_server(grabber);
+        xcb_flush(grabber);
+    };
+    const char* const screen_through_canvas = "screen through the canvas";
+    for (const char* kind : {screen_straight, windows_straight, camera_straight, screen_through_canvas}) {
+        SCOPED_TRACE(kind);
+        new_scene();
+        std::optional<pushed_camera> camera;
+        std::optional<changing_window> changing;
+        if (kind == camera_straight) {
+            camera.emplace(obs_sceneitem_get_source(add_camera()), QSize(200, 200));
+            camera->change_every_frame();
+        } else {
+            changing.emplace(xcb_window_t(window.winId()));
+            if (kind == windows_straight)
+                add_window(window);
+            else
+                add(id::monitor_capture, {{key::capture_cursor, false}});
+        }
+        if (kind == screen_through_canvas)
+            qputenv(canvas_only_variable, "1");
+        run_events_for(300);
+        const int logged_before = int(logged_lines().size());
+        recorder file(folder.filePath(QString(kind) + "_repeats.mp4"), {{key::video_settings, "crf=10"}});
+        ASSERT_TRUE(file.start());
+        EXPECT_EQ(latest_path(), kind == screen_through_canvas ? QString(through_canvas) : expected_path(kind));
+        for (int time = 0; time < 2; ++time) {
+            run_events_for(500);
+            hold_up(camera ? &*camera : nullptr);
+        }
+        run_events_for(500);
+        // Lossy coding may touch up a repeated picture, but never so far as the next colour.
+        int repeated = 0;
+        std::optional<QColor> previous;
+        const media recording = file.finish([&](const QImage& frame, double) {
+            const QColor colour = frame.pixelColor(100, 100);
+            repeated += previous && similar(colour, *previous, 8);
+            previous = colour;
+        });
+        changing.reset();
+        camera.reset();
+        // A source that the canvas shows says what it counted at the tick after the recording.
+        run_events_for(300);
+        qunsetenv(canvas_only_variable);
+        const QStringList logged = logged_lines().mid(logged_before);
+        const logged_repeats counted = repeats_in(logged);
+        EXPECT_GE(repeated, 10) << "nothing came late";
+        EXPECT_EQ(counted.repeated, repeated) << qPrintable(logged.join('\n'));
+        if (counted.frames >= 0 || kind != screen_through_canvas)
+            EXPECT_EQ(counted.frames, int(recording.frame_times.size()));
     }
 }
