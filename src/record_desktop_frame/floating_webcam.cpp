@@ -26,7 +26,12 @@ floating_webcam::floating_webcam()
     retranslate();
     m_tip_timer.setSingleShot(true);
     connect(&m_tip_timer, &QTimer::timeout, this, &floating_webcam::hide_tip);
-    connect(&m_preview, &webcam_display::sig_offset, this, &floating_webcam::place_tip);
+    connect(&m_preview, &webcam_display::sig_offset, this, [this] {
+        place_tip();
+        // Once the preview lies in the area, the tip has nothing more to ask.
+        if (m_tip_area && m_tip_area->contains(m_preview.frameGeometry()))
+            hide_tip();
+    });
     m_camera.set_frame_callback(
         [this](uchar* rgba, int width, int height) { m_preview.on_frame(rgba, width, height); });
     // A preview left on a monitor that has gone comes back to the primary one.
@@ -36,7 +41,7 @@ floating_webcam::floating_webcam()
     });
 }
 
-void floating_webcam::open(const QString& camera, bool with_tip)
+void floating_webcam::open(const QString& camera, const std::optional<QRect>& area)
 {
     m_camera.close_webcam();
     const camera_format format = choose_preview_format(formats_of_camera(camera));
@@ -45,7 +50,8 @@ void floating_webcam::open(const QString& camera, bool with_tip)
     if (std::exchange(m_first_preview, false))
         move_to_corner(cwgt_utils::get_screen_rect(false));
     m_preview.show();
-    if (with_tip) {
+    m_tip_area = area;
+    if (area && !area->contains(m_preview.frameGeometry())) {
         place_tip();
         m_tip.show();
         m_tip_timer.start(tip_lifetime_ms);

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <optional>
+
 /// The camera picture that floats over the screen, which is how it gets into a screen recording, and the tip that
 /// asks the user to move it into the area.
 class floating_webcam : public QObject
@@ -15,8 +17,9 @@ class floating_webcam : public QObject
 public:
     floating_webcam();
 
-    /// The first time in the primary screen's bottom right corner, afterwards where the user left it.
-    void open(const QString& camera, bool with_tip);
+    /// The first time in the primary screen's bottom right corner, afterwards where the user left it. Given the area
+    /// that is recorded (logical pixels), a tip asks the user to move the preview into it, unless it lies there whole.
+    void open(const QString& camera, const std::optional<QRect>& area);
     /// Moves a preview that is open elsewhere into the bottom right corner of `screen` (logical pixels).
     void keep_on(const QRect& screen);
     /// Frees the camera, which streams to one reader only.
@@ -33,7 +36,8 @@ private:
     webcam_display m_preview{true};
     arrow_tip_wgt m_tip;
     QTimer m_tip_timer;
-    camera_capture m_camera; ///< Its thread paints into the preview, so it is destroyed first.
+    camera_capture m_camera;         ///< Its thread paints into the preview, so it is destroyed first.
+    std::optional<QRect> m_tip_area; ///< Where the tip asks the preview to go.
     bool m_first_preview = true;
     bool m_aside = false;
 };
