@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int corner_gap = 50;
+constexpr int bar_gap = 10;
 constexpr int tip_lift = 30;
 constexpr int tip_lifetime_ms = 5 * 60 * 1000;
 constexpr int arrow_x = 16;
@@ -62,6 +63,18 @@ void floating_webcam::keep_on(const QRect& screen)
 {
     if (m_preview.isVisible() && !screen.contains(m_preview.geometry().center()))
         move_to_corner(screen);
+}
+
+void floating_webcam::keep_clear_of(const QRect& bar)
+{
+    const QRect preview = m_preview.frameGeometry();
+    if (!m_preview.isVisible() || !preview.intersects(bar))
+        return;
+    const QRect above = preview.translated(0, bar.top() - bar_gap - preview.bottom() - 1);
+    if (m_preview.screen()->geometry().contains(above)) {
+        m_preview.move(m_preview.pos() + above.topLeft() - preview.topLeft());
+        place_tip();
+    }
 }
 
 void floating_webcam::move_to_corner(const QRect& screen)

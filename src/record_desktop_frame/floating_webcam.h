@@ -25,6 +25,8 @@ public:
     /// Frees the camera, which streams to one reader only.
     void close();
     void hide_tip();
+    /// Moves an open preview that lies under `bar` (logical pixels) up above it, where its screen has room.
+    void keep_clear_of(const QRect& bar);
     /// Takes an open preview off the screen, or brings it back.
     void step_aside(bool aside);
     void retranslate();

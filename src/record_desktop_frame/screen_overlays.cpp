@@ -110,6 +110,11 @@ void screen_overlays::stop_record()
     m_host->stop_record();
 }
 
+QRect screen_overlays::control_bar_rect() const
+{
+    return m_host->control_bar_rect();
+}
+
 void screen_overlays::on_visible_spotlight(bool visible, float ratio)
 {
     if (visible && !m_spotlight) {

@@ -348,6 +348,24 @@ TEST_F(screen_page, the_floating_webcam_gets_into_the_recording)
     EXPECT_FALSE(preview->isVisible());
 }
 
+// The bar of a whole-screen recording goes to the corner where the preview first lies; the preview makes way.
+TEST_F(screen_page, the_bar_leaves_the_webcam_preview_whole)
+{
+    support::declare_camera("Red", "color=c=red", "640x480@30");
+    page->set_idle(false);
+    frame->set_area({0, 0, 1920, 1080});
+    click_switch("webcam_box");
+    const auto* preview = shown<webcam_display>();
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(page->start_record());
+    const auto* bar = shown<record_control_bar>();
+    ASSERT_TRUE(bar);
+    const QRect body = bar->body_region().boundingRect().translated(bar->mapToGlobal({}));
+    EXPECT_FALSE(body.intersects(preview->frameGeometry()));
+    EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(preview->frameGeometry()));
+    EXPECT_TRUE(similar(finish().last_frame.pixelColor(preview->geometry().center()), Qt::red));
+}
+
 // The tip asks for the preview to be moved into the area only while it lies outside.
 TEST_F(screen_page, the_webcam_tip_shows_only_while_the_preview_lies_outside_the_area)
 {
