@@ -98,6 +98,14 @@ void full_screen_ontop_hint::move_control_bar(QPoint position)
         control_bar->place_at(position);
 }
 
+QRect full_screen_ontop_hint::control_bar_rect() const
+{
+    if (!control_bar || control_bar->isHidden())
+        return {};
+    const QRect body = control_bar->body_region().boundingRect();
+    return body.translated(control_bar->mapToGlobal(QPoint()));
+}
+
 void full_screen_ontop_hint::follow_monitor(QPoint by)
 {
     // The control bar is a child and comes along.

@@ -31,6 +31,8 @@ public:
     void set_undo_redo_state(bool undo, bool redo, bool clear);
     /// In desktop coordinates.
     void move_control_bar(QPoint position);
+    /// Where the bar's body lies, in desktop coordinates; empty without a bar.
+    QRect control_bar_rect() const;
     /// Its screen has moved by that much, and the bars go with it.
     void follow_monitor(QPoint by);
     void stop_record();

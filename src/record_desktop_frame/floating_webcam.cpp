@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int corner_gap = 50;
+constexpr int bar_gap = 10;
 constexpr int tip_lift = 30;
 constexpr int tip_lifetime_ms = 5 * 60 * 1000;
 constexpr int arrow_x = 16;
@@ -26,7 +27,12 @@ floating_webcam::floating_webcam()
     retranslate();
     m_tip_timer.setSingleShot(true);
     connect(&m_tip_timer, &QTimer::timeout, this, &floating_webcam::hide_tip);
-    connect(&m_preview, &webcam_display::sig_offset, this, &floating_webcam::place_tip);
+    connect(&m_preview, &webcam_display::sig_offset, this, [this] {
+        place_tip();
+        // Once the preview lies in the area, the tip has nothing more to ask.
+        if (m_tip_area && m_tip_area->contains(m_preview.frameGeometry()))
+            hide_tip();
+    });
     m_camera.set_frame_callback(
         [this](uchar* rgba, int width, int height) { m_preview.on_frame(rgba, width, height); });
     // A preview left on a monitor that has gone comes back to the primary one.
@@ -36,7 +42,7 @@ floating_webcam::floating_webcam()
     });
 }
 
-void floating_webcam::open(const QString& camera, bool with_tip)
+void floating_webcam::open(const QString& camera, const std::optional<QRect>& area)
 {
     m_camera.close_webcam();
     const camera_format format = choose_preview_format(formats_of_camera(camera));
@@ -45,7 +51,8 @@ void floating_webcam::open(const QString& camera, bool with_tip)
     if (std::exchange(m_first_preview, false))
         move_to_corner(cwgt_utils::get_screen_rect(false));
     m_preview.show();
-    if (with_tip) {
+    m_tip_area = area;
+    if (area && !area->contains(m_preview.frameGeometry())) {
         place_tip();
         m_tip.show();
         m_tip_timer.start(tip_lifetime_ms);
@@ -56,6 +63,18 @@ void floating_webcam::keep_on(const QRect& screen)
 {
     if (m_preview.isVisible() && !screen.contains(m_preview.geometry().center()))
         move_to_corner(screen);
+}
+
+void floating_webcam::keep_clear_of(const QRect& bar)
+{
+    const QRect preview = m_preview.frameGeometry();
+    if (!m_preview.isVisible() || !preview.intersects(bar))
+        return;
+    const QRect above = preview.translated(0, bar.top() - bar_gap - preview.bottom() - 1);
+    if (m_preview.screen()->geometry().contains(above)) {
+        m_preview.move(m_preview.pos() + above.topLeft() - preview.topLeft());
+        place_tip();
+    }
 }
 
 void floating_webcam::move_to_corner(const QRect& screen)

@@ -346,7 +346,7 @@ void record_desktop_frame::on_open_webcam(bool open, const QString& webcam, bool
     config->webcam_id = webcam;
     update_enable_record();
     if (open)
-        m_webcam->open(webcam, is_tip_text);
+        m_webcam->open(webcam, is_tip_text ? std::optional(m_frame->get_area(false)) : std::nullopt);
     else
         m_webcam->close();
 }

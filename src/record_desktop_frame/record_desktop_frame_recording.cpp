@@ -99,6 +99,8 @@ bool record_desktop_frame::start_desktop_record()
         return false;
 
     m_overlays = new screen_overlays(m_frame.get(), path, this);
+    // The bar would cover the preview's edge, where the user takes hold of it.
+    m_webcam->keep_clear_of(m_overlays->control_bar_rect());
     connect(m_overlays, &screen_overlays::sig_stopped, this, &record_desktop_frame::on_screen_record_stopped);
     connect(m_overlays, &screen_overlays::sig_monitor_moved, this, [this] {
         place_keystroke_overlay();

@@ -110,6 +110,11 @@ void screen_overlays::stop_record()
     m_host->stop_record();
 }
 
+QRect screen_overlays::control_bar_rect() const
+{
+    return m_host->control_bar_rect();
+}
+
 void screen_overlays::on_visible_spotlight(bool visible, float ratio)
 {
     if (visible && !m_spotlight) {
@@ -160,6 +165,10 @@ void screen_overlays::follow_monitor(QPoint by)
     obs_manage::instance()->follow_monitor_move(by);
     m_frame->set_area(m_frame->get_area(true).translated(by));
     m_canvas->move(m_canvas->pos() + by);
+    // Without a compositing manager the canvas shows a still picture of what lay beneath it at its old place, and the
+    // monitor shows another part of the desktop now.
+    if (m_drawing && !platform::can_show_translucency())
+        show_canvas_anew();
     if (m_spotlight)
         m_spotlight->move(m_spotlight->pos() + by);
     m_host->follow_monitor(by);

@@ -25,6 +25,8 @@ public:
 
     /// As if the bar's Stop had been pressed.
     void stop_record();
+    /// Where the control bar lies, in desktop coordinates.
+    QRect control_bar_rect() const;
 
 signals:
     /// The recording has ended and its file is registered. The windows are hidden, the screen has left the engine's

@@ -1318,6 +1318,58 @@ const moving_monitor moving_monitors_cases[] = {
 INSTANTIATE_TEST_SUITE_P(monitors, moving_monitors, testing::ValuesIn(moving_monitors_cases),
                          [](const testing::TestParamInfo<moving_monitor>& info) { return info.param.name; });
 
+// Without a compositing manager the drawing canvas shows a picture of the screen beneath it, which is taken anew
+// when the recorded monitor moves to where another part of the desktop lies; the drawing comes along.
+TEST_F(changing_monitors, a_drawing_shows_the_picture_of_the_monitor_at_its_new_place)
+{
+    ASSERT_NO_FATAL_FAILURE(open_screen_page());
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); })) << "the frame is not on screen 2";
+    support::click_at(on_page(start_button));
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+    // The bar lies in the monitor's corner, 640 and 110 from it; its Annotate button 427 and 35 from its corner.
+    const QPoint annotate = right_monitor.bottomRight() + QPoint(1, 1) - (QPoint(640, 110) - QPoint(427, 35)) * scale;
+    const auto tools = [&] {
+        const QStringList shown = app.windows("^Drawing tools$");
+        return shown.isEmpty() ? QRect() : platform::window_frame_rect(shown.first().toUInt());
+    };
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(annotate);
+        return wait_until([&] { return !tools().isNull(); }, 2000);
+    })) << "no drawing tools";
+    // The pen, the second of the tools, and a line across the middle of the monitor.
+    support::click_at(tools().topLeft() + QPoint(20, 65) * scale);
+    support::run_events_for(1000);
+    const int middle = right_monitor.center().y();
+    support::drag({right_monitor.x() + 600, middle}, {right_monitor.x() + 1300, middle});
+    ASSERT_TRUE(wait_until([&] { return !is_shown_at({right_monitor.x() + 950, middle}, Qt::green); }));
+    support::run_events_for(1000);
+
+    // The recorded monitor moves below the other, where the desktop shows another colour.
+    const QRect moved_to(0, 1080, 1920, 1080);
+    const painted_area below(moved_to, Qt::blue);
+    green.reset();
+    ASSERT_TRUE(support::arrange_monitors({left_monitor, moved_to}));
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(moved_to.topLeft()); })) << "the frame stays behind";
+    ASSERT_TRUE(app.wait_for_output("; the recording follows it"));
+    support::run_events_for(2500);
+    support::xdotool({"key", "F7"});
+    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.quit(), 0);
+
+    bool seen_green = false;
+    const support::media file = the_recorded_file([&](const QImage& frame, double) {
+        seen_green = seen_green || support::similar(frame.pixelColor(200, 200), Qt::green);
+    });
+    EXPECT_TRUE(seen_green) << "the monitor's first picture is not in the file";
+    const QImage& last = file.last_frame;
+    for (const QPoint point : {QPoint(200, 200), QPoint(1700, 200), QPoint(200, 900), QPoint(950, 300)}) {
+        EXPECT_TRUE(support::similar(last.pixelColor(point), Qt::blue))
+            << point.x() << "," << point.y() << ": " << last.pixelColor(point).name().toStdString();
+    }
+    EXPECT_FALSE(support::similar(last.pixelColor(950, middle), Qt::blue)) << "the drawing is not in the file";
+}
+
 /// One wide output that the user has split into two monitors, which Qt does not see.
 class split_output : public monitors_test, public testing::WithParamInterface<int>
 {

@@ -4,6 +4,7 @@
 #include <xcb/randr.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace deskmedia {
@@ -122,8 +123,10 @@ void ScreenGrabber::look_around()
         m_monitors = monitor_order::list(m_x, m_x.root());
         break;
     case Look::compositing_manager:
-        if (m_stack)
-            m_composited = m_x.has_compositing_manager();
+        if (m_stack && m_composited != m_x.has_compositing_manager()) {
+            m_composited = !m_composited;
+            m_wallpaper_shown.reset();
+        }
         break;
     case Look::marks:
         if (m_stack) {
@@ -174,6 +177,7 @@ bool ScreenGrabber::handle(const xcb_generic_event_t& event)
             return false;
         m_wallpaper_changed = true;
         m_wallpaper.reset();
+        m_wallpaper_shown.reset();
         return true;
     }
     default:
@@ -356,6 +360,15 @@ void ScreenGrabber::keep_bare_desktop(const Canvas& canvas, const Rect& place, c
     if (first_look || m_wallpaper_changed ||
         (!m_composited && !area.empty() && Clock::now() - m_backdrop->read >= background_lifetime))
         start_backdrop(canvas, place, bare);
+    // The screen is looked at again now and then: a compositing manager may show a new wallpaper only a while after
+    // the property names it, and another manager may take over.
+    if (m_composited && !area.empty() &&
+        (!m_wallpaper_shown || Clock::now() - m_wallpaper_judged >= background_lifetime)) {
+        if (const std::optional<bool> shown = shows_wallpaper(canvas, place, bare)) {
+            m_wallpaper_shown = shown;
+            m_wallpaper_judged = Clock::now();
+        }
+    }
 
     clip(m_x, m_backdrop->picture, place, bare);
     xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, canvas.picture(), XCB_NONE, m_backdrop->picture, 0, 0, 0, 0, 0, 0,
@@ -397,13 +410,73 @@ void ScreenGrabber::paint_wallpaper(const Canvas& canvas, const Rect& place)
     // property may name a picture that a later tool has replaced without removing it.
     if (!m_composited)
         return;
-    // Should the pixmap that the property names be gone, this fails and the backdrop stays.
+    // Under a manager that paints black where no window is, the backdrop holds what the screen shows. Should the
+    // pixmap that the property names be gone, this fails and the backdrop stays.
+    if (m_wallpaper_shown == true && m_wallpaper && *m_wallpaper != XCB_NONE)
+        canvas.copy(m_x.make_picture(*m_wallpaper, m_x.screen().root_visual, true), place.x, place.y);
+}
+
+std::optional<bool> ScreenGrabber::shows_wallpaper(const Canvas& canvas, const Rect& place, const XRegion& bare)
+{
     if (!m_wallpaper) {
         const std::vector<uint32_t> named = m_x.numbers(m_x.root(), "_XROOTPMAP_ID");
         m_wallpaper = named.empty() ? XCB_NONE : named.front();
     }
-    if (*m_wallpaper != XCB_NONE)
-        canvas.copy(m_x.make_picture(*m_wallpaper, m_x.screen().root_visual, true), place.x, place.y);
+    if (*m_wallpaper == XCB_NONE)
+        return false;
+    // The middles of the largest bare parts are compared, so that a shadow at a window's edge does not decide.
+    constexpr size_t samples = 5;
+    const auto region = m_x.reply(xcb_xfixes_fetch_region_reply, xcb_xfixes_fetch_region(m_x, bare));
+    if (!region)
+        return std::nullopt;
+    const xcb_rectangle_t* first = xcb_xfixes_fetch_region_rectangles(region.get());
+    std::vector<xcb_rectangle_t> parts(first, first + xcb_xfixes_fetch_region_rectangles_length(region.get()));
+    const auto larger = [](const xcb_rectangle_t& a, const xcb_rectangle_t& b) {
+        return a.width * a.height > b.width * b.height;
+    };
+    std::sort(parts.begin(), parts.end(), larger);
+    parts.resize(std::min(parts.size(), samples));
+    if (parts.empty())
+        return std::nullopt;
+
+    // A wallpaper that cannot be painted leaves its samples transparent, which no screen shows.
+    const int count = int(parts.size());
+    const XPixmap screen_pixels = m_x.make_argb_pixmap(count, 1);
+    const XPixmap wallpaper_pixels = m_x.make_argb_pixmap(count, 1);
+    const XPicture screen_samples = m_x.make_argb_picture(screen_pixels);
+    const XPicture wallpaper_samples = m_x.make_argb_picture(wallpaper_pixels);
+    const xcb_rectangle_t row = {0, 0, uint16_t(count), 1};
+    xcb_render_fill_rectangles(m_x, XCB_RENDER_PICT_OP_SRC, wallpaper_samples, {0, 0, 0, 0}, 1, &row);
+    const XPicture wallpaper = m_x.make_picture(*m_wallpaper, m_x.screen().root_visual, true);
+    for (int i = 0; i < count; ++i) {
+        const int x = parts[i].x + parts[i].width / 2;
+        const int y = parts[i].y + parts[i].height / 2;
+        xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, canvas.picture(), XCB_NONE, screen_samples,
+                             int16_t(x - place.x), int16_t(y - place.y), 0, 0, int16_t(i), 0, 1, 1);
+        xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC, wallpaper, XCB_NONE, wallpaper_samples, int16_t(x),
+                             int16_t(y), 0, 0, int16_t(i), 0, 1, 1);
+    }
+    const auto read = [&](xcb_pixmap_t pixmap) {
+        return m_x.reply(xcb_get_image_reply,
+                         xcb_get_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, 0, uint16_t(count), 1, ~0u));
+    };
+    const auto shown = read(screen_pixels);
+    const auto painted = read(wallpaper_pixels);
+    if (!shown || !painted || xcb_get_image_data_length(shown.get()) < 4 * count ||
+        xcb_get_image_data_length(painted.get()) < 4 * count)
+        return std::nullopt;
+    const uint8_t* on_screen = xcb_get_image_data(shown.get());
+    const uint8_t* in_wallpaper = xcb_get_image_data(painted.get());
+    // A compositing manager may round what it blends a little.
+    constexpr int tolerance = 8;
+    int alike = 0;
+    for (int i = 0; i < count; ++i) {
+        bool same = in_wallpaper[4 * i + 3] == 0xFF;
+        for (int channel = 0; channel < 3; ++channel)
+            same = same && std::abs(on_screen[4 * i + channel] - in_wallpaper[4 * i + channel]) <= tolerance;
+        alike += same;
+    }
+    return 2 * alike > count;
 }
 
 void ScreenGrabber::paint_window(const Canvas& canvas, const Rect& place, const WindowStack::Window& window,

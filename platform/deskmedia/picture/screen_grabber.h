@@ -61,6 +61,9 @@ private:
                            const std::vector<Rect>& area);
     void start_backdrop(const Canvas& canvas, const Rect& place, const XRegion& bare);
     void paint_wallpaper(const Canvas& canvas, const Rect& place);
+    /// Whether the screen, where `bare` shows the desktop, shows the picture that the wallpaper property names. Not
+    /// every compositing manager paints it: some paint black. Unknown where nothing is bare.
+    std::optional<bool> shows_wallpaper(const Canvas& canvas, const Rect& place, const XRegion& bare);
     void paint_window(const Canvas& canvas, const Rect& place, const WindowStack::Window& window, const XRegion& area);
     void watch_only(const std::vector<xcb_window_t>& windows);
 
@@ -81,6 +84,8 @@ private:
     std::map<xcb_window_t, std::optional<XDamage>> m_watched;
     std::optional<Backdrop> m_backdrop; ///< Stands in for a wallpaper that cannot be had.
     bool m_wallpaper_changed = false;
+    std::optional<bool> m_wallpaper_shown; ///< Whether the compositing manager paints the wallpaper, as last seen.
+    Clock::time_point m_wallpaper_judged;
 };
 
 } // namespace deskmedia

@@ -98,6 +98,34 @@ private:
     XConnection m_x;
 };
 
+/// A plain wallpaper named by the root's property, as tools that set one name it; the root's own background stays.
+class named_wallpaper
+{
+public:
+    explicit named_wallpaper(QColor colour) : m_pixmap(m_x)
+    {
+        xcb_create_pixmap(m_x, m_x.screen().root_depth, m_pixmap, m_x.root(), 8, 8);
+        const xcb_rectangle_t all = {0, 0, 8, 8};
+        const xcb_render_color_t fill = {uint16_t(colour.red() * 257), uint16_t(colour.green() * 257),
+                                         uint16_t(colour.blue() * 257), 0xFFFF};
+        xcb_render_fill_rectangles(m_x, XCB_RENDER_PICT_OP_SRC, m_x.make_picture(m_pixmap, m_x.screen().root_visual),
+                                   fill, 1, &all);
+        const uint32_t value = m_pixmap;
+        xcb_change_property(m_x, XCB_PROP_MODE_REPLACE, m_x.root(), m_x.atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 32, 1,
+                            &value);
+        m_x.take_events();
+    }
+    ~named_wallpaper()
+    {
+        xcb_delete_property(m_x, m_x.root(), m_x.atom("_XROOTPMAP_ID"));
+        m_x.take_events();
+    }
+
+private:
+    XConnection m_x;
+    XPixmap m_pixmap;
+};
+
 class picture : public studio
 {
 protected:
@@ -200,22 +228,12 @@ TEST_F(picture, under_a_marked_window_are_the_desktop_and_the_shapes_of_other_wi
     EXPECT_TRUE(shows({150, 150}, grass));
     EXPECT_TRUE(shows({250, 150}, grab_screen().pixelColor(1000, 1000)));
 
-    XConnection x;
-    const XPixmap wallpaper(x);
-    xcb_create_pixmap(x, x.screen().root_depth, wallpaper, x.root(), 8, 8);
-    const xcb_rectangle_t all = {0, 0, 8, 8};
-    xcb_render_fill_rectangles(x, XCB_RENDER_PICT_OP_SRC, x.make_picture(wallpaper, x.screen().root_visual),
-                               {0xFFFF, 0xFFFF, 0, 0xFFFF}, 1, &all);
-    const uint32_t value = wallpaper;
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, x.root(), x.atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 32, 1, &value);
-    x.take_events();
+    const named_wallpaper wallpaper(Qt::yellow);
     // Only a compositing manager paints the picture that the property names; without one, the screen goes on showing
     // the root's own background (see the test of tools that change it).
-    if (x.has_compositing_manager()) {
+    if (XConnection().has_compositing_manager()) {
         EXPECT_TRUE(shows({250, 150}, Qt::yellow));
     }
-    xcb_delete_property(x, x.root(), x.atom("_XROOTPMAP_ID"));
-    x.take_events();
 }
 
 TEST_F(picture, marked_windows_give_way_to_the_desktop_as_the_screen_shows_it_bare)
@@ -472,12 +490,18 @@ public:
     }
     ~lagging_compositor() { xcb_composite_release_overlay_window(m_x, m_x.root()); }
 
-    /// Draws the desktop black and the windows where they are now.
-    void draw(const std::vector<const QWidget*>& windows)
+    /// Draws the desktop black, or with the wallpaper that the root names, and the windows where they are now.
+    void draw(const std::vector<const QWidget*>& windows, bool with_wallpaper = false)
     {
         const XPicture screen = m_x.make_picture(m_overlay, m_x.screen().root_visual);
         const xcb_rectangle_t all = {0, 0, m_x.screen().width_in_pixels, m_x.screen().height_in_pixels};
         xcb_render_fill_rectangles(m_x, XCB_RENDER_PICT_OP_SRC, screen, {0, 0, 0, 0xFFFF}, 1, &all);
+        const std::vector<uint32_t> wallpaper = m_x.numbers(m_x.root(), "_XROOTPMAP_ID");
+        if (with_wallpaper && !wallpaper.empty()) {
+            xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC,
+                                 m_x.make_picture(wallpaper.front(), m_x.screen().root_visual, true), XCB_NONE, screen,
+                                 0, 0, 0, 0, 0, 0, all.width, all.height);
+        }
         for (const QWidget* window : windows) {
             const QRect place = window->geometry();
             xcb_render_composite(m_x, XCB_RENDER_PICT_OP_SRC,
@@ -524,4 +548,35 @@ TEST(screen_grabber, a_marked_window_that_moves_before_a_picture_is_read_is_pain
     QImage picture;
     ASSERT_TRUE(wait_until([&] { return !(picture = grab_with(grabber, image)).isNull(); }));
     EXPECT_EQ(picture.pixelColor(340, 230), Qt::black) << "where it appeared";
+}
+
+TEST(screen_grabber, around_a_marked_window_is_the_desktop_that_the_compositing_manager_paints)
+{
+    if (XConnection().has_compositing_manager())
+        GTEST_SKIP() << "stands in for the compositing manager itself";
+    const named_wallpaper wallpaper(Qt::yellow);
+
+    // One manager paints the wallpaper that the root names; another paints black where no window is.
+    for (const bool paints_wallpaper : {true, false}) {
+        SCOPED_TRACE(paints_wallpaper ? "wallpaper painted" : "black desktop");
+        const QColor desktop = paints_wallpaper ? QColor(Qt::yellow) : QColor(Qt::black);
+        lagging_compositor compositor;
+        patch bar({200, 150, 160, 50}, alarm_red);
+        platform::exclude_from_capture(&bar);
+        bar.appear();
+        compositor.draw({&bar}, paints_wallpaper);
+        ASSERT_TRUE(wait_until([] { return grab_screen().pixelColor(280, 175) == alarm_red; }));
+        ASSERT_EQ(grab_screen().pixelColor(170, 175), desktop);
+
+        ScreenGrabber grabber(0);
+        std::optional<Image> image;
+        for (int frame = 0; frame < 3; ++frame) {
+            const QImage picture = grab_with(grabber, image);
+            ASSERT_FALSE(picture.isNull());
+            // Under the bar, and beside it where a shadow might be.
+            for (const QPoint point : {QPoint(280, 175), QPoint(170, 175), QPoint(280, 225), QPoint(600, 400)})
+                EXPECT_EQ(picture.pixelColor(point), desktop) << frame << " at " << point.x() << "," << point.y();
+            compositor.draw({&bar}, paints_wallpaper);
+        }
+    }
 }

@@ -17,6 +17,7 @@
 #include "tests/support/files.h"
 #include "tests/support/shown.h"
 #include "ui_common_component/GlobalKeyEvent.h"
+#include "ui_common_component/custom_wgt/arrow_tip_wgt.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/global_settings.h"
@@ -345,6 +346,47 @@ TEST_F(screen_page, the_floating_webcam_gets_into_the_recording)
     ASSERT_TRUE(page->start_record());
     EXPECT_TRUE(similar(finish().last_frame.pixelColor(QPoint(700, 400) - area.topLeft()), Qt::red));
     EXPECT_FALSE(preview->isVisible());
+}
+
+// The bar of a whole-screen recording goes to the corner where the preview first lies; the preview makes way.
+TEST_F(screen_page, the_bar_leaves_the_webcam_preview_whole)
+{
+    support::declare_camera("Red", "color=c=red", "640x480@30");
+    page->set_idle(false);
+    frame->set_area({0, 0, 1920, 1080});
+    click_switch("webcam_box");
+    const auto* preview = shown<webcam_display>();
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(page->start_record());
+    const auto* bar = shown<record_control_bar>();
+    ASSERT_TRUE(bar);
+    const QRect body = bar->body_region().boundingRect().translated(bar->mapToGlobal({}));
+    EXPECT_FALSE(body.intersects(preview->frameGeometry()));
+    EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(preview->frameGeometry()));
+    EXPECT_TRUE(similar(finish().last_frame.pixelColor(preview->geometry().center()), Qt::red));
+}
+
+// The tip asks for the preview to be moved into the area only while it lies outside.
+TEST_F(screen_page, the_webcam_tip_shows_only_while_the_preview_lies_outside_the_area)
+{
+    support::declare_camera("Red", "color=c=red", "640x480@30");
+    page->set_idle(false);
+    frame->set_area({0, 0, 1920, 1080});
+    click_switch("webcam_box");
+    ASSERT_TRUE(wait_until([] { return shown<webcam_display>(); }));
+    support::run_events_for(300);
+    EXPECT_FALSE(shown<arrow_tip_wgt>()) << "the whole screen holds the preview";
+
+    click_switch("webcam_box");
+    frame->set_area(area);
+    click_switch("webcam_box");
+    auto* preview = shown<webcam_display>();
+    ASSERT_TRUE(preview);
+    ASSERT_FALSE(area.contains(preview->geometry()));
+    EXPECT_TRUE(wait_until([] { return shown<arrow_tip_wgt>(); }));
+    support::drag(preview->geometry().center(), area.center());
+    EXPECT_TRUE(wait_until([&] { return area.contains(preview->geometry()); }));
+    EXPECT_TRUE(wait_until([] { return !shown<arrow_tip_wgt>(); })) << "the preview lies in the area";
 }
 
 TEST_F(screen_page, a_camera_that_has_gone_fails_the_start)
