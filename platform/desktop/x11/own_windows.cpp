@@ -66,29 +66,57 @@ QWindow* owner_of(const QWidget* dialog)
     return page == windows.cend() ? nullptr : (*page)->windowHandle();
 }
 
-/// The title of the form that the window lays out, the nearest first: a window that has none of its own bears its
-/// heading, in the user's language.
+/// The title of the form that the window shows, the nearest first: a window that has none of its own bears its
+/// heading, in the user's language. A part that is hidden, such as a veil that covers the form while it is busy, is
+/// not what the window shows, even where it has a form and a title of its own.
 QString heading_of(const QWidget* window)
 {
     std::queue<const QObject*> next;
     next.push(window);
     while (!next.empty()) {
         for (const QObject* child : next.front()->children()) {
-            if (!child->isWidgetType() || static_cast<const QWidget*>(child)->isWindow())
+            if (!child->isWidgetType())
                 continue;
-            if (const QString title = static_cast<const QWidget*>(child)->windowTitle(); !title.isEmpty())
+            const auto* part = static_cast<const QWidget*>(child);
+            if (part->isWindow() || part->isHidden())
+                continue;
+            if (const QString title = part->windowTitle(); !title.isEmpty())
                 return title;
-            next.push(child);
+            next.push(part);
         }
         next.pop();
     }
     return {};
 }
 
+/// Adds states to those that a window that is not mapped yet asks for, or takes them away. Qt keeps the states that
+/// it finds when it adds its own.
+void ask_for_states(QWidget* widget, std::initializer_list<const char*> names, bool wanted)
+{
+    x11::connection& x = x11::connection::gui();
+    const auto window = static_cast<xcb_window_t>(widget->winId());
+    QVector<quint32> states = x.numbers(window, "_NET_WM_STATE");
+    const QVector<quint32> before = states;
+    for (const char* name : names) {
+        const quint32 state = x.atom(name);
+        if (!wanted)
+            states.removeAll(state);
+        else if (!states.contains(state))
+            states.push_back(state);
+    }
+    if (states == before)
+        return;
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, x.atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.constData());
+    xcb_flush(x);
+}
+
 /// What the window manager is told of a dialog, before it is mapped: it belongs to the window that it was opened
 /// from, as a dialog, so that it floats on a tiling manager and stays above that window; and it bears its heading
-/// where it has no title of its own, so that a task bar names it. A frameless dialog has lost its type to its flags,
-/// and Qt names no owner for a window that is not a dialog.
+/// where it has no title of its own, so that a task bar names it. A dialog without a heading, such as a question,
+/// is part of that window and goes without a task-bar button of its own, which would bear the program's name a second
+/// time (some task bars list every dialog). A frameless dialog has lost its type to its flags, and Qt names no owner
+/// for a window that is not a dialog.
 void tell_manager_of_dialog(QWidget* dialog)
 {
     QWindow* window = dialog->windowHandle();
@@ -96,11 +124,14 @@ void tell_manager_of_dialog(QWidget* dialog)
         window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     if (!window->transientParent())
         window->setTransientParent(owner_of(dialog));
-    const QString own = dialog->windowTitle();
-    if (own.isEmpty() || own == QGuiApplication::applicationDisplayName()) {
-        if (const QString heading = heading_of(dialog); !heading.isEmpty())
+    QString heading = dialog->windowTitle();
+    if (heading.isEmpty() || heading == QGuiApplication::applicationDisplayName()) {
+        heading = heading_of(dialog);
+        if (!heading.isEmpty())
             window->setTitle(heading);
     }
+    ask_for_states(dialog, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"},
+                   heading.isEmpty() && window->transientParent());
 }
 
 bool never_takes_focus(const QWidget* window)
@@ -110,19 +141,12 @@ bool never_takes_focus(const QWidget* window)
 }
 
 /// What the window manager is told of a window that never takes the focus, such as a shade laid over a window or a
-/// notice that goes by itself, before it is mapped: no task-bar button, and no focus when clicked. Qt keeps the
-/// states that it finds when it adds its own.
+/// notice that goes by itself, before it is mapped: no task-bar button, and no focus when clicked.
 void tell_manager_of_bystander(QWidget* bystander)
 {
+    ask_for_states(bystander, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, true);
     x11::connection& x = x11::connection::gui();
     const auto window = static_cast<xcb_window_t>(bystander->winId());
-    QVector<quint32> states = x.numbers(window, "_NET_WM_STATE");
-    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        if (!states.contains(x.atom(state)))
-            states.push_back(x.atom(state));
-    }
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, x.atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        uint32_t(states.size()), states.constData());
 
     // WM_HINTS: the flags, then whether the window takes input, which the first flag says is given.
     constexpr quint32 input_hint = 1;

@@ -52,6 +52,14 @@ QPoint settled_place(const QWidget& window)
     return last;
 }
 
+/// The name that the window manager gives itself.
+QString manager_name()
+{
+    x11::connection& x = x11::connection::gui();
+    const quint32 check = x.numbers(x.root(), "_NET_SUPPORTING_WM_CHECK").value(0);
+    return QString::fromUtf8(x.property(check, "_NET_WM_NAME"));
+}
+
 } // namespace
 
 TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
@@ -105,12 +113,18 @@ TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bear
     ASSERT_TRUE(shown_and_placed(page));
     ASSERT_TRUE(wait_until([&] { return QApplication::activeWindow() == &page; }));
 
-    // A frameless dialog without a parent, whose form holds the heading.
+    // A frameless dialog without a parent, whose form holds the heading. A hidden veil with a form of its own lies
+    // nearer, over the form, as it does while the dialog is busy.
     QDialog dialog;
     dialog.setWindowFlags(Qt::FramelessWindowHint);
-    auto* form = new QWidget;
+    auto* frame = new QWidget;
+    auto* form = new QWidget(frame);
     form->setWindowTitle("Task Scheduler");
-    (new QVBoxLayout(&dialog))->addWidget(form);
+    (new QVBoxLayout(frame))->addWidget(form);
+    (new QVBoxLayout(&dialog))->addWidget(frame);
+    auto* veil = new QWidget(&dialog);
+    veil->setWindowTitle("Loading");
+    veil->hide();
     dialog.resize(300, 200);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
@@ -120,6 +134,22 @@ TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bear
     EXPECT_EQ(x.numbers(window, "WM_TRANSIENT_FOR"), QVector<quint32>{static_cast<quint32>(page.winId())});
     EXPECT_TRUE(x.lists_atom(window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"));
     EXPECT_EQ(QString::fromUtf8(x.property(window, "_NET_WM_NAME")), "Task Scheduler");
+    // A window that the user opens has a task-bar button of its own, unless the manager gives none to any dialog.
+    if (manager_name() != "Xfwm4") {
+        EXPECT_FALSE(x.lists_atom(window, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+    dialog.hide();
+
+    // A question without a heading is part of the page, and shares its button.
+    QDialog question(&page, Qt::FramelessWindowHint);
+    (new QVBoxLayout(&question))->addWidget(new QWidget);
+    question.resize(300, 200);
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question, 30000));
+    const auto asked = static_cast<xcb_window_t>(question.winId());
+    EXPECT_EQ(x.numbers(asked, "WM_TRANSIENT_FOR"), QVector<quint32>{static_cast<quint32>(page.winId())});
+    EXPECT_TRUE(x.lists_atom(asked, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_TRUE(x.lists_atom(asked, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_PAGER"));
 }
 
 TEST(window_managers, a_window_that_never_takes_the_focus_gets_no_task_bar_button)
