@@ -162,10 +162,16 @@ void tell_manager_of_bystander(QWidget* bystander)
 /// Brings a window that is shown again back where it was. The place that Qt asks for is the window's own, without
 /// the manager's frame, and a manager that takes it for the frame's would put the window lower each time: once it is
 /// framed, the window is moved by what it missed. A window that was moved while hidden goes where it was moved to.
+/// Where it was is kept in the screen's pixels, as the server last gave it: at a scale, Qt's place lies between two
+/// of them and comes back rounded.
 class place_keeper : public QObject
 {
 public:
-    explicit place_keeper(QWidget* window) : QObject(window), m_window(window) { setObjectName(name); }
+    explicit place_keeper(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(name);
+        m_window->installEventFilter(this);
+    }
 
     static place_keeper* of(QWidget* window)
     {
@@ -173,51 +179,70 @@ public:
         return keeper ? keeper : new place_keeper(window);
     }
 
-    void hidden() { m_place = m_window->geometry().topLeft(); }
+    void hidden()
+    {
+        m_place = m_window->geometry().topLeft();
+        m_device_place = m_last_device_place;
+        m_waiting = false;
+    }
 
     void shown()
     {
-        if (!m_place || m_window->geometry().topLeft() != *m_place) {
+        if (!m_place || m_window->geometry().topLeft() != *m_place)
             m_place.reset();
-            return;
-        }
-        m_window->installEventFilter(this);
+        m_waiting = true;
         m_window->windowHandle()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The program placed the window anew as it showed it; the manager's moves come from the system.
         if (watched == m_window) {
+            // The program placed the window anew as it showed it; the manager's moves come from the system.
             if (event->type() == QEvent::Move && !event->spontaneous())
                 m_place.reset();
+            else if (event->type() == QEvent::Move && m_window->isVisible() && !m_waiting)
+                remember_device_place();
             return false;
         }
         if (event->type() != QEvent::Expose || !m_window->windowHandle()->isExposed())
             return false;
-        m_window->removeEventFilter(this);
         watched->removeEventFilter(this);
+        m_waiting = false;
         const QRect now = window_client_rect(static_cast<window_id>(m_window->winId()));
         if (m_place && !now.isNull()) {
             // Asked of the server, since Qt may still believe the window to be where it asked. The place is the
             // window's own, not its frame's: the manager's idea of the frame is what went wrong.
-            const QPoint wanted = to_device(*m_place);
+            const QPoint wanted = m_device_place.value_or(to_device(*m_place));
             if (now.topLeft() != wanted) {
                 x11::connection& x = x11::connection::gui();
                 const uint32_t place[] = {uint32_t(wanted.x()), uint32_t(wanted.y())};
                 xcb_configure_window(x, m_window->winId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
                 xcb_flush(x);
             }
+            m_last_device_place = wanted;
+        } else if (!now.isNull()) {
+            m_last_device_place = now.topLeft();
         }
         m_place.reset();
+        m_device_place.reset();
         return false;
     }
 
 private:
+    void remember_device_place()
+    {
+        const QRect now = window_client_rect(static_cast<window_id>(m_window->winId()));
+        if (!now.isNull())
+            m_last_device_place = now.topLeft();
+    }
+
     static constexpr char name[] = "place_keeper";
     QWidget* m_window;
+    bool m_waiting = false; ///< Shown, and not exposed yet.
     std::optional<QPoint> m_place;
+    std::optional<QPoint> m_device_place;      ///< Where it was as it was hidden, in the screen's pixels.
+    std::optional<QPoint> m_last_device_place; ///< Where the server last put it while it was shown.
 };
 
 /// Sees every native window of the application as it is made, before it is mapped. Qt also makes one anew inside

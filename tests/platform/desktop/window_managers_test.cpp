@@ -67,7 +67,8 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     mark_once();
     QWidget page(nullptr, Qt::FramelessWindowHint);
     page.setFixedSize(400, 300);
-    page.move(300, 200);
+    // At 1.5 each half of the place falls between two of the screen's pixels.
+    page.move(145, 57);
     show_restored(&page);
     ASSERT_TRUE(shown_and_placed(page));
     const QPoint first = settled_place(page);
@@ -87,7 +88,7 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     show_restored(&page);
     page.move(page.pos() + QPoint(0, 60));
     ASSERT_TRUE(shown_and_placed(page));
-    EXPECT_EQ(settled_place(page).y(), first.y() + 60);
+    EXPECT_EQ(settled_place(page).y(), qRound((page.pos().y()) * page.devicePixelRatioF()));
     page.move(page.pos() - QPoint(0, 60));
     ASSERT_TRUE(wait_until([&] { return place_of(page) == first; }));
 
