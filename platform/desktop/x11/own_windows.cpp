@@ -190,6 +190,11 @@ public:
     {
         if (!m_place || m_window->geometry().topLeft() != *m_place)
             m_place.reset();
+        // A frameless window that the program placed as it first showed it goes there: its place is its frame's, and
+        // a manager may still allow for the frame that the window goes without (i3 moves a floating one by its title
+        // bar).
+        m_placed = !m_last_device_place && m_window->testAttribute(Qt::WA_Moved) &&
+                   m_window->windowFlags().testFlag(Qt::FramelessWindowHint);
         m_waiting = true;
         m_window->windowHandle()->installEventFilter(this);
     }
@@ -214,22 +219,44 @@ protected:
             // Asked of the server, since Qt may still believe the window to be where it asked. The place is the
             // window's own, not its frame's: the manager's idea of the frame is what went wrong.
             const QPoint wanted = m_device_place.value_or(to_device(*m_place));
-            if (now.topLeft() != wanted) {
-                x11::connection& x = x11::connection::gui();
-                const uint32_t place[] = {uint32_t(wanted.x()), uint32_t(wanted.y())};
-                xcb_configure_window(x, m_window->winId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
-                xcb_flush(x);
-            }
+            if (now.topLeft() != wanted)
+                move_to(wanted);
             m_last_device_place = wanted;
+        } else if (const std::optional<QPoint> asked = m_placed ? asked_place() : std::nullopt; asked && !now.isNull()) {
+            if (now.topLeft() != *asked)
+                move_to(*asked);
+            m_last_device_place = *asked;
         } else if (!now.isNull()) {
             m_last_device_place = now.topLeft();
         }
         m_place.reset();
         m_device_place.reset();
+        m_placed = false;
         return false;
     }
 
 private:
+    void move_to(QPoint place)
+    {
+        x11::connection& x = x11::connection::gui();
+        const uint32_t values[] = {uint32_t(place.x()), uint32_t(place.y())};
+        xcb_configure_window(x, m_window->winId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+        xcb_flush(x);
+    }
+
+    /// The place that Qt last asked the manager for, in the screen's pixels: WM_NORMAL_HINTS holds its flags, then
+    /// the place, which one of the first two flags says is given.
+    std::optional<QPoint> asked_place() const
+    {
+        constexpr quint32 user_position = 1;
+        constexpr quint32 program_position = 4;
+        const QVector<quint32> hints =
+            x11::connection::gui().numbers(static_cast<xcb_window_t>(m_window->winId()), "WM_NORMAL_HINTS");
+        if (hints.size() < 3 || !(hints[0] & (user_position | program_position)))
+            return std::nullopt;
+        return QPoint(qint32(hints[1]), qint32(hints[2]));
+    }
+
     void remember_device_place()
     {
         const QRect now = window_client_rect(static_cast<window_id>(m_window->winId()));
@@ -240,6 +267,7 @@ private:
     static constexpr char name[] = "place_keeper";
     QWidget* m_window;
     bool m_waiting = false; ///< Shown, and not exposed yet.
+    bool m_placed = false;  ///< Shown where the program placed it, not where it was.
     std::optional<QPoint> m_place;
     std::optional<QPoint> m_device_place;      ///< Where it was as it was hidden, in the screen's pixels.
     std::optional<QPoint> m_last_device_place; ///< Where the server last put it while it was shown.

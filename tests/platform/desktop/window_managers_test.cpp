@@ -88,7 +88,7 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     show_restored(&page);
     page.move(page.pos() + QPoint(0, 60));
     ASSERT_TRUE(shown_and_placed(page));
-    EXPECT_EQ(settled_place(page).y(), qRound((page.pos().y()) * page.devicePixelRatioF()));
+    EXPECT_EQ(settled_place(page).y(), first.y() + qRound(60 * page.devicePixelRatioF()));
     page.move(page.pos() - QPoint(0, 60));
     ASSERT_TRUE(wait_until([&] { return place_of(page) == first; }));
 
