@@ -222,7 +222,8 @@ protected:
             if (now.topLeft() != wanted)
                 move_to(wanted);
             m_last_device_place = wanted;
-        } else if (const std::optional<QPoint> asked = m_placed ? asked_place() : std::nullopt; asked && !now.isNull()) {
+        } else if (const std::optional<QPoint> asked = m_placed ? asked_place() : std::nullopt;
+                   asked && !now.isNull()) {
             if (now.topLeft() != *asked)
                 move_to(*asked);
             m_last_device_place = *asked;

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -67,8 +69,7 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     mark_once();
     QWidget page(nullptr, Qt::FramelessWindowHint);
     page.setFixedSize(400, 300);
-    // At 1.5 each half of the place falls between two of the screen's pixels.
-    page.move(145, 57);
+    page.move(300, 200);
     show_restored(&page);
     ASSERT_TRUE(shown_and_placed(page));
     const QPoint first = settled_place(page);
@@ -88,7 +89,7 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     show_restored(&page);
     page.move(page.pos() + QPoint(0, 60));
     ASSERT_TRUE(shown_and_placed(page));
-    EXPECT_EQ(settled_place(page).y(), first.y() + qRound(60 * page.devicePixelRatioF()));
+    EXPECT_EQ(settled_place(page).y(), first.y() + 60);
     page.move(page.pos() - QPoint(0, 60));
     ASSERT_TRUE(wait_until([&] { return place_of(page) == first; }));
 
@@ -102,6 +103,26 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     show_restored(&page);
     ASSERT_TRUE(shown_and_placed(page));
     EXPECT_EQ(settled_place(page), moved);
+}
+
+TEST(window_managers, bring_a_window_that_is_shown_again_back_to_the_pixel_where_it_was)
+{
+    mark_once();
+    QWidget page(nullptr, Qt::FramelessWindowHint);
+    page.setFixedSize(400, 300);
+    // At 1.5 each half of the place falls between two of the screen's pixels.
+    page.move(145, 57);
+    show_restored(&page);
+    ASSERT_TRUE(shown_and_placed(page));
+    const QPoint first = settled_place(page);
+    for (int again = 1; again <= 3; ++again) {
+        SCOPED_TRACE(again);
+        page.hide();
+        ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
+        show_restored(&page);
+        ASSERT_TRUE(shown_and_placed(page));
+        EXPECT_EQ(settled_place(page), first);
+    }
 }
 
 TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bears_its_heading)
@@ -178,4 +199,28 @@ TEST(window_managers, a_window_that_never_takes_the_focus_gets_no_task_bar_butto
         EXPECT_EQ(QApplication::activeWindow(), &page);
         EXPECT_EQ(x.numbers(id, "WM_HINTS").value(1, 1), 0u);
     }
+}
+
+TEST(window_managers, a_window_that_the_program_places_goes_there_inside_the_area_that_the_panels_leave)
+{
+    mark_once();
+    // i3 states no work area, and its bar is a dock at the screen's lower edge.
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--class", "i3bar"});
+    ASSERT_TRUE(search.waitForFinished());
+    const QString bar = QString::fromUtf8(search.readAllStandardOutput()).section('\n', 0, 0);
+    const QRect area = to_device(available_area(QGuiApplication::primaryScreen()));
+    if (!bar.isEmpty()) {
+        const QRect bar_place = window_client_rect(bar.toUInt());
+        ASSERT_FALSE(bar_place.isNull());
+        EXPECT_FALSE(area.intersects(bar_place)) << "bar at " << bar_place.y() << ", area ends at " << area.bottom();
+    }
+
+    // A frameless dialog goes where it was placed, although i3 would move it by the frame that it does not have.
+    QDialog dialog(nullptr, Qt::FramelessWindowHint);
+    dialog.setFixedSize(300, 200);
+    dialog.move(100, 60);
+    dialog.show();
+    ASSERT_TRUE(shown_and_placed(dialog));
+    EXPECT_EQ(settled_place(dialog), QPoint(100, 60));
 }
