@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <queue>
 
@@ -182,7 +183,13 @@ public:
     void hidden()
     {
         m_place = m_window->geometry().topLeft();
-        m_device_place = m_last_device_place;
+        // The server's place, where Qt's is that one rounded; a move that the server's answers missed leaves Qt's.
+        m_device_place.reset();
+        if (m_last_device_place) {
+            const QPoint apart = to_logical(*m_last_device_place) - *m_place;
+            if (std::abs(apart.x()) <= 1 && std::abs(apart.y()) <= 1)
+                m_device_place = m_last_device_place;
+        }
         m_waiting = false;
     }
 

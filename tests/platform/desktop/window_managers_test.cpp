@@ -54,6 +54,19 @@ QPoint settled_place(const QWidget& window)
     return last;
 }
 
+/// Hides a window and shows it again, three times; each time it must come back to `place`.
+void show_again_three_times(QWidget& page, QPoint place)
+{
+    for (int again = 1; again <= 3; ++again) {
+        SCOPED_TRACE(again);
+        page.hide();
+        ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
+        show_restored(&page);
+        ASSERT_TRUE(shown_and_placed(page));
+        EXPECT_EQ(settled_place(page), place);
+    }
+}
+
 /// The name that the window manager gives itself.
 QString manager_name()
 {
@@ -73,15 +86,7 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     show_restored(&page);
     ASSERT_TRUE(shown_and_placed(page));
     const QPoint first = settled_place(page);
-
-    for (int again = 1; again <= 3; ++again) {
-        SCOPED_TRACE(again);
-        page.hide();
-        ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
-        show_restored(&page);
-        ASSERT_TRUE(shown_and_placed(page));
-        EXPECT_EQ(settled_place(page), first);
-    }
+    ASSERT_NO_FATAL_FAILURE(show_again_three_times(page, first));
 
     // One that is moved as it is shown goes there.
     page.hide();
@@ -115,14 +120,7 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_to_the_pixel_where
     show_restored(&page);
     ASSERT_TRUE(shown_and_placed(page));
     const QPoint first = settled_place(page);
-    for (int again = 1; again <= 3; ++again) {
-        SCOPED_TRACE(again);
-        page.hide();
-        ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
-        show_restored(&page);
-        ASSERT_TRUE(shown_and_placed(page));
-        EXPECT_EQ(settled_place(page), first);
-    }
+    show_again_three_times(page, first);
 }
 
 TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bears_its_heading)
