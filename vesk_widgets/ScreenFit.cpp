@@ -1,5 +1,6 @@
 #include "vesk_widgets/ScreenFit.h"
 
+#include "platform/desktop/windows.h"
 #include "vesk_widgets/dialog_geometry.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ void ScreenFit::fit(QWidget* window)
     const QRect body = window->geometry();
     const QMargins frame_margins(body.left() - frame.left(), body.top() - frame.top(), frame.right() - body.right(),
                                  frame.bottom() - body.bottom());
-    const QRect area = screen->availableGeometry();
+    const QRect area = platform::available_area(screen);
     const QRect target = dialog_geometry::fitted(frame, area);
     if (target == frame)
         return;

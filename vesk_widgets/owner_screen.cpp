@@ -1,5 +1,7 @@
 #include "vesk_widgets/owner_screen.h"
 
+#include "platform/desktop/windows.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,7 +27,7 @@ void centre(QWidget* window, const QWidget* owner)
     const QScreen* screen = of(owner);
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    const QRect area = platform::available_area(screen);
     const QPoint centred = area.center() - window->rect().center();
     window->move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
 }

@@ -16,8 +16,9 @@ enum class window_role {
 };
 
 /// From now on, marks each window of the application as it is shown, as its role asks, and tells the window manager
-/// what it is: a dialog belongs to the window that it was opened from and bears its heading as its title, a window
-/// that never takes the focus gets no task-bar button, and a window that is shown again comes back where it was.
+/// what it is: a dialog belongs to the window that it was opened from and bears its heading as its title, or shares
+/// that window's task-bar button where it has none; a window that never takes the focus gets no task-bar button; a
+/// window that is shown again comes back where it was, and a frameless one goes where the program first placed it.
 /// Call it once, as soon as the application object exists. A test that shows windows of its own to be recorded does
 /// without it.
 void mark_own_windows();

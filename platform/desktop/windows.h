@@ -97,7 +97,8 @@ QRect to_device(const QRect& logical);
 QRect cover_device_rect(QWidget* window, const QRect& device);
 
 /// The part of the screen that windows may take, less its panels, in Qt's pixels and wholly on the screen: at a scale
-/// Qt may round a screen up (1366 / 1.5 gives 911), and a window placed at that edge would reach past it.
+/// Qt may round a screen up (1366 / 1.5 gives 911), and a window placed at that edge would reach past it. Where the
+/// window manager states no work area (i3), the panels are found by their struts.
 QRect available_area(const QScreen* screen);
 
 /// The application windows, top-most first; panels and the desktop itself are left out.

@@ -2,6 +2,7 @@
 // keys start nothing.
 
 #include "platform/desktop/windows.h"
+#include "platform/desktop/x11/connection.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/quelmo_app.h"
 #include "tests/support/wait.h"
@@ -205,4 +206,68 @@ TEST(own_windows, the_webcam_key_opens_nothing_under_our_dialogs)
         EXPECT_TRUE(
             wait_until([&] { return support::similar(support::grab_screen().pixelColor(in_preview), Qt::blue); }));
     }
+}
+
+TEST(own_windows, the_account_windows_bear_their_headings_and_a_question_shares_the_main_windows_button)
+{
+    support::quelmo_app app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+    const auto main_window = app.windows("^Quelmo$").first().toUInt();
+    const QPoint window = platform::window_client_rect(main_window).topLeft();
+    platform::x11::connection& x = platform::x11::connection::gui();
+    const auto skips_task_bar = [&](uint id) {
+        return x.lists_atom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR");
+    };
+    // The one window of the program that bears that title, once it is shown.
+    const auto shown_as = [&](const QString& title) -> std::optional<uint> {
+        std::optional<uint> found;
+        const bool shown = wait_until([&] {
+            for (const QString& id : app.windows()) {
+                if (QString::fromUtf8(x.property(id.toUInt(), "_NET_WM_NAME")) == title)
+                    found = id.toUInt();
+            }
+            return found.has_value();
+        });
+        return shown ? found : std::nullopt;
+    };
+
+    // The sign-in button ends at the title bar's icons, whatever its text's length.
+    support::click_at(window + QPoint(783, 38));
+    struct Step {
+        const char* heading;
+        QPoint link;   ///< what leads to the next window
+        bool from_top; ///< else from the window's lower left corner, where the link lies under a form that may grow
+    } const steps[] = {
+        {"Log in", {395, 228}, true},           // Forgot password >
+        {"Forget Password", {228, -60}, false}, // Return to Login
+        {"Log in", {232, -70}, false},          // New here? Sign up >
+        {"Sign Up", {416, 52}, true},           // the close button
+    };
+    for (const Step& step : steps) {
+        const QString heading = app.in_its_language(step.heading);
+        SCOPED_TRACE(heading.toStdString());
+        const std::optional<uint> id = shown_as(heading);
+        ASSERT_TRUE(id);
+        EXPECT_FALSE(skips_task_bar(*id));
+        EXPECT_EQ(x.numbers(*id, "WM_TRANSIENT_FOR").value(0), main_window);
+        support::run_events_for(500);
+        const QRect place = platform::window_client_rect(*id);
+        support::click_at((step.from_top ? place.topLeft() : QPoint(place.left(), place.bottom() + 1)) + step.link);
+        ASSERT_TRUE(wait_until([&] { return !platform::is_window_visible(*id); }));
+    }
+
+    // The question as the main window closes has no heading: it is asked of the main window, and its task-bar
+    // button would repeat the main window's.
+    support::click_at(window + QPoint(946, 38));
+    std::optional<uint> question;
+    ASSERT_TRUE(wait_until([&] {
+        for (const QString& id : app.windows()) {
+            if (id.toUInt() != main_window && x.numbers(id.toUInt(), "WM_TRANSIENT_FOR").value(0) == main_window)
+                question = id.toUInt();
+        }
+        return question.has_value();
+    }));
+    EXPECT_TRUE(skips_task_bar(*question));
+    EXPECT_FALSE(skips_task_bar(main_window));
 }

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <queue>
 
@@ -66,29 +67,57 @@ QWindow* owner_of(const QWidget* dialog)
     return page == windows.cend() ? nullptr : (*page)->windowHandle();
 }
 
-/// The title of the form that the window lays out, the nearest first: a window that has none of its own bears its
-/// heading, in the user's language.
+/// The title of the form that the window shows, the nearest first: a window that has none of its own bears its
+/// heading, in the user's language. A part that is hidden, such as a veil that covers the form while it is busy, is
+/// not what the window shows, even where it has a form and a title of its own.
 QString heading_of(const QWidget* window)
 {
     std::queue<const QObject*> next;
     next.push(window);
     while (!next.empty()) {
         for (const QObject* child : next.front()->children()) {
-            if (!child->isWidgetType() || static_cast<const QWidget*>(child)->isWindow())
+            if (!child->isWidgetType())
                 continue;
-            if (const QString title = static_cast<const QWidget*>(child)->windowTitle(); !title.isEmpty())
+            const auto* part = static_cast<const QWidget*>(child);
+            if (part->isWindow() || part->isHidden())
+                continue;
+            if (const QString title = part->windowTitle(); !title.isEmpty())
                 return title;
-            next.push(child);
+            next.push(part);
         }
         next.pop();
     }
     return {};
 }
 
+/// Adds states to those that a window that is not mapped yet asks for, or takes them away. Qt keeps the states that
+/// it finds when it adds its own.
+void ask_for_states(QWidget* widget, std::initializer_list<const char*> names, bool wanted)
+{
+    x11::connection& x = x11::connection::gui();
+    const auto window = static_cast<xcb_window_t>(widget->winId());
+    QVector<quint32> states = x.numbers(window, "_NET_WM_STATE");
+    const QVector<quint32> before = states;
+    for (const char* name : names) {
+        const quint32 state = x.atom(name);
+        if (!wanted)
+            states.removeAll(state);
+        else if (!states.contains(state))
+            states.push_back(state);
+    }
+    if (states == before)
+        return;
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, x.atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.constData());
+    xcb_flush(x);
+}
+
 /// What the window manager is told of a dialog, before it is mapped: it belongs to the window that it was opened
 /// from, as a dialog, so that it floats on a tiling manager and stays above that window; and it bears its heading
-/// where it has no title of its own, so that a task bar names it. A frameless dialog has lost its type to its flags,
-/// and Qt names no owner for a window that is not a dialog.
+/// where it has no title of its own, so that a task bar names it. A dialog without a heading, such as a question,
+/// is part of that window and goes without a task-bar button of its own, which would bear the program's name a second
+/// time (some task bars list every dialog). A frameless dialog has lost its type to its flags, and Qt names no owner
+/// for a window that is not a dialog.
 void tell_manager_of_dialog(QWidget* dialog)
 {
     QWindow* window = dialog->windowHandle();
@@ -96,11 +125,14 @@ void tell_manager_of_dialog(QWidget* dialog)
         window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     if (!window->transientParent())
         window->setTransientParent(owner_of(dialog));
-    const QString own = dialog->windowTitle();
-    if (own.isEmpty() || own == QGuiApplication::applicationDisplayName()) {
-        if (const QString heading = heading_of(dialog); !heading.isEmpty())
+    QString heading = dialog->windowTitle();
+    if (heading.isEmpty() || heading == QGuiApplication::applicationDisplayName()) {
+        heading = heading_of(dialog);
+        if (!heading.isEmpty())
             window->setTitle(heading);
     }
+    ask_for_states(dialog, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"},
+                   heading.isEmpty() && window->transientParent());
 }
 
 bool never_takes_focus(const QWidget* window)
@@ -110,19 +142,12 @@ bool never_takes_focus(const QWidget* window)
 }
 
 /// What the window manager is told of a window that never takes the focus, such as a shade laid over a window or a
-/// notice that goes by itself, before it is mapped: no task-bar button, and no focus when clicked. Qt keeps the
-/// states that it finds when it adds its own.
+/// notice that goes by itself, before it is mapped: no task-bar button, and no focus when clicked.
 void tell_manager_of_bystander(QWidget* bystander)
 {
+    ask_for_states(bystander, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, true);
     x11::connection& x = x11::connection::gui();
     const auto window = static_cast<xcb_window_t>(bystander->winId());
-    QVector<quint32> states = x.numbers(window, "_NET_WM_STATE");
-    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        if (!states.contains(x.atom(state)))
-            states.push_back(x.atom(state));
-    }
-    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, x.atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        uint32_t(states.size()), states.constData());
 
     // WM_HINTS: the flags, then whether the window takes input, which the first flag says is given.
     constexpr quint32 input_hint = 1;
@@ -138,10 +163,16 @@ void tell_manager_of_bystander(QWidget* bystander)
 /// Brings a window that is shown again back where it was. The place that Qt asks for is the window's own, without
 /// the manager's frame, and a manager that takes it for the frame's would put the window lower each time: once it is
 /// framed, the window is moved by what it missed. A window that was moved while hidden goes where it was moved to.
+/// Where it was is kept in the screen's pixels, as the server last gave it: at a scale, Qt's place lies between two
+/// of them and comes back rounded.
 class place_keeper : public QObject
 {
 public:
-    explicit place_keeper(QWidget* window) : QObject(window), m_window(window) { setObjectName(name); }
+    explicit place_keeper(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(name);
+        m_window->installEventFilter(this);
+    }
 
     static place_keeper* of(QWidget* window)
     {
@@ -149,51 +180,105 @@ public:
         return keeper ? keeper : new place_keeper(window);
     }
 
-    void hidden() { m_place = m_window->geometry().topLeft(); }
+    void hidden()
+    {
+        m_place = m_window->geometry().topLeft();
+        // The server's place, where Qt's is that one rounded; a move that the server's answers missed leaves Qt's.
+        m_device_place.reset();
+        if (m_last_device_place) {
+            const QPoint apart = to_logical(*m_last_device_place) - *m_place;
+            if (std::abs(apart.x()) <= 1 && std::abs(apart.y()) <= 1)
+                m_device_place = m_last_device_place;
+        }
+        m_waiting = false;
+    }
 
     void shown()
     {
-        if (!m_place || m_window->geometry().topLeft() != *m_place) {
+        if (!m_place || m_window->geometry().topLeft() != *m_place)
             m_place.reset();
-            return;
-        }
-        m_window->installEventFilter(this);
+        // A frameless window that the program placed as it first showed it goes there: its place is its frame's, and
+        // a manager may still allow for the frame that the window goes without (i3 moves a floating one by its title
+        // bar).
+        m_placed = !m_last_device_place && m_window->testAttribute(Qt::WA_Moved) &&
+                   m_window->windowFlags().testFlag(Qt::FramelessWindowHint);
+        m_waiting = true;
         m_window->windowHandle()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // The program placed the window anew as it showed it; the manager's moves come from the system.
         if (watched == m_window) {
+            // The program placed the window anew as it showed it; the manager's moves come from the system.
             if (event->type() == QEvent::Move && !event->spontaneous())
                 m_place.reset();
+            else if (event->type() == QEvent::Move && m_window->isVisible() && !m_waiting)
+                remember_device_place();
             return false;
         }
         if (event->type() != QEvent::Expose || !m_window->windowHandle()->isExposed())
             return false;
-        m_window->removeEventFilter(this);
         watched->removeEventFilter(this);
+        m_waiting = false;
         const QRect now = window_client_rect(static_cast<window_id>(m_window->winId()));
         if (m_place && !now.isNull()) {
             // Asked of the server, since Qt may still believe the window to be where it asked. The place is the
             // window's own, not its frame's: the manager's idea of the frame is what went wrong.
-            const QPoint wanted = to_device(*m_place);
-            if (now.topLeft() != wanted) {
-                x11::connection& x = x11::connection::gui();
-                const uint32_t place[] = {uint32_t(wanted.x()), uint32_t(wanted.y())};
-                xcb_configure_window(x, m_window->winId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
-                xcb_flush(x);
-            }
+            const QPoint wanted = m_device_place.value_or(to_device(*m_place));
+            if (now.topLeft() != wanted)
+                move_to(wanted);
+            m_last_device_place = wanted;
+        } else if (const std::optional<QPoint> asked = m_placed ? asked_place() : std::nullopt;
+                   asked && !now.isNull()) {
+            if (now.topLeft() != *asked)
+                move_to(*asked);
+            m_last_device_place = *asked;
+        } else if (!now.isNull()) {
+            m_last_device_place = now.topLeft();
         }
         m_place.reset();
+        m_device_place.reset();
+        m_placed = false;
         return false;
     }
 
 private:
+    void move_to(QPoint place)
+    {
+        x11::connection& x = x11::connection::gui();
+        const uint32_t values[] = {uint32_t(place.x()), uint32_t(place.y())};
+        xcb_configure_window(x, m_window->winId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+        xcb_flush(x);
+    }
+
+    /// The place that Qt last asked the manager for, in the screen's pixels: WM_NORMAL_HINTS holds its flags, then
+    /// the place, which one of the first two flags says is given.
+    std::optional<QPoint> asked_place() const
+    {
+        constexpr quint32 user_position = 1;
+        constexpr quint32 program_position = 4;
+        const QVector<quint32> hints =
+            x11::connection::gui().numbers(static_cast<xcb_window_t>(m_window->winId()), "WM_NORMAL_HINTS");
+        if (hints.size() < 3 || !(hints[0] & (user_position | program_position)))
+            return std::nullopt;
+        return QPoint(qint32(hints[1]), qint32(hints[2]));
+    }
+
+    void remember_device_place()
+    {
+        const QRect now = window_client_rect(static_cast<window_id>(m_window->winId()));
+        if (!now.isNull())
+            m_last_device_place = now.topLeft();
+    }
+
     static constexpr char name[] = "place_keeper";
     QWidget* m_window;
+    bool m_waiting = false; ///< Shown, and not exposed yet.
+    bool m_placed = false;  ///< Shown where the program placed it, not where it was.
     std::optional<QPoint> m_place;
+    std::optional<QPoint> m_device_place;      ///< Where it was as it was hidden, in the screen's pixels.
+    std::optional<QPoint> m_last_device_place; ///< Where the server last put it while it was shown.
 };
 
 /// Sees every native window of the application as it is made, before it is mapped. Qt also makes one anew inside

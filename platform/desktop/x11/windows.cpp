@@ -259,9 +259,84 @@ QRect cover_device_rect(QWidget* window, const QRect& device)
     return logical;
 }
 
+namespace {
+
+/// The windows that may be docks: those on the root window, and those that a manager framed. A manager that keeps
+/// its docks out of its list of clients (i3 does) still frames them, or leaves them on the root window.
+QVector<xcb_window_t> possible_docks(connection& x)
+{
+    QVector<xcb_window_t> windows;
+    const auto top = x.reply(xcb_query_tree_reply, xcb_query_tree(x, x.root()));
+    if (!top)
+        return windows;
+    const xcb_window_t* children = xcb_query_tree_children(top.get());
+    QVector<xcb_query_tree_cookie_t> asked;
+    for (int i = 0; i < xcb_query_tree_children_length(top.get()); ++i) {
+        windows.append(children[i]);
+        asked.append(xcb_query_tree(x, children[i]));
+    }
+    for (const xcb_query_tree_cookie_t cookie : asked) {
+        if (const auto framed = x.reply(xcb_query_tree_reply, cookie)) {
+            const xcb_window_t* inner = xcb_query_tree_children(framed.get());
+            windows.append(QVector<xcb_window_t>(inner, inner + xcb_query_tree_children_length(framed.get())));
+        }
+    }
+    return windows;
+}
+
+/// The screen's part that the docks leave, for a window manager that states no work area: the edges that their
+/// struts reserve are cut off where they lie over the screen.
+QRect less_docks(connection& x, QRect area)
+{
+    const auto root = x.reply(xcb_get_geometry_reply, xcb_get_geometry(x, x.root()));
+    if (!root)
+        return area;
+    const int width = root->width;
+    const int height = root->height;
+    for (const xcb_window_t window : possible_docks(x)) {
+        QVector<quint32> strut = x.numbers(window, "_NET_WM_STRUT_PARTIAL");
+        if (strut.size() < 12) {
+            // The older kind reserves whole edges of the root window.
+            strut = x.numbers(window, "_NET_WM_STRUT").mid(0, 4);
+            if (strut.size() < 4)
+                continue;
+            strut += {0, quint32(height - 1), 0, quint32(height - 1), 0, quint32(width - 1), 0, quint32(width - 1)};
+        }
+        if (!x.is_dock(window))
+            continue;
+        const auto span = [&](int index) { return std::pair<int, int>(int(strut[index]), int(strut[index + 1])); };
+        const auto [left_top, left_bottom] = span(4);
+        const auto [right_top, right_bottom] = span(6);
+        const auto [top_left, top_right] = span(8);
+        const auto [bottom_left, bottom_right] = span(10);
+        const QRect reserved[] = {
+            QRect(QPoint(0, left_top), QPoint(int(strut[0]) - 1, left_bottom)),
+            QRect(QPoint(width - int(strut[1]), right_top), QPoint(width - 1, right_bottom)),
+            QRect(QPoint(top_left, 0), QPoint(top_right, int(strut[2]) - 1)),
+            QRect(QPoint(bottom_left, height - int(strut[3])), QPoint(bottom_right, height - 1)),
+        };
+        if (reserved[0].intersects(area))
+            area.setLeft(std::max(area.left(), reserved[0].right() + 1));
+        if (reserved[1].intersects(area))
+            area.setRight(std::min(area.right(), reserved[1].left() - 1));
+        if (reserved[2].intersects(area))
+            area.setTop(std::max(area.top(), reserved[2].bottom() + 1));
+        if (reserved[3].intersects(area))
+            area.setBottom(std::min(area.bottom(), reserved[3].top() - 1));
+    }
+    return area;
+}
+
+} // namespace
+
 QRect available_area(const QScreen* screen)
 {
-    return to_logical(to_device(screen->availableGeometry()));
+    QRect device = to_device(screen->availableGeometry());
+    connection& x = connection::gui();
+    // Qt takes the work area that the manager states, else the whole screen.
+    if (x.numbers(x.root(), "_NET_WORKAREA").isEmpty())
+        device = less_docks(x, device);
+    return to_logical(device);
 }
 
 QVector<window_info> list_windows()

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -52,6 +54,27 @@ QPoint settled_place(const QWidget& window)
     return last;
 }
 
+/// Hides a window and shows it again, three times; each time it must come back to `place`.
+void show_again_three_times(QWidget& page, QPoint place)
+{
+    for (int again = 1; again <= 3; ++again) {
+        SCOPED_TRACE(again);
+        page.hide();
+        ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
+        show_restored(&page);
+        ASSERT_TRUE(shown_and_placed(page));
+        EXPECT_EQ(settled_place(page), place);
+    }
+}
+
+/// The name that the window manager gives itself.
+QString manager_name()
+{
+    x11::connection& x = x11::connection::gui();
+    const quint32 check = x.numbers(x.root(), "_NET_SUPPORTING_WM_CHECK").value(0);
+    return QString::fromUtf8(x.property(check, "_NET_WM_NAME"));
+}
+
 } // namespace
 
 TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
@@ -63,15 +86,7 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     show_restored(&page);
     ASSERT_TRUE(shown_and_placed(page));
     const QPoint first = settled_place(page);
-
-    for (int again = 1; again <= 3; ++again) {
-        SCOPED_TRACE(again);
-        page.hide();
-        ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
-        show_restored(&page);
-        ASSERT_TRUE(shown_and_placed(page));
-        EXPECT_EQ(settled_place(page), first);
-    }
+    ASSERT_NO_FATAL_FAILURE(show_again_three_times(page, first));
 
     // One that is moved as it is shown goes there.
     page.hide();
@@ -95,6 +110,19 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     EXPECT_EQ(settled_place(page), moved);
 }
 
+TEST(window_managers, bring_a_window_that_is_shown_again_back_to_the_pixel_where_it_was)
+{
+    mark_once();
+    QWidget page(nullptr, Qt::FramelessWindowHint);
+    page.setFixedSize(400, 300);
+    // At 1.5 each half of the place falls between two of the screen's pixels.
+    page.move(145, 57);
+    show_restored(&page);
+    ASSERT_TRUE(shown_and_placed(page));
+    const QPoint first = settled_place(page);
+    show_again_three_times(page, first);
+}
+
 TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bears_its_heading)
 {
     mark_once();
@@ -105,12 +133,18 @@ TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bear
     ASSERT_TRUE(shown_and_placed(page));
     ASSERT_TRUE(wait_until([&] { return QApplication::activeWindow() == &page; }));
 
-    // A frameless dialog without a parent, whose form holds the heading.
+    // A frameless dialog without a parent, whose form holds the heading. A hidden veil with a form of its own lies
+    // nearer, over the form, as it does while the dialog is busy.
     QDialog dialog;
     dialog.setWindowFlags(Qt::FramelessWindowHint);
-    auto* form = new QWidget;
+    auto* frame = new QWidget;
+    auto* form = new QWidget(frame);
     form->setWindowTitle("Task Scheduler");
-    (new QVBoxLayout(&dialog))->addWidget(form);
+    (new QVBoxLayout(frame))->addWidget(form);
+    (new QVBoxLayout(&dialog))->addWidget(frame);
+    auto* veil = new QWidget(&dialog);
+    veil->setWindowTitle("Loading");
+    veil->hide();
     dialog.resize(300, 200);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 30000));
@@ -120,6 +154,22 @@ TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bear
     EXPECT_EQ(x.numbers(window, "WM_TRANSIENT_FOR"), QVector<quint32>{static_cast<quint32>(page.winId())});
     EXPECT_TRUE(x.lists_atom(window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"));
     EXPECT_EQ(QString::fromUtf8(x.property(window, "_NET_WM_NAME")), "Task Scheduler");
+    // A window that the user opens has a task-bar button of its own, unless the manager gives none to any dialog.
+    if (manager_name() != "Xfwm4") {
+        EXPECT_FALSE(x.lists_atom(window, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+    dialog.hide();
+
+    // A question without a heading is part of the page, and shares its button.
+    QDialog question(&page, Qt::FramelessWindowHint);
+    (new QVBoxLayout(&question))->addWidget(new QWidget);
+    question.resize(300, 200);
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question, 30000));
+    const auto asked = static_cast<xcb_window_t>(question.winId());
+    EXPECT_EQ(x.numbers(asked, "WM_TRANSIENT_FOR"), QVector<quint32>{static_cast<quint32>(page.winId())});
+    EXPECT_TRUE(x.lists_atom(asked, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_TRUE(x.lists_atom(asked, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_PAGER"));
 }
 
 TEST(window_managers, a_window_that_never_takes_the_focus_gets_no_task_bar_button)
@@ -147,4 +197,28 @@ TEST(window_managers, a_window_that_never_takes_the_focus_gets_no_task_bar_butto
         EXPECT_EQ(QApplication::activeWindow(), &page);
         EXPECT_EQ(x.numbers(id, "WM_HINTS").value(1, 1), 0u);
     }
+}
+
+TEST(window_managers, a_window_that_the_program_places_goes_there_inside_the_area_that_the_panels_leave)
+{
+    mark_once();
+    // i3 states no work area, and its bar is a dock at the screen's lower edge.
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--class", "i3bar"});
+    ASSERT_TRUE(search.waitForFinished());
+    const QString bar = QString::fromUtf8(search.readAllStandardOutput()).section('\n', 0, 0);
+    const QRect area = to_device(available_area(QGuiApplication::primaryScreen()));
+    if (!bar.isEmpty()) {
+        const QRect bar_place = window_client_rect(bar.toUInt());
+        ASSERT_FALSE(bar_place.isNull());
+        EXPECT_FALSE(area.intersects(bar_place)) << "bar at " << bar_place.y() << ", area ends at " << area.bottom();
+    }
+
+    // A frameless dialog goes where it was placed, although i3 would move it by the frame that it does not have.
+    QDialog dialog(nullptr, Qt::FramelessWindowHint);
+    dialog.setFixedSize(300, 200);
+    dialog.move(100, 60);
+    dialog.show();
+    ASSERT_TRUE(shown_and_placed(dialog));
+    EXPECT_EQ(settled_place(dialog), QPoint(100, 60));
 }
