@@ -13,6 +13,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,6 +29,13 @@ constexpr char button_style[] = R"(
 #btn_close:hover, #btn_close:pressed { border-image: url(:/image/icon_capture_cancel_p.png); }
 #btn_save { border-image: url(:/image/icon_capture_ok_p.png); })";
 
+// Qt's pixels that lie wholly on a monitor of `device` pixels.
+QSize whole_pixels(QSize device, qreal ratio)
+{
+    const auto whole = [ratio](int pixels) { return int(std::floor(pixels / ratio + 1e-6)); };
+    return {whole(device.width()), whole(device.height())};
+}
+
 QPen accent_pen(int width)
 {
     return {QColor(accent), qreal(width), Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin};
@@ -40,6 +48,7 @@ capture_screen::capture_screen(const QPixmap& desktop, const QRect& screen, QWid
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint)
     , screen_rect(platform::cover_device_rect(this, screen))
     , desktop_pixmap(desktop)
+    , controls_room(whole_pixels(screen.size(), desktop.devicePixelRatio()))
     , cursor_pixmap(":/image/icon_cursor.png")
     , selection(screen_rect.size())
     , mouse_point(QCursor::pos() - screen_rect.topLeft())
@@ -132,8 +141,9 @@ void capture_screen::mouseReleaseEvent(QMouseEvent* event)
         drawer->move_canvas(selection_on_desktop());
     else
         start_annotation();
-    place_buttons();
+    // The buttons make way for the bar, which takes its size here.
     place_tool_bar();
+    place_buttons();
     set_handle_cursor(event->pos());
     update();
 }
@@ -168,9 +178,15 @@ void capture_screen::set_handle_cursor(QPoint position)
     }
 }
 
+QRect capture_screen::tool_bar_place() const
+{
+    return {tool_bar_position(selection.get_current_rect(), controls_room, tool_bar->size()), tool_bar->size()};
+}
+
 void capture_screen::place_buttons()
 {
-    btn_close->move(buttons_position(selection.get_current_rect(), screen_rect.size()));
+    const QSize buttons(save_from_close.x() + button_side, button_side);
+    btn_close->move(buttons_position(selection.get_current_rect(), controls_room, buttons, tool_bar_place()));
     btn_save->move(btn_close->pos() + save_from_close);
     btn_close->show();
     btn_save->show();
@@ -181,10 +197,7 @@ void capture_screen::place_buttons()
 void capture_screen::place_tool_bar()
 {
     tool_bar->fit_to(screen_rect);
-    QPoint place = tool_bar_position(selection.get_current_rect(), screen_rect.size(), tool_bar->height());
-    // A bar of several columns is wider than the room kept for it beside the selection.
-    place.setX(std::max(0, std::min(place.x(), screen_rect.width() - tool_bar->width())));
-    tool_bar->move(screen_rect.topLeft() + place);
+    tool_bar->move(screen_rect.topLeft() + tool_bar_place().topLeft());
     tool_bar->set_panel_visible(true);
 }
 

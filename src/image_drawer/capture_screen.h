@@ -51,6 +51,8 @@ private:
     bool is_adjusting() const;
     QRect selection_on_desktop() const;
     void set_handle_cursor(QPoint position);
+    /// Where the tool bar stands beside the selection, in the overlay's coordinates.
+    QRect tool_bar_place() const;
     void place_buttons();
     void place_tool_bar();
     void start_annotation();
@@ -66,6 +68,8 @@ private:
     /// overlay's own.
     const QRect screen_rect;
     const QPixmap desktop_pixmap;
+    /// The overlay's part that lies wholly on the monitor, where the tool bar and the buttons stand.
+    const QSize controls_room;
     const QPixmap cursor_pixmap;
     capture_selection selection;
     QPoint mouse_point;

@@ -319,6 +319,55 @@ TEST(ScreenshotOverlay, CoversEveryPixelOfItsScreenAndTakesItWhole)
     EXPECT_EQ(picture.size(), device.size());
 }
 
+// Also run scaled (image_drawer_scaled*), where the bar is fitted to a short screen: after a selection of the whole
+// screen, along its right edge or in its lower right corner, the bar and the buttons lie whole on the screen, none
+// over another, and each button takes the clicks at its middle. The drags are in device pixels.
+TEST(ScreenshotOverlay, TheToolBarLeavesTheButtonsFreeBesideEverySelection)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect device = platform::screen_rect(screen);
+    const QPoint far = device.bottomRight() - device.topLeft();
+    const auto on_device = [screen](QPoint point) { return (QPointF(point) * screen->devicePixelRatio()).toPoint(); };
+    const QLine drags[] = {
+        {{0, 0}, far},
+        {{far.x() - 60, 150}, {far.x(), 210}},
+        {{far.x() - 60, far.y() - 60}, far},
+        {{far.x() - 300, 0}, {far.x(), far.y()}},
+    };
+    for (const QLine& selected : drags) {
+        SCOPED_TRACE(QString("drag %1,%2 to %3,%4")
+                         .arg(selected.x1())
+                         .arg(selected.y1())
+                         .arg(selected.x2())
+                         .arg(selected.y2())
+                         .toStdString());
+        capture_screen overlay(screen->grabWindow(0), device);
+        overlay.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay, 30000));
+        drag(selected.p1(), selected.p2());
+        shape_ctrl_panel* bar = nullptr;
+        ASSERT_TRUE(wait_until([&] { return (bar = overlay.findChild<shape_ctrl_panel*>()) && bar->isVisible(); }));
+        // On the monitor's own pixels: at a fractional scale the overlay's last row and column of Qt's pixels lie
+        // partly beyond it.
+        const auto on_monitor = [&](const QWidget* widget) {
+            return scaled_by_corners({widget->mapToGlobal(QPoint()), widget->size()}, screen->devicePixelRatio());
+        };
+        const auto text = [](QRect r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        const QRect bar_place = on_monitor(bar);
+        EXPECT_TRUE(device.contains(bar_place)) << text(bar_place);
+        for (const char* name : {"btn_close", "btn_save"}) {
+            auto* button = overlay.findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly);
+            const QRect button_place = on_monitor(button);
+            EXPECT_FALSE(button_place.intersects(bar_place)) << name << " " << text(button_place);
+            EXPECT_TRUE(device.contains(button_place)) << name << " " << text(button_place);
+            EXPECT_TRUE(takes_clicks(button, on_device(center_of(button)))) << name;
+        }
+        overlay.onCancel();
+    }
+}
+
 // Also run at 1.5 and 2 on 1366 x 768 (image_drawer_small_screen*), where the column as designed is taller than the
 // screen. So this one speaks to the pointer in device pixels.
 TEST(ScreenshotToolBar, LiesWholeOnTheScreenWithEveryColourPanel)
