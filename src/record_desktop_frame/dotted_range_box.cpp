@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb accent = 0xFF7D38;
@@ -269,7 +271,27 @@ Qt::Edges dotted_range_box::hit_handle(QPoint point) const
 
 QRect dotted_range_box::grip_rect() const
 {
-    return centred_area({grip_side, grip_side}, local_area());
+    // Like the size bar, the grip keeps off the page's window: it takes the middle of the area, else the middle of the
+    // widest part of the area beside the window. Where no part has room it stays in the middle, so that the area can
+    // still be moved.
+    const QRect area = local_area();
+    const QRect avoid = m_bar_clear_of.translated(-pos());
+    const QSize grip(grip_side, grip_side);
+    QVector<QRect> places{centred_area(grip, area)};
+    if (area.intersects(avoid)) {
+        QVector<QRect> beside{QRect(QPoint(area.left(), area.top()), QPoint(avoid.left() - 1, area.bottom())),
+                              QRect(QPoint(avoid.right() + 1, area.top()), QPoint(area.right(), area.bottom())),
+                              QRect(QPoint(area.left(), area.top()), QPoint(area.right(), avoid.top() - 1)),
+                              QRect(QPoint(area.left(), avoid.bottom() + 1), QPoint(area.right(), area.bottom()))};
+        std::stable_sort(beside.begin(), beside.end(), [](const QRect& one, const QRect& other) {
+            return qMin(one.width(), one.height()) > qMin(other.width(), other.height());
+        });
+        for (const QRect& part : beside) {
+            if (part.width() >= grip_side && part.height() >= grip_side)
+                places << centred_area(grip, part);
+        }
+    }
+    return first_clear_of(places, avoid).value_or(places.first());
 }
 
 StdButton* dotted_range_box::create_confirm_button(const char* name, bool ok)

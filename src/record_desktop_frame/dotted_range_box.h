@@ -38,8 +38,8 @@ public:
     /// A locked frame ignores the mouse.
     void set_locked(bool on);
     void set_bar_size(int width, int height);
-    /// The size bar takes another corner of the area where its own would lie over this rectangle (logical pixels):
-    /// the window whose controls it would cover and take the clicks of.
+    /// The size bar takes another corner of the area, and the grip another part of it, where they would lie over this
+    /// rectangle (logical pixels): the window whose controls they would cover and take the clicks of.
     void keep_bar_clear_of(const QRect& rect);
     /// Shows Close and Save under the area; they emit sig_click_ok.
     void show_confirm_buttons(bool visible);

@@ -387,7 +387,8 @@ bool record_desktop_frame::eventFilter(QObject* watched, QEvent* event)
 
 void record_desktop_frame::keep_size_bar_clear()
 {
-    // The frame stays above every window, so its size bar would cover the page's own buttons and take their clicks.
+    // The frame stays above every window, so its size bar and grip would cover the page's own buttons and take their
+    // clicks.
     m_frame->keep_bar_clear_of(window()->isVisible() ? window()->frameGeometry() : QRect());
 }
 

@@ -22,7 +22,9 @@
 #include "ui_common_component/hotkey_edit/hotkey_mng.h"
 #include "utils/global_settings.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSlider>
@@ -159,6 +161,40 @@ TEST_F(screen_page, the_size_bar_keeps_off_the_window_of_the_page)
     EXPECT_TRUE(wait_until([&] { return bar->isHidden(); }));
     page->hide();
     EXPECT_TRUE(wait_until([&] { return !bar->isHidden() && bar_rect().topLeft() == area.topLeft() + QPoint(2, 2); }));
+}
+
+TEST_F(screen_page, the_grip_keeps_off_the_window_of_the_page_where_the_area_has_room)
+{
+    // The grip shows itself by the move cursor over it.
+    const auto grip_at = [this](QPoint point) {
+        QMouseEvent move(QEvent::MouseMove, frame->mapFromGlobal(point), point, Qt::NoButton, {}, {});
+        QApplication::sendEvent(frame, &move);
+        return frame->testAttribute(Qt::WA_SetCursor) && frame->cursor().shape() == Qt::SizeAllCursor;
+    };
+    const QPoint middle = area.center();
+    ASSERT_TRUE(wait_until([&] { return grip_at(middle); }));
+
+    page->setWindowFlag(Qt::BypassWindowManagerHint);
+    const struct {
+        const char* window;
+        QRect geometry;
+        QPoint grip;
+    } cases[] = {
+        {"over the left and the top", QRect(200, 100, 1000, 600), QPoint(1400, 540)},
+        {"over the top", QRect(100, 0, 1700, 600), QPoint(960, 750)},
+        {"inside the area", QRect(860, 440, 200, 200), QPoint(590, 540)},
+        {"over all of it: the grip stays to move the area", area.adjusted(-10, -10, 10, 10), middle},
+    };
+    for (const auto& each : cases) {
+        page->setGeometry(each.geometry);
+        page->show();
+        EXPECT_TRUE(wait_until([&] { return page->frameGeometry() == each.geometry && grip_at(each.grip); }))
+            << each.window;
+        if (each.grip != middle)
+            EXPECT_FALSE(grip_at(middle)) << each.window;
+    }
+    page->hide();
+    EXPECT_TRUE(wait_until([&] { return grip_at(middle); }));
 }
 
 TEST_F(screen_page, typed_sizes_are_kept_between_100_and_the_screen)
