@@ -90,8 +90,7 @@ TEST(own_windows, the_start_key_starts_nothing_under_the_screenshot_overlay_and_
     support::xdotool({"key", "F7"});
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
     support::run_events_for(2000);
-    support::xdotool({"key", "F7"});
-    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    ASSERT_TRUE(app.stop_by_key());
     EXPECT_EQ(app.quit(), 0);
     const QStringList files = app.stored_media().keys();
     ASSERT_EQ(files.size(), 1);

@@ -91,9 +91,7 @@ TEST_P(restored_window, comes_back_normal_raised_and_focused)
     if (road == way::recording_stopped_with_the_key) {
         xdotool({"key", "F7"});
         ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
-        support::run_events_for(2500); // the hot keys are suspended for the first 2 s
-        xdotool({"key", "F7"});
-        ASSERT_TRUE(app.wait_for_output("on stop record end"));
+        ASSERT_TRUE(app.stop_by_key());
     } else {
         // The file manager or the webcam window takes the main window's place, and its Back returns to it.
         const bool files = road == way::files_and_back;

@@ -39,8 +39,7 @@ TEST(screen_recording, the_whole_screen_is_recorded_without_our_windows_and_regi
     support::click_at(window.topLeft() + start_button);
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
     support::run_events_for(2000);
-    support::xdotool({"key", "F7"});
-    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    ASSERT_TRUE(app.stop_by_key());
     EXPECT_EQ(app.quit(), 0);
 
     const QStringList files = app.stored_media().keys();
@@ -72,8 +71,7 @@ TEST(screen_recording, a_record_folder_that_cannot_be_used_gives_way_and_is_name
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
     support::run_events_for(2000);
     const QStringList during = app.windows();
-    support::xdotool({"key", "F7"});
-    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    ASSERT_TRUE(app.stop_by_key());
 
     // A window that was not there during the recording, besides the main window.
     ASSERT_TRUE(wait_until([&] {
@@ -141,9 +139,7 @@ TEST_P(keys_under_dialog, start_nothing_until_the_dialog_is_closed)
     ASSERT_TRUE(wait_until([&] { return !dialog_is_shown(); }));
     support::xdotool({"key", "F7"});
     ASSERT_TRUE(wait_until([&] { return !videos.isEmpty(); })) << "the key does not start a recording at all";
-    support::run_events_for(2500); // the hot keys are suspended for the first 2 s
-    support::xdotool({"key", "F7"});
-    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_TRUE(app.stop_by_key());
     EXPECT_EQ(app.quit(), 0);
 }
 

@@ -99,6 +99,28 @@ bool quelmo_app::wait_for_output(const QString& text)
     return wait_until([&] { return output().contains(text) || !is_running(); }, patience_ms) && output().contains(text);
 }
 
+bool quelmo_app::stop_by_key(const QString& key)
+{
+    const QString dropped = "dropped: the recording has only just started";
+    const QString taken = "on stop record ---";
+    for (;;) {
+        const int drops = output().count(dropped);
+        const int stops = output().count(taken);
+        xdotool({"key", key});
+        bool again = false;
+        if (!wait_until(
+                [&] {
+                    const QString written = output();
+                    again = written.count(dropped) > drops;
+                    return again || written.count(taken) > stops || !is_running();
+                },
+                patience_ms))
+            return false;
+        if (!again)
+            return wait_for_output("on stop record end");
+    }
+}
+
 QStringList quelmo_app::windows(const QString& title) const
 {
     const QString pid = QString::number(m_process.processId());

@@ -43,6 +43,9 @@ public:
     /// Standard output and error since the last start; the log's lines are among them.
     QString output();
     [[nodiscard]] bool wait_for_output(const QString& text);
+    /// Stops the running recording by its hot key, pressed again while the program drops it for having only just
+    /// started the recording; answers whether the recording came to its end.
+    [[nodiscard]] bool stop_by_key(const QString& key = "F7");
     /// The X ids of its visible windows whose title matches a regular expression, as xdotool takes them.
     QStringList windows(const QString& title = ".*") const;
     /// The titles of its windows that were shown so far.

@@ -132,8 +132,10 @@ void hotkey_mng::on_hotkey_triggered(const QString& action)
 {
     // The suspension that follows the start of a recording keeps the key that started it from stopping it at once;
     // the bar's other keys work as soon as it shows.
-    if (!is_enable_event && action == hotkey_action::start_or_stop)
+    if (!is_enable_event && action == hotkey_action::start_or_stop) {
+        LOG(INFO) << "hot key " << action << " dropped: the recording has only just started";
         return;
+    }
     // What it started would show the window, or change what the window is about.
     const auto passing = let_through_windows.find(action);
     if (starts_something(action) &&
