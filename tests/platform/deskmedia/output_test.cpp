@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <list>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 using namespace deskmedia;
@@ -264,6 +266,61 @@ TEST_F(output, a_full_disk_ends_the_output_with_an_error_and_the_file_plays)
         // A reader distrusts an ASF header whose size is off by a twentieth, as it is in a file this small.
         EXPECT_TRUE(recording.duration > 0.1 || recording.container == "asf");
         EXPECT_EQ(recording.decode_errors, 0);
+    }
+}
+
+/// A window that shows new noise each time it is painted, which makes a recording of many bytes.
+class noise : public QWidget
+{
+public:
+    explicit noise(const QRect& place)
+        : QWidget(nullptr, Qt::X11BypassWindowManagerHint)
+        , m_noise(place.size() / 2, QImage::Format_RGB32)
+    {
+        setGeometry(place);
+        show();
+    }
+
+    void change()
+    {
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(m_noise.bits()), m_noise.sizeInBytes() / 4);
+        repaint();
+    }
+
+private:
+    void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).drawImage(rect(), m_noise); }
+
+    QImage m_noise;
+};
+
+TEST_F(output, a_recording_whose_disk_fills_tells_the_length_that_it_holds)
+{
+    play_tone();
+    const QString disk = folder.filePath("disk");
+    if (!mount_small_disk(disk, 4096))
+        GTEST_SKIP() << "no right to mount a file system here";
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    noise screen({{0, 0}, canvas});
+    for (const format& format : formats) {
+        // Other sound alone fills the disk in minutes.
+        if (format.video_encoder.isEmpty() && format.suffix != "wav")
+            continue;
+        SCOPED_TRACE(format.suffix.toStdString());
+        recorder file(disk + "/full." + format.suffix, settings_for(format));
+        ASSERT_TRUE(file.start());
+        QElapsedTimer recording;
+        for (recording.start(); obs_output_active(file.output) && recording.elapsed() < 60000;) {
+            screen.change();
+            run_events_for(30);
+        }
+        EXPECT_EQ(file.wait_for_end(), OBS_OUTPUT_NO_SPACE);
+        const media recorded = read_media(file.path);
+        const double plays = std::max(recorded.frame_times.empty() ? 0 : recorded.frame_times.back() + 1.0 / 30,
+                                      recorded.audio_start + recorded.audio_seconds());
+        EXPECT_GT(plays, 0.5);
+        EXPECT_NEAR(recorded.duration, plays, 0.1);
+        EXPECT_EQ(recorded.decode_errors, 0);
+        QFile::remove(file.path);
     }
 }
 
