@@ -123,9 +123,13 @@ void rewrite_unclosed(const QString& path)
         const container_rewrite result = watcher->result();
         if (result == container_rewrite::cancelled)
             return;
-        if (result == container_rewrite::rewritten)
-            LOG(INFO) << "the last recording now tells its length:" << path;
-        forget_begun_recording(path);
+        if (result != container_rewrite::rewritten) {
+            forget_begun_recording(path);
+            return;
+        }
+        LOG(INFO) << "the last recording now tells its length:" << path;
+        // The row was entered with the length that the file told before.
+        update_media_length(path, [path] { forget_begun_recording(path); });
     });
     watcher->setFuture(
         QtConcurrent::run([path] { return rewrite_unclosed_container(path, [] { return quitting.load(); }); }));
