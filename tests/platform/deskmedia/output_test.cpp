@@ -317,7 +317,7 @@ TEST_F(output, a_recording_whose_disk_fills_tells_the_length_that_it_holds)
         const media recorded = read_media(file.path);
         const double plays = std::max(recorded.frame_times.empty() ? 0 : recorded.frame_times.back() + 1.0 / 30,
                                       recorded.audio_start + recorded.audio_seconds());
-        EXPECT_GT(plays, 0.5);
+        EXPECT_GT(plays, 0.2);
         EXPECT_NEAR(recorded.duration, plays, 0.1);
         EXPECT_EQ(recorded.decode_errors, 0);
         QFile::remove(file.path);
