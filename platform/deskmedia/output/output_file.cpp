@@ -77,6 +77,7 @@ int OutputFile::keep_room(int64_t bytes)
         const int64_t end = m_size + wanted;
         if (fallocate(m_descriptor, FALLOC_FL_KEEP_SIZE, start, end - start) == 0) {
             m_room_end = end;
+            m_had_room = true;
             return 0;
         }
         error = errno;
@@ -84,6 +85,11 @@ int OutputFile::keep_room(int64_t bytes)
             m_keeps_room = false;
             return 0;
         }
+    }
+    // A disk too small for any room takes the recording until a write fails.
+    if (!m_had_room) {
+        m_keeps_room = false;
+        return 0;
     }
     return AVERROR(error);
 }
