@@ -354,18 +354,33 @@ TEST_F(output, the_size_counts_what_is_encoded_and_waits_for_the_file)
     }
 }
 
+/// Where the child of the next test notes how long each format's file was recorded, a line each in milliseconds.
+constexpr char recorded_times[] = "recorded";
+
 // The child of the next test.
 TEST_F(output, DISABLED_victim)
 {
-    const std::list<recorder> files = start_every_format(qEnvironmentVariable(victim_folder));
+    const QString place = qEnvironmentVariable(victim_folder);
+    std::list<recorder> files;
+    std::vector<QElapsedTimer> clocks;
+    for (const format& format : formats) {
+        EXPECT_TRUE(files.emplace_back(place + "/all." + format.suffix, settings_for(format)).start());
+        clocks.emplace_back().start();
+    }
     run_events_for(10000);
+    QByteArray times;
+    for (const QElapsedTimer& clock : clocks)
+        times += QByteArray::number(clock.elapsed()) + '\n';
+    write_file(place + '/' + recorded_times, times);
     raise(SIGKILL);
 }
 
-TEST_F(output, a_killed_recording_plays_nearly_to_its_end_in_every_format)
+TEST_F(output, a_killed_recording_plays_to_a_second_before_its_end_in_every_format)
 {
     ASSERT_NO_FATAL_FAILURE(run_killed_child("DISABLED_victim"));
-    expect_every_file_lasts([](const format&) { return 8.0; });
+    const QList<QByteArray> times = read_file(folder.filePath(recorded_times)).split('\n');
+    ASSERT_GE(times.size(), int(std::size(formats)));
+    expect_every_file_lasts([&](const format& format) { return times[int(&format - formats)].toDouble() / 1000 - 1; });
 }
 
 /// How long the child of the next test records before it pauses.
