@@ -28,6 +28,8 @@ constexpr int64_t index_bytes_per_packet = 48;
 constexpr int64_t room_fixed = 512 * 1024;
 constexpr int64_t room_per_packet = 32;
 constexpr double room_seconds = 2;
+/// The bytes of the first moments tell the rate: the header and a key frame are more than its share.
+constexpr double rate_seconds_least = 0.25;
 
 /// A file is made under this suffix and then renamed.
 constexpr char unfinished_suffix[] = ".part";
@@ -98,7 +100,7 @@ int Muxer::write(int stream, AVPacket* packet)
 
 int64_t Muxer::room() const
 {
-    const double bytes_per_second = double(m_file.size()) / std::max(m_seconds, 1.0);
+    const double bytes_per_second = double(m_file.size()) / std::max(m_seconds, rate_seconds_least);
     return room_fixed + m_packets * room_per_packet + int64_t(room_seconds * bytes_per_second);
 }
 
