@@ -188,6 +188,8 @@ void register_interrupted_recording(std::function<void()> nothing_kept)
     // The file itself plays; a copy that was being made of it did not get finished: the index-first copy that closing
     // an MP4 makes, or the rewrite of a container that was never closed.
     QFile::remove(unclosed_copy_path(path));
+    // The recording kept room on the disk beyond its end for its closing.
+    platform::release_space_beyond_end(path);
     register_once_readable(path, type, true, nothing_kept);
 }
 

@@ -27,6 +27,7 @@
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -184,6 +185,10 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
         EXPECT_GE(file.frame_times.size(), 20U);
     }
     EXPECT_FALSE(QFile::exists(path + ".part"));
+    // Nor does it keep the room on the disk that it held for its closing.
+    struct stat status = {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_LE(status.st_blocks * 512, status.st_size + 64 * 1024);
 
     // It is entered once.
     ASSERT_TRUE(app.start());

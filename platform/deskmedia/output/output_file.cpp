@@ -96,7 +96,8 @@ int OutputFile::keep_room(int64_t bytes)
 
 void OutputFile::release_room()
 {
-    if (m_room_end > m_size)
+    // Some file systems give back what lies beyond the end only to a truncation, others only to a hole.
+    if (m_room_end > m_size && ftruncate(m_descriptor, m_size) != 0)
         fallocate(m_descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, m_size, m_room_end - m_size);
     m_room_end = 0;
 }
