@@ -83,4 +83,22 @@ bool make_private_file(const QString& path)
     return made;
 }
 
+void release_space_beyond_end(const QString& path)
+{
+    const int file =
+        open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0)
+        return;
+    constexpr off_t block_unit = 512;
+    struct stat status = {};
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_blocks * block_unit > status.st_size) {
+        // A truncation to its own length gives it back, and stamps the file as changed.
+        if (ftruncate(file, status.st_size) == 0) {
+            const timespec times[2] = {status.st_atim, status.st_mtim};
+            futimens(file, times);
+        }
+    }
+    close(file);
+}
+
 } // namespace platform

@@ -30,4 +30,8 @@ QString make_writable_folder(const QString& path);
 /// opens it keeps its rights. False for a symbolic link, which is left as it is, or where no file can be made.
 bool make_private_file(const QString& path);
 
+/// Gives back the disk space that a regular file holds beyond its end, as a recording that was cut short holds it, and
+/// leaves its content and times as they were.
+void release_space_beyond_end(const QString& path);
+
 } // namespace platform

@@ -14,8 +14,9 @@ constexpr unsigned max_threads = 8;
 std::string real_time_options(const VideoEncoder::Settings& settings)
 {
     const std::string_view name = settings.codec->name;
+    // Each picture of the look-ahead waits in the encoder, and is lost with it when the program is killed.
     if (name == "libx264")
-        return "preset=veryfast bf=0";
+        return "preset=veryfast bf=0 rc-lookahead=5";
     if (name == "libvpx-vp9") {
         return std::string("deadline=realtime cpu-used=8 row-mt=1 tile-columns=2 lag-in-frames=0 static-thresh=100") +
                (settings.bitrate_kbps > 0 ? "" : " crf=30");

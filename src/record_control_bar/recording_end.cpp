@@ -123,9 +123,13 @@ void rewrite_unclosed(const QString& path)
         const container_rewrite result = watcher->result();
         if (result == container_rewrite::cancelled)
             return;
-        if (result == container_rewrite::rewritten)
-            LOG(INFO) << "the last recording now tells its length:" << path;
-        forget_begun_recording(path);
+        if (result != container_rewrite::rewritten) {
+            forget_begun_recording(path);
+            return;
+        }
+        LOG(INFO) << "the last recording now tells its length:" << path;
+        // The row was entered with the length that the file told before.
+        update_media_length(path, [path] { forget_begun_recording(path); });
     });
     watcher->setFuture(
         QtConcurrent::run([path] { return rewrite_unclosed_container(path, [] { return quitting.load(); }); }));
@@ -184,6 +188,8 @@ void register_interrupted_recording(std::function<void()> nothing_kept)
     // The file itself plays; a copy that was being made of it did not get finished: the index-first copy that closing
     // an MP4 makes, or the rewrite of a container that was never closed.
     QFile::remove(unclosed_copy_path(path));
+    // The recording kept room on the disk beyond its end for its closing.
+    platform::release_space_beyond_end(path);
     register_once_readable(path, type, true, nothing_kept);
 }
 

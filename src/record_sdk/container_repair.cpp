@@ -58,26 +58,41 @@ bool is_unchanged(const struct stat& before, const std::optional<struct stat>& n
            now->st_mtim.tv_sec == before.st_mtim.tv_sec && now->st_mtim.tv_nsec == before.st_mtim.tv_nsec;
 }
 
-/// Closes the copy's file when it goes, and removes it unless it was kept.
+/// The copy: its muxer and the file under it, which it alone closes, when it goes at the latest. The file is removed
+/// then unless it was kept.
 class copy_file
 {
 public:
     explicit copy_file(QString path) : m_path(std::move(path)) {}
     ~copy_file()
     {
-        if (m_context && m_context->pb)
-            avio_closep(&m_context->pb);
+        close();
+        m_muxer.reset();
         if (!m_kept)
             QFile::remove(m_path);
     }
     Q_DISABLE_COPY_MOVE(copy_file)
 
-    void watch(AVFormatContext* context) { m_context = context; }
+    /// Makes the muxer, for the container that the path of the file that is copied names; 0 or an FFmpeg error.
+    int create(const QString& copied)
+    {
+        const AVOutputFormat* format = av_guess_format(nullptr, QFile::encodeName(copied).constData(), nullptr);
+        if (!format)
+            return AVERROR_MUXER_NOT_FOUND;
+        AVFormatContext* created = nullptr;
+        const int error = avformat_alloc_output_context2(&created, format, nullptr, nullptr);
+        m_muxer.reset(created);
+        return error;
+    }
+
+    AVFormatContext& muxer() const { return *m_muxer; }
+    int open() { return avio_open(&m_muxer->pb, file_url(m_path).c_str(), AVIO_FLAG_WRITE); }
+    int close() { return m_muxer ? avio_closep(&m_muxer->pb) : 0; }
     void keep() { m_kept = true; }
 
 private:
     QString m_path;
-    AVFormatContext* m_context = nullptr;
+    OutputContextPtr m_muxer;
     bool m_kept = false;
 };
 
@@ -209,26 +224,20 @@ int copy_packets(AVFormatContext& input, AVFormatContext& output, stream_copy& c
 /// Makes the closed copy; 0 or an FFmpeg error.
 int write_copy(AVFormatContext& input, const QString& path, copy_file& file, const std::function<bool()>& is_cancelled)
 {
-    const AVOutputFormat* format = av_guess_format(nullptr, QFile::encodeName(path).constData(), nullptr);
-    if (!format)
-        return AVERROR_MUXER_NOT_FOUND;
-    AVFormatContext* created = nullptr;
-    if (const int error = avformat_alloc_output_context2(&created, format, nullptr, nullptr); error < 0)
+    if (const int error = file.create(path); error < 0)
         return error;
-    const OutputContextPtr output(created);
+    AVFormatContext& output = file.muxer();
     stream_copy copy;
-    int error = add_streams(input, *output, copy, samples_per_frame(path));
+    int error = add_streams(input, output, copy, samples_per_frame(path));
     if (error >= 0)
-        error = avio_open(&output->pb, file_url(unclosed_copy_path(path)).c_str(), AVIO_FLAG_WRITE);
+        error = file.open();
+    if (error >= 0)
+        error = avformat_write_header(&output, nullptr);
     if (error < 0)
         return error;
-    file.watch(output.get());
-    if (error = avformat_write_header(output.get(), nullptr); error < 0)
-        return error;
-    error = copy_packets(input, *output, copy, is_cancelled);
-    const int trailer_error = av_write_trailer(output.get());
-    const int close_error = avio_closep(&output->pb);
-    return deskmedia::first_error(error, deskmedia::first_error(trailer_error, close_error));
+    error = copy_packets(input, output, copy, is_cancelled);
+    const int trailer_error = av_write_trailer(&output);
+    return deskmedia::first_error(error, deskmedia::first_error(trailer_error, file.close()));
 }
 
 } // namespace

@@ -107,6 +107,42 @@ QJsonObject register_media(const QString& path, media_type type)
     return {{"record_path", path}, {"extend", extend}};
 }
 
+void update_media_length(const QString& path, const std::function<void()>& done)
+{
+    const auto finished = [done](bool /*ran*/) {
+        if (done)
+            done();
+    };
+    QString size_text;
+    int duration = 0;
+    file_utils::get_media_info(path, size_text, duration);
+    if (size_text.isEmpty()) {
+        finished(false);
+        return;
+    }
+    record_db* database = record_db::instance();
+    database->read_media(QCoreApplication::instance(), [=](std::optional<record_db::media_rows> rows) {
+        QStringList old_extends;
+        for (int i = 0; rows && i < rows->paths.size(); ++i) {
+            if (rows->paths[i] == path && !old_extends.contains(rows->extends[i]))
+                old_extends.append(rows->extends[i]);
+        }
+        if (old_extends.isEmpty()) {
+            finished(false);
+            return;
+        }
+        // The writes run in order: `done` comes with the last of them.
+        for (const QString& old_extend : old_extends) {
+            QJsonObject extend = json_object_from_string(old_extend);
+            extend.insert(media_key::duration, duration);
+            extend.insert(media_key::size, size_text);
+            const bool last = &old_extend == &old_extends.constLast();
+            database->update_media(path, old_extend, json_object_to_string(extend), QCoreApplication::instance(),
+                                   last ? record_db::written(finished) : record_db::written());
+        }
+    });
+}
+
 void forget_media(const QStringList& paths)
 {
     record_db* database = record_db::instance();

@@ -21,6 +21,11 @@ QJsonObject describe_media(const QString& path, media_type type);
 /// "record_path" (the file) and "extend" (the stored JSON text).
 QJsonObject register_media(const QString& path, media_type type);
 
+/// Gives the file's rows the length and size that it has now, as describe_media() would, and leaves the rest of each
+/// row as it is: for a file that was rewritten after it was entered. Probes here; `done` is called on the interface
+/// thread once the rows are written, or cannot be.
+void update_media_length(const QString& path, const std::function<void()>& done = {});
+
 /// Takes the files out of the media library, and each one's cover with it where no other row shows that picture, once
 /// the rows have gone. While the library cannot be read, or the change is given up, the covers stay: the next start
 /// removes them. Returns at once.

@@ -9,12 +9,14 @@
 #include "tests/support/x11_tools.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +27,7 @@
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +39,8 @@ using support::wait_until;
 constexpr QPoint screen_tile(248, 155);
 constexpr QPoint audio_tile(656, 155);
 constexpr QPoint record_button(840, 448);
+/// When a recording is killed, from the moment its file is made.
+constexpr int kill_after_ms = 5550;
 struct interruption {
     const char* name;
     int signal;
@@ -99,6 +104,19 @@ protected:
         support::xdotool({"key", "F7"});
     }
 
+    /// Waits until a file is made in that record folder, and answers its path.
+    QString made_file(const char* folder)
+    {
+        const QDir files(app.record_folder() + '/' + folder);
+        constexpr int look_every_ms = 5;
+        QElapsedTimer waited;
+        for (waited.start(); waited.elapsed() < 60000; usleep(look_every_ms * 1000)) {
+            if (const QFileInfoList made = files.entryInfoList(QDir::Files); !made.isEmpty())
+                return made[0].filePath();
+        }
+        return {};
+    }
+
     /// Waits until the file in that record folder holds some seconds of sound, and answers its path.
     QString recorded_file(const char* folder, double seconds)
     {
@@ -125,15 +143,22 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
     const QTemporaryDir folder;
     const QString program = GetParam().signal == SIGSEGV ? program_with_quiet_reporter(folder) : QString();
     ASSERT_NO_FATAL_FAILURE(start_recording(GetParam().tile, program, GetParam().format));
-    const QString path = recorded_file(GetParam().folder, 3);
+    QElapsedTimer since_made;
+    const QString path = made_file(GetParam().folder);
+    since_made.start();
     ASSERT_FALSE(path.isEmpty()) << "no recording";
+    // Late in a half second, as the file counts them from its start.
+    support::run_events_for(int(kill_after_ms - since_made.elapsed()));
     app.send_signal(GetParam().signal);
+    const double recorded = double(since_made.elapsed()) / 1000;
     EXPECT_EQ(app.wait_for_exit(), -1);
     EXPECT_TRUE(app.stored_media().isEmpty());
     const support::media killed = support::read_media(path);
     const double seconds = killed.audio_seconds();
     const double plays =
         std::max(killed.frame_times.empty() ? 0 : killed.frame_times.back() + 1.0 / 24, killed.audio_start + seconds);
+    // What was recorded until a second before the kill plays.
+    EXPECT_GE(plays, recorded - 1) << "of " << recorded << " s recorded";
     // What a kill leaves while the index-first copy of a closing MP4 is being written
     support::write_file(path + ".part", "unfinished");
 
@@ -143,18 +168,27 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
         EXPECT_TRUE(wait_until([&] { return std::abs(support::stated_length(path) - plays) < 0.1; }))
             << support::stated_length(path) << " s, where " << plays << " s play";
     }
+    // The note of the recording goes once its row is as the file is.
+    EXPECT_TRUE(wait_until([&] {
+        return !QSettings(app.data_folder() + "/recording.ini", QSettings::IniFormat)
+                    .contains("recording/unfinished_path");
+    }));
     EXPECT_EQ(app.quit(), 0);
     const QMap<QString, QJsonObject> library = app.stored_media();
     ASSERT_EQ(library.keys(), QStringList{path});
     const support::media file = support::read_media(path);
     EXPECT_EQ(file.decode_errors, 0);
     EXPECT_GE(file.audio_seconds(), seconds - 0.1) << "the next start changed the file";
-    // Most containers are told their length only at the end, which was never reached.
-    EXPECT_NEAR(library.first()["duration"].toInt(), file.audio_start + file.audio_seconds(), 1.5);
+    // The row tells the length that the file tells, in whole seconds.
+    EXPECT_LE(std::abs(library.first()["duration"].toInt() - file.duration), 0.5) << file.duration << " s";
     if (GetParam().tile == screen_tile) {
         EXPECT_GE(file.frame_times.size(), 20U);
     }
     EXPECT_FALSE(QFile::exists(path + ".part"));
+    // Nor does it keep the room on the disk that it held for its closing.
+    struct stat status = {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_LE(status.st_blocks * 512, status.st_size + 64 * 1024);
 
     // It is entered once.
     ASSERT_TRUE(app.start());

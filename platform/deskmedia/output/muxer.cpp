@@ -12,14 +12,25 @@ extern "C" {
 namespace deskmedia {
 namespace {
 
-/// No container holds more than half a second back, and a WAV file may pass 4 GB. Each muxer picks its own options.
+/// No container holds more than a quarter of a second back, which with what the encoders hold back keeps what a kill
+/// loses under a second: ASF writes packets of a fixed size only, which a still screen with quiet sound fills in a
+/// quarter of a second. A WAV file may pass 4 GB. Each muxer picks its own options.
 /// The header of a fragmented file waits for the first fragment, so that it can tell of the audio encoder's delay.
-constexpr char safety_options[] = "movflags=frag_keyframe+empty_moov+delay_moov+default_base_moof frag_duration=500000 "
-                                  "cluster_time_limit=500 page_duration=500000 rf64=auto";
+constexpr char safety_options[] = "movflags=frag_keyframe+empty_moov+delay_moov+default_base_moof frag_duration=250000 "
+                                  "cluster_time_limit=250 page_duration=250000 packet_size=1000 rf64=auto";
 
 /// Upper bounds for the index of an MP4 file. Reserving its room saves moving the whole recording a second time.
 constexpr int64_t index_bytes_fixed = 16 * 1024;
 constexpr int64_t index_bytes_per_packet = 48;
+
+/// The disk space kept beyond the end of the file for what the encoders and the muxer hold back, and for the trailer,
+/// which may hold an entry for each packet: so that a file whose disk fills is still closed whole, and tells no more
+/// than it holds. A muxer that writes after a failed write counts what was lost.
+constexpr int64_t room_fixed = 512 * 1024;
+constexpr int64_t room_per_packet = 32;
+constexpr double room_seconds = 2;
+/// The bytes of the first moments tell the rate: the header and a key frame are more than its share.
+constexpr double rate_seconds_least = 0.25;
 
 /// A file is made under this suffix and then renamed.
 constexpr char unfinished_suffix[] = ".part";
@@ -81,9 +92,17 @@ int Muxer::write(int stream, AVPacket* packet)
     m_packets += packet->size > 0;
     const int64_t bytes = packet->size;
     const int64_t size_before = m_file.size();
+    if (packet->pts != AV_NOPTS_VALUE)
+        m_seconds = std::max(m_seconds, double(packet->pts) * av_q2d(m_context->streams[stream]->time_base));
     const int error = first_error(av_interleaved_write_frame(m_context.get(), packet), m_file.commit());
     m_waiting_bytes = m_file.size() > size_before ? 0 : m_waiting_bytes + bytes;
-    return error;
+    return first_error(error, m_file.keep_room(room()));
+}
+
+int64_t Muxer::room() const
+{
+    const double bytes_per_second = double(m_file.size()) / std::max(m_seconds, rate_seconds_least);
+    return room_fixed + m_packets * room_per_packet + int64_t(room_seconds * bytes_per_second);
 }
 
 void Muxer::replace_encoder(const AVCodecContext* encoder, const AVCodecContext* replacement)
@@ -106,6 +125,7 @@ int Muxer::finish()
     const bool fragmented = is_fragmented(); // The trailer takes the muxer's options with it.
     const int trailer_error = av_write_trailer(m_context.get());
     const int error = first_error(m_file.commit(), trailer_error);
+    m_file.release_room();
     if (!m_file.is_regular())
         return error;
 

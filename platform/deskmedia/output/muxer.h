@@ -37,6 +37,8 @@ public:
 private:
     int write_header(const std::string& options);
     int write(int stream, AVPacket* packet);
+    /// The disk space to keep beyond the end of the file.
+    int64_t room() const;
     bool is_fragmented() const;
     int replace_with_index_first();
     int copy_packets_into(OutputFile& file);
@@ -46,6 +48,7 @@ private:
     OutputContextPtr m_context;
     std::vector<const AVCodecContext*> m_encoders;
     int64_t m_packets = 0;
+    double m_seconds = 0; ///< the time of the latest packet
     /// Those of the packets given since the file last grew. A muxer writes all that waits at once, with a fragment,
     /// a cluster or the interleaving of its streams; the packet that made it do so may wait still, and is not
     /// counted, so that the count never runs ahead of the file.

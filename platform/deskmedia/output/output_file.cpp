@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,8 +30,10 @@ int write_fully(int descriptor, const uint8_t* data, int64_t size, int64_t posit
 
 OutputFile::~OutputFile()
 {
-    if (m_descriptor >= 0)
-        close(m_descriptor);
+    if (m_descriptor < 0)
+        return;
+    release_room();
+    close(m_descriptor);
 }
 
 void OutputFile::free_io(AVIOContext* io)
@@ -61,6 +64,42 @@ int OutputFile::commit()
     avio_flush(m_io.get());
     m_committed_size = m_size;
     return m_error;
+}
+
+int OutputFile::keep_room(int64_t bytes)
+{
+    if (!m_keeps_room || m_error || m_room_end >= m_size + bytes)
+        return 0;
+    // Taken a good deal at a time, and only the least when the disk has no more.
+    int error = 0;
+    for (const int64_t wanted : {2 * bytes, bytes}) {
+        const int64_t start = std::max(m_room_end, m_size);
+        const int64_t end = m_size + wanted;
+        if (fallocate(m_descriptor, FALLOC_FL_KEEP_SIZE, start, end - start) == 0) {
+            m_room_end = end;
+            m_had_room = true;
+            return 0;
+        }
+        error = errno;
+        if (error != ENOSPC && error != EDQUOT && error != EFBIG) {
+            m_keeps_room = false;
+            return 0;
+        }
+    }
+    // A disk too small for any room takes the recording until a write fails.
+    if (!m_had_room) {
+        m_keeps_room = false;
+        return 0;
+    }
+    return AVERROR(error);
+}
+
+void OutputFile::release_room()
+{
+    // Some file systems give back what lies beyond the end only to a truncation, others only to a hole.
+    if (m_room_end > m_size && ftruncate(m_descriptor, m_size) != 0)
+        fallocate(m_descriptor, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, m_size, m_room_end - m_size);
+    m_room_end = 0;
 }
 
 int OutputFile::sync()

@@ -24,6 +24,15 @@ public:
     /// Hands what the muxer has written to the system, as a state worth going back to. Answers the first failure.
     int commit();
 
+    /// Keeps at least that much space on the disk taken beyond the end of the file, so that what the muxer holds back
+    /// and its trailer still fit once the disk is full. Answers AVERROR(ENOSPC), or the system's like error, once that
+    /// room can no longer be had: the file should be finished then, while the room is there for it. A file system
+    /// that cannot keep room, or a disk that never had room for it, answers 0, and the file ends where a write fails.
+    int keep_room(int64_t bytes);
+
+    /// Gives the room beyond the end of the file back to the disk.
+    void release_room();
+
     /// Waits until the content is on the disk.
     int sync();
 
@@ -49,6 +58,9 @@ private:
     int64_t m_position = 0;
     int64_t m_size = 0;
     int64_t m_committed_size = 0;
+    int64_t m_room_end = 0; ///< up to where the disk space is taken
+    bool m_keeps_room = true;
+    bool m_had_room = false;
     int m_error = 0;
 };
 

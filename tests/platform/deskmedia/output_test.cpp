@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <list>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 using namespace deskmedia;
@@ -267,6 +269,61 @@ TEST_F(output, a_full_disk_ends_the_output_with_an_error_and_the_file_plays)
     }
 }
 
+/// A window that shows new noise each time it is painted, which makes a recording of many bytes.
+class noise : public QWidget
+{
+public:
+    explicit noise(const QRect& place)
+        : QWidget(nullptr, Qt::X11BypassWindowManagerHint)
+        , m_noise(place.size() / 2, QImage::Format_RGB32)
+    {
+        setGeometry(place);
+        show();
+    }
+
+    void change()
+    {
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(m_noise.bits()), m_noise.sizeInBytes() / 4);
+        repaint();
+    }
+
+private:
+    void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).drawImage(rect(), m_noise); }
+
+    QImage m_noise;
+};
+
+TEST_F(output, a_recording_whose_disk_fills_tells_the_length_that_it_holds)
+{
+    play_tone();
+    const QString disk = folder.filePath("disk");
+    if (!mount_small_disk(disk, 4096))
+        GTEST_SKIP() << "no right to mount a file system here";
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    noise screen({{0, 0}, canvas});
+    for (const format& format : formats) {
+        // Other sound alone fills the disk in minutes.
+        if (format.video_encoder.isEmpty() && format.suffix != "wav")
+            continue;
+        SCOPED_TRACE(format.suffix.toStdString());
+        recorder file(disk + "/full." + format.suffix, settings_for(format));
+        ASSERT_TRUE(file.start());
+        QElapsedTimer recording;
+        for (recording.start(); obs_output_active(file.output) && recording.elapsed() < 60000;) {
+            screen.change();
+            run_events_for(30);
+        }
+        EXPECT_EQ(file.wait_for_end(), OBS_OUTPUT_NO_SPACE);
+        const media recorded = read_media(file.path);
+        const double plays = std::max(recorded.frame_times.empty() ? 0 : recorded.frame_times.back() + 1.0 / 30,
+                                      recorded.audio_start + recorded.audio_seconds());
+        EXPECT_GT(plays, 0.2);
+        EXPECT_NEAR(recorded.duration, plays, 0.1);
+        EXPECT_EQ(recorded.decode_errors, 0);
+        QFile::remove(file.path);
+    }
+}
+
 TEST_F(output, the_size_counts_what_is_encoded_and_waits_for_the_file)
 {
     for (const char* name : {"waits.mp4", "waits.mkv"}) {
@@ -297,18 +354,33 @@ TEST_F(output, the_size_counts_what_is_encoded_and_waits_for_the_file)
     }
 }
 
+/// Where the child of the next test notes how long each format's file was recorded, a line each in milliseconds.
+constexpr char recorded_times[] = "recorded";
+
 // The child of the next test.
 TEST_F(output, DISABLED_victim)
 {
-    const std::list<recorder> files = start_every_format(qEnvironmentVariable(victim_folder));
+    const QString place = qEnvironmentVariable(victim_folder);
+    std::list<recorder> files;
+    std::vector<QElapsedTimer> clocks;
+    for (const format& format : formats) {
+        EXPECT_TRUE(files.emplace_back(place + "/all." + format.suffix, settings_for(format)).start());
+        clocks.emplace_back().start();
+    }
     run_events_for(10000);
+    QByteArray times;
+    for (const QElapsedTimer& clock : clocks)
+        times += QByteArray::number(clock.elapsed()) + '\n';
+    write_file(place + '/' + recorded_times, times);
     raise(SIGKILL);
 }
 
-TEST_F(output, a_killed_recording_plays_nearly_to_its_end_in_every_format)
+TEST_F(output, a_killed_recording_plays_to_a_second_before_its_end_in_every_format)
 {
     ASSERT_NO_FATAL_FAILURE(run_killed_child("DISABLED_victim"));
-    expect_every_file_lasts([](const format&) { return 8.0; });
+    const QList<QByteArray> times = read_file(folder.filePath(recorded_times)).split('\n');
+    ASSERT_GE(times.size(), int(std::size(formats)));
+    expect_every_file_lasts([&](const format& format) { return times[int(&format - formats)].toDouble() / 1000 - 1; });
 }
 
 /// How long the child of the next test records before it pauses.

@@ -366,6 +366,8 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
             ASSERT_NEAR(after.frame_times[i], before.frame_times[i], 0.002) << name << " frame " << i;
         EXPECT_EQ(after.samples.size(), before.samples.size()) << name;
         EXPECT_NEAR(support::stated_length(path), plays, 0.1) << name;
+        // The row follows: it was entered while the file told no length.
+        EXPECT_LE(std::abs(rows().value(0)["duration"].toInt() - after.duration), 0.51) << name;
         EXPECT_NEAR(support::stated_length(path, "Audio"), after.audio_start + after.audio_seconds(), 0.1) << name;
         // Key frames come once a second. Sound alone lands on the packet that holds the time asked for, which may
         // begin a little after it.
