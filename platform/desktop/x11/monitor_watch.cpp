@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <xcb/randr.h>
@@ -17,10 +18,10 @@ namespace {
 constexpr int poll_interval_ms = 1000;
 /// A change can come in steps, each with its notices: a settings tool or `xrandr --nograb` that moves a monitor which
 /// no longer fits the screen turns it off, resizes the screen and turns it on again, and another client may ask in
-/// between. The list is told once RandR has been quiet this long...
+/// between. A list that lacks a monitor, or holds it at another size, is told once RandR has been quiet this long...
 constexpr int settle_ms = 250;
-/// ...and Qt's screens show it; they catch up from the same notices, 100 ms or more later on a busy machine. A list
-/// that they never come to show is told after this long.
+/// ...and any list once Qt's screens show it; they catch up from the same notices, 100 ms or more later on a busy
+/// machine. A list that they never come to show is told after this long.
 constexpr int give_up_ms = 3000;
 /// How often the list is read while Qt is behind, beside the screens' own signals.
 constexpr int behind_poll_ms = 50;
@@ -29,6 +30,16 @@ bool same(const monitor_info& one, const monitor_info& other)
 {
     return one.index == other.index && one.identity.output == other.identity.output && one.device == other.device &&
            one.logical == other.logical && one.screen == other.screen;
+}
+
+/// Whether each monitor before is still there at its size, wherever it now stands.
+bool keeps_each(const QVector<monitor_info>& now, const QVector<monitor_info>& before)
+{
+    return std::all_of(before.begin(), before.end(), [&](const monitor_info& monitor) {
+        return std::any_of(now.begin(), now.end(), [&](const monitor_info& kept) {
+            return kept.identity == monitor.identity && kept.device.size() == monitor.device.size();
+        });
+    });
 }
 
 /// Passes on the X server's RandR notices of outputs, CRTCs and the screen's size.
@@ -123,14 +134,15 @@ void monitor_watch::compare()
         m_wait.stop();
         return;
     }
-    // Nothing is told from a step on the way: a monitor that RandR has turned off for a moment, or one at a place
-    // that Qt's screens do not show yet, is not gone.
+    // A monitor that RandR has turned off for a moment on the way, or one at a place that Qt's screens do not show
+    // yet, is not gone.
     if (!m_since_change.isValid())
         m_since_change.start();
     const qint64 quiet = m_since_notice.isValid() ? m_since_notice.elapsed() : settle_ms;
-    const bool settled = quiet >= settle_ms && screens_show_monitors(now);
+    const bool over = quiet >= settle_ms || keeps_each(now, m_monitors);
+    const bool settled = over && screens_show_monitors(now);
     if (!settled && m_since_change.elapsed() < give_up_ms) {
-        m_wait.start(quiet < settle_ms ? int(settle_ms - quiet) : behind_poll_ms);
+        m_wait.start(over ? behind_poll_ms : int(settle_ms - quiet));
         return;
     }
     if (!settled)
