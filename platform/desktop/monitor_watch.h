@@ -2,7 +2,9 @@
 
 #include "platform/desktop/windows.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 namespace platform {
 
@@ -19,6 +21,10 @@ public:
     /// The list as it was last told.
     const QVector<monitor_info>& monitors() const { return m_monitors; }
 
+    /// Whether the monitors are changing and the change has not been told yet: what is asked meanwhile may be a step
+    /// on the way.
+    bool is_changing() const { return m_since_change.isValid(); }
+
 signals:
     /// Once for each change, after Qt's screens have followed it.
     void changed();
@@ -26,6 +32,7 @@ signals:
 private:
     explicit monitor_watch(QObject* parent);
     void follow_screen(QScreen* screen);
+    void noticed();
     /// Several notices come for one change, and Qt updates its screens from the same ones: the list is read once
     /// they have all been handled.
     void look_again();
@@ -33,6 +40,9 @@ private:
 
     QVector<monitor_info> m_monitors;
     bool m_look_pending = false;
+    QElapsedTimer m_since_notice; ///< RandR's last
+    QElapsedTimer m_since_change; ///< valid while a change waits to be told
+    QTimer m_wait;
 };
 
 } // namespace platform

@@ -55,9 +55,14 @@ struct monitor_info {
     QScreen* screen = nullptr; ///< Where our windows go to be on it.
 };
 
-/// The monitors that lie on one of Qt's screens, in the screen source's order. RandR can name monitors that Qt does
-/// not know of, such as two halves of one output: each half is a monitor here, and its screen is the whole output.
+/// The monitors as RandR has them now, in the screen source's order. RandR can name monitors that Qt does not know
+/// of, such as two halves of one output: each half is a monitor here, and its screen is the whole output. Qt's screens
+/// follow a change a while after RandR: meanwhile a monitor that no screen holds yet is still listed, with the screen
+/// that it overlaps most, or the primary one.
 QVector<monitor_info> recordable_monitors();
+
+/// Whether Qt's screens have caught up with the monitors: each monitor lies on one of them, and each of them shows one.
+bool screens_show_monitors(const QVector<monitor_info>& monitors);
 
 /// The monitor that shows the screen: the one of the same place and size, else the first that lies on it.
 std::optional<monitor_info> monitor_of(const QScreen* screen);

@@ -10,8 +10,15 @@ recorded_monitor::recorded_monitor(const platform::monitor_info& monitor, QObjec
 {
     connect(platform::monitor_watch::instance(), &platform::monitor_watch::changed, this,
             &recorded_monitor::follow_monitors);
-    // The list may have changed since the monitor was asked for, and said so already.
-    QMetaObject::invokeMethod(this, &recorded_monitor::follow_monitors, Qt::QueuedConnection);
+    // The list may have changed since the monitor was asked for, and said so already. While a change is under way,
+    // the list may show a step of it, and the change is told when it is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!platform::monitor_watch::instance()->is_changing())
+                follow_monitors();
+        },
+        Qt::QueuedConnection);
 }
 
 QString recorded_monitor::notice() const

@@ -134,6 +134,21 @@ protected:
         window = platform::window_client_rect(main_id.toUInt()).topLeft();
     }
 
+    /// Starts the program and records from the window page, where no window is chosen: the primary monitor.
+    void start_window_page_recording()
+    {
+        constexpr QPoint window_tile(450, 150);
+        ASSERT_NO_FATAL_FAILURE(start_program());
+        // The home page takes no F7.
+        ASSERT_TRUE(wait_until([&] {
+            support::click_at(on_page(window_tile));
+            support::run_events_for(500);
+            support::xdotool({"key", "F7"});
+            return wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }, 3000);
+        }));
+        support::run_events_for(2000);
+    }
+
     /// A place on the program's window, given as it is at scale 1.
     QPoint on_page(QPoint place) const { return window + place * scale; }
 
@@ -1091,16 +1106,7 @@ TEST_F(changing_monitors, a_tasks_area_is_recorded_on_from_the_new_place_of_its_
 // frame shows the smaller monitor in a corner of black.
 TEST_F(changing_monitors, the_window_pages_full_screen_recording_stops_when_its_monitor_changes)
 {
-    constexpr QPoint window_tile(450, 150);
-    ASSERT_NO_FATAL_FAILURE(start_program());
-    // The home page takes no F7.
-    ASSERT_TRUE(wait_until([&] {
-        support::click_at(on_page(window_tile));
-        support::run_events_for(500);
-        support::xdotool({"key", "F7"});
-        return wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }, 3000);
-    }));
-    support::run_events_for(2000);
+    ASSERT_NO_FATAL_FAILURE(start_window_page_recording());
     green.reset();
     ASSERT_TRUE(support::arrange_monitors({{0, 0, 1280, 1024}, {1280, 0, 1920, 1080}}));
     expect_stopped_with_a_notice(700);
@@ -1213,6 +1219,7 @@ struct moving_monitor {
     QRect recorded;
     bool custom_area;
     QVector<QRect> then; ///< As tests/support/monitors arranges them; one alone turns the primary output off.
+    support::monitor_change how = support::monitor_change::at_once;
 };
 
 void PrintTo(const moving_monitor& param, std::ostream* out)
@@ -1244,6 +1251,52 @@ protected:
         QProcess::execute("xrandr", {});
         return true;
     }
+
+    /// Moves the monitors while `area` (device pixels) of the one at `recorded` is being recorded, and checks that
+    /// the recording goes on from its new place, `moved_to`, until the user stops it; `outlined` whether the frame
+    /// shows around the area. Answers the file.
+    support::media move_while_recording(const QRect& recorded, const QRect& area, const QRect& moved_to, bool outlined)
+    {
+        const moving_monitor& param = GetParam();
+        if (param.then.size() == 1) {
+            EXPECT_TRUE(leave_the_recorded_one());
+        } else {
+            EXPECT_TRUE(support::arrange_monitors(param.then, param.how));
+        }
+        EXPECT_TRUE(wait_until([&] { return QGuiApplication::screens().size() == param.then.size(); }));
+        EXPECT_EQ(QProcess::execute("xsetroot", {"-solid", "yellow"}), 0);
+        EXPECT_TRUE(wait_until([&] {
+            return app.output().contains("; the recording follows it") || app.output().contains("the recording stops");
+        })) << "the recording does not follow";
+        const QRect moved_area = area.translated(moved_to.topLeft() - recorded.topLeft());
+        if (outlined) {
+            EXPECT_TRUE(wait_until([&] { return frame_is_at(moved_area.topLeft()); })) << "the frame stays behind";
+        }
+        support::run_events_for(2000);
+        EXPECT_EQ(app.output().count("the recording stops"), 0);
+        EXPECT_EQ(app.output().count("; the recording follows it"), 1);
+        support::xdotool({"key", "F7"});
+        EXPECT_TRUE(app.wait_for_output("on stop record end"));
+        EXPECT_EQ(app.quit(), 0);
+
+        int others = 0;
+        QString first_other;
+        const support::media file = the_recorded_file([&](const QImage& frame, double time) {
+            const std::optional<QPoint> point = unlike(frame, Qt::green);
+            if (!point || !unlike(frame, Qt::yellow))
+                return;
+            if (others++ == 0)
+                first_other = QStringLiteral("the first at %1 s, %2 at %3, %4")
+                                  .arg(time)
+                                  .arg(frame.pixelColor(*point).name())
+                                  .arg(point->x())
+                                  .arg(point->y());
+        });
+        EXPECT_GT(file.duration, 3.5);
+        EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames; " << first_other.toStdString();
+        EXPECT_TRUE(is_all(file.last_frame, Qt::yellow));
+        return file;
+    }
 };
 
 // The recording goes on from the monitor's new place: the same part of it, with the frame and the bar along, until
@@ -1267,51 +1320,44 @@ TEST_P(moving_monitors, a_recording_goes_on_from_the_new_place)
     support::run_events_for(2000);
 
     blue.reset();
-    if (param.then.size() == 1) {
-        ASSERT_TRUE(leave_the_recorded_one());
-    } else {
-        ASSERT_TRUE(support::arrange_monitors(param.then));
-    }
-    const QRect moved_to = param.then.last();
-    ASSERT_TRUE(wait_until([&] { return QGuiApplication::screens().size() == param.then.size(); }));
-    ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "yellow"}), 0);
-    const QRect moved_area = area.translated(moved_to.topLeft() - param.recorded.topLeft());
-    EXPECT_TRUE(wait_until([&] { return frame_is_at(moved_area.topLeft()); })) << "the frame stays behind";
-    support::run_events_for(2000);
-    EXPECT_EQ(app.output().count("the recording stops"), 0);
-    EXPECT_EQ(app.output().count("; the recording follows it"), 1);
-    support::xdotool({"key", "F7"});
-    EXPECT_TRUE(app.wait_for_output("on stop record end"));
-    EXPECT_EQ(app.quit(), 0);
-
-    int others = 0;
-    QString first_other;
-    const support::media file = the_recorded_file([&](const QImage& frame, double time) {
-        const std::optional<QPoint> point = unlike(frame, Qt::green);
-        if (!point || !unlike(frame, Qt::yellow))
-            return;
-        if (others++ == 0)
-            first_other = QStringLiteral("the first at %1 s, %2 at %3, %4")
-                              .arg(time)
-                              .arg(frame.pixelColor(*point).name())
-                              .arg(point->x())
-                              .arg(point->y());
-    });
+    const support::media file = move_while_recording(param.recorded, area, param.then.last(), true);
     if (param.custom_area) {
         EXPECT_NEAR(file.size.width(), 640, 4);
         EXPECT_NEAR(file.size.height(), 480, 4);
     } else {
         EXPECT_EQ(file.size, param.recorded.size());
     }
-    EXPECT_GT(file.duration, 3.5);
-    EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames; " << first_other.toStdString();
-    EXPECT_TRUE(is_all(file.last_frame, Qt::yellow));
 }
+
+// A monitor that no longer fits the screen is turned off by xrandr, the screen resized and the monitor turned on again
+// at its new place. A change made slowly reaches the program a notice at a time, ahead of Qt's screens; without the
+// server held, the program may also see each step.
+const moving_monitor swapped{
+    "swapped", left_monitor, right_monitor, false, {right_monitor, left_monitor}, support::monitor_change::slowly};
+const moving_monitor swapped_in_steps{"swapped_in_steps",
+                                      left_monitor,
+                                      right_monitor,
+                                      false,
+                                      {right_monitor, left_monitor},
+                                      support::monitor_change::in_steps};
 
 const moving_monitor moving_monitors_cases[] = {
     // The dummy driver makes a 1366 x 768 screen 1368 wide.
     {"a_laptops_screen_turned_off", {0, 0, 1368, 768}, {1368, 0, 1920, 1080}, false, {{0, 0, 1920, 1080}}},
-    {"moved_below", left_monitor, right_monitor, false, {left_monitor, {0, 1080, 1920, 1080}}},
+    {"moved_below",
+     left_monitor,
+     right_monitor,
+     false,
+     {left_monitor, {0, 1080, 1920, 1080}},
+     support::monitor_change::slowly},
+    {"moved_below_in_steps",
+     left_monitor,
+     right_monitor,
+     false,
+     {left_monitor, {0, 1080, 1920, 1080}},
+     support::monitor_change::in_steps},
+    swapped,
+    swapped_in_steps,
     {"a_custom_area_as_the_first_goes", left_monitor, right_monitor, true, {{0, 0, 1920, 1080}}},
 };
 
@@ -1369,6 +1415,34 @@ TEST_F(changing_monitors, a_drawing_shows_the_picture_of_the_monitor_at_its_new_
     }
     EXPECT_FALSE(support::similar(last.pixelColor(950, middle), Qt::blue)) << "the drawing is not in the file";
 }
+
+/// The window page records the primary monitor when no window is chosen.
+class moving_primary : public moving_monitors
+{
+};
+
+TEST_P(moving_primary, the_window_pages_recording_goes_on_from_the_new_place)
+{
+    const moving_monitor& param = GetParam();
+    blue.reset();
+    ASSERT_NO_FATAL_FAILURE(start_window_page_recording());
+    const support::media file = move_while_recording(param.primary, param.primary, param.then.first(), false);
+    EXPECT_EQ(file.size, param.primary.size());
+}
+
+const moving_monitor moving_primary_cases[] = {
+    {"moved_below",
+     left_monitor,
+     right_monitor,
+     false,
+     {{0, 1080, 1920, 1080}, left_monitor},
+     support::monitor_change::slowly},
+    swapped,
+    swapped_in_steps,
+};
+
+INSTANTIATE_TEST_SUITE_P(monitors, moving_primary, testing::ValuesIn(moving_primary_cases),
+                         [](const testing::TestParamInfo<moving_monitor>& info) { return info.param.name; });
 
 /// One wide output that the user has split into two monitors, which Qt does not see.
 class split_output : public monitors_test, public testing::WithParamInterface<int>

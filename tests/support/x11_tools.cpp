@@ -49,9 +49,13 @@ QImage grab_screen()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
-bool arrange_monitors(const QVector<QRect>& monitors)
+bool arrange_monitors(const QVector<QRect>& monitors, monitor_change how)
 {
     QStringList geometries;
+    if (how != monitor_change::at_once)
+        geometries << QStringLiteral("--slowly");
+    if (how == monitor_change::in_steps)
+        geometries << QStringLiteral("--nograb");
     for (const QRect& monitor : monitors) {
         geometries << QStringLiteral("%1x%2+%3+%4")
                           .arg(monitor.width())

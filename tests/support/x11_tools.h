@@ -17,8 +17,15 @@ void drag(QPoint from, QPoint to);
 /// What the primary screen shows now. Needs a WIDGETS test.
 QImage grab_screen();
 
-/// On a desktop with several monitors (`DESKTOP --monitors`), gives the outputs these places, the first the primary
-/// one, and waits until Qt has seen them. Answers whether it has.
-[[nodiscard]] bool arrange_monitors(const QVector<QRect>& monitors);
+/// How xrandr makes a change.
+enum class monitor_change {
+    at_once,  ///< with the server held, so that other clients see only its end
+    slowly,   ///< with the server held, taking its time between requests: others get its notices one by one
+    in_steps, ///< slowly, without the server held: others may see each step, as with some settings tools
+};
+
+/// On a desktop with several monitors (`DESKTOP --monitors`), gives the outputs these places in one command, the first
+/// the primary one, and waits until Qt has seen them. Answers whether it has.
+[[nodiscard]] bool arrange_monitors(const QVector<QRect>& monitors, monitor_change how = monitor_change::at_once);
 
 } // namespace support

@@ -107,6 +107,28 @@ bool desktop_sets_scale()
     return x.property(x.root(), "RESOURCE_MANAGER").contains("Xft.dpi:");
 }
 
+namespace {
+
+/// The screen that holds the monitor; while Qt has not caught up with a change, the one that it overlaps most.
+QScreen* screen_for(const QRect& device, const QList<QScreen*>& screens)
+{
+    QScreen* best = nullptr;
+    qint64 overlap = 0;
+    for (QScreen* screen : screens) {
+        const QRect estimate = estimated_rect(screen);
+        if (estimate.contains(device))
+            return screen;
+        const QRect common = estimate & device;
+        if (qint64(common.width()) * common.height() > overlap) {
+            overlap = qint64(common.width()) * common.height();
+            best = screen;
+        }
+    }
+    return best ? best : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
 QVector<monitor_info> recordable_monitors()
 {
     connection& x = connection::gui();
@@ -115,14 +137,29 @@ QVector<monitor_info> recordable_monitors()
     int index = 0;
     for (const monitor_order::Monitor& listed : monitor_order::list(x, x.root())) {
         const QRect device(listed.x, listed.y, listed.width, listed.height);
-        const auto holder = std::find_if(screens.begin(), screens.end(), [&](const QScreen* screen) {
-            return estimated_rect(screen).contains(device);
-        });
-        if (holder != screens.end())
-            monitors.append({index, {listed.output, device}, device, scaled(*holder, device, false), *holder});
+        if (QScreen* screen = screen_for(device, screens))
+            monitors.append({index, {listed.output, device}, device, scaled(screen, device, false), screen});
         ++index;
     }
     return monitors;
+}
+
+bool screens_show_monitors(const QVector<monitor_info>& monitors)
+{
+    // By the middles: at a fractional scale a screen's estimate may reach a pixel into its neighbour.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto on_a_screen = [&](const monitor_info& monitor) {
+        return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+            return estimated_rect(screen).contains(monitor.device.center());
+        });
+    };
+    const auto shows_one = [&](const QScreen* screen) {
+        return std::any_of(monitors.begin(), monitors.end(), [&](const monitor_info& monitor) {
+            return monitor.device.contains(estimated_rect(screen).center());
+        });
+    };
+    return std::all_of(monitors.begin(), monitors.end(), on_a_screen) &&
+           std::all_of(screens.begin(), screens.end(), shows_one);
 }
 
 namespace {
