@@ -89,7 +89,11 @@ TEST(own_windows, the_start_key_starts_nothing_under_the_screenshot_overlay_and_
     support::xdotool({"key", "F7"});
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
     support::run_events_for(2000);
-    support::xdotool({"key", "F7"});
+    // The start key rests for a moment after each start, which on a busy machine ends later than the file comes.
+    ASSERT_TRUE(wait_until([&] {
+        support::xdotool({"key", "F7"});
+        return wait_until([&] { return app.output().contains("on stop record ---"); }, 3000);
+    }));
     ASSERT_TRUE(app.wait_for_output("on stop record end"));
     EXPECT_EQ(app.quit(), 0);
     const QStringList files = app.stored_media().keys();
