@@ -165,10 +165,12 @@ protected:
         controller->change_frame(frame_home);
     }
 
+    /// Returns once the windows have heard of the switch, before any timer runs: what they show then is what the
+    /// switch left them with, however busy the machine is.
     void switch_to(language_id language) const
     {
         controller->change_language(language);
-        support::run_events_for(50);
+        QCoreApplication::sendPostedEvents();
     }
 
     record_gmain* controller = record_gmain::instance();

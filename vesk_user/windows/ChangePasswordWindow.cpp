@@ -52,6 +52,9 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
     ui->closeBtn->setStyleSheet("border:0px;border-image:url(:/image/nav_close.png)");
     ui->closeBtn->raise();
     setFirstField(ui->changePwdEdit);
+    // Every row of the form keeps its height, so where the desktop's font is taller than the form allows for, the
+    // window grows instead of squeezing the heading onto the first field.
+    growToFitContent();
 }
 
 ChangePasswordWindow::~ChangePasswordWindow() = default;

@@ -25,6 +25,12 @@ image_btn_level::image_btn_level(QWidget* parent) : icon_text_btn(Qt::transparen
 
 void image_btn_level::show_badge(const QString& text, int, int)
 {
+    // A badge that is there already takes its new text at once, so that a language switch leaves none behind.
+    if (m_badge) {
+        m_badge->setText(text);
+        place_children();
+        return;
+    }
     QTimer::singleShot(badge_delay_ms, this, [this, text] {
         if (!m_badge) {
             m_badge = new QLabel(this);

@@ -11,7 +11,8 @@ class image_btn_level : public icon_text_btn
 public:
     explicit image_btn_level(QWidget* parent = nullptr);
 
-    /// Shows a small red badge in the top right corner, once the button has been laid out. The radii are unused.
+    /// Shows a small red badge in the top right corner, once the button has been laid out; a badge already shown
+    /// takes the new text at once. The radii are unused.
     void show_badge(const QString& text, int left_radius = 0, int right_radius = 0);
 
 signals:

@@ -109,10 +109,12 @@ TEST_F(busy_screen, marked_windows_stay_out_of_every_frame)
     ASSERT_TRUE(shows({120, 380}, sky));
 
     int step = 0;
+    QRect swept = moving.geometry();
     QTimer animation;
     animation.callOnTimeout([&] {
         ++step;
         moving.move(step * 37 % 500, 320 + step * 13 % 60);
+        swept |= moving.geometry();
     });
     recorder file(folder.filePath("marked.mp4"), {{key::video_settings, "crf=10"}});
     ASSERT_TRUE(file.start());
@@ -120,11 +122,13 @@ TEST_F(busy_screen, marked_windows_stay_out_of_every_frame)
     EXPECT_TRUE(wait_until([&] { return step >= 150; }));
     animation.stop();
 
+    // Red is looked for only where a marked window has been: the terminal's frame may carry red of its own.
+    const QRegion marked_places = QRegion(still.geometry()) + swept;
     const media recording = file.finish([&](const QImage& frame, double seconds) {
         int red = 0;
         for (int y = 0; y < frame.height(); y += 2) {
             for (int x = 0; x < frame.width(); x += 2)
-                red += similar(frame.pixelColor(x, y), alarm_red, 70);
+                red += marked_places.contains(QPoint(x, y)) && similar(frame.pixelColor(x, y), alarm_red, 70);
         }
         EXPECT_EQ(red, 0) << seconds;
         EXPECT_TRUE(similar(frame.pixelColor(600, 470), sky, 70)) << seconds;

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -591,6 +592,13 @@ TEST_F(account_windows, account_popup_changes_the_password)
         EXPECT_TRUE(box_shown("Your password has been changed."));
         changed = true;
     });
+    // A desktop whose font is taller than the one the form was drawn with, as the sans-serif of one without DejaVu.
+    const QFont desktop_font = QApplication::font();
+    QFont taller_font = desktop_font;
+    taller_font.setFamily("Nimbus Sans");
+    ASSERT_TRUE(QFontInfo(taller_font).family().startsWith("Nimbus Sans"));
+    QApplication::setFont(taller_font);
+    const auto restore_font = qScopeGuard([&] { QApplication::setFont(desktop_font); });
     manager->showUserDetailsDlg();
     ASSERT_TRUE(wait_until([&] { return (popup = window_of("UcPro")) && popup->isActiveWindow(); }));
     QTest::mousePress(child<QPushButton>(popup, "changePwdBtn"), Qt::LeftButton);
