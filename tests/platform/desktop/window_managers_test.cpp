@@ -54,13 +54,23 @@ QPoint settled_place(const QWidget& window)
     return last;
 }
 
+/// Hides a window until both the server and Qt know it to be hidden. Qt learns it from the server's answer, which may
+/// still wait in its queue after the server has unmapped the window: a window that Qt still believes exposed would
+/// seem shown and placed again at once, before the manager has framed it anew.
+[[nodiscard]] bool hide_and_wait(QWidget& window)
+{
+    window.hide();
+    return wait_until([&] {
+        return !is_window_visible(static_cast<window_id>(window.winId())) && !window.windowHandle()->isExposed();
+    });
+}
+
 /// Hides a window and shows it again, three times; each time it must come back to `place`.
 void show_again_three_times(QWidget& page, QPoint place)
 {
     for (int again = 1; again <= 3; ++again) {
         SCOPED_TRACE(again);
-        page.hide();
-        ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
+        ASSERT_TRUE(hide_and_wait(page));
         show_restored(&page);
         ASSERT_TRUE(shown_and_placed(page));
         EXPECT_EQ(settled_place(page), place);
@@ -89,8 +99,7 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     ASSERT_NO_FATAL_FAILURE(show_again_three_times(page, first));
 
     // One that is moved as it is shown goes there.
-    page.hide();
-    ASSERT_TRUE(wait_until([&] { return !is_window_visible(static_cast<window_id>(page.winId())); }));
+    ASSERT_TRUE(hide_and_wait(page));
     show_restored(&page);
     page.move(page.pos() + QPoint(0, 60));
     ASSERT_TRUE(shown_and_placed(page));
@@ -99,12 +108,12 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_where_it_was)
     ASSERT_TRUE(wait_until([&] { return place_of(page) == first; }));
 
     // One that was moved while hidden goes where it was moved to.
-    page.hide();
+    ASSERT_TRUE(hide_and_wait(page));
     page.move(first + QPoint(100, 50));
     show_restored(&page);
     ASSERT_TRUE(shown_and_placed(page));
     const QPoint moved = settled_place(page);
-    page.hide();
+    ASSERT_TRUE(hide_and_wait(page));
     show_restored(&page);
     ASSERT_TRUE(shown_and_placed(page));
     EXPECT_EQ(settled_place(page), moved);
