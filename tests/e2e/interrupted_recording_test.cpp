@@ -39,14 +39,15 @@ using support::wait_until;
 constexpr QPoint screen_tile(248, 155);
 constexpr QPoint audio_tile(656, 155);
 constexpr QPoint record_button(840, 448);
-/// When a recording is killed, from the moment its file is made.
-constexpr int kill_after_ms = 5550;
 struct interruption {
     const char* name;
     int signal;
     QPoint tile;
     const char* folder;
     const char* format = "";
+    /// When the recording is killed, from the moment its file is made: late in a half second, as the file counts
+    /// them from its start.
+    int kill_after_ms = 5550;
 };
 
 void PrintTo(const interruption& value, std::ostream* out)
@@ -147,8 +148,7 @@ TEST_P(interrupted_recording, reaches_the_library_at_the_next_start_and_plays)
     const QString path = made_file(GetParam().folder);
     since_made.start();
     ASSERT_FALSE(path.isEmpty()) << "no recording";
-    // Late in a half second, as the file counts them from its start.
-    support::run_events_for(int(kill_after_ms - since_made.elapsed()));
+    support::run_events_for(int(GetParam().kill_after_ms - since_made.elapsed()));
     app.send_signal(GetParam().signal);
     const double recorded = double(since_made.elapsed()) / 1000;
     EXPECT_EQ(app.wait_for_exit(), -1);
@@ -202,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(, interrupted_recording,
                                          interruption{"killed_mkv", SIGKILL, screen_tile, "video", "MKV"},
                                          interruption{"killed_avi", SIGKILL, screen_tile, "video", "AVI"},
                                          interruption{"killed_wmv", SIGKILL, screen_tile, "video", "WMV"},
+                                         // A still screen with quiet sound fills an ASF packet slowest.
+                                         interruption{"killed_wmv_late", SIGKILL, screen_tile, "video", "WMV", 10050},
+                                         interruption{"killed_wmv_later", SIGKILL, screen_tile, "video", "WMV", 10550},
                                          interruption{"killed_wma", SIGKILL, audio_tile, "audio", "WMA"}),
                          [](const auto& info) { return info.param.name; });
 

@@ -13,10 +13,11 @@ namespace deskmedia {
 namespace {
 
 /// No container holds more than a quarter of a second back, which with what the encoders hold back keeps what a kill
-/// loses under a second, and a WAV file may pass 4 GB. Each muxer picks its own options.
+/// loses under a second: ASF writes packets of a fixed size only, which a still screen with quiet sound fills in a
+/// quarter of a second. A WAV file may pass 4 GB. Each muxer picks its own options.
 /// The header of a fragmented file waits for the first fragment, so that it can tell of the audio encoder's delay.
 constexpr char safety_options[] = "movflags=frag_keyframe+empty_moov+delay_moov+default_base_moof frag_duration=250000 "
-                                  "cluster_time_limit=250 page_duration=250000 rf64=auto";
+                                  "cluster_time_limit=250 page_duration=250000 packet_size=1000 rf64=auto";
 
 /// Upper bounds for the index of an MP4 file. Reserving its room saves moving the whole recording a second time.
 constexpr int64_t index_bytes_fixed = 16 * 1024;

@@ -370,10 +370,14 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
         EXPECT_LE(std::abs(rows().value(0)["duration"].toInt() - after.duration), 0.51) << name;
         EXPECT_NEAR(support::stated_length(path, "Audio"), after.audio_start + after.audio_seconds(), 0.1) << name;
         // Key frames come once a second. Sound alone lands on the packet that holds the time asked for, which may
-        // begin a little after it.
-        const double landed = support::time_after_seek(path, plays / 2);
-        EXPECT_LE(landed, plays / 2 + (type == media_audio ? 0.1 : 0.05)) << name;
-        EXPECT_GE(landed, plays / 2 - 1.05) << name;
+        // begin a little after it. The index of an ASF file, as of any that is closed, names a packet for each whole
+        // second counted from 3.1 s before the first frame: the key frame that it names may be a second earlier.
+        const double index_step = QFileInfo(name).suffix() == "wmv" ? 1 : 0;
+        for (const double asked : {plays / 2, plays - 0.1}) {
+            const double landed = support::time_after_seek(path, asked);
+            EXPECT_LE(landed, asked + (type == media_audio ? 0.1 : 0.05)) << name << " at " << asked << " s";
+            EXPECT_GE(landed, asked - 1.05 - index_step) << name << " at " << asked << " s";
+        }
         EXPECT_FALSE(QFile::exists(path + ".part")) << name;
     }
 }
