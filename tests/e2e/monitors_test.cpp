@@ -349,8 +349,12 @@ TEST_P(two_monitors, the_webcam_and_the_countdown_go_to_the_monitor_that_is_reco
     })) << "no countdown on the second monitor";
     const support::media file = record(false);
     EXPECT_EQ(file.size, full_hd);
+    // The camera keeps to the corner it had, above the bar of the recording, which lies in the same corner.
     const QPoint corner = QPoint(full_hd.width(), full_hd.height()) - QPoint(60, 60) * scale;
-    EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner), Qt::red));
+    bool camera_in_corner = false;
+    for (int y = corner.y(); y > full_hd.height() / 2 && !camera_in_corner; y -= 10)
+        camera_in_corner = support::similar(file.last_frame.pixelColor(corner.x(), y), Qt::red);
+    EXPECT_TRUE(camera_in_corner) << "no camera in the recorded monitor's corner";
     EXPECT_TRUE(support::similar(file.last_frame.pixelColor(corner / 2), Qt::green));
 }
 
