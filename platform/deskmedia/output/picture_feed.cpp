@@ -86,6 +86,12 @@ public:
     void start(Receiver receiver) override
     {
         m_receiver = std::move(receiver);
+        m_repeats = 0;
+        m_last_drawn = nullptr;
+        m_given_again = false;
+        m_took_last = false;
+        // Connected first, so that it sees each frame before the converted one reaches us.
+        obs_add_raw_video_callback(nullptr, callback<&CanvasFeed::look>, this);
         const video_scale_info picture = {VIDEO_FORMAT_I420, uint32_t(m_converted_width), uint32_t(m_converted_height),
                                           VIDEO_RANGE_PARTIAL, VIDEO_CS_709};
         obs_add_raw_video_callback(&picture, callback<&CanvasFeed::receive>, this);
@@ -94,20 +100,38 @@ public:
 
     void stop() override
     {
-        if (std::exchange(m_started, false))
-            obs_remove_raw_video_callback(callback<&CanvasFeed::receive>, this);
+        if (!std::exchange(m_started, false))
+            return;
+        obs_remove_raw_video_callback(callback<&CanvasFeed::receive>, this);
+        obs_remove_raw_video_callback(callback<&CanvasFeed::look>, this);
     }
 
+    Late late_pictures() const override { return {m_repeats, "libobs drew the canvas too late"}; }
     // The sources count the late pictures that the canvas shows, since only they know.
     const char* why_frames_go_missing() const override { return "where libobs's tick did not run"; }
 
 private:
+    /// Sees the frame as libobs drew it. When its drawing falls behind, libobs gives the frame it drew last once more
+    /// for each frame that it missed, from the same memory. The converted copy that reaches receive() is written anew
+    /// each time, so only here can a frame given again be told from a new one.
+    void look(video_data* picture)
+    {
+        m_given_again = picture->data[0] == m_last_drawn;
+        m_last_drawn = picture->data[0];
+    }
+
     void receive(video_data* picture)
     {
+        bool took = false;
         m_receiver(picture->timestamp, [&] {
             recorded_canvas::take(picture->timestamp);
-            return copy_picture(*picture, m_width, m_height);
+            FramePtr frame = copy_picture(*picture, m_width, m_height);
+            took = bool(frame);
+            return frame;
         });
+        // Only a frame that follows the one before in the recording repeats it there.
+        m_repeats += took && m_took_last && m_given_again;
+        m_took_last = took;
     }
 
     const int m_width;
@@ -116,6 +140,12 @@ private:
     const int m_converted_height;
     Receiver m_receiver;
     bool m_started = false;
+
+    // For libobs's video thread.
+    const uint8_t* m_last_drawn = nullptr;
+    bool m_given_again = false;
+    bool m_took_last = false;
+    int64_t m_repeats = 0;
 };
 
 /// Whether a source in the scene, shown or not, may give sound, which libobs mixes only from what the output channels

@@ -834,13 +834,19 @@ TEST_F(laid_out_pictures, the_log_counts_the_repeated_pictures_that_the_file_hol
     window.appear();
     xcb_connection_t* grabber = xcb_connect(nullptr, nullptr);
     const auto disconnect = qScopeGuard([&] { xcb_disconnect(grabber); });
-    // The server serves nobody else for a while, and the readers wait; the camera pauses.
-    const auto hold_up = [&](pushed_camera* camera) {
+    // The server serves nobody else for a while, and the readers wait; the camera pauses. Then libobs cannot draw for
+    // a while, and gives the canvas it drew last again for the frames that it missed.
+    const auto hold_up = [&](pushed_camera* camera, bool canvas) {
         camera ? camera->hold(true) : (void)xcb_grab_server(grabber);
         xcb_flush(grabber);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         camera ? camera->hold(false) : (void)xcb_ungrab_server(grabber);
         xcb_flush(grabber);
+        if (canvas) {
+            obs_enter_graphics();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            obs_leave_graphics();
+        }
     };
     const char* const screen_through_canvas = "screen through the canvas";
     for (const char* kind : {screen_straight, windows_straight, camera_straight, screen_through_canvas}) {
@@ -867,7 +873,7 @@ TEST_F(laid_out_pictures, the_log_counts_the_repeated_pictures_that_the_file_hol
         EXPECT_EQ(latest_path(), kind == screen_through_canvas ? QString(through_canvas) : expected_path(kind));
         for (int time = 0; time < 2; ++time) {
             run_events_for(500);
-            hold_up(camera ? &*camera : nullptr);
+            hold_up(camera ? &*camera : nullptr, kind == screen_through_canvas);
         }
         run_events_for(500);
         // Lossy coding may touch up a repeated picture, but never so far as the next colour.
