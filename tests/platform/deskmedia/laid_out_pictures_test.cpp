@@ -893,7 +893,8 @@ TEST_F(laid_out_pictures, the_log_counts_the_repeated_pictures_that_the_file_hol
         const logged_repeats counted = repeats_in(logged);
         EXPECT_GE(repeated, 10) << "nothing came late";
         EXPECT_EQ(counted.repeated, repeated) << qPrintable(logged.join('\n'));
-        if (counted.frames >= 0 || kind != screen_through_canvas)
+        if (counted.frames >= 0 || kind != screen_through_canvas) {
             EXPECT_EQ(counted.frames, int(recording.frame_times.size()));
+        }
     }
 }

@@ -190,8 +190,9 @@ TEST_F(screen_page, the_grip_keeps_off_the_window_of_the_page_where_the_area_has
         page->show();
         EXPECT_TRUE(wait_until([&] { return page->frameGeometry() == each.geometry && grip_at(each.grip); }))
             << each.window;
-        if (each.grip != middle)
+        if (each.grip != middle) {
             EXPECT_FALSE(grip_at(middle)) << each.window;
+        }
     }
     page->hide();
     EXPECT_TRUE(wait_until([&] { return grip_at(middle); }));

@@ -204,11 +204,13 @@ TEST_F(window_chooser, the_notes_points_wrap_by_themselves_in_each_language)
         ASSERT_TRUE(note && note->isVisible());
         for (const QLabel* point : note->findChildren<QLabel*>()) {
             const QStringList lines = point->text().split('\n');
-            for (int line = 0; line + 1 < lines.size(); ++line)
+            for (int line = 0; line + 1 < lines.size(); ++line) {
                 EXPECT_LE(point->fontMetrics().horizontalAdvance(lines[line]), point->contentsRect().width())
                     << lines[line].toStdString();
-            if (point->wordWrap())
+            }
+            if (point->wordWrap()) {
                 EXPECT_GE(point->height(), point->heightForWidth(point->width())) << point->text().toStdString();
+            }
         }
         QApplication::removeTranslator(&catalogue);
     }
