@@ -258,8 +258,7 @@ TEST_F(audio_page, the_test_button_holds_both_its_words_inside_the_card_in_every
 
 TEST_F(audio_page, a_card_names_the_default_device_whole_in_the_language_and_shortened_only_where_it_paints)
 {
-    const std::pair<int, QString> languages[] = {{language_french, "Par défaut"},
-                                                 {language_italian, "Predefinito"}};
+    const std::pair<int, QString> languages[] = {{language_french, "Par défaut"}, {language_italian, "Predefinito"}};
     for (const auto& [language, name] : languages) {
         record_gmain::instance()->change_language(language);
         support::run_events_for(50); // the cards hear of it by an event
