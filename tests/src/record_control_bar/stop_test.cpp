@@ -54,7 +54,17 @@ protected:
     QString clock() const { return bar->findChild<QLabel*>("lab_time")->text(); }
 
     /// What a kill -9 leaves of a recording after that long: its file, copied while the engine writes it, as `name`.
-    void record_killed_after(const QString& name, media_type type, int ms)
+    /// How long a file plays: its last frame's end or its sound's, whichever is later.
+    static double plays_for(const support::media& file)
+    {
+        const double frame = 1.0 / 24;
+        return std::max(file.frame_times.empty() ? 0 : file.frame_times.back() + frame,
+                        file.audio_start + file.audio_seconds());
+    }
+
+    /// Leaves at `name` what a kill `ms` after the start would leave; with `holds`, what a kill leaves once the file
+    /// plays that long, however long a loaded machine takes to get there.
+    void record_killed_after(const QString& name, media_type type, int ms, double holds = 0)
     {
         const QString suffix = QFileInfo(name).suffix();
         const QString recorded = folder.filePath("recording." + suffix);
@@ -70,7 +80,11 @@ protected:
         }
         ASSERT_TRUE(wait_until([&] { return QFile::exists(recorded) && clock.elapsed() >= ms; }));
         path = folder.filePath(name);
-        ASSERT_TRUE(QFile::copy(recorded, path));
+        ASSERT_TRUE(wait_until([&] {
+            QFile::remove(path);
+            return QFile::copy(recorded, path) && plays_for(support::read_media(path)) >= holds;
+        })) << qPrintable(name)
+            << " does not come to play " << holds << " s";
         engine.finish_record();
         QFile::remove(recorded);
     }
@@ -312,7 +326,7 @@ TEST_F(bar_stop, a_recording_killed_at_its_start_is_removed_at_the_next_start_an
                  {"later.mkv", media_video, 3000},
                  {"later.avi", media_video, 3000}};
     for (const auto& [name, type, ms] : cases) {
-        record_killed_after(name, type, ms);
+        record_killed_after(name, type, ms, ms > 1000 ? 1 : 0);
         const support::media file = support::read_media(path);
         const double length = type == media_audio        ? file.audio_seconds()
                               : file.frame_times.empty() ? 0
@@ -345,12 +359,9 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
                  {"killed.wmv", media_video},
                  {"killed.wma", media_audio}};
     for (const auto& [name, type] : cases) {
-        record_killed_after(name, type, 3000);
+        record_killed_after(name, type, 3000, 2);
         const support::media before = support::read_media(path);
-        const double frame = 1.0 / 24;
-        const double plays = std::max(before.frame_times.empty() ? 0 : before.frame_times.back() + frame,
-                                      before.audio_start + before.audio_seconds());
-        ASSERT_GT(plays, 1.5) << name;
+        const double plays = plays_for(before);
         ASSERT_EQ(support::stated_length(path), 0) << name << " is not what a kill leaves";
 
         note_recording_begun(path, type);
@@ -384,7 +395,7 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
 
 TEST_F(bar_stop, a_killed_recording_that_cannot_be_rewritten_stays_as_it_was)
 {
-    record_killed_after("killed.mkv", media_video, 2000);
+    record_killed_after("killed.mkv", media_video, 2000, 1);
     const QByteArray before = support::read_file(path);
     ASSERT_TRUE(QDir().mkdir(path + ".part")); // where the copy would be made
 
