@@ -23,14 +23,14 @@ constexpr char safety_options[] = "movflags=frag_keyframe+empty_moov+delay_moov+
 constexpr int64_t index_bytes_fixed = 16 * 1024;
 constexpr int64_t index_bytes_per_packet = 48;
 
-/// The disk space kept beyond the end of the file for what the encoders and the muxer hold back, and for the trailer,
-/// which may hold an entry for each packet: so that a file whose disk fills is still closed whole, and tells no more
-/// than it holds. A muxer that writes after a failed write counts what was lost.
+/// The disk space kept beyond the end of the file, so that a file whose disk fills is still closed whole and tells no
+/// more than it holds: for what the muxer holds back, with what its container wraps around it, and for the trailer,
+/// which may hold an entry for each packet. A packet goes to the muxer only while the disk keeps that room with the
+/// packet in it; what the encoders hold back when the room runs out goes as far as the room takes it.
 constexpr int64_t room_fixed = 512 * 1024;
 constexpr int64_t room_per_packet = 32;
-constexpr double room_seconds = 2;
-/// The bytes of the first moments tell the rate: the header and a key frame are more than its share.
-constexpr double rate_seconds_least = 0.25;
+/// Of each byte held back: ASF cuts a picture into packets of 1000 bytes with a header each.
+constexpr double room_per_byte = 1.125;
 
 /// A file is made under this suffix and then renamed.
 constexpr char unfinished_suffix[] = ".part";
@@ -87,22 +87,32 @@ int Muxer::write(int stream, AVPacket* packet)
 {
     if (m_encoders[stream]->codec_type == AVMEDIA_TYPE_VIDEO)
         packet->duration = 1;
+    const int64_t bytes = packet->size;
+    // A packet that the file has no room for is left out, and so is all that follows it in its stream, so that the
+    // trailer counts none of it and the stream has no gap; after a failed write nothing reaches the file. Packets
+    // without data still go in: the last one of FLAC carries what its header tells.
+    if (bytes > 0 && m_file.error())
+        return m_file.error();
+    if (bytes > 0 && m_closed_streams.count(stream))
+        return AVERROR(ENOSPC);
+    if (bytes > 0) {
+        if (const int error = m_file.keep_room(room_with(bytes)); error < 0) {
+            m_closed_streams.insert(stream);
+            return error;
+        }
+    }
     packet->stream_index = stream;
     av_packet_rescale_ts(packet, m_encoders[stream]->time_base, m_context->streams[stream]->time_base);
-    m_packets += packet->size > 0;
-    const int64_t bytes = packet->size;
+    m_packets += bytes > 0;
     const int64_t size_before = m_file.size();
-    if (packet->pts != AV_NOPTS_VALUE)
-        m_seconds = std::max(m_seconds, double(packet->pts) * av_q2d(m_context->streams[stream]->time_base));
     const int error = first_error(av_interleaved_write_frame(m_context.get(), packet), m_file.commit());
-    m_waiting_bytes = m_file.size() > size_before ? 0 : m_waiting_bytes + bytes;
-    return first_error(error, m_file.keep_room(room()));
+    m_waiting_bytes = std::max<int64_t>(m_waiting_bytes + bytes - (m_file.size() - size_before), 0);
+    return error;
 }
 
-int64_t Muxer::room() const
+int64_t Muxer::room_with(int64_t bytes) const
 {
-    const double bytes_per_second = double(m_file.size()) / std::max(m_seconds, rate_seconds_least);
-    return room_fixed + m_packets * room_per_packet + int64_t(room_seconds * bytes_per_second);
+    return room_fixed + (m_packets + 1) * room_per_packet + int64_t(room_per_byte * double(m_waiting_bytes + bytes));
 }
 
 void Muxer::replace_encoder(const AVCodecContext* encoder, const AVCodecContext* replacement)

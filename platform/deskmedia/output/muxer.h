@@ -2,6 +2,7 @@
 
 #include "platform/deskmedia/output/output_file.h"
 
+#include <set>
 #include <vector>
 
 namespace deskmedia {
@@ -37,8 +38,8 @@ public:
 private:
     int write_header(const std::string& options);
     int write(int stream, AVPacket* packet);
-    /// The disk space to keep beyond the end of the file.
-    int64_t room() const;
+    /// The disk space to keep beyond the end of the file once a packet of that many bytes is given to the muxer.
+    int64_t room_with(int64_t bytes) const;
     bool is_fragmented() const;
     int replace_with_index_first();
     int copy_packets_into(OutputFile& file);
@@ -48,11 +49,10 @@ private:
     OutputContextPtr m_context;
     std::vector<const AVCodecContext*> m_encoders;
     int64_t m_packets = 0;
-    double m_seconds = 0; ///< the time of the latest packet
-    /// Those of the packets given since the file last grew. A muxer writes all that waits at once, with a fragment,
-    /// a cluster or the interleaving of its streams; the packet that made it do so may wait still, and is not
-    /// counted, so that the count never runs ahead of the file.
+    /// About the bytes of the packets that the muxer holds back: those given less what the file grew by since. The
+    /// container's own bytes make it count a little less, so that the count never runs ahead of the file.
     int64_t m_waiting_bytes = 0;
+    std::set<int> m_closed_streams; ///< whose packets no longer fit
 };
 
 } // namespace deskmedia

@@ -21,6 +21,9 @@ public:
     AVIOContext* io() const { return m_io.get(); }
     int64_t size() const { return m_size; }
 
+    /// The first write that failed, else 0.
+    int error() const { return m_error; }
+
     /// Hands what the muxer has written to the system, as a state worth going back to. Answers the first failure.
     int commit();
 

@@ -269,13 +269,14 @@ TEST_F(output, a_full_disk_ends_the_output_with_an_error_and_the_file_plays)
     }
 }
 
-/// A window that shows new noise each time it is painted, which makes a recording of many bytes.
+/// A window that shows new noise each time it is painted, which makes a recording of many bytes: in pixels of that
+/// many of the screen's on a side.
 class noise : public QWidget
 {
 public:
-    explicit noise(const QRect& place)
+    explicit noise(const QRect& place, int pixel = 2)
         : QWidget(nullptr, Qt::X11BypassWindowManagerHint)
-        , m_noise(place.size() / 2, QImage::Format_RGB32)
+        , m_noise(place.size() / pixel, QImage::Format_RGB32)
     {
         setGeometry(place);
         show();
@@ -300,27 +301,38 @@ TEST_F(output, a_recording_whose_disk_fills_tells_the_length_that_it_holds)
     if (!mount_small_disk(disk, 4096))
         GTEST_SKIP() << "no right to mount a file system here";
     const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
-    noise screen({{0, 0}, canvas});
-    for (const format& format : formats) {
-        // Other sound alone fills the disk in minutes.
-        if (format.video_encoder.isEmpty() && format.suffix != "wav")
-            continue;
-        SCOPED_TRACE(format.suffix.toStdString());
-        recorder file(disk + "/full." + format.suffix, settings_for(format));
-        ASSERT_TRUE(file.start());
-        QElapsedTimer recording;
-        for (recording.start(); obs_output_active(file.output) && recording.elapsed() < 60000;) {
-            screen.change();
-            run_events_for(30);
+    struct rate {
+        const char* name;
+        int noise_pixel;
+        const char* video_settings;
+    };
+    // At the high rate the disk fills in about half a second, about what the encoder and the muxer hold back then.
+    for (const rate& rate : {rate{"ordinary", 2, ""}, rate{"high", 1, "crf=4"}}) {
+        noise screen({{0, 0}, canvas}, rate.noise_pixel);
+        for (const format& format : formats) {
+            // Other sound alone fills the disk in minutes.
+            if (format.video_encoder.isEmpty() && (format.suffix != "wav" || rate.noise_pixel == 1))
+                continue;
+            SCOPED_TRACE(format.suffix.toStdString() + " at the " + rate.name + " rate");
+            QJsonObject settings = settings_for(format);
+            settings[key::video_settings] = settings[key::video_settings].toString() + ' ' + rate.video_settings;
+            recorder file(disk + "/full." + format.suffix, settings);
+            ASSERT_TRUE(file.start());
+            QElapsedTimer recording;
+            for (recording.start(); obs_output_active(file.output) && recording.elapsed() < 60000;) {
+                screen.change();
+                run_events_for(30);
+            }
+            EXPECT_EQ(file.wait_for_end(), OBS_OUTPUT_NO_SPACE);
+            const media recorded = read_media(file.path);
+            const double plays = std::max(recorded.frame_times.empty() ? 0 : recorded.frame_times.back() + 1.0 / 30,
+                                          recorded.audio_start + recorded.audio_seconds());
+            EXPECT_GT(plays, 0.2);
+            EXPECT_NEAR(recorded.duration, plays, 0.1);
+            EXPECT_NEAR(stated_length(file.path), plays, 0.1) << "as other readers find it";
+            EXPECT_EQ(recorded.decode_errors, 0);
+            QFile::remove(file.path);
         }
-        EXPECT_EQ(file.wait_for_end(), OBS_OUTPUT_NO_SPACE);
-        const media recorded = read_media(file.path);
-        const double plays = std::max(recorded.frame_times.empty() ? 0 : recorded.frame_times.back() + 1.0 / 30,
-                                      recorded.audio_start + recorded.audio_seconds());
-        EXPECT_GT(plays, 0.2);
-        EXPECT_NEAR(recorded.duration, plays, 0.1);
-        EXPECT_EQ(recorded.decode_errors, 0);
-        QFile::remove(file.path);
     }
 }
 
