@@ -55,9 +55,27 @@ protected:
     /// Has the picture read again whenever this window changes.
     std::optional<XDamage> watch(xcb_window_t window) const;
 
-    /// A window that has just been redirected starts as a copy of the screen, with whatever covered it. This gives
-    /// its program a moment to paint those parts.
+    /// A window that is about to be redirected, in its own coordinates (those of its inside, without the border).
+    struct Beneath {
+        xcb_window_t window = XCB_NONE;
+        Rect part;                ///< Of the window, border included, that matters.
+        std::vector<Rect> hidden; ///< By windows that stay over it in the picture.
+    };
+    /// A window that has just been redirected starts as a copy of the screen, with whatever covered it, and its program
+    /// is asked to paint those parts again. Called right before the redirection: follows each of these windows from
+    /// then on, until the parts of `part` that the screen did not show of it, less `hidden`, have been painted.
+    void expect_repaint(const std::vector<Beneath>& windows);
+    /// Called right after the redirection: waits, up to a bound, until those parts have been painted. The events that
+    /// come meanwhile are taken.
     void wait_for_repaint();
+    bool awaits_repaint() const { return !m_repaints.empty() || m_repaint_unseen; }
+    /// A window that no longer shows paints everything anew when it shows again.
+    void forget_repaint(xcb_window_t window);
+    /// What is still to be painted again, for each window in its own coordinates. Costs a round trip.
+    std::vector<std::pair<xcb_window_t, std::vector<Rect>>> left_to_repaint();
+    /// Paints over `parts` of the canvas, which shows the desktop at `place`, what is beside them: for a window whose
+    /// program is slow to paint, its frames show neither black nor what covered it, until it has painted.
+    void paint_stand_in(const Canvas& canvas, const Rect& place, const std::vector<Rect>& parts) const;
 
     /// Paints the canvas at this size and reads it.
     bool read_canvas(Image& image, const Rect& place);
@@ -66,6 +84,15 @@ protected:
 
 private:
     void handle_all(const std::vector<Reply<xcb_generic_event_t>>& events);
+    bool is_repaint(const xcb_generic_event_t& event) const;
+
+    struct Repaint {
+        xcb_window_t window;
+        XDamage damage;
+        XRegion left; ///< In the window's coordinates.
+    };
+    std::vector<Repaint> m_repaints;
+    bool m_repaint_unseen = false; ///< Redirected without damage reports: only a moment can be given.
 
     std::optional<Canvas> m_canvas;
     Clock::time_point m_last_read;

@@ -219,7 +219,7 @@ bool ScreenGrabber::must_paint_out(const Rect& place)
 
 bool ScreenGrabber::read(Image& image, const Rect& place)
 {
-    if (m_direct && !must_paint_out(place)) {
+    if (m_direct && !must_paint_out(place) && !awaits_repaint()) {
         image.request(m_x.root(), place.x, place.y);
         if (!image.read())
             return false;
@@ -230,11 +230,51 @@ bool ScreenGrabber::read(Image& image, const Rect& place)
     }
     if (m_stack && !m_redirected && must_paint_out(place)) {
         // Only while a window of ours is there: redirected, every window is drawn twice.
+        expect_repaint(beneath(place));
         xcb_composite_redirect_subwindows(m_x, m_x.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
         m_redirected = true;
         wait_for_repaint();
     }
     return read_canvas(image, place);
+}
+
+std::vector<Grabber::Beneath> ScreenGrabber::beneath(const Rect& place)
+{
+    // What lies under another window that is not ours does not show, whatever it holds.
+    const Windows windows = m_stack->visible_windows();
+    std::vector<Beneath> found;
+    std::vector<Rect> above;
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+        if (window->marked == true || !window->input_output)
+            continue;
+        const int x = window->rect.x + window->border;
+        const int y = window->rect.y + window->border;
+        if (const Rect part = window->rect.intersected(place); !part.empty()) {
+            Beneath under{window->id, part.moved(-x, -y), {}};
+            for (const Rect& over : above)
+                under.hidden.push_back(over.moved(-x, -y));
+            found.push_back(std::move(under));
+        }
+        const std::vector<Rect> shape = m_stack->shape_of(*window);
+        above.insert(above.end(), shape.begin(), shape.end());
+    }
+    return found;
+}
+
+void ScreenGrabber::cover_unpainted(const Canvas& canvas, const Rect& place)
+{
+    std::vector<Rect> parts;
+    const Windows windows = m_stack->visible_windows();
+    for (const auto& [id, left] : left_to_repaint()) {
+        const auto window = std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.id == id; });
+        if (window == windows.end()) {
+            forget_repaint(id);
+            continue;
+        }
+        for (const Rect& part : left)
+            parts.push_back(part.moved(window->rect.x + window->border, window->rect.y + window->border));
+    }
+    paint_stand_in(canvas, place, parts);
 }
 
 void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
@@ -263,6 +303,10 @@ void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
         }
         clip(m_x, canvas.picture(), place, XCB_NONE);
     }
+    // Until its program has painted it again, a window that was covered when it was redirected shows what covered
+    // it, here or wherever the window has gone since.
+    if (awaits_repaint())
+        cover_unpainted(canvas, place);
     watch_only(to_watch);
 }
 

@@ -48,6 +48,9 @@ private:
 
     /// Whether a marked window, or the place where one has just been, lies in the picture.
     bool must_paint_out(const Rect& place);
+    /// The windows under ours in the picture, which must paint again what ours covered once they are redirected.
+    std::vector<Beneath> beneath(const Rect& place);
+    void cover_unpainted(const Canvas& canvas, const Rect& place);
     /// Whether the root's pixels are BGRA as they are, so that no canvas is needed to read them.
     bool root_reads_as_bgra() const;
 

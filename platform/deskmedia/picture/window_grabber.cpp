@@ -45,6 +45,12 @@ WindowGrabber::WindowGrabber(xcb_window_t window)
     xcb_change_window_attributes(m_x, m_window, XCB_CW_EVENT_MASK, &events);
     if (!m_x.has(xcb_composite_id))
         return;
+    // Whatever covers the window now is in its picture until its program has painted it again.
+    if (const auto geometry = m_x.reply(xcb_get_geometry_reply, xcb_get_geometry(m_x, m_window))) {
+        const int border = geometry->border_width;
+        expect_repaint(
+            {{m_window, {-border, -border, geometry->width + 2 * border, geometry->height + 2 * border}, {}}});
+    }
     xcb_composite_redirect_window(m_x, m_window, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     wait_for_repaint();
 }
@@ -80,7 +86,7 @@ bool WindowGrabber::read(Image& image, const Rect& place)
 {
     // The window's own pixmap, read as it is, costs the server one copy where painting it onto a canvas first costs
     // two. Other depths are converted by that painting.
-    if (!m_x.has(xcb_composite_id) || (m_depth != opaque_depth && m_depth != alpha_depth))
+    if (!m_x.has(xcb_composite_id) || (m_depth != opaque_depth && m_depth != alpha_depth) || awaits_repaint())
         return read_canvas(image, place);
     const XPixmap pixmap(m_x);
     xcb_composite_name_window_pixmap(m_x, m_window, pixmap);
@@ -88,12 +94,18 @@ bool WindowGrabber::read(Image& image, const Rect& place)
     return image.read();
 }
 
-void WindowGrabber::paint(Canvas& canvas, const Rect&)
+void WindowGrabber::paint(Canvas& canvas, const Rect& place)
 {
     if (m_x.has(xcb_composite_id))
         canvas.copy(m_x.window_contents(m_window, m_visual), m_border, m_border);
     else
         canvas.copy(m_x.make_picture(m_window, m_visual), 0, 0);
+    if (!awaits_repaint())
+        return;
+    std::vector<Rect> parts;
+    for (const auto& left : left_to_repaint())
+        parts.insert(parts.end(), left.second.begin(), left.second.end());
+    paint_stand_in(canvas, {0, 0, place.width, place.height}, parts);
 }
 
 std::vector<ListedWindow> list_windows()

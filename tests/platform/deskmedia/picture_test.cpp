@@ -1,6 +1,7 @@
 // Runs twice: with and without a compositing manager.
 
 #include "platform/deskmedia/picture/screen_grabber.h"
+#include "platform/deskmedia/picture/window_grabber.h"
 #include "platform/deskmedia/picture/x_connection.h"
 #include "platform/desktop/window_effects.h"
 #include "tests/platform/deskmedia/patch.h"
@@ -11,8 +12,11 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <atomic>
 #include <set>
+#include <thread>
 
+#include <poll.h>
 #include <xcb/shape.h>
 
 using namespace deskmedia;
@@ -454,7 +458,7 @@ TEST_F(picture, windows_are_listed_under_distinct_names_without_the_marked_ones)
 namespace {
 
 /// The grabber's picture of the primary monitor, or a null image while the one before still holds.
-QImage grab_with(ScreenGrabber& grabber, std::optional<Image>& image)
+QImage grab_with(Grabber& grabber, std::optional<Image>& image)
 {
     const Grabber::Picture picture = grabber.grab([&](const Rect& size) -> Image& {
         if (!image || !image->has_size_of(size))
@@ -579,4 +583,160 @@ TEST(screen_grabber, around_a_marked_window_is_the_desktop_that_the_compositing_
             compositor.draw({&bar}, paints_wallpaper);
         }
     }
+}
+
+namespace {
+
+/// A plain X window whose program paints what has been exposed only a while later, or only when told, as a busy
+/// program does. It paints sky when it first shows and grass where it is exposed after that, so that a picture tells
+/// what the program painted again from what lay beside it.
+class slow_painter
+{
+public:
+    slow_painter(const QRect& place, std::optional<std::chrono::milliseconds> delay)
+        : m_window(xcb_generate_id(m_x))
+        , m_delay(delay)
+    {
+        const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 1, XCB_EVENT_MASK_EXPOSURE};
+        xcb_create_window(m_x, XCB_COPY_FROM_PARENT, m_window, m_x.root(), int16_t(place.x()), int16_t(place.y()),
+                          uint16_t(place.width()), uint16_t(place.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          m_x.screen().root_visual, XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
+                          values);
+        xcb_map_window(m_x, m_window);
+        xcb_flush(m_x);
+        m_program = std::thread([this] { run(); });
+    }
+    ~slow_painter()
+    {
+        m_stopping = true;
+        m_program.join();
+        xcb_destroy_window(m_x, m_window);
+        m_x.take_events();
+    }
+
+    xcb_window_t id() const { return m_window; }
+    /// Has what was exposed painted now.
+    void paint_now() { m_told = true; }
+
+private:
+    void run()
+    {
+        bool shown = false;
+        std::vector<xcb_rectangle_t> exposed;
+        auto due = std::chrono::steady_clock::time_point::max();
+        while (!m_stopping) {
+            pollfd connection = {xcb_get_file_descriptor(m_x), POLLIN, 0};
+            poll(&connection, 1, 5);
+            for (const auto& event : m_x.poll_events()) {
+                if (event_type(*event) != XCB_EXPOSE)
+                    continue;
+                const auto& expose = reinterpret_cast<const xcb_expose_event_t&>(*event);
+                exposed.push_back({int16_t(expose.x), int16_t(expose.y), expose.width, expose.height});
+                if (expose.count == 0 && !shown) {
+                    shown = true;
+                    fill(sky, {{0, 0, 0x7FFF, 0x7FFF}});
+                    exposed.clear();
+                } else if (expose.count == 0 && m_delay) {
+                    due = std::chrono::steady_clock::now() + *m_delay;
+                }
+            }
+            if (!exposed.empty() && (m_told || std::chrono::steady_clock::now() >= due)) {
+                fill(grass, exposed);
+                exposed.clear();
+                due = std::chrono::steady_clock::time_point::max();
+            }
+        }
+    }
+
+    void fill(QColor colour, const std::vector<xcb_rectangle_t>& parts)
+    {
+        const xcb_render_color_t value = {uint16_t(colour.red() * 257), uint16_t(colour.green() * 257),
+                                          uint16_t(colour.blue() * 257), 0xFFFF};
+        xcb_render_fill_rectangles(m_x, XCB_RENDER_PICT_OP_SRC, m_x.make_picture(m_window, m_x.screen().root_visual),
+                                   value, uint32_t(parts.size()), parts.data());
+        xcb_flush(m_x);
+    }
+
+    XConnection m_x;
+    const xcb_window_t m_window;
+    const std::optional<std::chrono::milliseconds> m_delay;
+    std::atomic<bool> m_told = false;
+    std::atomic<bool> m_stopping = false;
+    std::thread m_program; ///< Last, so that it starts after everything else is there.
+};
+
+/// A slow program's window with a window in alarm red over its middle, as the screen shows them.
+struct covered_painter {
+    covered_painter(std::optional<std::chrono::milliseconds> delay, bool marked) : below({100, 100, 300, 200}, delay)
+    {
+        shown = wait_until([] { return grab_screen().pixelColor(250, 200) == sky; });
+        if (marked)
+            platform::exclude_from_capture(&over);
+        over.appear();
+        shown = shown && wait_until([] { return grab_screen().pixelColor(250, 200) == alarm_red; });
+    }
+
+    bool shown = false;
+    slow_painter below;
+    patch over{{150, 150, 200, 100}, alarm_red};
+};
+
+} // namespace
+
+TEST(screen_grabber, a_window_under_a_marked_one_is_read_without_it_however_slowly_its_program_paints)
+{
+    if (XConnection().has_compositing_manager())
+        GTEST_SKIP() << "every window is drawn whole already";
+    using namespace std::chrono_literals;
+    const struct {
+        const char* program;
+        std::optional<std::chrono::milliseconds> delay;
+    } cases[] = {{"paints 200 ms after it is exposed", 200ms}, {"paints only when told", std::nullopt}};
+    for (const auto& [program, delay] : cases) {
+        SCOPED_TRACE(program);
+        covered_painter windows(delay, true);
+        ASSERT_TRUE(windows.shown);
+
+        // The grabber redirects the windows as it reads its first picture.
+        ScreenGrabber grabber(0);
+        std::optional<Image> image;
+        const QImage first = grab_with(grabber, image);
+        ASSERT_FALSE(first.isNull());
+        for (const QPoint point : {QPoint(150, 150), QPoint(250, 200), QPoint(349, 249)}) {
+            EXPECT_NE(first.pixelColor(point).name(), alarm_red.name()) << point.x() << "," << point.y();
+            EXPECT_NE(first.pixelColor(point).name(), QColor(Qt::black).name()) << point.x() << "," << point.y();
+        }
+        if (delay) {
+            EXPECT_EQ(first.pixelColor(250, 200).name(), grass.name()) << "what the program painted is awaited";
+            continue;
+        }
+        EXPECT_EQ(first.pixelColor(250, 200).name(), sky.name()) << "what lies beside stands in until it paints";
+        windows.below.paint_now();
+        QImage later;
+        EXPECT_TRUE(wait_until([&] {
+            return !(later = grab_with(grabber, image)).isNull() && later.pixelColor(250, 200) == grass &&
+                   later.pixelColor(150, 150) == grass;
+        }));
+    }
+}
+
+TEST(window_grabber, a_covered_window_is_read_without_what_covered_it_however_slowly_its_program_paints)
+{
+    if (XConnection().has_compositing_manager())
+        GTEST_SKIP() << "every window is drawn whole already";
+    covered_painter windows(std::nullopt, false);
+    ASSERT_TRUE(windows.shown);
+
+    WindowGrabber grabber(windows.below.id());
+    std::optional<Image> image;
+    const QImage first = grab_with(grabber, image);
+    ASSERT_EQ(first.size(), QSize(300, 200));
+    for (const QPoint point : {QPoint(50, 50), QPoint(150, 100), QPoint(249, 149)})
+        EXPECT_EQ(first.pixelColor(point).name(), sky.name()) << point.x() << "," << point.y();
+    windows.below.paint_now();
+    QImage later;
+    EXPECT_TRUE(wait_until([&] {
+        return !(later = grab_with(grabber, image)).isNull() && later.pixelColor(150, 100) == grass &&
+               later.pixelColor(0, 0) == sky;
+    }));
 }
