@@ -141,6 +141,15 @@ public:
     changing_window(const changing_window&) = delete;
     changing_window& operator=(const changing_window&) = delete;
 
+    /// While held, the server serves the painting alone: whoever reads the window waits, and the window goes on
+    /// changing. A server held by anyone else would stop the painting too, and a reader that sees nothing change
+    /// rightly reads nothing late.
+    void hold(bool held)
+    {
+        held ? (void)xcb_grab_server(m_connection) : (void)xcb_ungrab_server(m_connection);
+        xcb_flush(m_connection);
+    }
+
 private:
     xcb_connection_t* const m_connection;
     std::atomic<bool> m_stop = false;
@@ -184,14 +193,15 @@ public:
         for (size_t i = 0; i < std::size(bars); ++i)
             painter.fillRect(int(i) * bar, 0, bar, size.height(), bars[i]);
         m_thread = std::thread([this] {
-            for (int number = 0; !m_stop; ++number) {
+            // Numbered by the frames pushed, so that no frame has the colour of the one before, however long a hold.
+            for (int number = 0; !m_stop;) {
                 if (m_held) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     continue;
                 }
                 m_mutex.lock();
                 if (m_changing)
-                    m_picture.fill(changing_colour(number));
+                    m_picture.fill(changing_colour(number++));
                 obs_source_frame2 frame = {};
                 frame.data[0] = m_picture.bits();
                 frame.linesize[0] = uint32_t(m_picture.bytesPerLine());
@@ -832,16 +842,18 @@ TEST_F(laid_out_pictures, the_log_counts_the_repeated_pictures_that_the_file_hol
 {
     patch window({0, 0, 200, 200}, sky);
     window.appear();
-    xcb_connection_t* grabber = xcb_connect(nullptr, nullptr);
-    const auto disconnect = qScopeGuard([&] { xcb_disconnect(grabber); });
-    // The server serves nobody else for a while, and the readers wait; the camera pauses. Then libobs cannot draw for
-    // a while, and gives the canvas it drew last again for the frames that it missed.
-    const auto hold_up = [&](pushed_camera* camera, bool canvas) {
-        camera ? camera->hold(true) : (void)xcb_grab_server(grabber);
-        xcb_flush(grabber);
+    // The server serves only the window's painting for a while, and the readers wait; the camera pauses. Then libobs
+    // cannot draw for a while, and gives the canvas it drew last again for the frames that it missed.
+    // The server goes on early in a frame of libobs's clock, whose steps a recording's own clock keeps: a read that
+    // waited is finished well before the next, which begins a whole frame early after a read so slow. Finished right
+    // before a frame, the two would read the same picture of the window, and neither late.
+    const auto hold_up = [&](pushed_camera* camera, changing_window* changing, bool canvas) {
+        camera ? camera->hold(true) : changing->hold(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        camera ? camera->hold(false) : (void)xcb_ungrab_server(grabber);
-        xcb_flush(grabber);
+        const uint64_t interval = obs_get_frame_interval_ns();
+        while (interval && (os_gettime_ns() - obs_get_video_frame_time()) % interval * 2 / interval != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        camera ? camera->hold(false) : changing->hold(false);
         if (canvas) {
             obs_enter_graphics();
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -873,7 +885,7 @@ TEST_F(laid_out_pictures, the_log_counts_the_repeated_pictures_that_the_file_hol
         EXPECT_EQ(latest_path(), kind == screen_through_canvas ? QString(through_canvas) : expected_path(kind));
         for (int time = 0; time < 2; ++time) {
             run_events_for(500);
-            hold_up(camera ? &*camera : nullptr, kind == screen_through_canvas);
+            hold_up(camera ? &*camera : nullptr, changing ? &*changing : nullptr, kind == screen_through_canvas);
         }
         run_events_for(500);
         // Lossy coding may touch up a repeated picture, but never so far as the next colour.
