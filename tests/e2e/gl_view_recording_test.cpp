@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,21 +77,27 @@ protected:
         ASSERT_TRUE(wait_until([&] { return only_window().isValid(); }));
         // A compositing manager paints the root window in a colour of its own.
         desktop = support::grab_screen().pixelColor(20, 20);
-        const QPoint main_window = only_window().topLeft();
+        const QRect main_rect = only_window();
+        const QPoint main_window = main_rect.topLeft();
         ASSERT_TRUE(wait_until([&] {
             support::click_at(main_window + screen_tile);
             return wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), accent); }, 3000);
         }));
         support::click_at(main_window + start_button);
+        // The question over the main window, whether to record though a task is due.
+        const auto question_is_shown = [&] {
+            const QStringList shown = app.windows();
+            return std::any_of(shown.cbegin(), shown.cend(), [&](const QString& id) {
+                const QRect rect = platform::window_client_rect(id.toUInt());
+                return main_rect.contains(rect) && rect != main_rect;
+            });
+        };
         ASSERT_TRUE(wait_until([&] {
-            support::click_at(main_window + confirm_before_task);
+            if (question_is_shown())
+                support::click_at(main_window + confirm_before_task);
             return wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }, 3000);
         }));
-        // The start key rests for a moment after each start.
-        ASSERT_TRUE(wait_until([&] {
-            support::xdotool({"key", "F7"});
-            return wait_until([&] { return app.output().contains("on stop record end"); }, 3000);
-        }));
+        ASSERT_TRUE(app.stop_by_key());
 
         const auto editor_is_open = [&] {
             const QRect window = only_window();
@@ -171,7 +179,7 @@ TEST_F(gl_view_recording, the_screenshot_key_takes_the_editor_out_of_the_picture
     support::xdotool({"key", "ctrl+q"});
     EXPECT_TRUE(wait_until([&] { return !platform::is_window_visible(editor.toUInt()); }))
         << "the editor is in the screenshot";
-    support::run_events_for(1000); // the overlay takes the keyboard once it is shown
+    EXPECT_TRUE(wait_until([&] { return app.has_keyboard_focus(); })) << "the overlay does not take the keyboard";
     support::xdotool({"key", "Escape"});
     EXPECT_TRUE(wait_until([&] { return platform::is_window_visible(editor.toUInt()); }))
         << "the editor did not come back";

@@ -250,8 +250,7 @@ TEST_F(recording_cut_short, a_record_folder_removed_during_the_recording_is_put_
     const QString path = recorded_file("video", 2);
     ASSERT_FALSE(path.isEmpty()) << "no recording";
     ASSERT_TRUE(QDir(app.record_folder()).removeRecursively());
-    support::xdotool({"key", "F7"});
-    ASSERT_TRUE(app.wait_for_output("on stop record end"));
+    ASSERT_TRUE(app.stop_by_key());
     EXPECT_EQ(app.quit(), 0);
 
     const QMap<QString, QJsonObject> library = app.stored_media();
@@ -375,16 +374,11 @@ TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_writte
     // The notice of the failure stays open, and the start key starts nothing until it is answered.
     QString notice;
     ASSERT_TRUE(wait_until([&] { return !(notice = shown_notice()).isEmpty(); })) << "no notice";
-    support::xdotool({"key", "F7"});
-    support::run_events_for(3000);
+    EXPECT_TRUE(app.press_start_stop_key("held back by an open window"));
     EXPECT_EQ(app.output().count("start video record"), 1) << "a recording started under the notice";
     ASSERT_EQ(QProcess::execute("wmctrl", {"-i", "-c", notice}), 0);
     ASSERT_TRUE(wait_until([&] { return shown_notice().isEmpty(); })) << "the notice did not close";
-    // The start key rests for a moment after each start.
-    ASSERT_TRUE(wait_until([&] {
-        support::xdotool({"key", "F7"});
-        return wait_until([&] { return app.output().count("start video record") == 2; }, 3000);
-    }));
+    ASSERT_TRUE(app.press_start_stop_key("start video record"));
     ASSERT_TRUE(app.wait_for_output("the recording had to stop and is kept"));
     EXPECT_TRUE(app.is_running());
     const QMap<QString, QJsonObject> library = app.stored_media();

@@ -259,16 +259,16 @@ TEST(life_cycle, a_stored_text_that_cannot_be_read_or_lacks_values_gives_the_def
         // The start and pause keys work, and nothing ends the recording before the user does.
         ASSERT_NO_FATAL_FAILURE(start_screen_recording(main_window));
         ASSERT_TRUE(app.wait_for_output("start video record"));
-        // The keys take effect once the countdown is over.
-        EXPECT_TRUE(support::wait_until([&] {
+        // The bar takes the keys from when it shows, once the countdown is over; each press pauses or resumes.
+        ASSERT_TRUE(support::wait_until([&] { return !app.windows().isEmpty(); })) << "no bar";
+        for (int presses = 1; presses <= 2; ++presses) {
             support::xdotool({"key", "F8"});
-            return support::wait_until([&] { return app.output().contains("hotkey pause record"); }, 2000);
-        }));
-        support::xdotool({"key", "F8"});
+            EXPECT_TRUE(
+                support::wait_until([&] { return app.output().count("hotkey pause record") == presses; }, 90000));
+        }
         support::run_events_for(3000);
         EXPECT_FALSE(app.output().contains("on stop record end"));
-        support::xdotool({"key", "F7"});
-        EXPECT_TRUE(app.wait_for_output("on stop record end"));
+        EXPECT_TRUE(app.stop_by_key());
         EXPECT_EQ(app.quit(), 0);
 
         // It is recorded as the defaults ask.

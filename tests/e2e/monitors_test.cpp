@@ -138,14 +138,15 @@ protected:
     void start_window_page_recording()
     {
         constexpr QPoint window_tile(450, 150);
+        constexpr QPoint record_button(840, 448);
         ASSERT_NO_FATAL_FAILURE(start_program());
         // The home page takes no F7.
         ASSERT_TRUE(wait_until([&] {
             support::click_at(on_page(window_tile));
-            support::run_events_for(500);
-            support::xdotool({"key", "F7"});
-            return wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }, 3000);
-        }));
+            return wait_until([&] { return is_shown_at(on_page(record_button), accent); }, 3000);
+        })) << "no window page";
+        support::xdotool({"key", "F7"});
+        ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
         support::run_events_for(2000);
     }
 
@@ -182,13 +183,7 @@ protected:
     /// Stops the recording with its key, and quits.
     void stop_and_quit()
     {
-        // The bar takes a stop only a while after it has come, which on a busy machine is later than the file.
-        const int stops = app.output().count("on stop record ---");
-        EXPECT_TRUE(wait_until([&] {
-            support::xdotool({"key", "F7"});
-            return wait_until([&] { return app.output().count("on stop record ---") > stops; }, 3000);
-        }));
-        EXPECT_TRUE(app.wait_for_output("on stop record end"));
+        EXPECT_TRUE(app.stop_by_key());
         EXPECT_EQ(app.quit(), 0);
     }
 
@@ -516,8 +511,7 @@ TEST_F(monitors_test, a_window_recording_follows_the_monitor_of_its_window)
     ASSERT_TRUE(support::arrange_monitors({primary}));
     EXPECT_TRUE(wait_until([&] { return primary.contains(our_window_of(bar_size)); })) << "the bar stays on no screen";
     support::run_events_for(2000);
-    support::xdotool({"key", "F7"});
-    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_TRUE(app.stop_by_key());
     EXPECT_EQ(app.quit(), 0);
     EXPECT_EQ(app.stored_media().size(), 1);
 }
@@ -1185,8 +1179,7 @@ TEST_P(three_monitors, a_recording_of_screen_3_stops_only_when_screen_3_goes)
         support::run_events_for(2000);
         EXPECT_EQ(app.output().count("the recording stops"), 0);
         EXPECT_EQ(app.output().count("; the recording follows it"), GetParam().screen_3_moves_by ? 1 : 0);
-        support::xdotool({"key", "F7"});
-        EXPECT_TRUE(app.wait_for_output("on stop record end"));
+        EXPECT_TRUE(app.stop_by_key());
     } else {
         expect_stopped_with_a_notice(700);
         EXPECT_EQ(app.output().count("has gone; the recording stops"), 1);
@@ -1279,8 +1272,7 @@ protected:
         support::run_events_for(2000);
         EXPECT_EQ(app.output().count("the recording stops"), 0);
         EXPECT_EQ(app.output().count("; the recording follows it"), 1);
-        support::xdotool({"key", "F7"});
-        EXPECT_TRUE(app.wait_for_output("on stop record end"));
+        EXPECT_TRUE(app.stop_by_key());
         EXPECT_EQ(app.quit(), 0);
 
         int others = 0;
@@ -1403,8 +1395,7 @@ TEST_F(changing_monitors, a_drawing_shows_the_picture_of_the_monitor_at_its_new_
     ASSERT_TRUE(wait_until([&] { return frame_is_at(moved_to.topLeft()); })) << "the frame stays behind";
     ASSERT_TRUE(app.wait_for_output("; the recording follows it"));
     support::run_events_for(2500);
-    support::xdotool({"key", "F7"});
-    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_TRUE(app.stop_by_key());
     EXPECT_EQ(app.quit(), 0);
 
     bool seen_green = false;

@@ -179,9 +179,8 @@ TEST_F(recording_session, a_paused_recording_has_the_tone_and_none_of_our_contro
     xdotool({"key", "F8"});
     clock.restart();
     run_events_for(2000);
-    xdotool({"key", "F7"});
     const double recorded_seconds = double(before_pause + clock.elapsed()) / 1000;
-    ASSERT_TRUE(recordings_end(1));
+    ASSERT_TRUE(app.stop_by_key());
     EXPECT_TRUE(page_is_shown());
     ASSERT_EQ(app.quit(), 0);
     EXPECT_EQ(support::latest_picture_path(app.output()), support::screen_picture_path(app.output()));
@@ -400,8 +399,7 @@ TEST_F(recording_session, drawings_go_with_a_dragged_area_over_the_screen_beneat
     run_events_for(1200); // a few frames on a busy machine
 
     xdotool({"key", "F4"});
-    xdotool({"key", "F7"});
-    ASSERT_TRUE(recordings_end(1));
+    ASSERT_TRUE(app.stop_by_key());
     ASSERT_EQ(app.quit(), 0);
     ASSERT_EQ(app.stored_media().size(), 1);
     int with_second = 0;

@@ -126,12 +126,13 @@ TEST_P(keys_under_dialog, start_nothing_until_the_dialog_is_closed)
     ASSERT_TRUE(wait_until(dialog_is_shown)) << "no dialog";
 
     const QDir videos(app.record_folder() + "/video");
-    support::xdotool({"key", "F7"});
-    support::run_events_for(3000);
+    const QString held_back = "held back by an open window";
+    EXPECT_TRUE(app.press_start_stop_key(held_back));
     EXPECT_TRUE(videos.isEmpty()) << "a recording started under the dialog";
     // A screenshot would show the dialog, which does not hide with the main window.
+    const int held = app.output().count(held_back);
     support::xdotool({"key", "ctrl+q"});
-    support::run_events_for(3000);
+    EXPECT_TRUE(wait_until([&] { return app.output().count(held_back) > held; }));
     EXPECT_TRUE(platform::is_window_visible(main_window.toUInt())) << "a screenshot began under the dialog";
     EXPECT_TRUE(dialog_is_shown());
 

@@ -90,9 +90,8 @@ protected:
     /// Records for a while, stops with the stop key and quits. Answers the one file of the library, decoded.
     support::media record_and_read(int milliseconds)
     {
-        support::run_events_for(milliseconds); // the hot keys are suspended for the first 2 s
-        xdotool({"key", "F7"});
-        EXPECT_TRUE(recording_ends());
+        support::run_events_for(milliseconds);
+        EXPECT_TRUE(app.stop_by_key());
         EXPECT_EQ(app.quit(), 0);
         const QStringList files = app.stored_media().keys();
         EXPECT_EQ(files.size(), 1);
@@ -203,7 +202,7 @@ TEST_F(window_recording, the_screenshot_key_takes_the_chooser_out_of_the_picture
     xdotool({"key", "ctrl+q"});
     EXPECT_TRUE(wait_until([&] { return !platform::is_window_visible(chooser_window.toUInt()); }))
         << "the chooser is in the screenshot";
-    support::run_events_for(1000); // the overlay takes the keyboard once it is shown
+    EXPECT_TRUE(wait_until([&] { return app.has_keyboard_focus(); })) << "the overlay does not take the keyboard";
     xdotool({"key", "Escape"});
     EXPECT_TRUE(wait_until([&] { return platform::is_window_visible(chooser_window.toUInt()); }))
         << "the chooser did not come back";

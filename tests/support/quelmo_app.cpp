@@ -99,32 +99,46 @@ bool quelmo_app::wait_for_output(const QString& text)
     return wait_until([&] { return output().contains(text) || !is_running(); }, patience_ms) && output().contains(text);
 }
 
-bool quelmo_app::stop_by_key(const QString& key)
+bool quelmo_app::press_start_stop_key(const QString& taken, const QString& key)
 {
     const QString dropped = "dropped: the recording has only just started";
-    const QString taken = "on stop record ---";
     for (;;) {
         const int drops = output().count(dropped);
-        const int stops = output().count(taken);
+        const int before = output().count(taken);
         xdotool({"key", key});
         bool again = false;
         if (!wait_until(
                 [&] {
                     const QString written = output();
                     again = written.count(dropped) > drops;
-                    return again || written.count(taken) > stops || !is_running();
+                    return again || written.count(taken) > before || !is_running();
                 },
                 patience_ms))
             return false;
         if (!again)
-            return wait_for_output("on stop record end");
+            return output().count(taken) > before;
     }
+}
+
+bool quelmo_app::stop_by_key(const QString& key)
+{
+    const QString ended = "on stop record end";
+    const int ends = output().count(ended);
+    return press_start_stop_key("on stop record ---", key) &&
+           wait_until([&] { return output().count(ended) > ends || !is_running(); }, patience_ms) &&
+           output().count(ended) > ends;
 }
 
 QStringList quelmo_app::windows(const QString& title) const
 {
     const QString pid = QString::number(m_process.processId());
     return xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", title}).split('\n', Qt::SkipEmptyParts);
+}
+
+bool quelmo_app::has_keyboard_focus() const
+{
+    const QString focused = xdotool({"getwindowfocus"}).trimmed();
+    return !focused.isEmpty() && windows().contains(focused);
 }
 
 QStringList quelmo_app::titles_seen()

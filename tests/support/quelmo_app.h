@@ -43,11 +43,16 @@ public:
     /// Standard output and error since the last start; the log's lines are among them.
     QString output();
     [[nodiscard]] bool wait_for_output(const QString& text);
-    /// Stops the running recording by its hot key, pressed again while the program drops it for having only just
-    /// started the recording; answers whether the recording came to its end.
+    /// Presses the start/stop hot key, again while the program drops it for having only just started a recording;
+    /// answers whether the log then says `taken` once more than before.
+    [[nodiscard]] bool press_start_stop_key(const QString& taken, const QString& key = "F7");
+    /// Stops the running recording by its hot key, as press_start_stop_key() presses it; answers whether the
+    /// recording came to its end.
     [[nodiscard]] bool stop_by_key(const QString& key = "F7");
     /// The X ids of its visible windows whose title matches a regular expression, as xdotool takes them.
     QStringList windows(const QString& title = ".*") const;
+    /// Whether one of its windows has the keyboard's focus.
+    bool has_keyboard_focus() const;
     /// The titles of its windows that were shown so far.
     QStringList titles_seen();
     /// An English text of its interface as it shows it in its language.

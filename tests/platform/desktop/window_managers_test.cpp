@@ -54,14 +54,25 @@ QPoint settled_place(const QWidget& window)
     return last;
 }
 
-/// Hides a window until both the server and Qt know it to be hidden. Qt learns it from the server's answer, which may
-/// still wait in its queue after the server has unmapped the window: a window that Qt still believes exposed would
-/// seem shown and placed again at once, before the manager has framed it anew.
+/// Whether the window manager has let the window go: it takes WM_STATE away, or sets it to withdrawn.
+bool withdrawn(const QWidget& window)
+{
+    const QVector<quint32> state =
+        x11::connection::gui().numbers(static_cast<xcb_window_t>(window.winId()), "WM_STATE");
+    return state.isEmpty() || state[0] == 0;
+}
+
+/// Hides a window until the server, Qt and the window manager all know it to be hidden. Qt learns it from the server's
+/// answer, which may still wait in its queue after the server has unmapped the window: a window that Qt still believes
+/// exposed would seem shown and placed again at once, before the manager has framed it anew. The manager learns it
+/// later still; a window mapped again before it has let the window go is one that IceWM, on a busy machine, lets go
+/// after the new map and never maps, so it is never exposed.
 [[nodiscard]] bool hide_and_wait(QWidget& window)
 {
     window.hide();
     return wait_until([&] {
-        return !is_window_visible(static_cast<window_id>(window.winId())) && !window.windowHandle()->isExposed();
+        return !is_window_visible(static_cast<window_id>(window.winId())) && !window.windowHandle()->isExposed() &&
+               withdrawn(window);
     });
 }
 
