@@ -227,7 +227,12 @@ protected:
         }
         const QRect on_desktop = region.translated(monitor.topLeft());
         support::drag(on_desktop.topLeft(), on_desktop.bottomRight());
-        support::run_events_for(500);
+        // The release places the save button and shows the drawing tools; on a busy machine that can take a while.
+        if (!wait_until([&] { return !app.windows("^Drawing tools$").isEmpty(); })) {
+            ADD_FAILURE() << "no selection was made";
+            return {};
+        }
+        support::run_events_for(300);
         // The save button lies below the selection's right end.
         support::click_at(on_desktop.bottomRight() + QPoint(-26, 30) * scale);
         if (!wait_until([&] { return QDir(folder).entryList({"*.png"}).size() > before; })) {
