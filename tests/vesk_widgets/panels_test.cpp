@@ -75,6 +75,7 @@ TEST_F(panels, a_row_menu_opened_at_the_screens_edge_lies_wholly_in_the_free_par
     auto* menu = new DownloadedMenu(&row);
     menu->popUp(screen.bottomRight() - QPoint(2, 2));
     ASSERT_TRUE(wait_until([&] { return menu->isVisible(); }));
-    EXPECT_TRUE(wait_until([&] { return above_dock().contains(menu->geometry()); })) << testing::PrintToString(menu->geometry());
+    EXPECT_TRUE(wait_until([&] { return above_dock().contains(menu->geometry()); }))
+        << testing::PrintToString(menu->geometry());
     menu->close();
 }
