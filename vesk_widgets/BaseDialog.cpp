@@ -1,6 +1,7 @@
 #include "vesk_widgets/BaseDialog.h"
 
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "vesk_widgets/dialog_geometry.h"
 #include "vesk_widgets/owner_screen.h"
 
@@ -312,7 +313,7 @@ void BaseDialog::mouseMoveEvent(QMouseEvent* event)
     } else if (const auto target = m_drag.target(event)) {
         const QScreen* underPointer = QGuiApplication::screenAt(pointer);
         const QScreen* limit = underPointer ? underPointer : screen();
-        move(dialog_geometry::reachable(*target, limit->availableGeometry(), limit->virtualGeometry()));
+        move(dialog_geometry::reachable(*target, platform::available_area(limit), limit->virtualGeometry()));
     } else if (m_hasMargins && m_stretchEnabled) {
         setCursor(isMaximized() ? Qt::ArrowCursor : dialog_geometry::cursor_at(geometry(), pointer));
     }

@@ -1,6 +1,7 @@
 #include "vesk_widgets/ToastWidget.h"
 
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ QRect ToastWidget::surroundingArea() const
     if (const QWidget* parent = parentWidget())
         return {parent->mapFrom(parent->window(), QPoint()), parent->window()->size()};
     const QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos());
-    return (underPointer ? underPointer : QGuiApplication::primaryScreen())->availableGeometry();
+    return platform::available_area(underPointer ? underPointer : QGuiApplication::primaryScreen());
 }
 
 void ToastWidget::mousePressEvent(QMouseEvent* event)

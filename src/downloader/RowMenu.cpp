@@ -1,5 +1,7 @@
 #include "downloader/RowMenu.h"
 
+#include "platform/desktop/windows.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,7 +32,7 @@ void RowMenu::popUp(QPoint position)
 {
     adjustSize();
     const QScreen* pointed = QGuiApplication::screenAt(QCursor::pos());
-    const QRect area = (pointed ? pointed : screen())->availableGeometry();
+    const QRect area = platform::available_area(pointed ? pointed : screen());
     position.setX(std::max(area.left(), std::min(position.x(), area.right() - width())));
     position.setY(std::max(area.top(), std::min(position.y(), area.bottom() - height())));
 

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/monitor_watch.h"
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "record_control_bar/bar_geometry.h"
 #include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/spotlight_settting.h"
@@ -109,7 +110,7 @@ void record_control_bar::move_popups()
     const QScreen* screen = QGuiApplication::screenAt(bar.center());
     const bar_geometry::popup_places places = bar_geometry::place_popups(
         bar, device_popup->size(), ui->btn_setting->isChecked(), spotlight_popup->size(),
-        ui->btn_spotlight->isChecked(), screen ? screen->availableGeometry() : primary_screen());
+        ui->btn_spotlight->isChecked(), screen ? platform::available_area(screen) : primary_screen());
     device_popup->set_pointer_up(places.below);
     device_popup->move(places.device);
     spotlight_popup->set_pointer_up(places.below);

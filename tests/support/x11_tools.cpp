@@ -44,6 +44,34 @@ void drag(QPoint from, QPoint to)
     xdotool({"mouseup", "1"});
 }
 
+QRect dock_place()
+{
+    const QString bar = xdotool({"search", "--onlyvisible", "--class", "i3bar"}).section('\n', 0, 0);
+    if (bar.isEmpty())
+        return {};
+    QRect place;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", bar}).split('\n')) {
+        const QString name = line.section('=', 0, 0);
+        const int value = line.section('=', 1).toInt();
+        if (name == "X")
+            place.moveLeft(value);
+        else if (name == "Y")
+            place.moveTop(value);
+        else if (name == "WIDTH")
+            place.setWidth(value);
+        else if (name == "HEIGHT")
+            place.setHeight(value);
+    }
+    return place;
+}
+
+QRect above_dock()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect dock = dock_place();
+    return dock.isEmpty() ? screen : QRect(screen.topLeft(), QPoint(screen.right(), dock.top() - 1));
+}
+
 QImage grab_screen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 
 namespace support {
@@ -13,6 +14,12 @@ void click_at(QPoint point, int button = 1);
 
 /// Drags with the real pointer's left button.
 void drag(QPoint from, QPoint to);
+
+/// Where i3's bar lies on the desktop, in device pixels; an empty rectangle where there is none.
+QRect dock_place();
+
+/// The primary screen's part above that bar, in Qt's pixels at scale 1; the whole screen where there is no bar.
+QRect above_dock();
 
 /// What the primary screen shows now. Needs a WIDGETS test.
 QImage grab_screen();

@@ -4,11 +4,11 @@
 #include "platform/desktop/windows.h"
 #include "platform/desktop/x11/connection.h"
 #include "tests/support/wait.h"
+#include "tests/support/x11_tools.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -223,16 +223,9 @@ TEST(window_managers, a_window_that_the_program_places_goes_there_inside_the_are
 {
     mark_once();
     // i3 states no work area, and its bar is a dock at the screen's lower edge.
-    QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--class", "i3bar"});
-    ASSERT_TRUE(search.waitForFinished());
-    const QString bar = QString::fromUtf8(search.readAllStandardOutput()).section('\n', 0, 0);
+    const QRect bar_place = dock_place();
     const QRect area = to_device(available_area(QGuiApplication::primaryScreen()));
-    if (!bar.isEmpty()) {
-        const QRect bar_place = window_client_rect(bar.toUInt());
-        ASSERT_FALSE(bar_place.isNull());
-        EXPECT_FALSE(area.intersects(bar_place)) << "bar at " << bar_place.y() << ", area ends at " << area.bottom();
-    }
+    EXPECT_FALSE(area.intersects(bar_place)) << "bar at " << bar_place.y() << ", area ends at " << area.bottom();
 
     // A frameless dialog goes where it was placed, although i3 would move it by the frame that it does not have.
     QDialog dialog(nullptr, Qt::FramelessWindowHint);

@@ -64,6 +64,23 @@ TEST_F(bar_placement, a_pop_up_points_to_the_bar_from_beneath_it_or_from_above)
     EXPECT_FALSE(points_from(true));
 }
 
+// Also run on i3 (control_bar_i3), whose bar Qt counts as free screen.
+TEST_F(bar_placement, a_pop_up_near_the_screens_lower_edge_lies_wholly_in_its_free_part)
+{
+    record_control_bar bar(true);
+    bar.show_and_start();
+    button(bar, "btn_setting")->click();
+    const QRect free = support::above_dock();
+    for (int above = 150; above >= 0; above -= 10) {
+        SCOPED_TRACE(above);
+        bar.place_at({300, free.bottom() + 1 - bar.height() - above});
+        QWidget* popup = nullptr;
+        ASSERT_TRUE(wait_until([&] { return (popup = shown<output_device_setting>()); }));
+        support::run_events_for(100);
+        EXPECT_TRUE(free.contains(popup->geometry())) << testing::PrintToString(popup->geometry());
+    }
+}
+
 constexpr QPoint grip(235, 35); // on the time
 
 // As beside a recorded window that reaches over the screen's edge, or one left where a monitor was.
