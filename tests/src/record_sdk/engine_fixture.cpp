@@ -2,6 +2,7 @@
 
 #include "tests/support/x11_tools.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -19,6 +20,9 @@ void engine_fixture::SetUp()
 void engine_fixture::TearDown()
 {
     engine.shutdown();
+    // A thumbnail still on the screen would show in the next test's pictures and pass for its screenshot's.
+    EXPECT_TRUE(support::wait_until([] { return screenshot_thumbnails().isEmpty(); }))
+        << "a screenshot's thumbnail stays on the screen";
 }
 
 support::media engine_fixture::stop_and_read(const QString& path)
@@ -45,6 +49,16 @@ support::media engine_fixture::record_sound(const QString& name)
     EXPECT_TRUE(engine.start_audio_record(folder.filePath(name), settings.audi_sample_rate.toInt(), bitrate_kbps));
     support::run_events_for(1500);
     return stop_and_read(folder.filePath(name));
+}
+
+QWidgetList screenshot_thumbnails()
+{
+    QWidgetList thumbnails;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "screenshot_thumbnail")
+            thumbnails.append(window);
+    }
+    return thumbnails;
 }
 
 std::unique_ptr<QWidget> show_patch(const QRect& place, const QColor& colour, const QString& title)

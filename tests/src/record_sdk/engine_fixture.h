@@ -34,5 +34,8 @@ protected:
     QTemporaryDir folder;
 };
 
+/// The thumbnails that announce saved screenshots, as long as they are on the screen.
+QWidgetList screenshot_thumbnails();
+
 /// Shows a frameless window of one colour and waits until it is on the screen.
 std::unique_ptr<QWidget> show_patch(const QRect& place, const QColor& colour, const QString& title = "patch");

@@ -7,6 +7,7 @@
 #include "utils/record_db.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QScopeGuard>
 
 #include <obs.h>
@@ -23,15 +24,6 @@ testing::AssertionResult shows(const QImage& picture, QPoint point, const QColor
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << qPrintable(picture.pixelColor(point).name()) << " at " << point.x() << ","
                                        << point.y() << " is not " << qPrintable(colour.name());
-}
-
-QWidget* thumbnail()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == "screenshot_thumbnail")
-            return window;
-    }
-    return nullptr;
 }
 
 class engine_picture : public engine_fixture
@@ -312,17 +304,26 @@ TEST_F(engine_picture, a_screenshot_is_saved_registered_and_announced)
     const QString path = folder.filePath("shot.png");
     engine.take_screenshot(folder.filePath("no/such/folder.png"));
     engine.take_screenshot(path);
-    ASSERT_TRUE(wait_until(thumbnail));
-    EXPECT_EQ(thumbnail()->geometry(), QRect(1650, 906, 220, 124));
-    EXPECT_TRUE(wait_until([] { return !thumbnail(); }));
-
+    // What the thumbnail announces is already there: the whole file and its row. The shot that could not be saved
+    // shows none.
+    ASSERT_TRUE(wait_until([] { return !screenshot_thumbnails().isEmpty(); }));
     const QImage picture(path);
-    ASSERT_EQ(picture.size(), QSize(800, 600));
-    EXPECT_EQ(picture.pixelColor(39, 39), Qt::red);
-    EXPECT_NE(picture.pixelColor(40, 40), Qt::red);
     QStringList paths;
     QStringList extends;
     ASSERT_TRUE(record_db::instance()->get_all_media(paths, extends));
+    const QWidgetList thumbnails = screenshot_thumbnails();
+    ASSERT_EQ(thumbnails.size(), 1);
+    EXPECT_EQ(thumbnails[0]->geometry(), QRect(1650, 906, 220, 124));
+    const auto* label = qobject_cast<QLabel*>(thumbnails[0]);
+    ASSERT_TRUE(label);
+    const QImage thumbnail = label->pixmap(Qt::ReturnByValue).toImage();
+    EXPECT_TRUE(shows(thumbnail, {4, 4}, Qt::red));
+    EXPECT_FALSE(shows(thumbnail, {20, 20}, Qt::red));
+    EXPECT_TRUE(wait_until([] { return screenshot_thumbnails().isEmpty(); }));
+
+    ASSERT_EQ(picture.size(), QSize(800, 600));
+    EXPECT_EQ(picture.pixelColor(39, 39), Qt::red);
+    EXPECT_NE(picture.pixelColor(40, 40), Qt::red);
     ASSERT_EQ(paths, QStringList{path});
     EXPECT_EQ(json_object_from_string(extends[0])["type"], 2);
 }
