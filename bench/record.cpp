@@ -171,6 +171,27 @@ double cpu_seconds_of_x264_alone(const std::vector<int>& steps)
     });
 }
 
+/// A recording's file in the folder, named for its format, as the program names its own.
+QString file_in(const QTemporaryDir& folder, const QString& format)
+{
+    return folder.filePath("bench." + format.toLower());
+}
+
+/// Copies a recording to be looked at, where a place is given.
+void keep_copy(const QString& path, const QString& keep_as)
+{
+    if (keep_as.isEmpty())
+        return;
+    QFile::remove(keep_as);
+    QFile::copy(path, keep_as);
+}
+
+/// What a second of a recording takes on the disk.
+double kilobits_a_second(const QString& path, double seconds)
+{
+    return seconds > 0 ? double(QFileInfo(path).size()) * 8 / 1000 / seconds : 0;
+}
+
 /// Prints figures, and remembers whether all of them met their targets.
 struct report {
     bool passed = true;
@@ -205,9 +226,13 @@ private:
 };
 
 /// Answers whether the targets were met, and the cores that libobs alone takes.
-bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, cpu_time& libobs_cores)
+/// Copies the recordings into `keep_in` where that is given.
+bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, cpu_time& libobs_cores,
+             const QString& keep_in)
 {
-    const QString path = folder.filePath("bench.mp4");
+    const global_settings* settings = global_settings::instance();
+    const QString path = file_in(folder, settings->video_format);
+    const QString audio_path = file_in(folder, settings->audio_format);
     engine->set_speaker_device("default", false);
     engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
     support::run_events_for(1000);
@@ -228,7 +253,7 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, cpu_t
     libobs_cores = cores_of_libobs_alone(seconds, rendered);
     engine->remove_monitor_item();
 
-    if (!engine->start_audio_record(folder.filePath("bench.mp3"), 48000, audio_kbps))
+    if (!engine->start_audio_record(audio_path, 48000, audio_kbps))
         qFatal("the audio recording does not start");
     const double audio_cores = cores_used_for(seconds / 2).ours;
     stop(engine);
@@ -239,6 +264,7 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, cpu_t
         path, [&](const QImage& frame, double) { steps.push_back(scrolling_page::step_shown_in(frame)); });
     const double x264_cores = cpu_seconds_of_x264_alone(steps) / seconds;
     const double frames_due = recording.audio_seconds() * frames_per_second;
+    const double audio_seconds = support::read_media(audio_path).audio_seconds();
 
     report result;
     result.at_least("seconds recorded", recording.audio_seconds(), seconds - 0.1);
@@ -259,6 +285,12 @@ bool measure(obs_manage* engine, int seconds, const QTemporaryDir& folder, cpu_t
     result.at_most("peak memory, MB", peak_mb, 650);
     result.at_most("stop to closed file, s", stop_seconds, 1);
     result.at_most("cores, audio only", audio_cores, 0.25);
+    report::figure("file, kbit/s", kilobits_a_second(path, recording.audio_seconds()));
+    report::figure("audio only file, kbit/s", kilobits_a_second(audio_path, audio_seconds));
+    if (!keep_in.isEmpty()) {
+        keep_copy(path, keep_in + "/engine." + QFileInfo(path).suffix());
+        keep_copy(audio_path, keep_in + "/sound." + QFileInfo(audio_path).suffix());
+    }
     return result.passed;
 }
 
@@ -296,11 +328,11 @@ struct program_recording {
 
 /// Starts the program's recording from its screen page by hot key, then the page, which comes over the control bar,
 /// and lets it record for these seconds.
-program_recording record_page(screen_page_driver& program, QProcess& page, int fps, int seconds)
+program_recording record_page(screen_page_driver& program, QProcess& page, int fps, int seconds, const QString& format)
 {
     program_recording recording;
     if (!program.open(
-            {{"video_fps", QString("%1fps").arg(fps)}, {"video_format", "MP4"}, {"video_quality", "1080P"}}) ||
+            {{"video_fps", QString("%1fps").arg(fps)}, {"video_format", format}, {"video_quality", "1080P"}}) ||
         !program.start_recording()) {
         std::printf("the program did not start recording\n");
         return recording;
@@ -325,12 +357,12 @@ program_recording record_page(screen_page_driver& program, QProcess& page, int f
 
 /// The same recording made by the real program from its screen page, by hot key, over the same page. Its processor
 /// time is judged against the floor, and so is the time from the stop until the file is in the library.
-bool measure_program(int seconds, double libobs_cores)
+bool measure_program(int seconds, double libobs_cores, const QString& format, const QString& keep_in)
 {
     std::printf("\nthe program, %d s from its screen page\n", seconds);
     screen_page_driver program;
     QProcess page;
-    const program_recording recording = record_page(program, page, frames_per_second, seconds);
+    const program_recording recording = record_page(program, page, frames_per_second, seconds, format);
     if (!recording.started)
         return false;
     const double cores = recording.cores;
@@ -360,6 +392,9 @@ bool measure_program(int seconds, double libobs_cores)
     // A negative time is one that never ended.
     result.at_most("stop to the row, s", closing_seconds < 0 ? INFINITY : closing_seconds, 2);
     result.at_most("stop to the library shown, s", library_seconds < 0 ? INFINITY : library_seconds, 2);
+    report::figure("file, kbit/s", kilobits_a_second(path, support::read_media(path).audio_seconds()));
+    if (!keep_in.isEmpty())
+        keep_copy(path, keep_in + "/program." + QFileInfo(path).suffix());
     program.print_stop_log();
     return result.passed;
 }
@@ -407,14 +442,15 @@ struct table_row {
     double in_file = 0;  ///< % of the frames due
     double lagged = 0;   ///< % of the frames rendered
     int threads = 0;     ///< of llvmpipe, in each context
+    double kbps = 0;     ///< of the file, over the time that its sound lasts
 };
 
 /// The engine of this process, set up for a recording at `fps` with system sound.
-obs_manage* start_engine(int fps)
+obs_manage* start_engine(int fps, const QString& format = "MP4")
 {
     global_settings* settings = global_settings::instance();
     settings->video_fps = QString("%1fps").arg(fps);
-    settings->video_format = "MP4";
+    settings->video_format = format;
     settings->is_hwrdware = false;
     obs_manage* engine = obs_manage::instance();
     engine->init();
@@ -441,9 +477,9 @@ cpu_time record_for(obs_manage* engine, const QString& path, int seconds, table_
 }
 
 /// Records one case in this process, whose llvmpipe threads are those of its environment, and prints its row.
-int measure_one(const table_case& measured, int seconds)
+int measure_one(const table_case& measured, int seconds, const QString& format)
 {
-    obs_manage* engine = start_engine(measured.fps);
+    obs_manage* engine = start_engine(measured.fps, format);
     if (measured.what == scene::screen) {
         engine->set_monitor_source(0, 0, {{0, 0}, scrolling_page::screen_size});
     } else if (measured.what == scene::window) {
@@ -456,7 +492,7 @@ int measure_one(const table_case& measured, int seconds)
     support::run_events_for(1000);
 
     const QTemporaryDir folder;
-    const QString path = folder.filePath("bench.mp4");
+    const QString path = file_in(folder, format);
     table_row row;
     const cpu_time cores =
         record_for(engine, path, seconds, row, [&row] { row.threads = support::llvmpipe_threads().per_context; });
@@ -469,12 +505,15 @@ int measure_one(const table_case& measured, int seconds)
     row.x_server = cores.x_server;
     row.in_file = 100 * double(steps.size()) / frames_due;
     row.distinct = 100 * double(std::set(steps.begin(), steps.end()).size()) / frames_due;
-    std::printf("row %g %g %g %g %g %d\n", row.ours, row.x_server, row.distinct, row.in_file, row.lagged, row.threads);
+    row.kbps = kilobits_a_second(path, recording.audio_seconds());
+    std::printf("row %g %g %g %g %g %d %g\n", row.ours, row.x_server, row.distinct, row.in_file, row.lagged,
+                row.threads, row.kbps);
     return 0;
 }
 
 /// The real program's recording of the screen, started by hot key before the page shows, as in measure_program().
-table_row program_row(const table_case& measured, const QString& threads, int seconds, QProcess& page)
+table_row program_row(const table_case& measured, const QString& threads, int seconds, const QString& format,
+                      QProcess& page)
 {
     page.kill();
     page.waitForFinished();
@@ -490,7 +529,7 @@ table_row program_row(const table_case& measured, const QString& threads, int se
     threads == default_threads ? qunsetenv("LP_NUM_THREADS") : qputenv("LP_NUM_THREADS", threads.toUtf8());
     screen_page_driver program;
     ours_set ? qputenv("LP_NUM_THREADS", ours) : qunsetenv("LP_NUM_THREADS");
-    const program_recording recording = record_page(program, page, measured.fps, seconds);
+    const program_recording recording = record_page(program, page, measured.fps, seconds, format);
     if (!recording.started)
         return {};
     table_row row;
@@ -502,10 +541,12 @@ table_row program_row(const table_case& measured, const QString& threads, int se
     row.lagged = lagged.match(program.app.output()).captured(1).toDouble();
     (void)program.app.quit();
 
-    const steps_in_file found = steps_of_page_in(program.newest_video(), measured.fps);
+    const QString path = program.newest_video();
+    const steps_in_file found = steps_of_page_in(path, measured.fps);
     const double frames_due = std::max(1.0, found.frames_due);
     row.in_file = 100 * double(found.steps.size()) / frames_due;
     row.distinct = 100 * double(std::set(found.steps.begin(), found.steps.end()).size()) / frames_due;
+    row.kbps = kilobits_a_second(path, support::read_media(path).audio_seconds());
     return row;
 }
 
@@ -526,7 +567,8 @@ private:
     QProcess m_player;
 };
 
-table_row run_one(const table_case& measured, const QString& threads, int seconds, const QString& tone_file)
+table_row run_one(const table_case& measured, const QString& threads, int seconds, const QString& format,
+                  const QString& tone_file)
 {
     // Each recording has its own tone, which lasts longer than the recording.
     const playing_tone tone(tone_file);
@@ -539,13 +581,13 @@ table_row run_one(const table_case& measured, const QString& threads, int second
     one.setProcessEnvironment(environment);
     one.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     one.start(QApplication::applicationFilePath(),
-              {one_argument, QString::number(&measured - table_cases), QString::number(seconds)});
+              {one_argument, QString::number(&measured - table_cases), QString::number(seconds), format});
     one.waitForFinished(-1);
     table_row row;
     for (const QByteArray& line : one.readAllStandardOutput().split('\n')) {
         if (line.startsWith("row ") &&
-            std::sscanf(line.constData(), "row %lf %lf %lf %lf %lf %d", &row.ours, &row.x_server, &row.distinct,
-                        &row.in_file, &row.lagged, &row.threads) == 6)
+            std::sscanf(line.constData(), "row %lf %lf %lf %lf %lf %d %lf", &row.ours, &row.x_server, &row.distinct,
+                        &row.in_file, &row.lagged, &row.threads, &row.kbps) == 7)
             return row;
     }
     std::printf("  %s with %s threads gave no figures\n", measured.name, qUtf8Printable(threads));
@@ -560,8 +602,8 @@ double median(std::vector<double> values)
 
 /// Each case with each thread count, several times, interleaved so that the machine's load falls on all alike; then
 /// the medians, and each count's processor time (ours and the X server's) against the default's.
-void thread_table(const QStringList& counts, const QStringList& keys, int rounds, int seconds, const QString& tone_file,
-                  QProcess& page)
+void thread_table(const QStringList& counts, const QStringList& keys, int rounds, int seconds, const QString& format,
+                  const QString& tone_file, QProcess& page)
 {
     std::vector<const table_case*> chosen;
     for (const table_case& measured : table_cases) {
@@ -576,12 +618,13 @@ void thread_table(const QStringList& counts, const QStringList& keys, int rounds
             const QString& threads = counts[(i + round) % counts.size()];
             for (const table_case* one : chosen) {
                 const table_case& measured = *one;
-                const table_row row = measured.what == scene::program ? program_row(measured, threads, seconds, page)
-                                                                      : run_one(measured, threads, seconds, tone_file);
+                const table_row row = measured.what == scene::program
+                                          ? program_row(measured, threads, seconds, format, page)
+                                          : run_one(measured, threads, seconds, format, tone_file);
                 std::printf("  %-22s %-8s %5.2f + %4.2f cores, %5.1f%% distinct, %5.1f%% in the file, %4.1f%% lagged,"
-                            " %d threads\n",
+                            " %d threads, %.0f kbit/s\n",
                             measured.name, qUtf8Printable(threads), row.ours, row.x_server, row.distinct, row.in_file,
-                            row.lagged, row.threads);
+                            row.lagged, row.threads, row.kbps);
                 rows[{int(&measured - table_cases), threads}].push_back(row);
             }
         }
@@ -591,8 +634,8 @@ void thread_table(const QStringList& counts, const QStringList& keys, int rounds
     for (const table_case* one : chosen) {
         const table_case& measured = *one;
         const int index = int(&measured - table_cases);
-        std::printf("\n%-22s %8s %8s %8s %8s %10s %10s %8s %8s\n", measured.name, "threads", "ours", "X server", "sum",
-                    "/ default", "distinct%", "in file%", "lagged%");
+        std::printf("\n%-22s %8s %8s %8s %8s %10s %10s %8s %8s %8s\n", measured.name, "threads", "ours", "X server",
+                    "sum", "/ default", "distinct%", "in file%", "lagged%", "kbit/s");
         const auto figure = [&](const QString& threads, double table_row::*field) {
             std::vector<double> values;
             for (const table_row& row : rows[{index, threads}])
@@ -611,13 +654,13 @@ void thread_table(const QStringList& counts, const QStringList& keys, int rounds
             for (const table_row& row : rows[{index, threads}])
                 distinct.push_back(row.distinct);
             const int used = rows[{index, threads}].empty() ? 0 : rows[{index, threads}].front().threads;
-            std::printf("%-22s %8s %8.2f %8.2f %8.2f %10.2f %10.1f %8.1f %8.1f   (%d llvmpipe threads; least distinct "
-                        "%.1f%%)\n",
+            std::printf("%-22s %8s %8.2f %8.2f %8.2f %10.2f %10.1f %8.1f %8.1f %8.0f   (%d llvmpipe threads; least "
+                        "distinct %.1f%%)\n",
                         "", qUtf8Printable(threads), figure(threads, &table_row::ours),
                         figure(threads, &table_row::x_server), sum(threads),
                         default_sum > 0 ? sum(threads) / default_sum : 0, figure(threads, &table_row::distinct),
-                        figure(threads, &table_row::in_file), figure(threads, &table_row::lagged), used,
-                        *std::min_element(distinct.begin(), distinct.end()));
+                        figure(threads, &table_row::in_file), figure(threads, &table_row::lagged),
+                        figure(threads, &table_row::kbps), used, *std::min_element(distinct.begin(), distinct.end()));
         }
     }
 }
@@ -779,7 +822,9 @@ int measure_path(const path_case& measured, int seconds, bool still)
     row.x_server = cores.x_server;
     row.in_file = 100 * double(steps.size()) / frames_due;
     row.distinct = 100 * double(std::set(steps.begin(), steps.end()).size()) / frames_due;
-    std::printf("row %g %g %g %g %g %d\n", row.ours, row.x_server, row.distinct, row.in_file, row.lagged, 0);
+    row.kbps = kilobits_a_second(path, recording.audio_seconds());
+    std::printf("row %g %g %g %g %g %d %g\n", row.ours, row.x_server, row.distinct, row.in_file, row.lagged, 0,
+                row.kbps);
     return 0;
 }
 
@@ -830,12 +875,13 @@ void path_table(const QStringList& keys, int rounds, int seconds, const QString&
                 table_row row;
                 for (const QByteArray& line : run_path(*measured, path_name, seconds, false, tone_file)) {
                     if (line.startsWith("row "))
-                        std::sscanf(line.constData(), "row %lf %lf %lf %lf %lf %d", &row.ours, &row.x_server,
-                                    &row.distinct, &row.in_file, &row.lagged, &row.threads);
+                        std::sscanf(line.constData(), "row %lf %lf %lf %lf %lf %d %lf", &row.ours, &row.x_server,
+                                    &row.distinct, &row.in_file, &row.lagged, &row.threads, &row.kbps);
                 }
-                std::printf("  %-26s %-8s %5.2f + %4.2f cores, %5.1f%% distinct, %5.1f%% in the file, %4.1f%% lagged\n",
+                std::printf("  %-26s %-8s %5.2f + %4.2f cores, %5.1f%% distinct, %5.1f%% in the file, %4.1f%% lagged, "
+                            "%.0f kbit/s\n",
                             measured->name, qUtf8Printable(path_name), row.ours, row.x_server, row.distinct,
-                            row.in_file, row.lagged);
+                            row.in_file, row.lagged, row.kbps);
                 rows[{measured, path_name}].push_back(row);
             }
         }
@@ -861,8 +907,8 @@ void path_table(const QStringList& keys, int rounds, int seconds, const QString&
 
     std::printf("\nmedians of %d rounds of %d s; load at the end %s", rounds, seconds,
                 support::read_file("/proc/loadavg").constData());
-    std::printf("%-26s %-8s %9s %9s %7s %7s %9s %8s %8s %10s %10s\n", "case", "path", "ms/frame", "X ms/fr", "ours/",
-                "sum/", "distinct%", "in file%", "lagged%", "PSNR RGB", "PSNR Y");
+    std::printf("%-26s %-8s %9s %9s %7s %7s %9s %8s %8s %10s %10s %8s\n", "case", "path", "ms/frame", "X ms/fr",
+                "ours/", "sum/", "distinct%", "in file%", "lagged%", "PSNR RGB", "PSNR Y", "kbit/s");
     std::printf("%-26s %-8s %9s %9s %7s %7s %9s %8s %8s %10s %10s\n", "", "", "ours", "server", "canvas", "canvas", "",
                 "", "", "", "own matrix");
     for (const path_case* measured : chosen) {
@@ -877,7 +923,7 @@ void path_table(const QStringList& keys, int rounds, int seconds, const QString&
         for (const QString& path_name : path_names) {
             const double ms_per_frame = 1000.0 / measured->fps;
             const std::pair<double, double> quality = psnrs[{measured, path_name}];
-            std::printf("%-26s %-8s %9.2f %9.2f %7.2f %7.2f %9.1f %8.1f %8.1f %10.2f %10.2f\n", measured->name,
+            std::printf("%-26s %-8s %9.2f %9.2f %7.2f %7.2f %9.1f %8.1f %8.1f %10.2f %10.2f %8.0f\n", measured->name,
                         qUtf8Printable(path_name), figure(path_name, ours) * ms_per_frame,
                         figure(path_name, [](const table_row& row) { return row.x_server; }) * ms_per_frame,
                         figure(path_name, ours) / std::max(1e-9, figure("canvas", ours)),
@@ -885,7 +931,7 @@ void path_table(const QStringList& keys, int rounds, int seconds, const QString&
                         figure(path_name, [](const table_row& row) { return row.distinct; }),
                         figure(path_name, [](const table_row& row) { return row.in_file; }),
                         figure(path_name, [](const table_row& row) { return row.lagged; }), quality.first,
-                        quality.second);
+                        quality.second, figure(path_name, [](const table_row& row) { return row.kbps; }));
         }
     }
 }
@@ -1004,10 +1050,7 @@ settled_recording record_settled(obs_manage* engine, int fps, int seconds, const
         ++recording.frames;
     });
     recording.audio_seconds = decoded.audio_seconds();
-    if (!keep_as.isEmpty()) {
-        QFile::remove(keep_as);
-        QFile::copy(path, keep_as);
-    }
+    keep_copy(path, keep_as);
     recording.frames_seconds = std::max(1.0 / fps, last_time - first_time + 1.0 / fps);
     return recording;
 }
@@ -1440,7 +1483,7 @@ int main(int argc, char** argv)
         av_log_set_level(AV_LOG_WARNING);
         const int index = QApplication::arguments().value(2).toInt();
         return measure_one(table_cases[std::clamp(index, 0, int(std::size(table_cases)) - 1)],
-                           QApplication::arguments().value(3).toInt());
+                           QApplication::arguments().value(3).toInt(), QApplication::arguments().value(4));
     }
     if (QApplication::arguments().value(1) == path_argument) {
         FLAGS_minloglevel = google::GLOG_WARNING;
@@ -1497,8 +1540,16 @@ int main(int argc, char** argv)
     const QCommandLineOption laid_out_keys("laid-out-cases", "The cases of --laid-out.", "CASE,...",
                                            "window1,window2,webcam720,webcam480");
     parser.addOption(laid_out_keys);
-    const QCommandLineOption keep("keep", "Where --laid-out keeps the last round's recordings, to look at.", "FOLDER");
+    const QCommandLineOption keep(
+        "keep", "Where --laid-out keeps the last round's recordings, and the recordings without a table, to look at.",
+        "FOLDER");
     parser.addOption(keep);
+    const QCommandLineOption format(
+        "format", "The container of the recordings but --paths', --busy's and --laid-out's.", "FORMAT", "MP4");
+    parser.addOption(format);
+    const QCommandLineOption audio_format("audio-format", "The format of the recording of sound only.", "FORMAT",
+                                          "MP3");
+    parser.addOption(audio_format);
     parser.process(application);
     FLAGS_minloglevel = google::GLOG_WARNING;
     av_log_set_level(AV_LOG_WARNING);
@@ -1540,7 +1591,8 @@ int main(int argc, char** argv)
             qFatal("the page does not show");
         support::write_tone(folder.filePath("tone.wav"), seconds + 30.0);
         thread_table(parser.value(thread_counts).split(','), parser.value(cases).split(','),
-                     std::max(1, parser.value(rounds).toInt()), seconds, folder.filePath("tone.wav"), page);
+                     std::max(1, parser.value(rounds).toInt()), seconds, parser.value(format),
+                     folder.filePath("tone.wav"), page);
         page.kill();
         page.waitForFinished();
         return 0;
@@ -1551,16 +1603,17 @@ int main(int argc, char** argv)
 
     global_settings* settings = global_settings::instance();
     settings->video_fps = QString("%1fps").arg(frames_per_second);
-    settings->video_format = "MP4";
-    settings->audio_format = "MP3";
+    settings->video_format = parser.value(format);
+    settings->audio_format = parser.value(audio_format);
     settings->is_hwrdware = false;
     obs_manage::instance()->init();
     cpu_time libobs_cores;
-    bool passed = measure(obs_manage::instance(), seconds, folder, libobs_cores);
+    const QString keep_in = parser.isSet(keep) ? QFileInfo(parser.value(keep)).absoluteFilePath() : QString();
+    bool passed = measure(obs_manage::instance(), seconds, folder, libobs_cores, keep_in);
     page.kill();
     page.waitForFinished();
     if (program_length > 0)
-        passed = measure_program(program_length, libobs_cores.ours) && passed;
+        passed = measure_program(program_length, libobs_cores.ours, parser.value(format), keep_in) && passed;
 
     tone.kill();
     tone.waitForFinished();

@@ -121,6 +121,6 @@ screen_page_driver::sample screen_page_driver::sample_now() const
 QString screen_page_driver::newest_video() const
 {
     const QDir videos(app.record_folder() + "/video");
-    const QStringList files = videos.entryList({"*.mp4"}, QDir::Files, QDir::Time);
+    const QStringList files = videos.entryList(QDir::Files, QDir::Time);
     return files.isEmpty() ? QString() : videos.filePath(files.first());
 }

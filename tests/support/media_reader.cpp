@@ -174,6 +174,7 @@ media read_media(const QString& path, const frame_visitor& visit)
             result.samples.push_back(sample_at(*frame, i));
     };
     const auto decode = [&](const AVPacket* packet) {
+        result.payload_bytes += packet ? packet->size : 0;
         result.decode_errors += !video.decode(packet, take_picture) + !audio.decode(packet, take_sound);
     };
 

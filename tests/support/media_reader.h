@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct media {
     QString container;   ///< libavformat's name, such as "matroska,webm".
     double duration = 0; ///< Seconds, as the container states them.
     int decode_errors = 0;
+    int64_t payload_bytes = 0; ///< Of all the packets: what the file holds beyond them is the container's.
 
     QString video_codec; ///< Empty without a video stream.
     QSize size;

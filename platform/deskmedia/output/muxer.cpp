@@ -13,11 +13,14 @@ namespace deskmedia {
 namespace {
 
 /// No container holds more than a quarter of a second back, which with what the encoders hold back keeps what a kill
-/// loses under a second: ASF writes packets of a fixed size only, which a still screen with quiet sound fills in a
-/// quarter of a second. A WAV file may pass 4 GB. Each muxer picks its own options.
+/// loses under a second, and a WAV file may pass 4 GB. Each muxer picks its own options.
 /// The header of a fragmented file waits for the first fragment, so that it can tell of the audio encoder's delay.
 constexpr char safety_options[] = "movflags=frag_keyframe+empty_moov+delay_moov+default_base_moof frag_duration=250000 "
-                                  "cluster_time_limit=250 page_duration=250000 packet_size=1000 rf64=auto";
+                                  "cluster_time_limit=250 page_duration=250000 rf64=auto";
+/// ASF writes packets of a fixed size only, which a still screen with quiet sound fills in a quarter of a second at
+/// this size. Sound alone comes at its constant rate and fills the usual size (3200 bytes) in a fifth of a second at
+/// 128 kbit/s; since ASF puts no piece of sound across two packets, most of what this size leaves would be padding.
+constexpr char picture_options[] = "packet_size=1000";
 
 /// Upper bounds for the index of an MP4 file. Reserving its room saves moving the whole recording a second time.
 constexpr int64_t index_bytes_fixed = 16 * 1024;
@@ -72,7 +75,10 @@ int Muxer::open(const std::string& path, const AVOutputFormat* format, std::vect
 int Muxer::write_header(const std::string& options)
 {
     m_context->pb = m_file.io();
-    apply_options(m_context.get(), options + ' ' + safety_options);
+    const bool pictures = std::any_of(m_encoders.begin(), m_encoders.end(), [](const AVCodecContext* encoder) {
+        return encoder->codec_type == AVMEDIA_TYPE_VIDEO;
+    });
+    apply_options(m_context.get(), options + ' ' + safety_options + ' ' + (pictures ? picture_options : ""));
     const int error = avformat_write_header(m_context.get(), nullptr);
     return first_error(error, m_file.commit());
 }

@@ -146,7 +146,8 @@ TEST_F(output, every_format_holds_picture_and_sound_to_the_last_frame)
         SCOPED_TRACE(format.suffix.toStdString());
         EXPECT_EQ(file->wait_for_end(), OBS_OUTPUT_SUCCESS);
         EXPECT_GT(obs_output_get_total_bytes(file->output), 1000U);
-        const media recording = read_media(file++->path);
+        const QString path = file++->path;
+        const media recording = read_media(path);
         EXPECT_TRUE(recording.container.startsWith(format.container));
         EXPECT_EQ(recording.decode_errors, 0);
         EXPECT_GT(recording.audio_seconds(), seconds - 0.1);
@@ -154,8 +155,13 @@ TEST_F(output, every_format_holds_picture_and_sound_to_the_last_frame)
         const bool has_video = !format.video_encoder.isEmpty();
         EXPECT_EQ(recording.sample_rate, has_video || format.audio_encoder == "libopus" ? 48000 : 44100);
         ASSERT_EQ(!recording.video_codec.isEmpty(), has_video);
-        if (!has_video)
+        if (!has_video) {
+            // Sound comes at a steady rate, which fills any container's pieces without padding them out. A FLAC
+            // header keeps 8 KiB free for tags.
+            const auto bytes = double(QFileInfo(path).size());
+            EXPECT_LT(bytes - double(recording.payload_bytes), 0.1 * bytes + 8500) << "of " << bytes << " bytes";
             continue;
+        }
         EXPECT_EQ(recording.size, canvas);
         EXPECT_NEAR(recording.frame_times.back(), recording.audio_seconds(), 0.2);
         EXPECT_TRUE(similar(recording.first_frame.pixelColor(100, 100), Qt::blue));
