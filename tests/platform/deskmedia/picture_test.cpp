@@ -740,3 +740,34 @@ TEST(window_grabber, a_covered_window_is_read_without_what_covered_it_however_sl
                later.pixelColor(0, 0) == sky;
     }));
 }
+
+TEST(after_windows_hidden, goes_on_once_what_our_window_covered_has_been_painted_again)
+{
+    if (XConnection().has_compositing_manager())
+        GTEST_SKIP() << "what is uncovered is drawn whole already";
+    using namespace std::chrono_literals;
+    const struct {
+        const char* program;
+        std::optional<std::chrono::milliseconds> delay;
+    } cases[] = {{"paints 300 ms after it is exposed", 300ms}, {"paints only when told", std::nullopt}};
+    for (const auto& [program, delay] : cases) {
+        SCOPED_TRACE(program);
+        covered_painter windows(delay, false);
+        ASSERT_TRUE(windows.shown);
+
+        windows.over.hide();
+        QEventLoop loop;
+        std::optional<QColor> seen;
+        platform::after_windows_hidden(&loop, [&] {
+            seen = grab_screen().pixelColor(250, 200);
+            loop.quit();
+        });
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_TRUE(seen) << "a program that never paints is not waited for";
+        if (delay) {
+            EXPECT_EQ(seen->name(), grass.name());
+        }
+        windows.below.paint_now();
+    }
+}
