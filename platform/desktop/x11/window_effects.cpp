@@ -365,7 +365,8 @@ void after_windows_hidden(QObject* context, std::function<void()> next)
     std::shared_ptr<uncovered_repaint> repaint = fading ? nullptr : uncovered_repaint::follow();
     auto* poll = new QTimer(context);
     poll->callOnTimeout(context, [=, deadline = QDeadlineTimer(unmap_limit_ms),
-                                  repaint_deadline = QDeadlineTimer(QDeadlineTimer::Forever)]() mutable {
+                                  repaint_deadline = QDeadlineTimer(QDeadlineTimer::Forever),
+                                  shortest = QDeadlineTimer(QDeadlineTimer::Forever)]() mutable {
         if (repaint_deadline.isForever()) {
             const QWindowList windows = QGuiApplication::topLevelWindows();
             if (std::any_of(windows.begin(), windows.end(), is_leaving) && !deadline.hasExpired())
@@ -378,8 +379,11 @@ void after_windows_hidden(QObject* context, std::function<void()> next)
             }
             repaint->uncovered();
             repaint_deadline = QDeadlineTimer(longest_repaint_ms);
+            // Shown again sooner after it was hidden, a window of ours may not be given the keyboard by the window
+            // manager: the moment that a program is given without damage reports is the least.
+            shortest = QDeadlineTimer(repaint_ms);
         }
-        if (!repaint->is_painted() && !repaint_deadline.hasExpired())
+        if (!shortest.hasExpired() || (!repaint->is_painted() && !repaint_deadline.hasExpired()))
             return;
         poll->stop();
         poll->deleteLater();
