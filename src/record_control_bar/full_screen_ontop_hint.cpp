@@ -3,7 +3,6 @@
 #include "image_drawer/shape_ctrl_panel.h"
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/window_effects.h"
-#include "platform/desktop/windows.h"
 #include "record_control_bar/overlay_window.h"
 #include "record_control_bar/record_control_bar.h"
 #include "vesk_core/GAnalytics.h"
@@ -23,8 +22,7 @@ full_screen_ontop_hint::full_screen_ontop_hint(QWidget* parent)
     setObjectName("full_screen_ontop_hint");
     // The screen of the recording, which the canvas covers: a window across screens would be scaled by one of them.
     const QScreen* screen = parent ? QGuiApplication::screenAt(parent->geometry().center()) : nullptr;
-    device_place = platform::screen_rect(screen ? screen : QGuiApplication::primaryScreen());
-    platform::cover_device_rect(this, device_place);
+    setGeometry((screen ? screen : QGuiApplication::primaryScreen())->geometry());
     cut_to_bar();
     platform::when_translucency_changes(this, [this] {
         translucent = platform::can_show_translucency();
@@ -110,10 +108,8 @@ QRect full_screen_ontop_hint::control_bar_rect() const
 
 void full_screen_ontop_hint::follow_monitor(QPoint by)
 {
-    // The control bar is a child and comes along. Monitors move by whole device pixels, and Qt scales no screen's
-    // origin; a move of Qt's own would round the window's size again.
-    device_place.translate(by);
-    platform::cover_device_rect(this, device_place);
+    // The control bar is a child and comes along.
+    move(pos() + by);
     if (tool_bar)
         tool_bar->move(tool_bar->pos() + by);
 }

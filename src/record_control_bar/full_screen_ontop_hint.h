@@ -54,5 +54,4 @@ private:
     shape_ctrl_panel* tool_bar = nullptr;
     record_control_bar* control_bar = nullptr;
     bool translucent;
-    QRect device_place; ///< The screen that the window covers, in device pixels.
 };

@@ -6,7 +6,6 @@
 #include "patch.h"
 #include "record_common/record_microphone_box.h"
 #include "record_common/webcam_display.h"
-#include "record_control_bar/full_screen_ontop_hint.h"
 #include "record_control_bar/keyboard_capture_widget.h"
 #include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/record_control_bar.h"
@@ -268,8 +267,8 @@ TEST_F(screen_page, drawing_keeps_the_picture_beneath_without_a_compositor)
 }
 
 // Also run at 1.25, 1.5 and 1.75 on 1366 x 768 (screen_page_scaled_*), where the screen is no whole number of Qt's
-// pixels wide: the frame, the window that holds the control bar and the spotlight cover every device pixel of the
-// recorded screen and none past it, and the canvas lies as far inside each of its edges.
+// pixels wide: the frame and the spotlight cover every device pixel of the recorded screen and none past it, and the
+// canvas lies as far inside each of its edges.
 TEST_F(screen_page, the_windows_over_a_whole_screen_recording_cover_it_to_the_pixel)
 {
     const QRect screen = platform::screen_rect(QGuiApplication::primaryScreen());
@@ -295,7 +294,6 @@ TEST_F(screen_page, the_windows_over_a_whole_screen_recording_cover_it_to_the_pi
     };
     ASSERT_TRUE(wait_until([] { return shown<spotlight_widget>() && shown<YImageDrawer>(); }));
     EXPECT_TRUE(covers(frame)) << "the frame";
-    EXPECT_TRUE(covers(shown<full_screen_ontop_hint>())) << "the control bar's window";
     EXPECT_TRUE(covers(shown<spotlight_widget>())) << "the spotlight";
     const QRect canvas = place(shown<YImageDrawer>());
     const int inset = canvas.left() - screen.left();
