@@ -3,7 +3,6 @@
 #include "items/YGraphicsArrowItem.h"
 #include "items/create_item.h"
 #include "platform/desktop/window_effects.h"
-#include "platform/desktop/windows.h"
 
 #include <QBitmap>
 #include <QGraphicsView>
@@ -109,31 +108,13 @@ void YImageDrawer::move_canvas(QRect rect)
     update();
 }
 
-void YImageDrawer::init_canvas_over(const QRect& device)
-{
-    set_tip_counter(0);
-    lay_over(device);
-}
-
-void YImageDrawer::lay_over(const QRect& device)
-{
-    const QRect rect = platform::cover_device_rect(this, device);
-    canvas_origin = rect.topLeft();
-    size_scene(rect.size());
-}
-
 void YImageDrawer::set_canvas_rect(QRect rect)
 {
     canvas_origin = rect.topLeft();
     setGeometry(rect);
-    size_scene(rect.size());
-}
-
-void YImageDrawer::size_scene(QSize size)
-{
-    draw_view->resize(size);
-    mouse_view->resize(size);
-    scene->setSceneRect(0, 0, size.width(), size.height());
+    draw_view->resize(rect.size());
+    mouse_view->resize(rect.size());
+    scene->setSceneRect(0, 0, rect.width(), rect.height());
 }
 
 void YImageDrawer::exit_white_board()

@@ -28,11 +28,6 @@ public:
     void init_canvas(QRect rect);
     /// Moves or resizes the canvas while the drawings keep their place on the screen.
     void move_canvas(QRect rect);
-    /// As init_canvas(), over exactly that rectangle of the desktop in device pixels, which at a fractional scale
-    /// need be no whole number of Qt's.
-    void init_canvas_over(const QRect& device);
-    /// Takes the canvas, and the drawings with it, to exactly that rectangle of the desktop in device pixels.
-    void lay_over(const QRect& device);
     void exit_white_board();
 
     /// Paints, in desktop coordinates at the window's present place, what lies beneath the canvas. It is used where
@@ -70,7 +65,6 @@ protected:
 private:
     QGraphicsView* create_view();
     void set_canvas_rect(QRect rect);
-    void size_scene(QSize size);
     void select_tool(int type);
     void toggle_white_board();
     void report_history();

@@ -123,7 +123,7 @@ QRect dotted_range_box::area_monitor() const
 QRect dotted_range_box::area_screen() const
 {
     const std::optional<platform::monitor_info> monitor = platform::monitor_at(m_device_area.center());
-    return monitor ? platform::screen_rect(monitor->screen) : cwgt_utils::get_screen_rect(true);
+    return monitor ? monitor->screen->geometry() : cwgt_utils::get_screen_rect(false);
 }
 
 void dotted_range_box::store_area(const QRect& logical, const QRect& device)
@@ -364,10 +364,9 @@ QRegion dotted_range_box::shape() const
 
 void dotted_range_box::refresh()
 {
-    // The window spans the area's screen, to its last device pixel and no further.
     const QRect screen = area_screen();
-    if (screen != m_covered.device || geometry() != m_covered.logical)
-        m_covered = {screen, platform::cover_device_rect(this, screen)};
+    if (geometry() != screen)
+        setGeometry(screen);
     place_children();
     platform::set_window_shape(this, shape());
     update();

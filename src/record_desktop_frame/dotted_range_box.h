@@ -75,7 +75,7 @@ private:
     void store_area(const QRect& logical, const QRect& device);
     /// The monitor that the area lies on, in device pixels.
     QRect area_monitor() const;
-    /// The screen that shows the area, in device pixels: where this window lies.
+    /// The screen that shows the area, in logical pixels: where this window lies.
     QRect area_screen() const;
     /// The area in this window's coordinates.
     QRect local_area() const;
@@ -97,10 +97,6 @@ private:
 
     QRect m_area;
     QRect m_device_area; ///< Kept beside m_area, because a fractional scale would cost it a pixel on the way back.
-    struct covered {
-        QRect device;
-        QRect logical;
-    } m_covered; ///< What the window was laid over last: device pixels, and Qt's that the window then paints.
     std::optional<drag> m_drag;
     bool m_full_screen = true;
     bool m_recording = false;

@@ -6,7 +6,6 @@
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/own_windows.h"
 #include "platform/desktop/window_effects.h"
-#include "platform/desktop/windows.h"
 #include "record_common/record_start.h"
 #include "record_common/recorded_monitor.h"
 #include "record_control_bar/full_screen_ontop_hint.h"
@@ -18,16 +17,7 @@
 namespace {
 
 /// Keeps the canvas off the frame's dashes and handles.
-constexpr QPoint canvas_inset(4, 4);
-
-/// Where the canvas lies, in device pixels: within the recorded area, the inset at its scale from each edge.
-QRect canvas_place(const dotted_range_box* frame)
-{
-    const QPoint corner = frame->get_area(false).topLeft();
-    const QPoint inset = platform::to_device(corner + canvas_inset) - platform::to_device(corner);
-    const QRect area = frame->get_area(true);
-    return {area.topLeft() + inset, area.bottomRight() - inset};
-}
+constexpr QMargins canvas_inset(4, 4, 4, 4);
 
 } // namespace
 
@@ -36,8 +26,9 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, Q
     , m_frame(frame)
     , m_canvas(new YImageDrawer(nullptr, true))
 {
+    const QRect canvas_rect = frame->get_area(false) - canvas_inset;
     platform::set_window_role(m_canvas, platform::window_role::recorded);
-    m_canvas->init_canvas_over(canvas_place(frame));
+    m_canvas->init_canvas(canvas_rect);
     m_canvas->hide();
     m_backdrop = new canvas_backdrop(m_canvas);
 
@@ -45,7 +36,7 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, Q
     connect_host();
     m_host->create_control_bar(path);
     m_host->create_shape_panel(false);
-    m_host->move_control_bar(cwgt_utils::get_ctrl_bar_pos(m_canvas->geometry()));
+    m_host->move_control_bar(cwgt_utils::get_ctrl_bar_pos(canvas_rect));
     m_host->show();
 
     platform::when_translucency_changes(this, [this] { follow_translucency(); });
@@ -128,7 +119,7 @@ void screen_overlays::on_visible_spotlight(bool visible, float ratio)
 {
     if (visible && !m_spotlight) {
         m_spotlight = new spotlight_widget(m_canvas);
-        platform::cover_device_rect(m_spotlight, m_frame->get_area(true));
+        m_spotlight->setGeometry(m_frame->get_area(false));
     }
     if (!m_spotlight)
         return;
@@ -146,17 +137,17 @@ void screen_overlays::on_spotlight_size(float ratio)
         m_spotlight->set_radius(int(float(m_spotlight->height()) * ratio));
 }
 
-void screen_overlays::on_recording_dotted_move(const QRect& /*area*/)
+void screen_overlays::on_recording_dotted_move(const QRect& rect)
 {
     const QRect device_area = m_frame->get_area(true);
     obs_manage::instance()->set_monitor_pos(device_area.x(), device_area.y());
-    m_canvas->lay_over(canvas_place(m_frame));
+    m_canvas->move((rect - canvas_inset).topLeft());
     // Without a compositing manager the canvas shows a still picture of the screen where it stood, which is not what
     // lies beneath it now: it comes back over the new place once the frame is let go.
     if (m_drawing && !platform::can_show_translucency())
         m_canvas->hide();
     if (m_spotlight)
-        platform::cover_device_rect(m_spotlight, device_area);
+        m_spotlight->move(rect.topLeft());
     m_host->set_control_bar_visible(false);
 }
 
@@ -173,13 +164,13 @@ void screen_overlays::follow_monitor(QPoint by)
     // The screen source reads the monitor where it is now; the same part of it is recorded.
     obs_manage::instance()->follow_monitor_move(by);
     m_frame->set_area(m_frame->get_area(true).translated(by));
-    m_canvas->lay_over(canvas_place(m_frame));
+    m_canvas->move(m_canvas->pos() + by);
     // Without a compositing manager the canvas shows a still picture of what lay beneath it at its old place, and the
     // monitor shows another part of the desktop now.
     if (m_drawing && !platform::can_show_translucency())
         show_canvas_anew();
     if (m_spotlight)
-        platform::cover_device_rect(m_spotlight, m_frame->get_area(true));
+        m_spotlight->move(m_spotlight->pos() + by);
     m_host->follow_monitor(by);
     emit sig_monitor_moved(by);
 }

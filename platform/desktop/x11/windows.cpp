@@ -272,67 +272,6 @@ QRect to_device(const QRect& logical)
     return logical == screen->geometry() ? screen_rect(screen) : scaled(screen, logical, true);
 }
 
-namespace {
-
-/// Gives the native window exactly that place and size, in device pixels.
-void configure_native(QWidget* window, const QRect& device)
-{
-    connection& x = connection::gui();
-    const uint32_t place[] = {uint32_t(device.x()), uint32_t(device.y()), uint32_t(device.width()),
-                              uint32_t(device.height())};
-    xcb_configure_window(x, static_cast<xcb_window_t>(window->winId()),
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                         place);
-    xcb_flush(x);
-}
-
-/// Keeps a window over its device rectangle: Qt sends its rounded size again when it makes the native window anew,
-/// and, about to map a window whose size the server reported in pixels that its own do not give, before it maps it.
-class device_cover : public QObject
-{
-public:
-    explicit device_cover(QWidget* widget) : QObject(widget), m_widget(widget)
-    {
-        widget->installEventFilter(this);
-        watch_native();
-    }
-
-    void lay(const QRect& device, const QRect& logical)
-    {
-        m_device = device;
-        m_logical = logical;
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool renewed = watched == m_widget && event->type() == QEvent::WinIdChange;
-        if (renewed)
-            watch_native();
-        const bool shown = watched == m_native && event->type() == QEvent::Show;
-        // Unless the window has been placed otherwise since.
-        if ((renewed || shown) && m_widget->internalWinId() && m_widget->pos() == m_logical.topLeft())
-            configure_native(m_widget, m_device);
-        return false;
-    }
-
-private:
-    void watch_native()
-    {
-        if (m_native)
-            m_native->removeEventFilter(this);
-        m_native = m_widget->windowHandle();
-        if (m_native)
-            m_native->installEventFilter(this);
-    }
-
-    QWidget* const m_widget;
-    QPointer<QWindow> m_native;
-    QRect m_device;
-    QRect m_logical;
-};
-
-} // namespace
-
 QRect cover_device_rect(QWidget* window, const QRect& device)
 {
     const QScreen* screen = screen_showing_device(device.center());
@@ -347,15 +286,13 @@ QRect cover_device_rect(QWidget* window, const QRect& device)
     window->setGeometry(logical);
     // Qt's own request rounds the size; this one, sent after it, gives the exact one, which Qt takes up as the server
     // reports it.
-    configure_native(window, device);
-    device_cover* cover = nullptr;
-    for (QObject* child : window->children()) {
-        if ((cover = dynamic_cast<device_cover*>(child)))
-            break;
-    }
-    if (!cover)
-        cover = new device_cover(window);
-    cover->lay(device, logical);
+    connection& x = connection::gui();
+    const uint32_t place[] = {uint32_t(device.x()), uint32_t(device.y()), uint32_t(device.width()),
+                              uint32_t(device.height())};
+    xcb_configure_window(x, static_cast<xcb_window_t>(window->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         place);
+    xcb_flush(x);
     return logical;
 }
 

@@ -1,6 +1,5 @@
 // The screen page with the real engine, control bar and overlays.
 
-#include "image_drawer/YImageDrawer.h"
 #include "image_drawer/shape_ctrl_panel.h"
 #include "main_frame/record_gmain.h"
 #include "patch.h"
@@ -9,7 +8,6 @@
 #include "record_control_bar/keyboard_capture_widget.h"
 #include "record_control_bar/output_device_setting.h"
 #include "record_control_bar/record_control_bar.h"
-#include "record_control_bar/spotlight_widget.h"
 #include "record_desktop_frame/capture_range_bar.h"
 #include "record_desktop_frame/dotted_range_box.h"
 #include "record_desktop_frame/record_desktop_box.h"
@@ -264,41 +262,6 @@ TEST_F(screen_page, drawing_keeps_the_picture_beneath_without_a_compositor)
     const QImage last = finish().last_frame;
     EXPECT_TRUE(is_plain(last.copy(0, 300, 1280, 420), Qt::blue));
     EXPECT_FALSE(similar(last.pixelColor(QPoint(700, 400) - area.topLeft()), Qt::blue));
-}
-
-// Also run at 1.25, 1.5 and 1.75 on 1366 x 768 (screen_page_scaled_*), where the screen is no whole number of Qt's
-// pixels wide: the frame and the spotlight cover every device pixel of the recorded screen and none past it, and the
-// canvas lies as far inside each of its edges.
-TEST_F(screen_page, the_windows_over_a_whole_screen_recording_cover_it_to_the_pixel)
-{
-    const QRect screen = platform::screen_rect(QGuiApplication::primaryScreen());
-    frame->set_area(screen);
-    ASSERT_TRUE(page->start_record());
-    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::drawing);
-    emit hotkey_mng::instance()->sig_global_key_event(hotkey_action::spotlight);
-    const auto place = [](const QWidget* window) {
-        return window ? platform::window_client_rect(platform::window_id(window->winId())) : QRect();
-    };
-    const auto text = [](const QRect& rect) {
-        return QString("%1 x %2 at %3, %4")
-            .arg(rect.width())
-            .arg(rect.height())
-            .arg(rect.x())
-            .arg(rect.y())
-            .toStdString();
-    };
-    const auto covers = [&](const QWidget* window) {
-        if (wait_until([&] { return place(window) == screen; }))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << text(place(window));
-    };
-    ASSERT_TRUE(wait_until([] { return shown<spotlight_widget>() && shown<YImageDrawer>(); }));
-    EXPECT_TRUE(covers(frame)) << "the frame";
-    EXPECT_TRUE(covers(shown<spotlight_widget>())) << "the spotlight";
-    const QRect canvas = place(shown<YImageDrawer>());
-    const int inset = canvas.left() - screen.left();
-    EXPECT_GT(inset, 0);
-    EXPECT_EQ(canvas, screen.adjusted(inset, inset, -inset, -inset)) << text(canvas);
 }
 
 TEST_F(screen_page, a_failed_start_is_undone_and_reported)
