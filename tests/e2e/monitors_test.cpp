@@ -165,6 +165,19 @@ protected:
         return support::similar(shown.pixelColor(point - screen->geometry().topLeft()), color);
     }
 
+    /// Whether the screenshot overlay dims `color` there: darker, and of no other hue. What our hidden windows leave
+    /// on the screen until the program beneath paints again is no sign of it.
+    static bool is_dimmed_at(QPoint point, QColor color)
+    {
+        QScreen* screen = QGuiApplication::screenAt(point);
+        if (!screen)
+            return false;
+        const QColor seen = screen->grabWindow(0).toImage().pixelColor(point - screen->geometry().topLeft());
+        constexpr int noise = 12;
+        return seen.red() <= color.red() + noise && seen.green() <= color.green() + noise &&
+               seen.blue() <= color.blue() + noise && seen.value() <= color.value() - 40 && seen.value() >= 20;
+    }
+
     void declare_red_camera() const
     {
         app.set_deployment("camera1_name", "Red Camera");
@@ -221,7 +234,8 @@ protected:
         const int before = QDir(folder).entryList({"*.png"}).size();
         support::xdotool({"mousemove", QString::number(monitor.center().x()), QString::number(monitor.center().y())});
         support::xdotool({"key", "ctrl+q"});
-        if (!wait_until([&] { return !is_shown_at(monitor.center(), shown); })) {
+        // Away from the cross that the overlay draws through the pointer.
+        if (!wait_until([&] { return is_dimmed_at(monitor.center() + QPoint(100, 100), shown); })) {
             ADD_FAILURE() << "no screenshot overlay on the monitor";
             return {};
         }
