@@ -1,6 +1,7 @@
 #include "platform/desktop/window_effects.h"
 
 #include "platform/desktop/widget_follower.h"
+#include "platform/desktop/windows.h"
 #include "platform/desktop/x11/capture_mark.h"
 #include "platform/desktop/x11/connection.h"
 #include "platform/desktop/x11/position_filter.h"
@@ -105,25 +106,9 @@ private:
         if (event->type() == QEvent::Hide) {
             QElapsedTimer since;
             since.start();
-            m_places.push_back({id, frame_rect(id), since});
+            m_places.push_back({id, window_frame_rect(id), since});
         }
         return false;
-    }
-
-    static QRect frame_rect(xcb_window_t window)
-    {
-        connection& x = connection::gui();
-        if (const auto tree = x.reply(xcb_query_tree_reply, xcb_query_tree(x, window));
-            tree && tree->parent != x.root())
-            window = tree->parent;
-        const auto geometry = x.reply(xcb_get_geometry_reply, xcb_get_geometry(x, window));
-        const auto origin =
-            x.reply(xcb_translate_coordinates_reply, xcb_translate_coordinates(x, window, x.root(), 0, 0));
-        if (!geometry || !origin)
-            return {};
-        const int border = geometry->border_width;
-        return {origin->dst_x - border, origin->dst_y - border, geometry->width + 2 * border,
-                geometry->height + 2 * border};
     }
 
     std::vector<place> m_places;
