@@ -28,8 +28,8 @@ record_task_bar::record_task_bar(QWidget* parent) : base_wgt(parent), ui(std::ma
     }
     m_form.load();
 
-    connect(ui->box_condition, qOverload<int>(&QComboBox::currentIndexChanged), ui->stackedWidget,
-            &QStackedWidget::setCurrentIndex);
+    connect(ui->box_condition, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &record_task_bar::on_condition_changed);
     connect(ui->btn_cancel, &QPushButton::clicked, this, &record_task_bar::on_click_cancel);
     connect(ui->btn_close, &QPushButton::clicked, this, &record_task_bar::on_click_cancel);
     connect(ui->btn_ok, &QPushButton::clicked, this, &record_task_bar::on_click_ok);
@@ -47,4 +47,10 @@ void record_task_bar::on_click_ok()
 void record_task_bar::on_click_cancel()
 {
     hide();
+}
+
+void record_task_bar::on_condition_changed(int index)
+{
+    ui->stackedWidget->setCurrentIndex(index);
+    m_form.save();
 }

@@ -22,6 +22,10 @@ public:
     void on_click_cancel();
 
 private:
+    /// Shows the limit of that condition, and stores the settings as they stand: a change of condition is kept also
+    /// when the pop-up is then cancelled.
+    void on_condition_changed(int index);
+
     const std::unique_ptr<Ui::record_task_barClass> ui;
     auto_stop_form m_form{};
 };

@@ -7,38 +7,57 @@
 #include <QComboBox>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace {
 
 using bar_popups = bar_fixture;
 
-TEST_F(bar_popups, only_ok_stores_the_auto_stop_settings)
+/// The auto-stop settings as they are stored, in the order of their fields: on, one time, by time, seconds, MB, end.
+std::tuple<bool, bool, bool, qint64, qint64, int> stored_auto_stop()
+{
+    global_settings stored;
+    stored.load();
+    return {stored.is_auto_stop,    stored.record_is_one_time, stored.record_time_condition,
+            stored.record_duration, stored.record_size,        stored.record_end_dothing};
+}
+
+TEST_F(bar_popups, a_change_of_condition_and_ok_store_the_auto_stop_settings_and_cancel_stores_nothing)
 {
     settings.record_duration = 100'000; // more than the field can show
     settings.record_time_condition = true;
     settings.record_end_dothing = end_action_nothing;
-    record_task_bar popup;
-    EXPECT_FALSE(button(popup, "radio_always")->isEnabled());
+    settings.record_size = 10;
+    settings.save_auto_stop();
+    const auto before = stored_auto_stop();
+    auto popup = std::make_unique<record_task_bar>();
+    EXPECT_FALSE(button(*popup, "radio_always")->isEnabled());
 
-    button(popup, "check_auto_stop")->click();
-    button(popup, "radio_always")->click();
-    popup.findChild<QComboBox*>("box_end_doing")->setCurrentIndex(end_action_shut_down);
-    popup.findChild<QComboBox*>("box_condition")->setCurrentIndex(1);
-    popup.findChild<QSpinBox*>()->setValue(25);
-    button(popup, "btn_cancel")->click();
-    EXPECT_FALSE(settings.is_auto_stop);
-    EXPECT_EQ(settings.record_end_dothing, end_action_nothing);
+    button(*popup, "check_auto_stop")->click();
+    button(*popup, "radio_always")->click();
+    popup->findChild<QComboBox*>("box_end_doing")->setCurrentIndex(end_action_shut_down);
+    EXPECT_EQ(stored_auto_stop(), before) << "an edit alone was stored";
 
-    button(popup, "btn_ok")->click();
-    global_settings stored;
-    stored.load();
-    EXPECT_TRUE(stored.is_auto_stop);
-    EXPECT_FALSE(stored.record_is_one_time);
-    EXPECT_FALSE(stored.record_time_condition);
-    EXPECT_EQ(stored.record_size, 25);
-    EXPECT_EQ(stored.record_duration, 2);
-    EXPECT_EQ(stored.record_end_dothing, end_action_shut_down);
+    // Stored at once as the pop-up shows them, edits not yet confirmed among them, and kept by a later Cancel.
+    popup->findChild<QComboBox*>("box_condition")->setCurrentIndex(stop_by_size);
+    EXPECT_EQ(popup->findChild<QStackedWidget*>()->currentIndex(), stop_by_size);
+    const auto changed = std::make_tuple(true, false, false, qint64(2), qint64(10), int(end_action_shut_down));
+    EXPECT_EQ(stored_auto_stop(), changed);
+    popup->findChild<QSpinBox*>()->setValue(25);
+    button(*popup, "btn_cancel")->click();
+    EXPECT_EQ(stored_auto_stop(), changed);
+
+    popup = std::make_unique<record_task_bar>();
+    EXPECT_EQ(popup->findChild<QComboBox*>("box_condition")->currentIndex(), stop_by_size);
+    EXPECT_EQ(popup->findChild<QStackedWidget*>()->currentIndex(), stop_by_size);
+    EXPECT_EQ(popup->findChild<QSpinBox*>()->value(), 10);
+    popup->findChild<QSpinBox*>()->setValue(25);
+    button(*popup, "btn_close")->click();
+    EXPECT_EQ(stored_auto_stop(), changed);
+    button(*popup, "btn_ok")->click();
+    EXPECT_EQ(stored_auto_stop(),
+              std::make_tuple(true, false, false, qint64(2), qint64(25), int(end_action_shut_down)));
 }
 
 TEST_F(bar_popups, a_typed_spotlight_size_is_brought_into_range)
