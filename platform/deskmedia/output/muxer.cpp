@@ -8,6 +8,7 @@ extern "C" {
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <limits>
 
 namespace deskmedia {
 namespace {
@@ -28,12 +29,17 @@ constexpr int64_t index_bytes_per_packet = 48;
 
 /// The disk space kept beyond the end of the file, so that a file whose disk fills is still closed whole and tells no
 /// more than it holds: for what the muxer holds back, with what its container wraps around it, and for the trailer,
-/// which may hold an entry for each packet. A packet goes to the muxer only while the disk keeps that room with the
-/// packet in it; what the encoders hold back when the room runs out goes as far as the room takes it.
+/// which may hold an entry for each packet. While the disk also keeps room for what the encoders hold (x264 most of
+/// a second), the recording goes on; once it does not, the recording ends, and what the encoders still give goes in
+/// while the room takes it. A packet that it does not take cuts the file there: no later packet of any stream goes
+/// in, so that the picture and the sound end together and the trailer counts no more than the file holds.
 constexpr int64_t room_fixed = 512 * 1024;
 constexpr int64_t room_per_packet = 32;
 /// Of each byte held back: ASF cuts a picture into packets of 1000 bytes with a header each.
 constexpr double room_per_byte = 1.125;
+
+/// A stream that gives no packet for this long holds those of the others back no longer.
+constexpr double interleave_seconds_most = 10;
 
 /// A file is made under this suffix and then renamed.
 constexpr char unfinished_suffix[] = ".part";
@@ -61,6 +67,9 @@ int Muxer::open(const std::string& path, const AVOutputFormat* format, std::vect
                 const std::string& options)
 {
     m_encoders = std::move(encoders);
+    m_queues.resize(m_encoders.size());
+    m_last_seconds.assign(m_encoders.size(), -std::numeric_limits<double>::infinity());
+    m_ended.assign(m_encoders.size(), false);
     m_context = make_context(format, m_encoders);
     if (!m_context)
         return AVERROR(ENOMEM);
@@ -94,31 +103,102 @@ int Muxer::write(int stream, AVPacket* packet)
     if (m_encoders[stream]->codec_type == AVMEDIA_TYPE_VIDEO)
         packet->duration = 1;
     const int64_t bytes = packet->size;
-    // A packet that the file has no room for is left out, and so is all that follows it in its stream, so that the
-    // trailer counts none of it and the stream has no gap; after a failed write nothing reaches the file. Packets
-    // without data still go in: the last one of FLAC carries what its header tells.
+    // After a failed write nothing reaches the file. Packets without data still go in: the last one of FLAC carries
+    // what its header tells.
     if (bytes > 0 && m_file.error())
         return m_file.error();
-    if (bytes > 0 && m_closed_streams.count(stream))
-        return AVERROR(ENOSPC);
-    if (bytes > 0) {
-        if (const int error = m_file.keep_room(room_with(bytes)); error < 0) {
-            m_closed_streams.insert(stream);
-            return error;
-        }
-    }
     packet->stream_index = stream;
     av_packet_rescale_ts(packet, m_encoders[stream]->time_base, m_context->streams[stream]->time_base);
-    m_packets += bytes > 0;
-    const int64_t size_before = m_file.size();
-    const int error = first_error(av_interleaved_write_frame(m_context.get(), packet), m_file.commit());
-    m_waiting_bytes = std::max<int64_t>(m_waiting_bytes + bytes - (m_file.size() - size_before), 0);
+    const int64_t time = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    const double seconds =
+        time != AV_NOPTS_VALUE ? double(time) * av_q2d(m_context->streams[stream]->time_base) : m_last_seconds[stream];
+    m_last_seconds[stream] = std::max(m_last_seconds[stream], seconds);
+    if (bytes > 0) {
+        if (const int error = admit(stream, seconds, bytes); error < 0)
+            return error;
+    }
+
+    Queued queued{PacketPtr(av_packet_alloc()), seconds};
+    if (!queued.packet)
+        return AVERROR(ENOMEM);
+    av_packet_move_ref(queued.packet.get(), packet);
+    m_queues[stream].push_back(std::move(queued));
+    m_queued_bytes += bytes;
+    m_queued_packets += bytes > 0;
+    return pass_on(false);
+}
+
+int Muxer::admit(int stream, double seconds, int64_t bytes)
+{
+    if (m_cut && seconds >= *m_cut) {
+        m_ended[stream] = true;
+        return AVERROR(ENOSPC);
+    }
+    if (m_out_of_room >= 0)
+        m_out_of_room = m_file.keep_room(room_with(bytes + m_bytes_to_come));
+    if (m_out_of_room >= 0)
+        return 0;
+    const int error = m_file.keep_room(room_with(bytes));
+    if (error < 0)
+        cut_at(seconds);
     return error;
 }
 
 int64_t Muxer::room_with(int64_t bytes) const
 {
-    return room_fixed + (m_packets + 1) * room_per_packet + int64_t(room_per_byte * double(m_waiting_bytes + bytes));
+    const int64_t packets = m_packets + m_queued_packets + 1;
+    const int64_t waiting = m_waiting_bytes + m_queued_bytes + bytes;
+    return room_fixed + packets * room_per_packet + int64_t(room_per_byte * double(waiting));
+}
+
+void Muxer::cut_at(double seconds)
+{
+    m_cut = std::min(m_cut.value_or(seconds), seconds);
+    for (size_t stream = 0; stream < m_queues.size(); ++stream) {
+        m_ended[stream] = m_ended[stream] || m_last_seconds[stream] >= *m_cut;
+        std::deque<Queued>& queue = m_queues[stream];
+        const auto kept = std::stable_partition(queue.begin(), queue.end(), [&](const Queued& queued) {
+            return queued.seconds < *m_cut || queued.packet->size == 0;
+        });
+        for (auto left_out = kept; left_out != queue.end(); ++left_out) {
+            m_queued_bytes -= left_out->packet->size;
+            --m_queued_packets;
+        }
+        queue.erase(kept, queue.end());
+    }
+}
+
+int Muxer::pass_on(bool all)
+{
+    int error = 0;
+    for (;;) {
+        std::deque<Queued>* earliest = nullptr;
+        bool complete = true;
+        double latest = -std::numeric_limits<double>::infinity();
+        for (size_t stream = 0; stream < m_queues.size(); ++stream) {
+            std::deque<Queued>& queue = m_queues[stream];
+            if (queue.empty()) {
+                complete = complete && m_ended[stream];
+                continue;
+            }
+            latest = std::max(latest, queue.back().seconds);
+            if (!earliest || queue.front().seconds < earliest->front().seconds)
+                earliest = &queue;
+        }
+        if (!earliest || !(all || complete || latest - earliest->front().seconds > interleave_seconds_most))
+            return error;
+
+        const PacketPtr packet = std::move(earliest->front().packet);
+        earliest->pop_front();
+        const int64_t bytes = packet->size;
+        m_queued_bytes -= bytes;
+        m_queued_packets -= bytes > 0;
+        m_packets += bytes > 0;
+        const int64_t size_before = m_file.size();
+        error =
+            first_error(error, first_error(av_interleaved_write_frame(m_context.get(), packet.get()), m_file.commit()));
+        m_waiting_bytes = std::max<int64_t>(m_waiting_bytes + bytes - (m_file.size() - size_before), 0);
+    }
 }
 
 void Muxer::replace_encoder(const AVCodecContext* encoder, const AVCodecContext* replacement)
@@ -128,7 +208,8 @@ void Muxer::replace_encoder(const AVCodecContext* encoder, const AVCodecContext*
 
 int Muxer::flush()
 {
-    int error = av_interleaved_write_frame(m_context.get(), nullptr);
+    int error = pass_on(true);
+    error = first_error(error, av_interleaved_write_frame(m_context.get(), nullptr));
     if (error >= 0 && (m_context->oformat->flags & AVFMT_ALLOW_FLUSH))
         error = av_write_frame(m_context.get(), nullptr);
     error = first_error(m_file.commit(), error);
@@ -139,8 +220,9 @@ int Muxer::flush()
 int Muxer::finish()
 {
     const bool fragmented = is_fragmented(); // The trailer takes the muxer's options with it.
+    const int passed_error = pass_on(true);
     const int trailer_error = av_write_trailer(m_context.get());
-    const int error = first_error(m_file.commit(), trailer_error);
+    const int error = first_error(first_error(m_file.commit(), passed_error), trailer_error);
     m_file.release_room();
     if (!m_file.is_regular())
         return error;

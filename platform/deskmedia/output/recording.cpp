@@ -125,6 +125,7 @@ std::optional<Recording::Failure> Recording::run()
     int error = 0;
     while (const FramePtr frame = m_intake->take()) {
         error = Intake::is_write_out(*frame) ? write_out() : encode(*frame);
+        error = first_error(error, m_muxer.out_of_room());
         m_bytes_written = bytes_to_come();
         if (error < 0)
             m_intake->abandon();
@@ -139,6 +140,7 @@ int Recording::encode(const AVFrame& frame)
 {
     if (Intake::is_picture(frame)) {
         ++m_pictures_encoded;
+        m_muxer.set_bytes_to_come(std::max<int64_t>(m_pictures_encoded - m_picture_packets, 0) * bytes_per_picture());
         const int error = m_video->encode(&frame, video_sink());
         m_pictures_written += error >= 0;
         return error;
@@ -173,8 +175,12 @@ PacketSink Recording::video_sink()
 uint64_t Recording::bytes_to_come()
 {
     const int64_t waiting = m_pictures_encoded - m_picture_packets + int64_t(m_intake->queued_pictures());
-    const int64_t per_picture = m_picture_packets > 0 ? m_picture_bytes / m_picture_packets : 0;
-    return uint64_t(m_muxer.size_with_waiting() + std::max<int64_t>(waiting, 0) * per_picture);
+    return uint64_t(m_muxer.size_with_waiting() + std::max<int64_t>(waiting, 0) * bytes_per_picture());
+}
+
+int64_t Recording::bytes_per_picture() const
+{
+    return m_picture_packets > 0 ? m_picture_bytes / m_picture_packets : 0;
 }
 
 /// Gets what the video encoder holds back into the file, and what the muxer holds back, so that a recording that is

@@ -50,6 +50,8 @@ private:
     /// Where the video encoder's packets go, counted.
     PacketSink video_sink();
     uint64_t bytes_to_come();
+    /// What a picture took in the file so far, on average.
+    int64_t bytes_per_picture() const;
 
     std::string m_path;
     std::optional<VideoEncoder> m_video;

@@ -331,9 +331,17 @@ TEST_F(output, a_recording_whose_disk_fills_tells_the_length_that_it_holds)
             }
             EXPECT_EQ(file.wait_for_end(), OBS_OUTPUT_NO_SPACE);
             const media recorded = read_media(file.path);
-            const double plays = std::max(recorded.frame_times.empty() ? 0 : recorded.frame_times.back() + 1.0 / 30,
-                                          recorded.audio_start + recorded.audio_seconds());
+            const double sound_ends = recorded.audio_start + recorded.audio_seconds();
+            const double plays =
+                std::max(recorded.frame_times.empty() ? 0 : recorded.frame_times.back() + 1.0 / 30, sound_ends);
             EXPECT_GT(plays, 0.2);
+            // What the video encoder still held when the disk filled is in the file, or the sound ends with the
+            // picture.
+            if (!format.video_encoder.isEmpty()) {
+                ASSERT_FALSE(recorded.frame_times.empty());
+                EXPECT_NEAR(recorded.frame_times.back() + 1.0 / 30, sound_ends, 0.1)
+                    << "the picture ends apart from the sound, " << recorded.frame_times.size() << " pictures";
+            }
             EXPECT_NEAR(recorded.duration, plays, 0.1);
             EXPECT_NEAR(stated_length(file.path), plays, 0.1) << "as other readers find it";
             EXPECT_EQ(recorded.decode_errors, 0);
