@@ -9,8 +9,10 @@
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
 #include "utils/flac_repair.h"
 #include "utils/json_utils.h"
+#include "utils/media_length.h"
 #include "utils/media_row.h"
 #include "utils/record_db.h"
+#include "vesk_core/MediaProbe.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -377,8 +379,12 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
             ASSERT_NEAR(after.frame_times[i], before.frame_times[i], 0.002) << name << " frame " << i;
         EXPECT_EQ(after.samples.size(), before.samples.size()) << name;
         EXPECT_NEAR(support::stated_length(path), plays, 0.1) << name;
-        // The row follows: it was entered while the file told no length.
-        EXPECT_LE(std::abs(rows().value(0)["duration"].toInt() - after.duration), 0.51) << name;
+        // The row follows: it was entered while the file told no length, and takes the length that the file now
+        // tells a probe, which may differ by some hundredths from what a reader makes of it.
+        MediaProbe probe;
+        ASSERT_TRUE(probe.run(path, 30000)) << name;
+        EXPECT_NEAR(probe.mediaDuration(), plays, 0.1) << name;
+        EXPECT_EQ(rows().value(0)["duration"].toInt(), whole_seconds(probe.mediaDuration())) << name;
         EXPECT_NEAR(support::stated_length(path, "Audio"), after.audio_start + after.audio_seconds(), 0.1) << name;
         // Key frames come once a second. Sound alone lands on the packet that holds the time asked for, which may
         // begin a little after it. The index of an ASF file, as of any that is closed, names a packet for each whole
