@@ -224,6 +224,8 @@ bool close_recording(const QString& path, media_type type, bool quitting)
         repair_flac(path);
     else
         LOG(INFO) << "gave up waiting for the recording to be closed:" << path;
+    // Closing an MP4 and repairing a FLAC put a copy in the file's place: a kill from here on leaves that.
+    note_replaced_recording(path);
     const bool kept = register_recording(path, type);
     forget_begun_recording(path);
     return kept;
