@@ -11,6 +11,7 @@
 #include "utils/glog_wrapper.h"
 
 #include <QIcon>
+#include <QMessageBox>
 
 #include <malloc.h>
 
@@ -50,6 +51,15 @@ int main(int argc, char** argv)
     single_application application(argc, argv);
     if (application.is_running()) {
         LOG(INFO) << "app is running!";
+        return 0;
+    }
+    if (application.runs_elsewhere()) {
+        LOG(INFO) << "app is running in another session!";
+        QMessageBox::information(
+            nullptr, "Quelmo",
+            QCoreApplication::translate("main", "Quelmo is already running for this user, in another session or on "
+                                                "another computer. Only one can use your recordings and file list at a "
+                                                "time: use that one, or quit it first."));
         return 0;
     }
     platform::mark_own_windows();

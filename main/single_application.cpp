@@ -1,5 +1,8 @@
 #include "main/single_application.h"
 
+#include "platform/base/folders.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -24,6 +27,8 @@ single_application::single_application(int& argc, char** argv) : QApplication(ar
     probe_instance();
 }
 
+single_application::~single_application() = default;
+
 bool single_application::event(QEvent* event)
 {
     if (event->type() != QEvent::Quit)
@@ -44,7 +49,8 @@ void single_application::probe_instance()
     socket.connectToServer(m_server_name);
     m_running = socket.waitForConnected(connect_timeout_ms);
     if (!m_running) {
-        start_server();
+        if (take_data_folder())
+            start_server();
         return;
     }
 
@@ -52,6 +58,27 @@ void single_application::probe_instance()
         socket.write(words.last().toLocal8Bit());
         socket.waitForBytesWritten(write_timeout_ms);
     }
+}
+
+bool single_application::take_data_folder()
+{
+    const QString folder = platform::data_folder();
+    QDir().mkpath(folder);
+    // The recording under way, its note and the library are the running instance's: another would take them for
+    // what a crash left.
+    m_data_folder_lock = std::make_unique<platform::held_lock>(folder + "/running.lock");
+    switch (m_data_folder_lock->result()) {
+    case platform::held_lock::state::held:
+        return true;
+    case platform::held_lock::state::taken:
+        m_runs_elsewhere = true;
+        return false;
+    case platform::held_lock::state::failed:
+        // A folder that takes no file: whatever else runs, this instance can keep nothing there either.
+        qWarning("the data folder %s cannot be locked", qPrintable(folder));
+        return true;
+    }
+    return true;
 }
 
 void single_application::start_server()

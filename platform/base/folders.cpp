@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +100,46 @@ void release_space_beyond_end(const QString& path)
         }
     }
     close(file);
+}
+
+QString file_identity(const QString& path)
+{
+    struct statx status = {};
+    if (statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT,
+              STATX_TYPE | STATX_INO | STATX_BTIME, &status) != 0 ||
+        !(status.stx_mask & STATX_TYPE) || !S_ISREG(status.stx_mode))
+        return {};
+    QString identity =
+        QStringLiteral("%1.%2:%3").arg(status.stx_dev_major).arg(status.stx_dev_minor).arg(quint64(status.stx_ino));
+    if (status.stx_mask & STATX_BTIME)
+        identity += QStringLiteral(":%1.%2").arg(qint64(status.stx_btime.tv_sec)).arg(status.stx_btime.tv_nsec);
+    return identity;
+}
+
+held_lock::held_lock(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    m_descriptor = open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    // A lock needs no right to write, as on a folder that is mounted read-only.
+    if (m_descriptor < 0)
+        m_descriptor = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (m_descriptor < 0)
+        return;
+    if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) {
+        m_state = state::held;
+        return;
+    }
+    if (errno == EWOULDBLOCK)
+        m_state = state::taken;
+    close(m_descriptor);
+    m_descriptor = -1;
+}
+
+held_lock::~held_lock()
+{
+    // Closing lets go of it.
+    if (m_descriptor >= 0)
+        close(m_descriptor);
 }
 
 } // namespace platform

@@ -34,4 +34,34 @@ bool make_private_file(const QString& path);
 /// leaves its content and times as they were.
 void release_space_beyond_end(const QString& path);
 
+/// What tells this file from any other one that lies or lay at the path: its device, its number there and, where the
+/// file system keeps it, the time it was made. Empty for a symbolic link, which is not followed, or what is not a
+/// regular file, or where there is nothing. A file that takes the place of another has another identity, even with
+/// the same name.
+QString file_identity(const QString& path);
+
+/// A lock on a file that the process holds for as long as the object lives, and that the system lets go of however
+/// the process ends, a crash too: one process at a time holds it, on this machine or another that shares the folder.
+class held_lock
+{
+public:
+    enum class state {
+        held,   ///< this process holds it now
+        taken,  ///< another process holds it
+        failed, ///< the file cannot be made or locked here: nothing is known of other processes
+    };
+
+    /// Tries once, without waiting; the file is made if it is missing.
+    explicit held_lock(const QString& path);
+    ~held_lock();
+    held_lock(const held_lock&) = delete;
+    held_lock& operator=(const held_lock&) = delete;
+
+    state result() const { return m_state; }
+
+private:
+    int m_descriptor = -1;
+    state m_state = state::failed;
+};
+
 } // namespace platform

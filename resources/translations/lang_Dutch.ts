@@ -891,6 +891,13 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Quelmo is already running for this user, in another session or on another computer. Only one can use your recordings and file list at a time: use that one, or quit it first.</source>
+        <translation>Quelmo draait al voor deze gebruiker, in een andere sessie of op een andere computer. Er kan er maar één tegelijk uw opnamen en bestandslijst gebruiken: gebruik die, of sluit hem eerst af.</translation>
+    </message>
+</context>
+<context>
     <name>mouse_setting</name>
     <message>
         <source>Choose Color</source>
@@ -1753,6 +1760,10 @@ Opnamen worden in plaats daarvan opgeslagen in %3.</translation>
     <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>De opname die bezig was toen Quelmo de laatste keer stopte, heeft niets afspeelbaars achtergelaten, dus er is geen bestand bewaard.</translation>
+    </message>
+    <message>
+        <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
+        <translation>Uw instellingen en bestandslijst kunnen niet worden gewijzigd, omdat het bestand waarin ze staan alleen-lezen is. Opnamen worden nog steeds in de opnamemap opgeslagen, maar ze worden niet vermeld en wijzigingen worden niet onthouden.</translation>
     </message>
 </context>
 <context>

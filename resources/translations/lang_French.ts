@@ -891,6 +891,13 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Quelmo is already running for this user, in another session or on another computer. Only one can use your recordings and file list at a time: use that one, or quit it first.</source>
+        <translation>Quelmo est déjà en cours d&apos;exécution pour cet utilisateur, dans une autre session ou sur un autre ordinateur. Un seul à la fois peut utiliser vos enregistrements et votre liste de fichiers : utilisez celui-là, ou quittez-le d&apos;abord.</translation>
+    </message>
+</context>
+<context>
     <name>mouse_setting</name>
     <message>
         <source>Choose Color</source>
@@ -1753,6 +1760,10 @@ Les enregistrements sont enregistrés dans %3 à la place.</translation>
     <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>L&apos;enregistrement en cours lors de la dernière fermeture de Quelmo n&apos;a rien laissé de lisible, aucun fichier n&apos;a donc été conservé.</translation>
+    </message>
+    <message>
+        <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
+        <translation>Impossible de modifier vos paramètres et la liste des fichiers, car le fichier qui les contient est en lecture seule. Les enregistrements vont toujours dans le dossier d&apos;enregistrement, mais ils ne seront pas listés et les modifications ne seront pas conservées.</translation>
     </message>
 </context>
 <context>

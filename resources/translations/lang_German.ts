@@ -891,6 +891,13 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Quelmo is already running for this user, in another session or on another computer. Only one can use your recordings and file list at a time: use that one, or quit it first.</source>
+        <translation>Quelmo läuft für diesen Benutzer bereits, in einer anderen Sitzung oder auf einem anderen Computer. Nur eines kann Ihre Aufnahmen und Ihre Dateiliste zugleich nutzen: Verwenden Sie jenes, oder beenden Sie es zuerst.</translation>
+    </message>
+</context>
+<context>
     <name>mouse_setting</name>
     <message>
         <source>Choose Color</source>
@@ -1753,6 +1760,10 @@ Aufnahmen werden stattdessen in %3 gespeichert.</translation>
     <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>Die Aufnahme, die lief, als Quelmo zuletzt beendet wurde, hat nichts Abspielbares hinterlassen, daher wurde keine Datei behalten.</translation>
+    </message>
+    <message>
+        <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
+        <translation>Einstellungen und Dateiliste können nicht geändert werden, da die Datei, die sie enthält, schreibgeschützt ist. Aufnahmen werden weiter im Aufnahmeordner gespeichert, aber nicht aufgelistet, und Änderungen werden nicht gemerkt.</translation>
     </message>
 </context>
 <context>

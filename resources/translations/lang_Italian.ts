@@ -891,6 +891,13 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Quelmo is already running for this user, in another session or on another computer. Only one can use your recordings and file list at a time: use that one, or quit it first.</source>
+        <translation>Quelmo è già in esecuzione per questo utente, in un&apos;altra sessione o su un altro computer. Solo uno alla volta può usare le registrazioni e l&apos;elenco dei file: usa quello, oppure chiudilo prima.</translation>
+    </message>
+</context>
+<context>
     <name>mouse_setting</name>
     <message>
         <source>Choose Color</source>
@@ -1753,6 +1760,10 @@ Le registrazioni vengono salvate invece in %3.</translation>
     <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>La registrazione in corso quando Quelmo è stato chiuso l&apos;ultima volta non ha lasciato nulla di riproducibile, quindi nessun file è stato conservato.</translation>
+    </message>
+    <message>
+        <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
+        <translation>Impossibile modificare le impostazioni e l&apos;elenco dei file, perché il file che li contiene è di sola lettura. Le registrazioni vengono ancora salvate nella cartella di registrazione, ma non saranno elencate e le modifiche non saranno memorizzate.</translation>
     </message>
 </context>
 <context>

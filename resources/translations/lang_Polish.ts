@@ -891,6 +891,13 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Quelmo is already running for this user, in another session or on another computer. Only one can use your recordings and file list at a time: use that one, or quit it first.</source>
+        <translation>Quelmo już działa dla tego użytkownika, w innej sesji lub na innym komputerze. Tylko jeden może naraz używać Twoich nagrań i listy plików: użyj tamtego albo najpierw go zamknij.</translation>
+    </message>
+</context>
+<context>
     <name>mouse_setting</name>
     <message>
         <source>Choose Color</source>
@@ -1753,6 +1760,10 @@ Nagrania są zapisywane zamiast tego w %3.</translation>
     <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>Nagranie, które trwało, gdy Quelmo ostatnio się zakończyło, nie pozostawiło niczego, co można odtworzyć, więc żaden plik nie został zachowany.</translation>
+    </message>
+    <message>
+        <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
+        <translation>Nie można zmienić ustawień ani listy plików, ponieważ plik, w którym są zapisane, jest tylko do odczytu. Nagrania nadal trafiają do folderu nagrań, ale nie pojawią się na liście, a zmiany nie zostaną zapamiętane.</translation>
     </message>
 </context>
 <context>

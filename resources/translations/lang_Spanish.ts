@@ -891,6 +891,13 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Quelmo is already running for this user, in another session or on another computer. Only one can use your recordings and file list at a time: use that one, or quit it first.</source>
+        <translation>Quelmo ya se está ejecutando para este usuario, en otra sesión o en otro equipo. Solo uno a la vez puede usar sus grabaciones y su lista de archivos: use ese, o ciérrelo primero.</translation>
+    </message>
+</context>
+<context>
     <name>mouse_setting</name>
     <message>
         <source>Choose Color</source>
@@ -1753,6 +1760,10 @@ Las grabaciones se guardan en %3 en su lugar.</translation>
     <message>
         <source>The recording that was under way when Quelmo last ended left nothing that plays, so no file was kept.</source>
         <translation>La grabación que estaba en curso cuando Quelmo se cerró por última vez no dejó nada que se pueda reproducir, así que no se ha conservado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
+        <translation>No se pueden cambiar los ajustes ni la lista de archivos, porque el archivo que los contiene es de solo lectura. Las grabaciones se siguen guardando en la carpeta de grabación, pero no se mostrarán en la lista y los cambios no se recordarán.</translation>
     </message>
 </context>
 <context>

@@ -173,8 +173,15 @@ void record_gmain::init_tray()
 void record_gmain::init_database()
 {
     const QString path = platform::data_folder() + "/record.db";
-    if (record_db::instance()->open(path))
+    if (record_db::instance()->open(path)) {
+        if (!record_db::instance()->takes_changes()) {
+            LOG(WARNING) << "cannot write " << path;
+            show_notice_later(QT_TR_NOOP("Your settings and file list cannot be changed, because the file that holds "
+                                         "them is read-only. Recordings are still saved to the record folder, but "
+                                         "they will not be listed, and changes will not be remembered."));
+        }
         return;
+    }
     LOG(WARNING) << "cannot open " << path;
     show_notice_later(QT_TR_NOOP("Your settings and file list could not be opened. Recordings are still saved to the "
                                  "record folder, but changes will not be remembered."));

@@ -24,6 +24,9 @@ namespace {
 
 constexpr char begun_path_key[] = "recording/unfinished_path";
 constexpr char begun_type_key[] = "recording/unfinished_type";
+/// platform::file_identity() of the file when the recording had made it: what the next start acts on is that file,
+/// and nothing that has taken its name.
+constexpr char begun_identity_key[] = "recording/unfinished_identity";
 
 /// The recording that has begun and is not yet in the library. Not "config.ini", which stays empty.
 QString state_file()
@@ -39,6 +42,15 @@ void forget_begun_recording(const QString& path)
         return;
     state.remove(begun_path_key);
     state.remove(begun_type_key);
+    state.remove(begun_identity_key);
+}
+
+/// After the file has been replaced by a copy of our own, the note names the copy.
+void note_replaced_recording(const QString& path)
+{
+    QSettings state(state_file(), QSettings::IniFormat);
+    if (state.value(begun_path_key).toString() == path)
+        state.setValue(begun_identity_key, platform::file_identity(path));
 }
 
 /// No value while the library cannot be read. `wait` as for record_db::get_all_media().
@@ -127,6 +139,7 @@ void rewrite_unclosed(const QString& path)
             forget_begun_recording(path);
             return;
         }
+        note_replaced_recording(path);
         LOG(INFO) << "the last recording now tells its length:" << path;
         // The row was entered with the length that the file told before.
         update_media_length(path, [path] { forget_begun_recording(path); });
@@ -144,6 +157,8 @@ void note_recording_begun(const QString& path, media_type type)
     QSettings state(state_file(), QSettings::IniFormat);
     state.setValue(begun_path_key, path);
     state.setValue(begun_type_key, int(type));
+    // The engine has made the file by now.
+    state.setValue(begun_identity_key, platform::file_identity(path));
     state.sync();
 }
 
@@ -184,6 +199,16 @@ void register_interrupted_recording(std::function<void()> nothing_kept)
     const auto type = media_type(state.value(begun_type_key, media_video).toInt());
     if (path.isEmpty())
         return;
+    // The note may be damaged, or come from elsewhere, or from an older version that did not say which file it
+    // made: then the file that now has the name may be anything of the user's, or a recording that was moved away
+    // and replaced, and nothing is done to it or beside it.
+    const QString made = state.value(begun_identity_key).toString();
+    if (made.isEmpty() || platform::file_identity(path) != made) {
+        LOG(INFO) << "the note of the last recording does not name a file that the recording made; it is left alone:"
+                  << path;
+        forget_begun_recording(path);
+        return;
+    }
     LOG(INFO) << "the last run ended during a recording:" << path;
     // The file itself plays; a copy that was being made of it did not get finished: the index-first copy that closing
     // an MP4 makes, or the rewrite of a container that was never closed.
@@ -199,6 +224,8 @@ bool close_recording(const QString& path, media_type type, bool quitting)
         repair_flac(path);
     else
         LOG(INFO) << "gave up waiting for the recording to be closed:" << path;
+    // Closing an MP4 and repairing a FLAC put a copy in the file's place: a kill from here on leaves that.
+    note_replaced_recording(path);
     const bool kept = register_recording(path, type);
     forget_begun_recording(path);
     return kept;

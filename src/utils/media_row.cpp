@@ -34,6 +34,14 @@ QMultiHash<QString, QString> listed_covers(const record_db::media_rows& rows)
     return covers;
 }
 
+/// Whether the picture, in its comparable form, is one that the program made for a row: a PNG in the cover folder. A
+/// row may name any file as its cover; only such a picture goes with it.
+bool is_made_cover(const QString& cover)
+{
+    const QFileInfo picture(cover);
+    return picture.suffix() == "png" && picture.absolutePath() == comparable(file_utils::covers_folder());
+}
+
 /// Off the interface's thread there is time for a busy machine.
 constexpr int background_cover_timeout_ms = 60000;
 
@@ -166,8 +174,10 @@ void forget_media(const QStringList& paths)
                 (forgotten.contains(row.key()) ? removed : kept).insert(row.value());
             // A file renamed in the library keeps the cover of its old name, which a new file of that name takes
             // over.
-            for (const QString& cover : removed - kept)
-                QFile::remove(cover);
+            for (const QString& cover : removed - kept) {
+                if (is_made_cover(cover))
+                    QFile::remove(cover);
+            }
         });
     }
 }

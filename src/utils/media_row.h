@@ -26,9 +26,9 @@ QJsonObject register_media(const QString& path, media_type type);
 /// thread once the rows are written, or cannot be.
 void update_media_length(const QString& path, const std::function<void()>& done = {});
 
-/// Takes the files out of the media library, and each one's cover with it where no other row shows that picture, once
-/// the rows have gone. While the library cannot be read, or the change is given up, the covers stay: the next start
-/// removes them. Returns at once.
+/// Takes the files out of the media library, and each one's cover with it where no other row shows that picture and
+/// it is one that the program made, in the cover folder, once the rows have gone. While the library cannot be read, or
+/// the change is given up, the covers stay: the next start removes them. Returns at once.
 void forget_media(const QStringList& paths);
 
 /// Removes, later, the pictures in the record folder's cover folder that no row of the library shows. Does nothing

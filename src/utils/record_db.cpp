@@ -103,6 +103,20 @@ private:
     bool m_on;
 };
 
+/// Whether the file takes changes: one is made and taken back. A file that can be read and not written opens all the
+/// same, on a read-only mount or without the right to write it or its folder. While another program holds the file
+/// it is taken to, as the changes then wait for it.
+bool can_store_changes(const QSqlDatabase& database)
+{
+    bool locked = false;
+    if (!run(database, "BEGIN IMMEDIATE", {}, &locked))
+        return locked;
+    // Only a change of a page opens the journal beside the file.
+    const bool changed = run(database, "CREATE TABLE write_check (x)", {}, &locked) || locked;
+    run(database, "ROLLBACK");
+    return changed;
+}
+
 bool has_row(const QSqlDatabase& database, const QString& statement, bindings values)
 {
     auto query = run(database, statement, values);
@@ -146,6 +160,7 @@ bool record_db::open(const QString& path)
                   return;
               }
               m_busy_wait_ms = take_busy_wait(database);
+              m_takes_changes = can_store_changes(database);
               // The start-up waits out a short hold, as a read for it does.
               const busy_wait waiting(database, m_busy_wait_ms);
               const QStringList tables = database.tables();

@@ -46,6 +46,9 @@ public:
     /// Opens the file ("record.db" in the current folder for an empty path) and creates the tables it lacks.
     /// A file that cannot be read is left as it is. Waits for the answer: it belongs to the start-up.
     bool open(const QString& path);
+    /// Whether the file that open() opened takes changes; one that cannot be written is read all the same, and
+    /// every change to it is lost.
+    bool takes_changes() const { return m_open && m_takes_changes; }
     /// Waits a while for the writes that have not landed yet, then closes the file.
     void close();
     /// Whether writes wait for the file to be free.
@@ -135,8 +138,9 @@ private:
 
     QString m_path;
     QString m_password;
-    bool m_open = false;    ///< Interface thread only.
-    int m_busy_wait_ms = 0; ///< The thread only: the driver's busy time-out.
+    bool m_open = false;          ///< Interface thread only.
+    int m_busy_wait_ms = 0;       ///< The thread only: the driver's busy time-out.
+    bool m_takes_changes = false; ///< Set on the thread while open() waits for it.
 
     // Shared with the thread.
     mutable std::mutex m_mutex;

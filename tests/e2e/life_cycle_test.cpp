@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -24,6 +25,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <thread>
 #include <utility>
 
@@ -384,6 +387,55 @@ TEST(life_cycle, a_second_start_gives_way_only_to_a_living_instance)
     first.wait_for_exit();
     ASSERT_TRUE(second.start());
     EXPECT_FALSE(first.start()) << "the new instance did not take over the name";
+}
+
+/// Another login, `su`, a timer or a HOME shared between machines start the program with a runtime folder of their
+/// own, where no instance answers. The instance that runs keeps the data folder, with its recording under way, the
+/// note of it and the library: the new start says why it does not run, and runs once that instance has crashed.
+TEST(life_cycle, a_start_of_another_login_on_the_same_home_says_why_it_does_not_run)
+{
+    quelmo_app first;
+    quelmo_app second;
+    const QString home = QDir::cleanPath(first.data_folder() + "/../../..");
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    second.set_environment("HOME", home);
+    second.set_environment("XDG_CACHE_HOME", home + "/.cache");
+    second.set_environment("XDG_RUNTIME_DIR", runtime.path());
+    ASSERT_TRUE(first.start());
+
+    second.begin();
+    ASSERT_TRUE(second.wait_for_output("app is running in another session"));
+    ASSERT_TRUE(support::wait_until([&] { return !second.windows("Quelmo").isEmpty(); }));
+    EXPECT_FALSE(second.output().contains("dbpath:"));
+    support::xdotool({"windowactivate", "--sync", second.windows("Quelmo").constFirst()});
+    support::xdotool({"key", "Return"});
+    EXPECT_EQ(second.wait_for_exit(), 0);
+    EXPECT_TRUE(first.is_running());
+
+    first.send_signal(SIGKILL);
+    first.wait_for_exit();
+    EXPECT_TRUE(second.start()) << "the lock of the data folder outlived the crash";
+}
+
+/// A library on a read-only mount opens, and keeps nothing: the start says so once.
+TEST(life_cycle, a_database_that_cannot_be_written_is_named_to_the_user_at_the_start)
+{
+    quelmo_app app;
+    ASSERT_TRUE(app.start());
+    EXPECT_FALSE(shows_a_notice(app));
+    ASSERT_EQ(app.quit(), 0);
+    const QByteArray path = QFile::encodeName(app.data_folder() + "/record.db");
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no right to mount a file system here";
+    const auto unmount = qScopeGuard([&] { umount2(path.constData(), MNT_DETACH); });
+    ASSERT_EQ(mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(app.wait_for_output("cannot write"));
+    EXPECT_TRUE(support::wait_until([&] { return shows_a_notice(app); }));
+    EXPECT_EQ(app.quit(), 0);
 }
 
 TEST(life_cycle, a_damaged_database_is_left_alone)

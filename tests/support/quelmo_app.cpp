@@ -61,12 +61,17 @@ void quelmo_app::set_environment(const QString& name, const QString& value)
 
 bool quelmo_app::start(const QString& program)
 {
+    begin(program);
+    return wait_for_output(last_start_up_line);
+}
+
+void quelmo_app::begin(const QString& program)
+{
     m_output.clear();
     if (const QString language = qEnvironmentVariable("QUELMO_TEST_LANGUAGE"); !language.isEmpty())
         seed_settings({{"language", language_named(language)}});
     m_process.start(program.isEmpty() ? platform::program_folder() + "/Quelmo" : program, QStringList());
     m_titles.watch(m_process.processId());
-    return wait_for_output(last_start_up_line);
 }
 
 void quelmo_app::send_signal(int number) const

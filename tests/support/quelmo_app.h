@@ -32,6 +32,8 @@ public:
     /// Starts it, or a copy at another path, and waits until its start-up is over or it has ended.
     /// Answers whether it runs.
     [[nodiscard]] bool start(const QString& program = {});
+    /// Starts it, or a copy at another path, and does not wait.
+    void begin(const QString& program = {});
     void send_signal(int number) const;
     /// Answers the exit code; -1 when a signal ended the program, or it did not end.
     int wait_for_exit();

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/mount.h>
+
 namespace {
 
 using record_db_test = database_fixture;
@@ -25,6 +27,35 @@ TEST_F(record_db_test, plain_sqlite_works_beside_the_cipher)
     database_path = folder.filePath("plain.db");
     EXPECT_TRUE(QSqlQuery(connect("QSQLITE", {})).exec("CREATE TABLE t (a)"));
     EXPECT_TRUE(support::read_file(database_path).startsWith("SQLite format 3"));
+}
+
+/// A file that opens and cannot be written loses every change: the start tells the user so.
+TEST_F(record_db_test, a_file_on_a_read_only_mount_is_read_and_said_to_take_no_changes)
+{
+    EXPECT_TRUE(database.takes_changes());
+    database.insert_media("/v/a.mp4", "1");
+    database.close();
+    EXPECT_FALSE(database.takes_changes());
+
+    // A small disk of its own, so that the rest of the machine stays as it is.
+    const QString mounted = folder.filePath("mounted");
+    if (!support::mount_small_disk(mounted, 1024))
+        GTEST_SKIP() << "no right to mount a file system here";
+    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(mounted).constData(), MNT_DETACH); });
+    const QString path = mounted + "/record.db";
+    ASSERT_TRUE(QFile::copy(database_path, path));
+    ASSERT_TRUE(database.open(path));
+    EXPECT_TRUE(database.takes_changes()) << "while it can be written";
+    database.close();
+    ASSERT_EQ(mount(nullptr, QFile::encodeName(mounted).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    ASSERT_TRUE(database.open(path));
+    EXPECT_FALSE(database.takes_changes());
+    QStringList paths;
+    QStringList extends;
+    EXPECT_TRUE(database.get_all_media(paths, extends));
+    EXPECT_EQ(paths, QStringList{"/v/a.mp4"});
+    database.close();
 }
 
 TEST_F(record_db_test, media_rows_keep_any_path_and_need_not_be_unique)

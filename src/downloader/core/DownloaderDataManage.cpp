@@ -5,6 +5,7 @@
 #include "downloader/core/DownloaderStoragePath.h"
 #include "downloader/core/SubtitleDownloader.h"
 #include "downloader/core/Veskmobileutil.h"
+#include "downloader/core/downloader_utils.h"
 #include "platform/download_engine/veskmobileutil.h"
 #include "vesk_core/desktop.h"
 #include "vesk_core/files.h"
@@ -265,7 +266,8 @@ void DownloaderDataManage::removeLibraryItem(int fileId, bool deleteDownloadedFi
     // A row of an earlier run has no ids in this one, and leaves parts whatever its state.
     if (!item->downloading_path.isEmpty())
         Veskmobileutil::instance()->removeDownloadParts(item->downloading_path);
-    if (item->isDownloading())
+    // The record may name any file; one under way has the name that the downloader gave it.
+    if (item->isDownloading() && downloader::is_unique_file_name(QFileInfo(item->downloading_path).fileName()))
         QFile::remove(item->downloading_path);
     else if (deleteDownloadedFile)
         QFile::remove(item->downloaded_path);

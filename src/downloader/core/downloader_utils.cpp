@@ -14,6 +14,13 @@ QString unique_file_name(const QString& extension)
     return QUuid::createUuid().toString() + '.' + extension;
 }
 
+bool is_unique_file_name(const QString& name)
+{
+    const int dot = name.indexOf('.');
+    return name.startsWith('{') && dot > 0 && !QUuid::fromString(QStringView(name).left(dot)).isNull() &&
+           !name.contains('/');
+}
+
 QString with_trailing_slash(const QString& folder)
 {
     return folder.endsWith('/') ? folder : folder + '/';

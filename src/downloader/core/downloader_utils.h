@@ -7,6 +7,8 @@ namespace downloader {
 
 /// A name that no other file has: a braced UUID with the extension.
 QString unique_file_name(const QString& extension);
+/// Whether the name is one that unique_file_name() gives: a file that the downloader made, not one of the user's.
+bool is_unique_file_name(const QString& name);
 
 QString with_trailing_slash(const QString& folder);
 

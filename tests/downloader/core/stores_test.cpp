@@ -7,6 +7,7 @@
 #include "downloader/core/FFProbe.h"
 #include "downloader/core/LibraryItem.h"
 #include "downloader/core/StoragePath.h"
+#include "downloader/core/downloader_utils.h"
 #include "tests/downloader/download_fixture.h"
 #include "tests/support/messages.h"
 
@@ -56,6 +57,23 @@ TEST_F(stores, a_record_that_cannot_be_stored_fails_and_is_not_parsed)
     EXPECT_EQ(item->httpCode(), 3006);
     EXPECT_FALSE(item->hasParseId());
     DownloaderDataBase::instance()->open(downloader_db_file());
+}
+
+/// A record under way may name any file: only one that the downloader named goes with it.
+TEST_F(stores, a_removed_download_under_way_takes_only_the_file_that_the_downloader_named)
+{
+    const QString users = storage.filePath("holiday.mp4");
+    const QString ours = storage.filePath(downloader::unique_file_name("mp4"));
+    for (const QString& path : {users, ours}) {
+        write_file(path, "kept?");
+        LibraryItem record;
+        record.downloading_path = path;
+        const LibraryItemPtr item = manager()->insertLibrary(record);
+        ASSERT_TRUE(item->isDownloading());
+        manager()->removeLibraryItem(item->fileId, false);
+    }
+    EXPECT_EQ(read_file(users), "kept?");
+    EXPECT_FALSE(QFile::exists(ours));
 }
 
 TEST_F(stores, unusable_settings_read_as_their_defaults)

@@ -6,11 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -70,6 +73,47 @@ TEST(make_private_file, the_file_is_the_users_alone_from_its_first_moment_throug
 
     EXPECT_FALSE(make_private_file(folder.filePath("missing/settings.ini")));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("missing")));
+}
+
+TEST(file_identity, tells_a_file_from_one_that_took_its_name_and_follows_no_link)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("recording.mp4");
+    support::write_file(path, "made");
+    const QString made = file_identity(path);
+    ASSERT_FALSE(made.isEmpty());
+    support::write_file(path, "written on"); // the same file
+    EXPECT_EQ(file_identity(path), made);
+
+    const QString other = folder.filePath("other");
+    support::write_file(other, "made");
+    ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_NE(file_identity(path), made);
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(file_identity(path), QString());
+    support::write_file(other, "made");
+    ASSERT_TRUE(QFile::link(other, path));
+    EXPECT_EQ(file_identity(path), QString());
+    EXPECT_EQ(file_identity(folder.path()), QString());
+}
+
+TEST(held_lock, one_holds_it_at_a_time_and_its_end_lets_go_also_while_a_child_that_it_started_runs)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("running.lock");
+    QProcess child;
+    {
+        const held_lock first(path);
+        ASSERT_EQ(first.result(), held_lock::state::held);
+        EXPECT_EQ(held_lock(path).result(), held_lock::state::taken);
+        child.start("sleep", {"30"});
+        ASSERT_TRUE(child.waitForStarted());
+    }
+    EXPECT_EQ(held_lock(path).result(), held_lock::state::held);
+    child.kill();
+    child.waitForFinished();
+    EXPECT_EQ(held_lock(folder.filePath("no/such/folder/running.lock")).result(), held_lock::state::failed);
 }
 
 TEST(deployment, reads_the_per_user_file)

@@ -315,6 +315,72 @@ TEST_F(bar_stop, an_interrupted_recording_is_listed_only_with_what_it_was_for)
     }
 }
 
+/// The note names a file by its path, which may now hold anything of the user's: a note that is damaged or comes from
+/// elsewhere or from an older version, or one whose recording was moved away and replaced. Only the file that the
+/// recording made is entered, repaired or removed.
+TEST_F(bar_stop, a_note_of_a_recording_leaves_alone_every_file_that_the_recording_did_not_make)
+{
+    QTemporaryDir documents;
+    const QString holiday = documents.filePath("holiday.mp4");
+    support::write_file(holiday, QByteArray("\0\0\0\x18"
+                                            "ftypisom",
+                                            12) +
+                                     QByteArray(4000, 'v')); // damaged
+    const QString passwd = documents.filePath("passwd");
+    support::write_file(passwd, "root:x:0:0:root:/root:/bin/bash\n");
+    const QString song = documents.filePath("song.mp3");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=1"}, song));
+    const QString film = documents.filePath("film.mkv"); // a container that a repair would rewrite
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120"}, film));
+    const QString other = folder.filePath("another file");
+    support::write_file(other, "made elsewhere");
+
+    const auto note = [](const QString& named, media_type type, const QVariant& identity) {
+        QSettings state(platform::data_folder() + "/recording.ini", QSettings::IniFormat);
+        state.clear();
+        state.setValue("recording/unfinished_path", named);
+        state.setValue("recording/unfinished_type", int(type));
+        if (identity.isValid())
+            state.setValue("recording/unfinished_identity", identity);
+    };
+    const struct {
+        const char* kind;
+        QVariant identity;
+    } notes[] = {{"an older version's note", {}},
+                 {"a damaged note", QString("12.7:3")},
+                 {"a note of another file", platform::file_identity(other)}};
+    const struct {
+        QString path;
+        media_type type;
+    } files[] = {{holiday, media_video}, {passwd, media_video}, {song, media_audio}, {film, media_video}};
+    for (const auto& [named, type] : files) {
+        support::write_file(named + ".part", "the user's, too");
+        const QByteArray before = support::read_file(named);
+        for (const auto& [kind, identity] : notes) {
+            path = named;
+            note(named, type, identity);
+            int told = 0;
+            register_interrupted_recording([&] { ++told; });
+            EXPECT_TRUE(interrupted_recording_settled()) << kind << " of " << qPrintable(named);
+            EXPECT_EQ(support::read_file(named), before) << kind << " of " << qPrintable(named);
+            EXPECT_EQ(support::read_file(named + ".part"), "the user's, too") << kind << " of " << qPrintable(named);
+            EXPECT_TRUE(rows().isEmpty()) << kind << " of " << qPrintable(named);
+            EXPECT_EQ(told, 0) << kind << " of " << qPrintable(named);
+        }
+    }
+
+    // The recording was moved away, and a file of the user's took its name.
+    path = folder.filePath("20261231_120000.mp4");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120"}, path));
+    note_recording_begun(path, media_video);
+    ASSERT_TRUE(QFile::rename(path, folder.filePath("moved.mp4")));
+    ASSERT_TRUE(QFile::copy(holiday, path));
+    register_interrupted_recording({});
+    EXPECT_TRUE(interrupted_recording_settled());
+    EXPECT_EQ(support::read_file(path), support::read_file(holiday));
+    EXPECT_TRUE(rows().isEmpty());
+}
+
 /// Killed at once, a recording leaves a header that declares its streams, or not even that, and no frame.
 TEST_F(bar_stop, a_recording_killed_at_its_start_is_removed_at_the_next_start_and_one_killed_later_is_listed)
 {

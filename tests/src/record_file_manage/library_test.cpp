@@ -129,6 +129,36 @@ TEST_F(library, a_cover_goes_with_its_row_and_the_covers_of_no_row_go_at_start)
     EXPECT_TRUE(wait_until([&] { return covers() == QStringList({"a.mp4.png"}); }));
 }
 
+/// A row may name any file as its cover: only a picture of the cover folder goes with it.
+TEST_F(library, a_forgotten_row_leaves_a_cover_that_lies_outside_the_cover_folder)
+{
+    QTemporaryDir documents;
+    const QString notes = documents.filePath("notes.txt");
+    const QString picture = documents.filePath("holiday.mp4.png");
+    const QString beside = settings.record_path + "/video/clip.mp4.png";
+    const QString climbing = settings.record_path + "/cover/../video/up.png";
+    const QString not_a_picture = settings.record_path + "/cover/gone.mp4.txt";
+    for (const QString& cover : {notes, picture, beside, climbing, not_a_picture})
+        support::write_file(cover, "the user's");
+    const QString made = settings.record_path + "/cover/gone.mp4.png";
+    support::write_file(made, "a cover");
+
+    QStringList gone;
+    for (const QString& cover : {notes, picture, beside, climbing, not_a_picture, made}) {
+        gone << settings.record_path + QString("/video/gone%1.mp4").arg(gone.size());
+        database.insert_media(gone.last(),
+                              json_object_to_string({{media_key::type, media_video}, {media_key::cover, cover}}));
+    }
+    forget_media(gone);
+    EXPECT_TRUE(wait_until([&] { return !QFile::exists(made); }));
+    QStringList paths;
+    QStringList extends;
+    ASSERT_TRUE(database.get_all_media(paths, extends));
+    EXPECT_TRUE(paths.isEmpty());
+    for (const QString& cover : {notes, picture, beside, climbing, not_a_picture})
+        EXPECT_EQ(support::read_file(cover), "the user's") << qPrintable(cover);
+}
+
 TEST_F(library, a_row_deleted_while_record_db_is_held_keeps_the_window_answering_and_goes_once_it_is_free)
 {
     const QString kept = add_video("a.mp4");
