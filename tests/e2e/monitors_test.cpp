@@ -1423,16 +1423,13 @@ TEST_F(changing_monitors, a_drawing_shows_the_picture_of_the_monitor_at_its_new_
     int without_drawing = 0; ///< Between frames with it: the stop takes it away before the file ends.
     int missing = 0;
     const support::media file = the_recorded_file([&](const QImage& frame, double) {
-        const bool green_place = support::similar(frame.pixelColor(200, 200), Qt::green);
-        seen_green = seen_green || green_place;
-        // Frames of the old place or of the new one, not those that the monitor's move itself spoils.
-        if (!green_place && !support::similar(frame.pixelColor(200, 200), Qt::blue))
-            return;
+        seen_green = seen_green || support::similar(frame.pixelColor(200, 200), Qt::green);
         const QColor drawing = frame.pixelColor(950, middle);
         if (!support::similar(drawing, Qt::green) && !support::similar(drawing, Qt::blue)) {
             ++with_drawing;
             without_drawing += std::exchange(missing, 0);
-        } else if (with_drawing > 0) {
+        } else if (with_drawing > 0 && support::similar(frame.pixelColor(200, 200), Qt::blue)) {
+            // Of the new place: until the recording has followed the monitor, the old place is not its picture.
             ++missing;
         }
     });

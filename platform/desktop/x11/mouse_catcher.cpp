@@ -32,8 +32,8 @@ public:
         setObjectName(catcher_role);
         connection& x = connection::gui();
         m_catcher = xcb_generate_id(x);
-        const uint32_t values[] = {
-            1, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION};
+        const uint32_t values[] = {1, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
+                                          XCB_EVENT_MASK_POINTER_MOTION};
         xcb_create_window(x, XCB_COPY_FROM_PARENT, m_catcher, x.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
         xcb_flush(x);
@@ -159,8 +159,7 @@ private:
 
 void take_mouse_around_shape(QWidget* window, const QRegion& region)
 {
-    auto* catcher =
-        static_cast<mouse_catcher*>(window->findChild<QObject*>(catcher_role, Qt::FindDirectChildrenOnly));
+    auto* catcher = static_cast<mouse_catcher*>(window->findChild<QObject*>(catcher_role, Qt::FindDirectChildrenOnly));
     if (region.isEmpty()) {
         delete catcher;
         return;
