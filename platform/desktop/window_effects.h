@@ -55,6 +55,12 @@ void set_window_shape(QWidget* window, const QRegion& region);
 void set_input_region(QWidget* window, const QRegion& region);
 void clear_input_region(QWidget* window);
 
+/// Lets a window that set_window_shape() cuts take the mouse over `region` all the same, also where it is cut away:
+/// presses, drags and the pointer's moves there reach the window as if it covered that part, while the screen beneath
+/// stays in sight. An empty region gives the mouse back to the windows beneath. It follows the window as it is moved,
+/// raised, hidden and shown. For windows that bypass the window manager.
+void take_mouse_around_shape(QWidget* window, const QRegion& region);
+
 /// Calls `next` once windows that were just hidden have left the screen and what they covered has been repainted.
 /// Nothing is called if `context` is destroyed first.
 void after_windows_hidden(QObject* context, std::function<void()> next);

@@ -4,6 +4,7 @@
 #include "items/create_item.h"
 #include "platform/desktop/window_effects.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -33,7 +34,12 @@ QRegion covered_region(const QGraphicsScene& scene)
     if (scene.items().isEmpty())
         return {};
 
-    QBitmap covered(scene.sceneRect().size().toSize());
+    // Only where the items lie: the shape follows every step of a stroke.
+    const QRect bounds = (scene.itemsBoundingRect().toAlignedRect() + QMargins(fringe, fringe, fringe, fringe)) &
+                         scene.sceneRect().toAlignedRect();
+    if (bounds.isEmpty())
+        return {};
+    QBitmap covered(bounds.size());
     covered.clear();
     QPainter painter(&covered);
     painter.setPen(QPen(Qt::color1, fringe));
@@ -42,11 +48,11 @@ QRegion covered_region(const QGraphicsScene& scene)
         if (!item->isVisible())
             continue;
         const auto* drawing = dynamic_cast<const YGraphicsItem*>(item);
-        painter.setTransform(item->sceneTransform());
+        painter.setTransform(item->sceneTransform() * QTransform::fromTranslate(-bounds.x(), -bounds.y()));
         painter.drawPath(drawing ? drawing->painted_area() : item->shape());
     }
     painter.end();
-    return covered;
+    return QRegion(covered).translated(bounds.topLeft());
 }
 
 } // namespace
@@ -72,7 +78,7 @@ YImageDrawer::YImageDrawer(QWidget* parent, bool on_top)
     shape_timer.setSingleShot(true);
     connect(&shape_timer, &QTimer::timeout, this, &YImageDrawer::update_window_shape);
     connect(scene, &QGraphicsScene::changed, &shape_timer, [this] {
-        if (draw_type == draw_mouse)
+        if (is_cut_to_drawings())
             shape_timer.start();
     });
     draw_view->viewport()->installEventFilter(this);
@@ -126,6 +132,12 @@ void YImageDrawer::exit_white_board()
 void YImageDrawer::set_backdrop(std::function<void(QPainter&)> paint)
 {
     backdrop = std::move(paint);
+}
+
+void YImageDrawer::keep_screen_beneath_in_sight()
+{
+    screen_in_sight = true;
+    update_window_shape();
 }
 
 void YImageDrawer::set_pass_through(const QRegion& region)
@@ -277,6 +289,7 @@ bool YImageDrawer::eventFilter(QObject*, QEvent* event)
 
 void YImageDrawer::begin_gesture(QPoint point)
 {
+    emit sig_gesture_begins();
     if (has_flag(scene_flag::occupy_focus))
         return;
     pressed = true;
@@ -325,12 +338,19 @@ bool YImageDrawer::has_flag(const char* flag) const
     return scene->property(flag).toBool();
 }
 
+bool YImageDrawer::is_cut_to_drawings() const
+{
+    return !white_board && (draw_type == draw_mouse || (screen_in_sight && !platform::can_show_translucency()));
+}
+
 void YImageDrawer::update_window_shape()
 {
-    const bool see_through = draw_type == draw_mouse && !white_board;
-    const QRegion region =
-        (see_through ? covered_region(*scene) : QRegion(rect())) - pass_through.translated(-geometry().topLeft());
+    const QRegion own = QRegion(rect()) - pass_through.translated(-geometry().topLeft());
+    const bool cut = is_cut_to_drawings();
+    const QRegion region = cut ? covered_region(*scene) & own : own;
     platform::set_input_region(this, region);
+    // A drawing tool takes the mouse over the whole canvas, also where the screen beneath shows.
+    platform::take_mouse_around_shape(this, cut && draw_type != draw_mouse ? own : QRegion());
     if (!platform::can_show_translucency())
         platform::set_window_shape(this, region);
     else if (!mask().isEmpty())
@@ -339,8 +359,29 @@ void YImageDrawer::update_window_shape()
 
 bool YImageDrawer::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::WindowActivate:
         QTimer::singleShot(0, this, &YImageDrawer::raise_owned_windows);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        // Cut to its drawings, the canvas is given what the mouse does around them itself, not the view there. Those
+        // that the view leaves come back, and are not sent on again.
+        if (event->spontaneous()) {
+            QWidget* view = (draw_view->isVisible() ? draw_view : mouse_view)->viewport();
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            QMouseEvent handed(mouse->type(), view->mapFrom(this, mouse->pos()), mouse->windowPos(), mouse->screenPos(),
+                               mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->source());
+            QApplication::sendEvent(view, &handed);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 

@@ -33,6 +33,10 @@ public:
     /// Paints, in desktop coordinates at the window's present place, what lies beneath the canvas. It is used where
     /// translucency cannot be shown.
     void set_backdrop(std::function<void(QPainter&)> paint);
+    /// Where translucency cannot be shown, cuts the canvas to its drawings whatever the tool, and lets a drawing tool
+    /// take the mouse around them, so that what lies beneath stays in sight as it changes. The backdrop then shows
+    /// only through translucent drawings. Otherwise a drawing tool's canvas covers its rectangle with the backdrop.
+    void keep_screen_beneath_in_sight();
     /// Leaves a region of the desktop, counted at the window's present place, to the window beneath, whatever the tool.
     void set_pass_through(const QRegion& region);
     /// Paints the drawings alone, without focus frame or handles, with the canvas's corner at (0, 0).
@@ -56,6 +60,8 @@ public slots:
 
 signals:
     void sig_undo_redo_state(bool undo_enable, bool redo_enable, bool clear_enable);
+    /// The left button went down on the canvas, to draw or to change a drawing, which has not changed yet.
+    void sig_gesture_begins();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +82,7 @@ private:
     void on_mouse_press(QPoint point);
     bool has_flag(const char* flag) const;
 
+    bool is_cut_to_drawings() const;
     void update_window_shape();
     void take_keyboard();
     void raise_owned_windows();
@@ -89,6 +96,7 @@ private:
     QPoint canvas_origin;
     std::function<void(QPainter&)> backdrop;
     QRegion pass_through;
+    bool screen_in_sight = false;
     QTimer shape_timer; ///< Gathers changes of the scene into one change of the window's shape.
 
     int draw_type = Y_Image_Drawer_GUI::draw_pen;

@@ -21,7 +21,9 @@ QRegion covered_by(const QWidget* window)
 
 canvas_backdrop::canvas_backdrop(YImageDrawer* canvas) : QObject(canvas), m_canvas(canvas)
 {
-    canvas->set_backdrop([this](QPainter& painter) { painter.drawPixmap(m_place.topLeft(), m_picture); });
+    canvas->set_backdrop([this](QPainter& painter) { painter.drawPixmap(m_canvas->geometry().topLeft(), m_picture); });
+    canvas->keep_screen_beneath_in_sight();
+    connect(canvas, &YImageDrawer::sig_gesture_begins, this, &canvas_backdrop::refresh);
 }
 
 void canvas_backdrop::refresh()
@@ -34,23 +36,15 @@ void canvas_backdrop::refresh()
     QPixmap now = screen->grabWindow(0, corner.x(), corner.y(), area.width(), area.height());
     const QRegion holes = floating_windows();
 
-    // What the canvas and our floating windows cover cannot be read; what was seen there before is kept, where the
-    // canvas stood then.
+    // What the drawings and our floating windows cover cannot be read; what was seen there before is kept.
     if (!m_picture.isNull()) {
         QPainter painter(&now);
         painter.setClipRegion((covered_by(m_canvas) + holes).translated(-area.topLeft()));
-        painter.drawPixmap(m_place.topLeft() - area.topLeft(), m_picture);
+        painter.drawPixmap(0, 0, m_picture);
     }
     m_picture = now;
-    m_place = area;
     m_canvas->set_pass_through(holes);
     m_canvas->update();
-}
-
-void canvas_backdrop::take_anew()
-{
-    m_picture = QPixmap();
-    refresh();
 }
 
 QRegion canvas_backdrop::floating_windows() const

@@ -82,27 +82,12 @@ void screen_overlays::connect_host()
     connect(m_canvas, &YImageDrawer::sig_undo_redo_state, m_host, &host::set_undo_redo_state);
 }
 
-// A compositing manager that goes while the user draws leaves the canvas black where it was see-through. One that comes
-// needs nothing here: the canvas repaints itself.
+// A compositing manager that goes while the user draws leaves translucent drawings without a ground. One that comes
+// needs nothing here: the canvas shows the screen through them.
 void screen_overlays::follow_translucency()
 {
-    if (!m_drawing || platform::can_show_translucency())
-        return;
-    show_canvas_anew();
-}
-
-// Without a compositing manager the screen beneath the canvas can be read only with the canvas off it.
-void screen_overlays::show_canvas_anew()
-{
-    m_canvas->hide();
-    platform::after_windows_hidden(this, [this] {
-        // The user may have put the canvas away meanwhile, or the recording ended.
-        if (!m_drawing || m_canvas->isVisible())
-            return;
-        if (!platform::can_show_translucency())
-            m_backdrop->take_anew();
-        m_canvas->show();
-    });
+    if (m_drawing)
+        m_backdrop->refresh();
 }
 
 void screen_overlays::stop_record()
@@ -139,13 +124,9 @@ void screen_overlays::on_spotlight_size(float ratio)
 
 void screen_overlays::on_recording_dotted_move(const QRect& rect)
 {
+    m_canvas->move((rect - canvas_inset).topLeft());
     const QRect device_area = m_frame->get_area(true);
     obs_manage::instance()->set_monitor_pos(device_area.x(), device_area.y());
-    m_canvas->move((rect - canvas_inset).topLeft());
-    // Without a compositing manager the canvas shows a still picture of the screen where it stood, which is not what
-    // lies beneath it now: it comes back over the new place once the frame is let go.
-    if (m_drawing && !platform::can_show_translucency())
-        m_canvas->hide();
     if (m_spotlight)
         m_spotlight->move(rect.topLeft());
     m_host->set_control_bar_visible(false);
@@ -155,20 +136,15 @@ void screen_overlays::on_recording_dotted_release()
 {
     m_host->move_control_bar(cwgt_utils::get_ctrl_bar_pos(m_frame->get_area(false)));
     m_host->set_control_bar_visible(true);
-    if (m_drawing && !m_canvas->isVisible())
-        show_canvas_anew();
 }
 
 void screen_overlays::follow_monitor(QPoint by)
 {
+    // The drawing first, so that no picture of the new place is read without it.
+    m_canvas->move(m_canvas->pos() + by);
     // The screen source reads the monitor where it is now; the same part of it is recorded.
     obs_manage::instance()->follow_monitor_move(by);
     m_frame->set_area(m_frame->get_area(true).translated(by));
-    m_canvas->move(m_canvas->pos() + by);
-    // Without a compositing manager the canvas shows a still picture of what lay beneath it at its old place, and the
-    // monitor shows another part of the desktop now.
-    if (m_drawing && !platform::can_show_translucency())
-        show_canvas_anew();
     if (m_spotlight)
         m_spotlight->move(m_spotlight->pos() + by);
     m_host->follow_monitor(by);

@@ -45,7 +45,6 @@ private:
     void on_stopped();
     void follow_monitor(QPoint by);
     void follow_translucency();
-    void show_canvas_anew();
 
     dotted_range_box* const m_frame;
     QPointer<YImageDrawer> m_canvas; ///< Owned; the parent of the next three.

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -1379,8 +1380,8 @@ const moving_monitor moving_monitors_cases[] = {
 INSTANTIATE_TEST_SUITE_P(monitors, moving_monitors, testing::ValuesIn(moving_monitors_cases),
                          [](const testing::TestParamInfo<moving_monitor>& info) { return info.param.name; });
 
-// Without a compositing manager the drawing canvas shows a picture of the screen beneath it, which is taken anew
-// when the recorded monitor moves to where another part of the desktop lies; the drawing comes along.
+// When the recorded monitor moves to where another part of the desktop lies, the drawing comes along, over what lies
+// at the new place, in every frame.
 TEST_F(changing_monitors, a_drawing_shows_the_picture_of_the_monitor_at_its_new_place)
 {
     ASSERT_NO_FATAL_FAILURE(open_screen_page());
@@ -1418,10 +1419,23 @@ TEST_F(changing_monitors, a_drawing_shows_the_picture_of_the_monitor_at_its_new_
     EXPECT_EQ(app.quit(), 0);
 
     bool seen_green = false;
+    int with_drawing = 0;
+    int without_drawing = 0; ///< Between frames with it: the stop takes it away before the file ends.
+    int missing = 0;
     const support::media file = the_recorded_file([&](const QImage& frame, double) {
         seen_green = seen_green || support::similar(frame.pixelColor(200, 200), Qt::green);
+        const QColor drawing = frame.pixelColor(950, middle);
+        if (!support::similar(drawing, Qt::green) && !support::similar(drawing, Qt::blue)) {
+            ++with_drawing;
+            without_drawing += std::exchange(missing, 0);
+        } else if (with_drawing > 0 && support::similar(frame.pixelColor(200, 200), Qt::blue)) {
+            // Of the new place: until the recording has followed the monitor, the old place is not its picture.
+            ++missing;
+        }
     });
     EXPECT_TRUE(seen_green) << "the monitor's first picture is not in the file";
+    EXPECT_GT(with_drawing, 0);
+    EXPECT_EQ(without_drawing, 0) << "beside " << with_drawing << " with it";
     const QImage& last = file.last_frame;
     for (const QPoint point : {QPoint(200, 200), QPoint(1700, 200), QPoint(200, 900), QPoint(950, 300)}) {
         EXPECT_TRUE(support::similar(last.pixelColor(point), Qt::blue))

@@ -14,10 +14,12 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 
 namespace {
 
@@ -65,6 +67,23 @@ bool is_grey(const QRect& part)
 void point_at(QPoint point)
 {
     xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+}
+
+bool is_pen_red(QColor colour)
+{
+    return colour.red() > 170 && colour.green() < 140 && colour.blue() < 140;
+}
+
+/// Whether the pen's colour is somewhere in the picture.
+bool holds_the_pen(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            if (is_pen_red(picture.pixelColor(x, y)))
+                return true;
+        }
+    }
+    return false;
 }
 
 /// The bounds of what is not wallpaper in a picture; null when there is nothing else.
@@ -136,6 +155,18 @@ protected:
     bool recordings_end(int count)
     {
         return wait_until([&] { return app.output().count("on stop record end") == count; }, 90000);
+    }
+
+    /// Starts the program, records the whole screen and chooses the pen.
+    void record_with_the_pen()
+    {
+        ASSERT_NO_FATAL_FAILURE(open_page());
+        xdotool({"key", "F7"});
+        ASSERT_TRUE(bar_is_ready());
+        xdotool({"key", "F4"});
+        const QRect tools = window_rect("Drawing tools");
+        ASSERT_FALSE(tools.isNull()) << "no drawing tools";
+        click_at(tools.topLeft() + pen_tool);
     }
 
     bool click_gets_through(QPoint point)
@@ -330,13 +361,7 @@ TEST_F(recording_session, drawings_keep_the_screen_beneath_in_sight_as_a_composi
     QProcess compositor;
     compositor.start("picom", {"--backend", "xrender", "--config", "/dev/null"});
     ASSERT_TRUE(wait_until([] { return platform::can_show_translucency(); }));
-    ASSERT_NO_FATAL_FAILURE(open_page());
-    xdotool({"key", "F7"});
-    ASSERT_TRUE(bar_is_ready());
-
-    xdotool({"key", "F4"});
-    const QPoint tools = window_rect("Drawing tools").topLeft();
-    click_at(tools + pen_tool);
+    ASSERT_NO_FATAL_FAILURE(record_with_the_pen());
     const QPoint stroke(300, 200);
     const QPoint bare(600, 400);
     support::drag(stroke - QPoint(100, 0), stroke + QPoint(100, 0));
@@ -356,6 +381,55 @@ TEST_F(recording_session, drawings_keep_the_screen_beneath_in_sight_as_a_composi
     click_at(bar + stop_button);
     ASSERT_TRUE(recordings_end(1));
     EXPECT_EQ(app.quit(), 0);
+}
+
+// What lies beneath the canvas goes on changing while a drawing tool is chosen, with a compositing manager or without,
+// on the screen and in the file, and the tool's presses still land on the canvas.
+TEST_F(recording_session, drawings_leave_the_screen_beneath_changing_while_the_pen_is_chosen)
+{
+    const QColor yellow("#E0E020");
+    const QColor blue("#2040E0");
+    QFrame blinker(&wallpaper);
+    blinker.setGeometry(700, 150, 200, 200);
+    blinker.show();
+    QTimer blink;
+    blink.callOnTimeout([&, shown = false]() mutable {
+        shown = !shown;
+        blinker.setStyleSheet(QString("background: %1; border: none;").arg((shown ? yellow : blue).name()));
+    });
+    blink.start(300);
+    ASSERT_NO_FATAL_FAILURE(record_with_the_pen());
+    const QPoint stroke(800, 250);
+    const int clicks_before = clicks;
+    support::drag(stroke - QPoint(60, 0), stroke + QPoint(60, 0));
+    ASSERT_TRUE(screen_shows(stroke, pen_red)) << "the pen does not draw";
+    for (const QColor& colour : {yellow, blue, yellow, blue})
+        EXPECT_TRUE(screen_shows(blinker.geometry().topLeft() + QPoint(20, 20), colour)) << colour.name().toStdString();
+    EXPECT_TRUE(screen_shows(stroke, pen_red));
+    click_at(blinker.geometry().center() + QPoint(0, 50));
+    run_events_for(1200); // a few frames on a busy machine
+    EXPECT_EQ(clicks, clicks_before) << "a press of the pen reached the window beneath";
+
+    xdotool({"key", "F4"});
+    ASSERT_TRUE(app.stop_by_key());
+    ASSERT_EQ(app.quit(), 0);
+    ASSERT_EQ(app.stored_media().size(), 1);
+    int with_stroke = 0;
+    int changes = 0;
+    QColor last;
+    support::read_media(app.stored_media().firstKey(), [&](const QImage& frame, double) {
+        if (!is_pen_red(frame.pixelColor(stroke)))
+            return;
+        ++with_stroke;
+        const QColor now = frame.pixelColor(blinker.geometry().topLeft() + QPoint(20, 20));
+        const QColor seen = similar(now, yellow) ? yellow : similar(now, blue) ? blue : QColor();
+        if (seen.isValid() && last.isValid() && seen != last)
+            ++changes;
+        if (seen.isValid())
+            last = seen;
+    });
+    EXPECT_GT(with_stroke, 0);
+    EXPECT_GE(changes, 3) << "in " << with_stroke << " frames with the drawing";
 }
 
 // The drawings go along when the user drags the area while drawing, and the screen beneath its new place shows through
@@ -404,7 +478,17 @@ TEST_F(recording_session, drawings_go_with_a_dragged_area_over_the_screen_beneat
     ASSERT_EQ(app.stored_media().size(), 1);
     int with_second = 0;
     int without_patch = 0;
+    int with_drawing = 0;
+    int without_drawing = 0; ///< Between frames with it: at the end the drawing is turned off.
+    int missing = 0;
     support::read_media(app.stored_media().firstKey(), [&](const QImage& frame, double) {
+        // The first stroke comes along in every frame, wherever the drag has taken it.
+        if (holds_the_pen(frame)) {
+            ++with_drawing;
+            without_drawing += std::exchange(missing, 0);
+        } else if (with_drawing > 0) {
+            ++missing;
+        }
         if (frame.pixelColor(second - moved.topLeft()).red() <= 130)
             return;
         ++with_second;
@@ -413,6 +497,7 @@ TEST_F(recording_session, drawings_go_with_a_dragged_area_over_the_screen_beneat
     });
     EXPECT_GT(with_second, 0);
     EXPECT_EQ(without_patch, 0) << "of " << with_second;
+    EXPECT_EQ(without_drawing, 0) << "beside " << with_drawing << " with it";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -186,6 +187,70 @@ TEST(window_effects, shape_what_shows_and_what_takes_clicks)
     click_at({400, 300});
     click_at({200, 300});
     EXPECT_TRUE(wait_until([&] { return passed.size() == 1 && taken.size() == 1; }));
+}
+
+/// Keeps where the mouse went down and where it went while held, in its own coordinates.
+class mouse_log : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QVector<QPoint> presses;
+    QVector<QPoint> drags;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { presses << event->pos(); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (event->buttons() & Qt::LeftButton)
+            drags << event->pos();
+    }
+};
+
+TEST(window_effects, a_shaped_window_takes_the_mouse_around_its_shape_over_a_screen_that_stays_in_sight)
+{
+    QPushButton beneath;
+    ASSERT_NO_FATAL_FAILURE(show_blue(beneath));
+    QSignalSpy passed(&beneath, &QPushButton::pressed);
+
+    mouse_log overlay(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
+    overlay.setGeometry(100, 100, 400, 400);
+    overlay.setStyleSheet("background: red");
+    overlay.setAutoFillBackground(true);
+    set_window_shape(&overlay, QRect(0, 0, 50, 50));
+    set_input_region(&overlay, QRect(0, 0, 50, 50));
+    take_mouse_around_shape(&overlay, QRect(0, 0, 400, 200));
+    overlay.show();
+    ASSERT_TRUE(wait_until([] { return grab_screen().pixelColor(110, 110) == Qt::red; }));
+    beneath.setStyleSheet("background: #00ff00; border: none");
+    EXPECT_TRUE(wait_until([] { return grab_screen().pixelColor(300, 150) == Qt::green; }));
+
+    click_at({120, 120}); // on its shape
+    click_at({300, 150}); // around it
+    EXPECT_TRUE(wait_until([&] { return overlay.presses == QVector<QPoint>({{20, 20}, {200, 50}}); }));
+    click_at({300, 350});
+    EXPECT_TRUE(wait_until([&] { return passed.size() == 1; })) << "the rest is left to the window beneath";
+    drag({300, 150}, {340, 450});
+    EXPECT_TRUE(wait_until([&] { return !overlay.drags.isEmpty() && overlay.drags.last() == QPoint(240, 350); }));
+
+    // It goes where the window goes, and beneath it when it is raised.
+    overlay.move(600, 100);
+    beneath.raise();
+    overlay.raise();
+    ASSERT_TRUE(wait_until([] { return grab_screen().pixelColor(610, 110) == Qt::red; }));
+    click_at({800, 150});
+    EXPECT_TRUE(wait_until([&] { return overlay.presses.size() == 4 && overlay.presses.last() == QPoint(200, 50); }));
+    overlay.move(100, 100);
+    overlay.hide();
+    ASSERT_TRUE(wait_until([] { return grab_screen().pixelColor(110, 110) == Qt::green; }));
+    click_at({300, 150});
+    EXPECT_TRUE(wait_until([&] { return passed.size() == 2; })) << "taken by a hidden window";
+
+    overlay.show();
+    ASSERT_TRUE(wait_until([] { return grab_screen().pixelColor(110, 110) == Qt::red; }));
+    take_mouse_around_shape(&overlay, {});
+    click_at({300, 150});
+    EXPECT_TRUE(wait_until([&] { return passed.size() == 3; })) << "not given back";
+    EXPECT_EQ(overlay.presses.size(), 4);
 }
 
 TEST(window_effects, a_window_is_cut_to_its_body_while_no_compositing_manager_runs_as_one_comes_or_goes)
