@@ -117,6 +117,10 @@ bool convertMedia(const QStringList& inputs, const MediaChoice& media, const QSt
         facts += inspectMedia(input);
     }
     arguments += media.audioOnly ? mp3Arguments(media.quality) : mp4Arguments(facts);
+    // Without it the transcoder finishes without an error when a stream got nothing, as from a part that was cut
+    // where its media data begins, and leaves a file of headers.
+    arguments << "-abort_on"
+              << "empty_output_stream";
 
     const double lengthUs = facts.first().seconds * AV_TIME_BASE;
     platform::program_options options = childOptions(shouldStop);

@@ -76,6 +76,11 @@ void record_file_item::set_selected(bool selected)
         set_style_state(ui->main_wgt, "selected", selected);
 }
 
+bool record_file_item::is_selected() const
+{
+    return ui->main_wgt->property("selected").toBool();
+}
+
 void record_file_item::set_edit_mode(bool edit)
 {
     ui->edit_name->setVisible(edit);
@@ -98,9 +103,11 @@ void record_file_item::show_name()
 void record_file_item::set_cover(const QString& image_path, int type)
 {
     const QImage picture(image_path);
-    if (!picture.isNull())
+    if (!picture.isNull()) {
+        // A cover made after the row was shown takes the placeholder's place.
+        ui->lab_icon->clear();
         ui->lab_bg->setPixmap(letterboxed(picture, ui->lab_bg->size(), devicePixelRatioF()));
-    else if (type == media_video)
+    } else if (type == media_video)
         show_kind_icon(":/image/icon_file_video.png", kind_icon_side);
     else if (type == media_picture)
         show_kind_icon(":/image/icon_bg_picture.png", kind_icon_side);

@@ -22,6 +22,7 @@ public:
     /// The item has "record_path" and "extend", as register_media() answers them.
     void set_media_item(const QJsonObject& item, bool selected);
     void set_selected(bool selected);
+    bool is_selected() const;
     /// True starts a rename; false drops one.
     void set_edit_mode(bool edit);
 

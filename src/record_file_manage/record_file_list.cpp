@@ -51,6 +51,9 @@ record_file_list::record_file_list(QWidget* parent) : base_wgt(parent), ui(std::
             read_entries();
     });
 
+    connect(media_rows_notice::instance(), &media_rows_notice::sig_row_changed, this,
+            &record_file_list::show_changed_row);
+
     switch_tab(all_tab);
 }
 
@@ -127,6 +130,20 @@ void record_file_list::show_counts()
         else
             count_label(tab)->setText("…");
     }
+}
+
+void record_file_list::show_changed_row(const QString& path, const QString& extend)
+{
+    for (media_entry& entry : m_entries) {
+        if (entry.path == path)
+            entry.extend = extend;
+    }
+    for (record_file_item* row : rows()) {
+        if (row->get_record_path() == path)
+            row->set_media_item({{"record_path", path}, {"extend", extend}}, row->is_selected());
+    }
+    // A read that was asked for before the change would show the row as it was.
+    update_counts();
 }
 
 void record_file_list::reload()

@@ -63,6 +63,8 @@ private:
     /// Asks for the rows; while they cannot be read, plans to try again.
     void read_entries();
     void show_counts();
+    /// Shows what a file's row has become since it was entered.
+    void show_changed_row(const QString& path, const QString& extend);
     /// Shows the tab's rows anew, for the search text that is typed.
     void reload();
     QLabel* count_label(int tab) const;

@@ -29,6 +29,8 @@ AVFilterInOut* open_end(const char* name, AVFilterContext* filter)
     return end;
 }
 
+constexpr char no_picture[] = "No picture to encode";
+
 } // namespace
 
 bool video_filter_job::run(const QString& input, const QString& output, const QString& description, qint64 start,
@@ -42,6 +44,8 @@ bool video_filter_job::run(const QString& input, const QString& output, const QS
     if (!failure)
         failure = transcode(end);
     LOG_IF(INFO, failure) << failure;
+    if (failure == no_picture)
+        QFile::remove(output);
     return !failure;
 }
 
@@ -128,7 +132,10 @@ const char* video_filter_job::transcode(double end)
         working = decode(packet.get());
     }
     working = working && decode(nullptr) && filter(nullptr) && encode(nullptr);
-    return m_file.finish() && working ? nullptr : "Cannot write the output file";
+    if (!m_file.finish() || !working)
+        return "Cannot write the output file";
+    // A span beyond the end, or a file cut off where its pictures begin, gives a file of headers alone.
+    return m_first_pts == AV_NOPTS_VALUE ? no_picture : nullptr;
 }
 
 bool video_filter_job::decode(const AVPacket* packet)

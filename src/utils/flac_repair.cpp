@@ -3,6 +3,7 @@
 #include "platform/base/child_process.h"
 #include "utils/file_utils.h"
 #include "utils/glog_wrapper.h"
+#include "vesk_core/MediaProbe.h"
 #include "vesk_core/media_programs.h"
 
 #include <QFileInfo>
@@ -11,7 +12,16 @@
 
 namespace {
 constexpr int repair_timeout_ms = 15 * 60 * 1000;
+constexpr int probe_timeout_ms = 60000;
+
+/// The transcoder finishes without an error when it had nothing to encode, and leaves a header alone.
+bool sound_decodes(const QString& path)
+{
+    MediaProbe probe(MediaProbe::Decoding::check);
+    return probe.run(path, probe_timeout_ms) && probe.audioDecodes();
 }
+
+} // namespace
 
 bool repair_flac(const QString& path, std::function<bool()> is_cancelled)
 {
@@ -27,11 +37,11 @@ bool repair_flac(const QString& path, std::function<bool()> is_cancelled)
         platform::run_program(transcode_program(), {"-i", file.absoluteFilePath(), "-c:a", "flac", temporary}, options);
 
     // Unlike QFile::rename, this replaces the file in one step.
-    if (result.succeeded() && QFileInfo(temporary).size() > 0 &&
+    if (result.succeeded() && QFileInfo(temporary).size() > 0 && sound_decodes(temporary) &&
         std::rename(QFile::encodeName(temporary), QFile::encodeName(path)) == 0)
         return true;
 
-    LOG(INFO) << "FLAC repair failed:" << result.description();
+    LOG(INFO) << "FLAC repair failed:" << (result.succeeded() ? "no sound that decodes" : result.description());
     QFile::remove(temporary);
     return false;
 }

@@ -45,44 +45,95 @@ bool is_made_cover(const QString& cover)
 /// Off the interface's thread there is time for a busy machine.
 constexpr int background_cover_timeout_ms = 60000;
 
-/// A row that lacks its cover, and the cover it is to have.
-struct coverless_row {
-    QString path;
-    QString extend;
-    QString cover;
-};
+/// The files whose covers are being made: a second maker of the same picture would write it beside the first.
+QSet<QString>& covers_under_way()
+{
+    static QSet<QString> paths;
+    return paths;
+}
 
 /// Set when the program quits: a cover that is still to be made waits for the next start.
 std::atomic<bool> quitting{false};
 
-/// Works through the rows one at a time, so that the machine that was too busy for them has no more to bear.
-void make_next_cover(std::shared_ptr<std::vector<coverless_row>> rows, size_t next, int made,
-                     std::function<void(int)> done)
+/// Gives every row of the file what `change` makes of its EXTEND object, and leaves the rest of each as it is.
+/// `done` is called on the interface thread with the last row's new text once the rows are written, or with none
+/// when the file has no row or the rows cannot be written.
+void change_rows(const QString& path, const std::function<void(QJsonObject&)>& change,
+                 const std::function<void(const std::optional<QString>&)>& done)
+{
+    record_db* database = record_db::instance();
+    database->read_media(QCoreApplication::instance(), [=](std::optional<record_db::media_rows> rows) {
+        QStringList old_extends;
+        for (int i = 0; rows && i < rows->paths.size(); ++i) {
+            if (rows->paths[i] == path && !old_extends.contains(rows->extends[i]))
+                old_extends.append(rows->extends[i]);
+        }
+        if (old_extends.isEmpty()) {
+            done(std::nullopt);
+            return;
+        }
+        // The writes run in order: `done` comes with the last of them.
+        for (const QString& old_extend : old_extends) {
+            QJsonObject extend = json_object_from_string(old_extend);
+            change(extend);
+            const QString text = json_object_to_string(extend);
+            const bool last = &old_extend == &old_extends.constLast();
+            database->update_media(
+                path, old_extend, text, QCoreApplication::instance(),
+                last ? record_db::written([done, text](bool ran) { done(ran ? std::optional(text) : std::nullopt); })
+                     : record_db::written());
+        }
+    });
+}
+
+/// Makes the cover of a video off the interface's thread and enters it into the file's rows, which the library is
+/// told of; `done` is called on this thread with whether a row got it.
+void make_cover(const QString& path, const std::function<void(bool made)>& done)
 {
     QCoreApplication* application = QCoreApplication::instance();
-    if (next == rows->size() || !application) {
+    if (!application || covers_under_way().contains(path)) {
+        done(false);
+        return;
+    }
+    QObject::connect(
+        application, &QCoreApplication::aboutToQuit, application, [] { quitting = true; }, Qt::UniqueConnection);
+    covers_under_way().insert(path);
+    const auto finished = [path, done](bool made) {
+        covers_under_way().remove(path);
+        done(made);
+    };
+    const QString cover = file_utils::cover_path(path);
+    auto* watcher = new QFutureWatcher<bool>(application);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, application, [=] {
+        watcher->deleteLater();
+        if (!watcher->result()) {
+            finished(false);
+            return;
+        }
+        change_rows(
+            path, [cover](QJsonObject& extend) { extend.insert(media_key::cover, cover); },
+            [path, finished](const std::optional<QString>& extend) {
+                if (extend)
+                    emit media_rows_notice::instance()->sig_row_changed(path, *extend);
+                finished(extend.has_value());
+            });
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [path, cover] { return !quitting && file_utils::get_video_cover(path, cover, background_cover_timeout_ms); }));
+}
+
+/// Works through the files one at a time, so that the machine that was too busy for them has no more to bear.
+void make_next_cover(const std::shared_ptr<QStringList>& paths, int next, int made,
+                     const std::function<void(int)>& done)
+{
+    if (next == paths->size() || !QCoreApplication::instance()) {
         if (made > 0)
             LOG(INFO) << "made " << made << " covers that the library lacked";
         if (done)
             done(made);
         return;
     }
-    const coverless_row& row = (*rows)[next];
-    auto* watcher = new QFutureWatcher<bool>(application);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, application, [=] {
-        watcher->deleteLater();
-        if (!watcher->result()) {
-            make_next_cover(rows, next + 1, made, done);
-            return;
-        }
-        QJsonObject extend = json_object_from_string(row.extend);
-        extend.insert(media_key::cover, row.cover);
-        record_db::instance()->update_media(row.path, row.extend, json_object_to_string(extend), application,
-                                            [=](bool ran) { make_next_cover(rows, next + 1, made + ran, done); });
-    });
-    watcher->setFuture(QtConcurrent::run([media = row.path, cover = row.cover] {
-        return !quitting && file_utils::get_video_cover(media, cover, background_cover_timeout_ms);
-    }));
+    make_cover(paths->at(next), [=](bool ran) { make_next_cover(paths, next + 1, made + int(ran), done); });
 }
 
 } // namespace
@@ -100,11 +151,9 @@ QJsonObject describe_media(const QString& path, media_type type)
     }
     extend.insert(media_key::size, size_text);
 
-    if (type == media_video) {
-        // Without a cover the library shows the placeholder.
-        const QString cover = file_utils::cover_path(path);
-        extend.insert(media_key::cover, file_utils::get_video_cover(path, cover) ? cover : QString());
-    }
+    // Until it has one the library shows the placeholder.
+    if (type == media_video)
+        extend.insert(media_key::cover, QString());
     return extend;
 }
 
@@ -112,7 +161,16 @@ QJsonObject register_media(const QString& path, media_type type)
 {
     const QString extend = json_object_to_string(describe_media(path, type));
     record_db::instance()->insert_media(path, extend);
+    // A cover can take longer than the interface may wait on a busy machine.
+    if (type == media_video)
+        make_cover(path, [](bool /*made*/) {});
     return {{"record_path", path}, {"extend", extend}};
+}
+
+media_rows_notice* media_rows_notice::instance()
+{
+    static media_rows_notice notice;
+    return &notice;
 }
 
 void update_media_length(const QString& path, const std::function<void()>& done)
@@ -128,27 +186,13 @@ void update_media_length(const QString& path, const std::function<void()>& done)
         finished(false);
         return;
     }
-    record_db* database = record_db::instance();
-    database->read_media(QCoreApplication::instance(), [=](std::optional<record_db::media_rows> rows) {
-        QStringList old_extends;
-        for (int i = 0; rows && i < rows->paths.size(); ++i) {
-            if (rows->paths[i] == path && !old_extends.contains(rows->extends[i]))
-                old_extends.append(rows->extends[i]);
-        }
-        if (old_extends.isEmpty()) {
-            finished(false);
-            return;
-        }
-        // The writes run in order: `done` comes with the last of them.
-        for (const QString& old_extend : old_extends) {
-            QJsonObject extend = json_object_from_string(old_extend);
+    change_rows(
+        path,
+        [=](QJsonObject& extend) {
             extend.insert(media_key::duration, duration);
             extend.insert(media_key::size, size_text);
-            const bool last = &old_extend == &old_extends.constLast();
-            database->update_media(path, old_extend, json_object_to_string(extend), QCoreApplication::instance(),
-                                   last ? record_db::written(finished) : record_db::written());
-        }
-    });
+        },
+        [finished](const std::optional<QString>& extend) { finished(extend.has_value()); });
 }
 
 void forget_media(const QStringList& paths)
@@ -202,24 +246,23 @@ void remove_unlisted_covers()
 
 void make_missing_covers(const std::function<void(int made)>& done)
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
+    if (!QCoreApplication::instance())
         return;
-    QObject::connect(application, &QCoreApplication::aboutToQuit, application, [] { quitting = true; });
-    record_db::instance()->read_media(application, [done](std::optional<record_db::media_rows> listed) {
-        if (!listed)
-            return;
-        auto rows = std::make_shared<std::vector<coverless_row>>();
-        for (int i = 0; i < listed->paths.size(); ++i) {
-            const QString& path = listed->paths[i];
-            const QJsonObject extend = json_object_from_string(listed->extends[i]);
-            const QString cover = extend.value(media_key::cover).toString();
-            if (extend.value(media_key::type).toInt() == media_video && QFileInfo(path).isFile() &&
-                (cover.isEmpty() || !QFileInfo(cover).isFile()))
-                rows->push_back({path, listed->extends[i], file_utils::cover_path(path)});
-        }
-        if (!rows->empty())
-            LOG(INFO) << rows->size() << " videos of the library have no cover; they are made now";
-        make_next_cover(rows, 0, 0, done);
-    });
+    record_db::instance()->read_media(
+        QCoreApplication::instance(), [done](std::optional<record_db::media_rows> listed) {
+            if (!listed)
+                return;
+            auto paths = std::make_shared<QStringList>();
+            for (int i = 0; i < listed->paths.size(); ++i) {
+                const QString& path = listed->paths[i];
+                const QJsonObject extend = json_object_from_string(listed->extends[i]);
+                const QString cover = extend.value(media_key::cover).toString();
+                if (extend.value(media_key::type).toInt() == media_video && QFileInfo(path).isFile() &&
+                    (cover.isEmpty() || !QFileInfo(cover).isFile()) && !paths->contains(path))
+                    paths->append(path);
+            }
+            if (!paths->isEmpty())
+                LOG(INFO) << paths->size() << " videos of the library have no cover; they are made now";
+            make_next_cover(paths, 0, 0, done);
+        });
 }

@@ -3,6 +3,7 @@
 #include "utils/file_utils.h"
 
 #include <QJsonObject>
+#include <QObject>
 
 #include <functional>
 
@@ -14,12 +15,27 @@ inline constexpr char size[] = "size";         ///< display text
 inline constexpr char type[] = "type";         ///< a media_type
 } // namespace media_key
 
-/// The EXTEND object of a file. Probes audio and video, and writes a video's cover picture.
+/// The EXTEND object of a file. Probes audio and video; a video's cover is still to be made (empty).
 QJsonObject describe_media(const QString& path, media_type type);
 
 /// Adds a file to the media library. Answers the row as record_gmain::add_media_item() takes it:
-/// "record_path" (the file) and "extend" (the stored JSON text).
+/// "record_path" (the file) and "extend" (the stored JSON text). A video's cover is made afterwards, off the
+/// interface's thread, and entered into its row, which media_rows_notice tells of; where it cannot be made, the row
+/// keeps none, and make_missing_covers() tries again.
 QJsonObject register_media(const QString& path, media_type type);
+
+/// Tells the library of rows that changed after they were entered, such as by a cover made later.
+class media_rows_notice : public QObject
+{
+    Q_OBJECT
+
+public:
+    static media_rows_notice* instance();
+
+signals:
+    /// On the interface's thread, once the rows of the file are written; `extend` is the newest text.
+    void sig_row_changed(const QString& path, const QString& extend);
+};
 
 /// Gives the file's rows the length and size that it has now, as describe_media() would, and leaves the rest of each
 /// row as it is: for a file that was rewritten after it was entered. Probes here; `done` is called on the interface
@@ -35,8 +51,8 @@ void forget_media(const QStringList& paths);
 /// while the library cannot be read.
 void remove_unlisted_covers();
 
-/// Makes the covers that rows of videos lack, because the machine was too busy to make one in time when the file was
-/// entered, or because the picture has gone. One after another, off the interface's thread, each then entered into
-/// its row; `done` is called on this thread with the number of covers made, once all were tried. Does nothing while
-/// the library cannot be read.
+/// Makes the covers that rows of videos lack, because the last run ended before it made them, or the machine was too
+/// busy even for the longer wait, or because the picture has gone. One after another, off the interface's thread, each
+/// then entered into its row; `done` is called on this thread with the number of covers made, once all were tried. Does
+/// nothing while the library cannot be read.
 void make_missing_covers(const std::function<void(int made)>& done = {});

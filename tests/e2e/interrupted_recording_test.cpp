@@ -251,6 +251,8 @@ TEST_F(recording_cut_short, a_record_folder_removed_during_the_recording_is_put_
     ASSERT_FALSE(path.isEmpty()) << "no recording";
     ASSERT_TRUE(QDir(app.record_folder()).removeRecursively());
     ASSERT_TRUE(app.stop_by_key());
+    // The cover follows the row.
+    EXPECT_TRUE(wait_until([&] { return !QImage(app.stored_media().value(path)["cover"].toString()).isNull(); }));
     EXPECT_EQ(app.quit(), 0);
 
     const QMap<QString, QJsonObject> library = app.stored_media();
@@ -258,9 +260,6 @@ TEST_F(recording_cut_short, a_record_folder_removed_during_the_recording_is_put_
     const support::media file = support::read_media(path);
     EXPECT_EQ(file.decode_errors, 0);
     EXPECT_GE(file.audio_seconds(), 2);
-    // The program allows the cover two seconds, which a busy machine may miss.
-    EXPECT_TRUE(!QImage(library.first()["cover"].toString()).isNull() ||
-                app.output().contains("cover failed:timed out"));
 }
 
 /// A window over the whole screen with new noise in each frame, which makes a recording of many bytes.
@@ -380,6 +379,7 @@ TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_writte
     ASSERT_TRUE(wait_until([&] { return shown_notice().isEmpty(); })) << "the notice did not close";
     ASSERT_TRUE(app.press_start_stop_key("start video record"));
     ASSERT_TRUE(app.wait_for_output("the recording had to stop and is kept"));
+    ASSERT_TRUE(app.wait_for_output("get background cover failed")) << "the cover is made after the stop";
     EXPECT_TRUE(app.is_running());
     const QMap<QString, QJsonObject> library = app.stored_media();
     const QStringList files = library.keys();

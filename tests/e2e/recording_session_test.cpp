@@ -213,6 +213,11 @@ TEST_F(recording_session, a_paused_recording_has_the_tone_and_none_of_our_contro
     const double recorded_seconds = double(before_pause + clock.elapsed()) / 1000;
     ASSERT_TRUE(app.stop_by_key());
     EXPECT_TRUE(page_is_shown());
+    // The cover follows the row.
+    EXPECT_TRUE(wait_until([&] {
+        const QMap<QString, QJsonObject> rows = app.stored_media();
+        return rows.size() == 1 && !QImage(rows.first()["cover"].toString()).isNull();
+    }));
     ASSERT_EQ(app.quit(), 0);
     EXPECT_EQ(support::latest_picture_path(app.output()), support::screen_picture_path(app.output()));
 
@@ -231,8 +236,6 @@ TEST_F(recording_session, a_paused_recording_has_the_tone_and_none_of_our_contro
     EXPECT_EQ(row["type"].toInt(-1), 0);
     EXPECT_EQ(row["duration"].toInt(), qRound(file.duration));
     EXPECT_TRUE(row["cover"].toString().endsWith(QFileInfo(library.firstKey()).completeBaseName() + ".mp4.png"));
-    // The program allows the cover two seconds, which a busy machine may miss.
-    EXPECT_TRUE(!QImage(row["cover"].toString()).isNull() || app.output().contains("cover failed:timed out"));
 }
 
 TEST_F(recording_session, the_speaker_button_works_in_a_second_recording_which_a_quit_ends)

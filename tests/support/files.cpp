@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QSettings>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,19 @@ void write_tone(const QString& path, double seconds, double frequency, double am
         out << sample << sample;
     }
     write_file(path, wav);
+}
+
+QByteArray cut_at_media_data(const QByteArray& file)
+{
+    for (int box = 0; box + 8 <= file.size();) {
+        if (file.mid(box + 4, 4) == "mdat")
+            return file.left(box + 8);
+        const auto size = int(qFromBigEndian<quint32>(file.constData() + box));
+        if (size < 8)
+            break;
+        box += size;
+    }
+    return {};
 }
 
 bool make_media(const QStringList& arguments, const QString& path)

@@ -21,6 +21,10 @@ void write_tone(const QString& path, double seconds, double frequency = 440, dou
 /// `NEEDS vesk_transcode`.
 [[nodiscard]] bool make_media(const QStringList& arguments, const QString& path);
 
+/// An MP4 or MOV file cut short where its media data begins, as a copy cut short leaves one: the index whole, if it
+/// comes first, and no packet. Empty when the file has no media data.
+QByteArray cut_at_media_data(const QByteArray& file);
+
 /// llvmpipe's render threads in a process ("self" or a process id), from their names, which count from llvmpipe-0 in
 /// each OpenGL context: how many there are in all, and the most that one context has.
 struct render_threads {

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QThreadPool>
 
 #include <sys/mount.h>
 
@@ -23,6 +24,18 @@ protected:
         settings.load();
         settings.record_path = folder.filePath("records");
     }
+
+    /// The stored EXTEND text of the file's newest row; empty when it has none.
+    QString stored_text(const QString& path)
+    {
+        QStringList paths;
+        QStringList extends;
+        if (!database.get_all_media(paths, extends))
+            return {};
+        const int row = paths.lastIndexOf(path);
+        return row < 0 ? QString() : extends[row];
+    }
+    QJsonObject stored(const QString& path) { return json_object_from_string(stored_text(path)); }
 
     global_settings& settings = *global_settings::instance();
 };
@@ -154,7 +167,8 @@ TEST_F(file_utils_test, a_video_gets_its_duration_and_a_fresh_cover_whatever_its
         const QJsonObject facts = describe_media(path, media_video);
         EXPECT_EQ(facts["duration"], 4) << name; // rounded
         EXPECT_EQ(facts["size"], file_utils::format_file_size(QFileInfo(path).size()));
-        EXPECT_EQ(facts["cover"], cover);
+        register_media(path, media_video);
+        ASSERT_TRUE(support::wait_until([&] { return stored(path)["cover"] == cover; })) << name;
         EXPECT_TRUE(support::similar(QImage(cover).pixelColor(80, 60), Qt::red)) << name;
     }
 }
@@ -189,17 +203,23 @@ TEST_F(file_utils_test, a_cover_that_cannot_be_made_is_removed_and_not_named)
     ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=640x480:duration=2"}, clip));
     ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=2"}, sound));
     support::write_file(file_utils::cover_path(sound), "an earlier cover");
-    EXPECT_EQ(describe_media(sound, media_video)["cover"], "");
-    EXPECT_FALSE(QFile::exists(file_utils::cover_path(sound)));
+    register_media(sound, media_video);
+    EXPECT_TRUE(support::wait_until([&] { return !QFile::exists(file_utils::cover_path(sound)); }));
+    EXPECT_EQ(stored(sound)["cover"], "");
 
     if (!support::mount_small_disk(cover_folder, 16))
         GTEST_SKIP() << "no right to mount a file system here";
     const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(cover_folder).constData(), MNT_DETACH); });
     support::fill(cover_folder + "/filler");
-    const QJsonObject facts = describe_media(clip, media_video);
-    EXPECT_EQ(facts["duration"], 2);
-    EXPECT_EQ(facts["cover"], "");
+    // Only a thread made from this one from now on, and what it starts, sees the small disk.
+    QThreadPool::globalInstance()->waitForDone();
+    database.insert_media(clip, json_object_to_string(describe_media(clip, media_video)));
+    std::optional<int> made;
+    make_missing_covers([&](int count) { made = count; });
+    ASSERT_TRUE(support::wait_until([&] { return made.has_value(); }));
+    EXPECT_EQ(*made, 0);
     EXPECT_EQ(QDir(cover_folder).entryList(QDir::Files), QStringList{"filler"});
+    EXPECT_EQ(stored(clip), QJsonObject({{"cover", ""}, {"duration", 2}, {"size", stored(clip)["size"]}, {"type", 0}}));
 }
 
 TEST_F(file_utils_test, a_video_row_without_its_cover_gets_one_in_the_background)

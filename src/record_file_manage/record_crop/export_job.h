@@ -7,7 +7,7 @@
 #include <atomic>
 
 /// Carries out an export_plan on a pool thread. It never touches a file that was there before, and leaves no output
-/// behind unless it succeeds. Destroying a running job stops it.
+/// behind unless it succeeds: when the new file holds what the plan asks of it. Destroying a running job stops it.
 class export_job : public QObject
 {
     Q_OBJECT
@@ -27,6 +27,8 @@ signals:
 
 private:
     bool run();
+    /// Whether the output holds what the plan asks of it. Probes the output, and the source where that depends on it.
+    bool holds_what_was_asked() const;
     bool copy() const;
     bool transcode();
 

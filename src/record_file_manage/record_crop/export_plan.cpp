@@ -11,11 +11,14 @@ export_plan plan_edit(const QString& source, const QString& output, int start, i
     QStringList filter;
     if (!crop.isEmpty())
         filter << "-vf" << QString::asprintf("crop=%d:%d:%d:%d", crop.width(), crop.height(), crop.x(), crop.y());
-    if (file_utils::get_media_type(source) == media_picture)
-        return {source, output, filter};
+    const media_type type = file_utils::get_media_type(source);
+    if (type == media_picture)
+        return {source, output, filter, 0,
+                filter.isEmpty() ? export_plan::content::copied_bytes : export_plan::content::picture};
 
     const QStringList trim{"-ss", QString::number(start), "-t", QString::number(end - start)};
-    return {source, output, trim + filter + QStringList{"-c:a", "copy"}, end - start};
+    return {source, output, trim + filter + QStringList{"-c:a", "copy"}, end - start,
+            type == media_audio ? export_plan::content::sound : export_plan::content::picture_and_sound_of_source};
 }
 
 export_plan plan_extraction(const QString& source, const QString& output, int seconds)
@@ -25,7 +28,8 @@ export_plan plan_extraction(const QString& source, const QString& output, int se
         {"aac", {"-c:a", "aac", "-b:a", "192k"}},
         {"opus", {"-c:a", "libopus"}},
     };
-    return {source, output, QStringList{"-vn"} + encoders.value(QFileInfo(output).suffix().toLower()), seconds};
+    return {source, output, QStringList{"-vn"} + encoders.value(QFileInfo(output).suffix().toLower()), seconds,
+            export_plan::content::sound};
 }
 
 QStringList extraction_formats()

@@ -7,12 +7,21 @@
 
 /// How one new file is made from another.
 struct export_plan {
+    /// What the new file must hold for the job to have done its work.
+    enum class content {
+        copied_bytes,               ///< a copy: whatever the source holds
+        sound,                      ///< sound that decodes
+        picture,                    ///< a picture that decodes
+        picture_and_sound_of_source ///< a picture that decodes, and sound that decodes where the source's does
+    };
+
     QString source;
     QString output;
     /// What the transcoder is given between the input and the output. Without any, the file is copied.
     QStringList options;
     /// How long the output will be, for the percentage; 0 when that is not known.
     int seconds = 0;
+    content holds = content::copied_bytes;
 };
 
 /// Keeps the whole seconds from `start` to `end`, unless the source is a picture. An empty `crop` keeps all pixels.

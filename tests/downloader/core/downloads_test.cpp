@@ -174,6 +174,23 @@ TEST_F(downloads, what_is_no_media_fails_and_leaves_no_file)
     EXPECT_EQ(stored("video"), QStringList());
 }
 
+TEST_F(downloads, a_file_cut_where_its_media_data_begins_fails_and_leaves_no_file)
+{
+    const QTemporaryDir folder;
+    const QString whole = folder.filePath("whole.mp4");
+    ASSERT_TRUE(make_media({"-f", "lavfi", "-i", "color=c=blue:s=320x240:r=5:d=5", "-f", "lavfi", "-i", "sine=d=5",
+                            "-c:a", "aac", "-movflags", "+faststart"},
+                           whole));
+    http_response cut(cut_at_media_data(read_file(whole)));
+    ASSERT_FALSE(cut.body.isEmpty());
+    cut.headers["Content-Type"] = "video/mp4";
+    server.route("/cut.mp4", cut);
+
+    const LibraryItemPtr item = submit(server.url("/cut.mp4"), "mp3", 128);
+    EXPECT_FALSE(finishes(item));
+    EXPECT_EQ(stored("audio"), QStringList());
+}
+
 TEST_F(downloads, one_beyond_the_limit_waits_until_a_running_one_is_removed)
 {
     Veskmobileutil::instance()->setDownloadTask(1);

@@ -167,6 +167,20 @@ TEST_F(bar_stop, the_flac_repair_replaces_a_sound_file_and_keeps_one_that_it_can
     EXPECT_FALSE(repair_flac(path));
     EXPECT_EQ(support::read_file(path), "no sound");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+
+    // Cut off where its sound begins: the repair would encode nothing, and leave a header that tells less.
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=frequency=440:duration=2"}, path));
+    const QByteArray whole = support::read_file(path);
+    // After "fLaC" come the metadata blocks: each a flag for the last, a type and a 24-bit length.
+    int frames = 4;
+    for (bool last = false; !last && frames + 4 <= whole.size();) {
+        last = (quint8(whole[frames]) & 0x80) != 0;
+        frames += 4 + (quint8(whole[frames + 1]) << 16 | quint8(whole[frames + 2]) << 8 | quint8(whole[frames + 3]));
+    }
+    support::write_file(path, whole.left(frames));
+    EXPECT_FALSE(repair_flac(path));
+    EXPECT_EQ(support::read_file(path), whole.left(frames));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(bar_stop, a_quit_registers_the_file_and_reports_nothing)

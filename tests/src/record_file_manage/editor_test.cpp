@@ -120,6 +120,43 @@ TEST_F(editor, a_failed_or_stopped_job_leaves_no_file_and_touches_none_that_was_
     EXPECT_FALSE(QFile::exists(output("stopped.mp4")));
 }
 
+TEST_F(editor, a_job_whose_file_holds_none_of_what_was_asked_fails_and_leaves_no_file)
+{
+    const QString whole = output("whole.mp4");
+    const QString cut = output("cut.mp4");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=d=3:s=320x240:r=25", "-f", "lavfi", "-i", "sine=d=3",
+                                     "-pix_fmt", "yuv420p", "-movflags", "+faststart"},
+                                    whole));
+    const QByteArray index = support::cut_at_media_data(support::read_file(whole));
+    ASSERT_FALSE(index.isEmpty());
+    support::write_file(cut, index);
+    for (const QString& suffix : extraction_formats()) {
+        const QString path = output("from_cut." + suffix);
+        EXPECT_FALSE(run(plan_extraction(cut, path, 3))) << suffix.toStdString();
+        EXPECT_FALSE(QFile::exists(path)) << suffix.toStdString();
+    }
+    for (const QRect& crop : {QRect(), QRect(0, 0, 160, 120)}) {
+        EXPECT_FALSE(run(plan_edit(cut, output("cut_edit.mp4"), 0, 2, crop)));
+        EXPECT_FALSE(QFile::exists(output("cut_edit.mp4")));
+    }
+
+    // Its tag and first frame kept, the rest of a song is lost.
+    const QString song = output("song.mp3");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=d=6", "-c:a", "libmp3lame"}, song));
+    QByteArray bytes = support::read_file(song);
+    bytes.replace(1000, bytes.size() - 1000, QByteArray(bytes.size() - 1000, '\0'));
+    support::write_file(output("damaged.mp3"), bytes);
+    EXPECT_FALSE(run(plan_edit(output("damaged.mp3"), output("damaged_edit.mp3"), 1, 3, {})));
+    EXPECT_FALSE(QFile::exists(output("damaged_edit.mp3")));
+
+    // What the source lacks, its export does not need; what it has, its export keeps.
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=d=3:s=320x240:r=25", "-pix_fmt", "yuv420p"},
+                                    output("silent.mp4")));
+    EXPECT_TRUE(run(plan_edit(output("silent.mp4"), output("silent_edit.mp4"), 0, 2, QRect(0, 0, 160, 120))));
+    EXPECT_TRUE(run(plan_edit(song, output("song_edit.mp3"), 1, 3, {})));
+    EXPECT_TRUE(run(plan_extraction(whole, output("from_whole.opus"), 3)));
+}
+
 TEST(crop_geometry, keeps_the_rectangle_in_the_picture_and_the_video)
 {
     const QSize area(400, 300);

@@ -5,6 +5,7 @@
 #include "record_file_manage/record_mdk_player.h"
 #include "record_file_manage/vlc_player.h"
 #include "tests/support/files.h"
+#include "tests/support/media_reader.h"
 #include "tests/support/shown.h"
 #include "tests/utils/database_fixture.h"
 #include "ui_common_component/custom_wgt/custom_question_dialog.h"
@@ -19,6 +20,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <csignal>
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,12 +42,14 @@ protected:
         file_utils::check_record_dirs();
     }
 
-    /// A clip in the record folder, entered into the library with its cover.
-    QString add_video(const QString& name)
+    /// A clip in the record folder, entered into the library, and, unless the library is held, with its cover.
+    QString add_video(const QString& name, bool held = false)
     {
         const QString path = settings.record_path + "/video/" + name;
         EXPECT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120"}, path));
+        QSignalSpy entered(media_rows_notice::instance(), &media_rows_notice::sig_row_changed);
         register_media(path, media_video);
+        EXPECT_TRUE(held || wait_until([&] { return !entered.isEmpty(); })) << "no cover for " << name.toStdString();
         return path;
     }
 
@@ -72,12 +81,62 @@ TEST_F(library, opened_while_record_db_is_held_it_shows_the_rows_once_they_can_b
 
     // Held again, the rows as last read stay.
     ASSERT_TRUE(QSqlQuery(other).exec("BEGIN EXCLUSIVE"));
-    add_video("c.mp4"); // waits for the file
+    add_video("c.mp4", true); // waits for the file
     list.update_counts();
     EXPECT_EQ(count(list), "2");
     EXPECT_EQ(rows(list), 2);
     ASSERT_TRUE(QSqlQuery(other).exec("ROLLBACK"));
     EXPECT_TRUE(wait_until([&] { return rows(list) == 3 && count(list) == "3"; }));
+}
+
+/// The transcoder that this process runs to make the file's cover, once there is one.
+std::optional<pid_t> cover_maker(const QString& media)
+{
+    for (const QString& process : QDir("/proc").entryList({"[0-9]*"})) {
+        const QByteArray status = support::read_file("/proc/" + process + "/status");
+        const QByteArray command = support::read_file("/proc/" + process + "/cmdline");
+        if (status.contains("\nPPid:\t" + QByteArray::number(getpid()) + "\n") && command.contains("vesk_transcode") &&
+            command.contains(file_utils::cover_path(media).toUtf8()))
+            return process.toInt();
+    }
+    return std::nullopt;
+}
+
+TEST_F(library, a_video_entered_on_a_busy_machine_gets_its_cover_in_the_open_list_and_the_interface_answers)
+{
+    const QString path = settings.record_path + "/video/busy.mp4";
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "color=red:duration=1:size=160x120"}, path));
+    record_file_list list;
+    ASSERT_TRUE(wait_until([&] { return count(list) == "0"; }));
+
+    list.add_new_row(register_media(path, media_video));
+    auto* row = list.findChild<record_file_item*>();
+    ASSERT_TRUE(row);
+    const auto shown_cover = [row] {
+        const QPixmap cover = row->findChild<QLabel*>("lab_bg")->pixmap(Qt::ReturnByValue);
+        return !cover.isNull() && support::similar(cover.toImage().pixelColor(cover.rect().center()), Qt::red);
+    };
+    EXPECT_FALSE(shown_cover());
+    // A machine too busy to give the transcoder any time for a while.
+    std::optional<pid_t> maker;
+    ASSERT_TRUE(wait_until([&] { return (maker = cover_maker(path)).has_value(); }));
+    ASSERT_EQ(kill(*maker, SIGSTOP), 0);
+    int answered = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] { ++answered; });
+    ticks.start(100);
+    support::run_events_for(3000);
+    ASSERT_EQ(kill(*maker, SIGCONT), 0);
+    EXPECT_GE(answered, 20) << "the interface waited for the cover";
+
+    EXPECT_TRUE(wait_until(shown_cover));
+    EXPECT_TRUE(row->findChild<QLabel*>("lab_icon")->pixmap(Qt::ReturnByValue).isNull()) << "the placeholder stays";
+    QStringList paths;
+    QStringList extends;
+    ASSERT_TRUE(database.get_all_media(paths, extends));
+    ASSERT_EQ(paths, QStringList{path});
+    EXPECT_EQ(json_object_from_string(extends[0])["cover"], file_utils::cover_path(path));
+    EXPECT_EQ(count(list), "1");
 }
 
 TEST_F(library, a_cleared_list_takes_the_covers_of_its_rows_along)

@@ -172,7 +172,7 @@ TEST_F(webcam_page, records_the_camera_at_the_chosen_size_from_a_floating_window
         const support::media file = support::read_media(path);
         EXPECT_EQ(file.size, QSize(1280, 720));
         EXPECT_TRUE(similar(file.last_frame.pixelColor(640, 360), Qt::red));
-        EXPECT_TRUE(QFile::exists(file_utils::cover_path(path)));
+        EXPECT_TRUE(wait_until([&] { return QFile::exists(file_utils::cover_path(path)); }));
         EXPECT_TRUE(wait_until([] { return !shown<recording_webcam>(); }));
 
         if (!open_files) {

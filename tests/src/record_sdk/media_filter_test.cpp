@@ -58,5 +58,8 @@ TEST_F(media_filter_test, filters_a_span_at_its_true_speed)
     EXPECT_NEAR(file.duration, 3, 0.3);
 
     EXPECT_EQ(filter.filter_video(video, output, "no_such_filter", 0, 5), -1);
+    // A span that ends before it begins has no picture to write.
+    EXPECT_EQ(filter.filter_video(video, folder.filePath("none.mp4"), "scale=160:120", 5, 2), -1);
+    EXPECT_FALSE(QFile::exists(folder.filePath("none.mp4")));
     EXPECT_EQ(filter.filter_video(video, "/proc/out.mp4", "hflip", 0, 5), -1);
 }
