@@ -288,6 +288,8 @@ TEST_F(player, shows_the_whole_picture_fitted_to_its_place_whatever_its_size)
                             << shown.height() << " at " << shown.x() << ", " << shown.y() << " of " << place->width()
                             << " x " << place->height();
         EXPECT_TRUE(place->rect().contains(shown));
+        // The place itself lies within the page, above the controls.
+        EXPECT_TRUE(page.rect().contains(place->geometry())) << size.width() << " x " << size.height();
         EXPECT_NEAR(double(shown.width()) / shown.height(), 16.0 / 9, 0.03) << size.width() << " x " << size.height();
         EXPECT_LE((shown.center() - place->rect().center()).manhattanLength(), 2);
     }
