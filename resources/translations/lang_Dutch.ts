@@ -2097,8 +2097,8 @@ Opnamen worden in plaats daarvan opgeslagen in %3.</translation>
     <message>
         <source>Auto open preview window and library interface when end
 recording</source>
-        <translation>Na de opname voorbeeld en bibliotheek
-automatisch openen</translation>
+        <extracomment>Line breaks are free: a check box does not wrap its text, and the English needs one break to fit the page.</extracomment>
+        <translation>Na de opname voorbeeld en bibliotheek automatisch openen</translation>
     </message>
     <message>
         <source>Enable hardware acceleration</source>

@@ -2097,8 +2097,8 @@ Les enregistrements sont enregistrés dans %3 à la place.</translation>
     <message>
         <source>Auto open preview window and library interface when end
 recording</source>
-        <translation>Ouvrir l&apos;aperçu et la bibliothèque à la fin
-de l&apos;enregistrement</translation>
+        <extracomment>Line breaks are free: a check box does not wrap its text, and the English needs one break to fit the page.</extracomment>
+        <translation>Ouvrir l&apos;aperçu et la bibliothèque à la fin de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Enable hardware acceleration</source>

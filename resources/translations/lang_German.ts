@@ -2097,8 +2097,8 @@ Aufnahmen werden stattdessen in %3 gespeichert.</translation>
     <message>
         <source>Auto open preview window and library interface when end
 recording</source>
-        <translation>Nach der Aufnahme Vorschau und Bibliothek
-automatisch öffnen</translation>
+        <extracomment>Line breaks are free: a check box does not wrap its text, and the English needs one break to fit the page.</extracomment>
+        <translation>Nach der Aufnahme Vorschau und Bibliothek automatisch öffnen</translation>
     </message>
     <message>
         <source>Enable hardware acceleration</source>

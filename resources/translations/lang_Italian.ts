@@ -2097,8 +2097,8 @@ Le registrazioni vengono salvate invece in %3.</translation>
     <message>
         <source>Auto open preview window and library interface when end
 recording</source>
-        <translation>Apri anteprima e libreria al termine
-della registrazione</translation>
+        <extracomment>Line breaks are free: a check box does not wrap its text, and the English needs one break to fit the page.</extracomment>
+        <translation>Apri anteprima e libreria al termine della registrazione</translation>
     </message>
     <message>
         <source>Enable hardware acceleration</source>

@@ -2097,8 +2097,8 @@ Nagrania są zapisywane zamiast tego w %3.</translation>
     <message>
         <source>Auto open preview window and library interface when end
 recording</source>
-        <translation>Po nagraniu otwieraj podgląd
-i bibliotekę</translation>
+        <extracomment>Line breaks are free: a check box does not wrap its text, and the English needs one break to fit the page.</extracomment>
+        <translation>Po nagraniu otwieraj podgląd i bibliotekę</translation>
     </message>
     <message>
         <source>Enable hardware acceleration</source>

@@ -2097,8 +2097,8 @@ Las grabaciones se guardan en %3 en su lugar.</translation>
     <message>
         <source>Auto open preview window and library interface when end
 recording</source>
-        <translation>Abrir la vista previa y la biblioteca al terminar
-la grabación</translation>
+        <extracomment>Line breaks are free: a check box does not wrap its text, and the English needs one break to fit the page.</extracomment>
+        <translation>Abrir la vista previa y la biblioteca al terminar la grabación</translation>
     </message>
     <message>
         <source>Enable hardware acceleration</source>

@@ -268,7 +268,7 @@ réinitialiser votre mot de passe.</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation>Mémoriser le mot de passe</translation>
+        <translation>Retenir le mot de passe</translation>
     </message>
     <message>
         <source>Forgot password&#xa0;&gt;</source>

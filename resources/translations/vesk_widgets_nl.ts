@@ -268,7 +268,7 @@ uw wachtwoord opnieuw in te stellen.</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation>Wachtwoord onthouden</translation>
+        <translation>Onthoud wachtwoord</translation>
     </message>
     <message>
         <source>Forgot password&#xa0;&gt;</source>

@@ -61,7 +61,7 @@ record_mdk_player::record_mdk_player(QWidget* parent)
     ui->widget->installEventFilter(this);
 
     m_display = new video_display(ui->widget);
-    m_display->setGeometry(ui->lab_mask->geometry());
+    lay_out_picture();
     m_display->lower();
     m_display->hide();
     m_volume_popup = new play_volume(this);
@@ -255,6 +255,20 @@ void record_mdk_player::show_kind()
     ui->lab_cover_music->setVisible(m_type == media_audio);
 }
 
+/// The picture and what lies over it take the whole of the place above the bar, whatever size the window leaves it:
+/// the form's own size is only where it begins.
+void record_mdk_player::lay_out_picture()
+{
+    const QRect place = ui->widget->rect();
+    if (!m_full_screen)
+        m_display->setGeometry(place);
+    ui->lab_mask->setGeometry(place);
+    ui->lab_unplayable->setGeometry(place);
+    QRect cover = ui->lab_cover_music->geometry();
+    cover.moveCenter(place.center());
+    ui->lab_cover_music->setGeometry(cover);
+}
+
 void record_mdk_player::set_controls_enabled(bool on)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{ui->slider, ui->btn_play, ui->btn_volume, ui->btn_capture,
@@ -397,6 +411,8 @@ bool record_mdk_player::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, this, &record_mdk_player::on_player_full);
         return true;
     }
+    if (watched == ui->widget && event->type() == QEvent::Resize)
+        lay_out_picture();
     if (watched != m_display && event->type() == QEvent::MouseButtonPress)
         ui->btn_play->click();
     return false;

@@ -66,6 +66,7 @@ private:
     /// Idle, with a word that the file cannot be played.
     void show_unplayable();
     void show_kind();
+    void lay_out_picture();
     void set_controls_enabled(bool on);
     void update_play_button(bool paused);
 

@@ -80,7 +80,7 @@ void record_mdk_player::leave_full_screen()
 
     m_display->setWindowFlags(Qt::SubWindow);
     m_display->showNormal();
-    m_display->setGeometry(ui->lab_mask->geometry());
+    lay_out_picture();
     m_display->lower();
     activateWindow();
 }

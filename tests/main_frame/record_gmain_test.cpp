@@ -3,6 +3,7 @@
 #include "main_frame/record_gmain.h"
 #include "main_frame/task_conflict.h"
 #include "platform/base/folders.h"
+#include "platform/desktop/own_windows.h"
 #include "record_file_manage/record_file_item.h"
 #include "record_file_manage/record_file_manage.h"
 #include "tests/support/wait.h"
@@ -168,6 +169,8 @@ class screenshot_flow : public testing::Test
 protected:
     void SetUp() override
     {
+        static const bool marked = (platform::mark_own_windows(), true); // as the program does
+        Q_UNUSED(marked)
         global_settings::instance()->reset();
         global_settings::instance()->record_path = folder.path();
         window.setStyleSheet("background: red");
@@ -177,6 +180,17 @@ protected:
     }
 
     QFileInfoList pictures() const { return QDir(folder.filePath("picture")).entryInfoList(QDir::Files); }
+
+    /// Asks for a screenshot of the window, as the hot key does, and takes a part of it.
+    void take_a_part()
+    {
+        controller->take_screenshot(&window);
+        ASSERT_TRUE(support::wait_until([] { return !open_overlays().isEmpty(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(open_overlays().first(), 30000));
+        support::drag({300, 300}, {500, 450});
+        support::run_events_for(200);
+        open_overlays().first()->onOK();
+    }
 
     record_gmain* controller = record_gmain::instance();
     QTemporaryDir folder;
@@ -221,18 +235,42 @@ TEST_F(screenshot_flow, the_next_screenshot_closes_the_note_of_the_last)
     });
     next.start(10);
 
-    controller->take_screenshot(&window);
-    ASSERT_TRUE(support::wait_until([] { return !open_overlays().isEmpty(); }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(open_overlays().first(), 30000));
-    support::drag({300, 300}, {500, 450});
-    support::run_events_for(200);
-    open_overlays().first()->onOK();
+    ASSERT_NO_FATAL_FAILURE(take_a_part());
 
     EXPECT_TRUE(note_gave_way);
     ASSERT_TRUE(support::wait_until([] { return !open_overlays().isEmpty(); }, 10000)) << "no second screenshot";
     open_overlays().first()->onCancel();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(pictures().size(), 1);
+}
+
+// The note is a small card of its own size over the middle of the window that the screenshot was taken from, whatever
+// the scale and however the window manager handles what a window asks for.
+TEST_F(screenshot_flow, the_note_is_its_own_size_in_the_middle_of_its_window)
+{
+    user.timer.stop();
+    capturescreen_messagebox fresh;
+    fresh.adjustSize();
+    const QSize own = fresh.size();
+    QRect placed;
+    QRect window_place;
+    QTimer look;
+    look.callOnTimeout([&] {
+        auto* note = qobject_cast<capturescreen_messagebox*>(QApplication::activeModalWidget());
+        if (!note || !QTest::qWaitForWindowExposed(note))
+            return;
+        look.stop();
+        support::run_events_for(500); // for what the window manager does with it
+        placed = note->geometry();
+        window_place = window.geometry();
+        note->reject();
+    });
+    look.start(10);
+
+    ASSERT_NO_FATAL_FAILURE(take_a_part());
+    ASSERT_TRUE(support::wait_until([&] { return !placed.isNull(); }, 10000)) << "no note";
+    EXPECT_EQ(placed.size(), own);
+    EXPECT_LE((placed.center() - window_place.center()).manhattanLength(), 2);
 }
 
 TEST_F(screenshot_flow, a_note_that_was_turned_off_stays_off)

@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,6 +243,17 @@ QStringList english_or_cut(const QWidget* window)
         if (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width())
             wrong.append(label->objectName() + " cut: " + text);
     }
+    // A check box does not wrap its text: a break in it is wanted only where the text would not fit on one line.
+    for (const auto* box : window->findChildren<QCheckBox*>()) {
+        const QString text = box->text();
+        if (!box->isVisibleTo(window) || !text.contains('\n'))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const int room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+        if (box->fontMetrics().horizontalAdvance(QString(text).replace('\n', ' ')) <= room)
+            wrong.append(box->objectName() + " broken needlessly: " + text);
+    }
     // A list shows its choice whole, but for a device's name, which may be of any length.
     for (const auto* box : window->findChildren<custom_combox*>()) {
         if (box->isVisibleTo(window) && !devices.contains(box->currentText()) &&
@@ -416,16 +429,9 @@ int ink_right(const QWidget* window, const char* name)
     return ink.translated(widget->mapTo(window, {})).right();
 }
 
-TEST_F(language_switch, the_german_sign_in_window_speaks_german_and_keeps_its_lines_over_the_fields)
+/// Opens the sign-in window and hands it to `look` once it shows, which closes it; false if it never showed.
+bool with_sign_in_window(const std::function<void(QWidget*)>& look)
 {
-    support::http_server server;
-    server.route("/quelmo/login", support::http_response("busy", 500));
-    support::set_deployment("account_url", server.url());
-    UserManager* account = UserManager::Instance();
-    account->setConfig(account_config::service_document(), account_config::style_document());
-    switch_to(language_german);
-
-    QStringList shown;
     bool done = false;
     QTimer poll;
     poll.callOnTimeout([&] {
@@ -438,6 +444,25 @@ TEST_F(language_switch, the_german_sign_in_window_speaks_german_and_keeps_its_li
             return;
         done = true;
         support::run_events_for(100);
+        look(window);
+        window->findChild<QAbstractButton*>("closeBtn")->click();
+    });
+    poll.start(20);
+    UserManager::Instance()->showLoginDlg({});
+    return done;
+}
+
+TEST_F(language_switch, the_german_sign_in_window_speaks_german_and_keeps_its_lines_over_the_fields)
+{
+    support::http_server server;
+    server.route("/quelmo/login", support::http_response("busy", 500));
+    support::set_deployment("account_url", server.url());
+    UserManager* account = UserManager::Instance();
+    account->setConfig(account_config::service_document(), account_config::style_document());
+    switch_to(language_german);
+
+    QStringList shown;
+    const bool done = with_sign_in_window([&](QWidget* window) {
         const auto text = [window](const char* name) { return window->findChild<QLabel*>(name)->text(); };
         const auto type = [window](const char* name, const QString& typed) {
             auto* box = window->findChild<QComboBox*>(name);
@@ -469,17 +494,36 @@ TEST_F(language_switch, the_german_sign_in_window_speaks_german_and_keeps_its_li
             [&] { return !text("loginPwdLabel").isEmpty() && !text("loginPwdLabel").startsWith("Das Passwort"); },
             20000));
         shown << text("loginPwdLabel");
-        window->findChild<QAbstractButton*>("closeBtn")->click();
     });
-    poll.start(20);
-    account->showLoginDlg({});
-    poll.stop();
     support::set_deployment("account_url", "");
 
     EXPECT_TRUE(done);
     EXPECT_EQ(shown, QStringList({"Bitte geben Sie Ihre E-Mail-Adresse ein.", "Bitte geben Sie Ihr Passwort ein.",
                                   "Das Passwort muss 6–18 Zeichen lang sein.",
                                   "Netzwerkfehler. Bitte versuchen Sie es erneut."}));
+}
+
+// A link beside a check box is one line in every language where it fits, and stands level with the check box.
+TEST_F(language_switch, the_sign_in_window_keeps_its_forgotten_password_link_on_one_line_beside_its_check_box)
+{
+    UserManager::Instance()->setConfig(account_config::service_document(), account_config::style_document());
+    for (const language_id language : {language_english, language_german, language_french, language_spanish,
+                                       language_italian, language_dutch, language_polish}) {
+        switch_to(language);
+        const bool seen = with_sign_in_window([language](QWidget* window) {
+            const auto* link = window->findChild<QLabel*>("loginForgetBtn");
+            const auto* check = window->findChild<QWidget*>("rememberCheck");
+            const int flags = int(link->alignment()) | (link->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect ink = link->fontMetrics().boundingRect(link->contentsRect(), flags, link->text());
+            EXPECT_LT(ink.height(), 2 * link->fontMetrics().lineSpacing())
+                << language << " " << qPrintable(link->text());
+            EXPECT_NEAR(link->mapTo(window, ink.center()).y(), check->mapTo(window, check->rect().center()).y(), 2)
+                << language;
+            EXPECT_LE(ink_right(window, "loginForgetBtn"), ink_right(window, "loginPwdEdit")) << language;
+            EXPECT_EQ(english_or_cut(window), QStringList()) << language;
+        });
+        EXPECT_TRUE(seen) << language;
+    }
 }
 
 } // namespace

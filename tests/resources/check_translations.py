@@ -2,6 +2,8 @@
 """Fails when a catalogue of a language that the program offers misses a text of the code, leaves a message
 unfinished, gives a translation whose placeholders, markup or outer blanks and line feeds differ from the source, or
 has a text that ends in a sign after a breakable space, which a wrapping label would leave alone on the last line.
+A text whose note to translators begins with FREE_BREAKS breaks its lines where its own words need it: the line feeds
+of its source are where the English needs them.
 
 check_translations.py LUPDATE: the catalogues are first brought up to date, in a copy, with the same scan as the build's
 update_translations target, so that a text added to the code without a translation is caught too."""
@@ -21,6 +23,8 @@ CATALOGUES = {f"lang_{name}.ts": (code, ["main", "src", "vesk_core"]) for name, 
 WIDGETS = [folder for folder in ("vesk_widgets", "vesk_user") if (ROOT / folder).is_dir()]
 CATALOGUES.update({f"vesk_widgets_{code}.ts": (code, WIDGETS) for code in [*MAIN.values(), "en"]})
 
+
+FREE_BREAKS = "Line breaks are free"
 
 # A sign that closes a text, such as the arrow of a link. Before it stands a no-break space, or none.
 LONE_SIGN = re.compile(r"\S[ \t]+(>|»|…|\.\.\.|[!?:;])$")
@@ -57,7 +61,10 @@ def check(path, code):
                 continue
             if LONE_SIGN.search(translation.text):
                 problems.append(f"{where}: {translation.text!r} leaves its last sign alone after a breakable space")
+            free_breaks = (message.findtext("extracomment") or "").startswith(FREE_BREAKS)
             for what, expected in marks(source).items():
+                if what == "line feeds" and free_breaks:
+                    continue
                 found = marks(translation.text)[what]
                 if found != expected:
                     problems.append(f"{where}: {what} {found!r} in place of {expected!r}")

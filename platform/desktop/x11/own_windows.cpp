@@ -135,6 +135,24 @@ void tell_manager_of_dialog(QWidget* dialog)
                    heading.isEmpty() && window->transientParent());
 }
 
+/// A window without a title bears the program's name. Qt gives it that name only under the newer of the two names
+/// that X keeps for a title and leaves the older one empty, so that a tool that reads the older one would show none.
+void name_if_untitled(QWidget* widget)
+{
+    QWindow* window = widget->windowHandle();
+    if (window->title().isEmpty())
+        window->setTitle(QGuiApplication::applicationDisplayName());
+}
+
+/// At a scale Qt asks the window manager to size the window in steps of one of Qt's pixels, counted from a base size
+/// that it leaves at Qt's "none", -1, scaled. A manager that applies the steps to every size, as Fluxbox does, reads
+/// that base as a window of 65534 pixels. The steps count from the size that the window is shown with, which the
+/// manager then gives it to the pixel.
+void start_size_steps_at_own_size(QWidget* window)
+{
+    window->setBaseSize(window->size());
+}
+
 bool never_takes_focus(const QWidget* window)
 {
     return window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ||
@@ -330,6 +348,8 @@ private:
             tell_manager_of_bystander(widget);
         else if (role_of(widget) == window_role::input)
             tell_manager_of_dialog(widget);
+        name_if_untitled(widget);
+        start_size_steps_at_own_size(widget);
         place_keeper::of(widget)->shown();
     }
 };

@@ -190,6 +190,10 @@ TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bear
     EXPECT_EQ(x.numbers(asked, "WM_TRANSIENT_FOR"), QVector<quint32>{static_cast<quint32>(page.winId())});
     EXPECT_TRUE(x.lists_atom(asked, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
     EXPECT_TRUE(x.lists_atom(asked, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_PAGER"));
+    // It bears the program's name under both of the names that X keeps for a title, for tools that read either.
+    const QByteArray program = QCoreApplication::applicationName().toUtf8();
+    EXPECT_EQ(x.property(asked, "_NET_WM_NAME"), program);
+    EXPECT_EQ(x.property(asked, "WM_NAME"), program);
 }
 
 TEST(window_managers, a_window_that_never_takes_the_focus_gets_no_task_bar_button)

@@ -20,9 +20,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 
 #include <unistd.h>
@@ -330,6 +332,55 @@ TEST_F(player, says_that_a_broken_file_cannot_be_played)
     page.open_media(clip, true, true);
     EXPECT_TRUE(wait_until([&] { return page.findChild<QWidget*>("btn_play")->isEnabled(); }));
     EXPECT_FALSE(unplayable(page)->isVisible());
+}
+
+/// Where the page shows yellow, as near as the player's colour conversion gives it: the smallest rectangle that holds
+/// it.
+QRect yellow_extent(const QImage& page)
+{
+    QRect extent;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor colour = page.pixelColor(x, y);
+            if (colour.red() > 200 && colour.green() > 200 && colour.blue() < 80)
+                extent |= QRect(x, y, 1, 1);
+        }
+    }
+    return extent;
+}
+
+// The player's form is smaller than a large window leaves it, and larger than a small screen does.
+TEST_F(player, shows_the_whole_picture_fitted_to_its_place_whatever_its_size)
+{
+    const QString path = settings.record_path + "/picture/shot.png";
+    QImage picture(320, 180, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    ASSERT_TRUE(picture.save(path));
+
+    record_mdk_player page;
+    page.setMinimumSize(1, 1); // as a window fitted to a small screen gets
+    page.resize(1200, 900);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.open_media(path, true, true);
+    QWidget* place = page.findChild<QWidget*>("widget");
+    for (const QSize size : {QSize(1200, 900), QSize(700, 500), QSize(1500, 700), QSize(1000, 650)}) {
+        page.resize(size);
+        QRect shown;
+        const bool fitted = wait_until([&] {
+            shown = yellow_extent(place->grab().toImage());
+            return shown.isValid() &&
+                   (std::abs(shown.width() - place->width()) <= 2 || std::abs(shown.height() - place->height()) <= 2);
+        });
+        EXPECT_TRUE(fitted) << size.width() << " x " << size.height() << ": shown " << shown.width() << " x "
+                            << shown.height() << " at " << shown.x() << ", " << shown.y() << " of " << place->width()
+                            << " x " << place->height();
+        EXPECT_TRUE(place->rect().contains(shown));
+        // The place itself lies within the page, above the controls.
+        EXPECT_TRUE(page.rect().contains(place->geometry())) << size.width() << " x " << size.height();
+        EXPECT_NEAR(double(shown.width()) / shown.height(), 16.0 / 9, 0.03) << size.width() << " x " << size.height();
+        EXPECT_LE((shown.center() - place->rect().center()).manhattanLength(), 2);
+    }
 }
 
 } // namespace
