@@ -24,10 +24,12 @@ QScreen* of(const QWidget* owner)
 
 void centre(QWidget* window, const QWidget* owner)
 {
-    const QScreen* screen = of(owner);
-    if (!screen)
-        return;
-    const QRect area = platform::available_area(screen);
+    if (const QScreen* screen = of(owner))
+        centre_in(window, platform::available_area(screen));
+}
+
+void centre_in(QWidget* window, const QRect& area)
+{
     const QPoint centred = area.center() - window->rect().center();
     window->move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
 }

@@ -1658,10 +1658,6 @@ Er kon niets worden opgenomen.</translation>
         <translation>Het gebied %1 x %2 op %3, %4 ligt op geen enkel aangesloten scherm. Er is niets opgenomen.</translation>
     </message>
     <message>
-        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
-        <translation>Het gekozen scherm (%1 x %2 op %3, %4) is niet meer aangesloten. Er is niets opgenomen.</translation>
-    </message>
-    <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Verplaats de camera naar het geselecteerde gebied.</translation>
     </message>
@@ -2184,6 +2180,10 @@ is deze optie niet beschikbaar.</translation>
 </context>
 <context>
     <name>record_start</name>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>Het gekozen scherm (%1 x %2 op %3, %4) is niet meer aangesloten. Er is niets opgenomen.</translation>
+    </message>
     <message>
         <source>The recording could not be started. Please check your devices and the recording folder, and try again.</source>
         <translation>De opname kon niet starten. Controleer uw apparaten en de opnamemap en probeer het opnieuw.</translation>

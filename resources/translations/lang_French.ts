@@ -1658,10 +1658,6 @@ Rien n&apos;a pu être enregistré.</translation>
         <translation>La zone %1 x %2 à %3, %4 ne se trouve sur aucun écran connecté. Rien n’a été enregistré.</translation>
     </message>
     <message>
-        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
-        <translation>L’écran choisi (%1 x %2 à %3, %4) n’est plus connecté. Rien n’a été enregistré.</translation>
-    </message>
-    <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Déplacez la caméra dans la zone sélectionnée.</translation>
     </message>
@@ -2184,6 +2180,10 @@ cette option n&apos;est pas disponible.</translation>
 </context>
 <context>
     <name>record_start</name>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>L’écran choisi (%1 x %2 à %3, %4) n’est plus connecté. Rien n’a été enregistré.</translation>
+    </message>
     <message>
         <source>The recording could not be started. Please check your devices and the recording folder, and try again.</source>
         <translation>L&apos;enregistrement n&apos;a pas pu démarrer. Vérifiez vos appareils et le dossier d&apos;enregistrement, puis réessayez.</translation>

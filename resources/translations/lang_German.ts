@@ -1658,10 +1658,6 @@ Es konnte nichts aufgenommen werden.</translation>
         <translation>Der Bereich %1 x %2 bei %3, %4 liegt auf keinem angeschlossenen Bildschirm. Es wurde nichts aufgenommen.</translation>
     </message>
     <message>
-        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
-        <translation>Der gewählte Bildschirm (%1 x %2 bei %3, %4) ist nicht mehr angeschlossen. Es wurde nichts aufgenommen.</translation>
-    </message>
-    <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Verschieben Sie die Kamera in den gewählten Bereich.</translation>
     </message>
@@ -2184,6 +2180,10 @@ ist diese Option nicht verfügbar.</translation>
 </context>
 <context>
     <name>record_start</name>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>Der gewählte Bildschirm (%1 x %2 bei %3, %4) ist nicht mehr angeschlossen. Es wurde nichts aufgenommen.</translation>
+    </message>
     <message>
         <source>The recording could not be started. Please check your devices and the recording folder, and try again.</source>
         <translation>Die Aufnahme konnte nicht gestartet werden. Prüfen Sie Ihre Geräte und den Aufnahmeordner und versuchen Sie es erneut.</translation>

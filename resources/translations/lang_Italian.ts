@@ -1658,10 +1658,6 @@ Non è stato possibile registrare nulla.</translation>
         <translation>L’area %1 x %2 in %3, %4 non si trova su nessuno schermo collegato. Non è stato registrato nulla.</translation>
     </message>
     <message>
-        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
-        <translation>Lo schermo scelto (%1 x %2 in %3, %4) non è più collegato. Non è stato registrato nulla.</translation>
-    </message>
-    <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Sposta la videocamera nell&apos;area selezionata.</translation>
     </message>
@@ -2184,6 +2180,10 @@ questa opzione non è disponibile.</translation>
 </context>
 <context>
     <name>record_start</name>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>Lo schermo scelto (%1 x %2 in %3, %4) non è più collegato. Non è stato registrato nulla.</translation>
+    </message>
     <message>
         <source>The recording could not be started. Please check your devices and the recording folder, and try again.</source>
         <translation>Impossibile avviare la registrazione. Controlla i dispositivi e la cartella di registrazione e riprova.</translation>

@@ -1658,10 +1658,6 @@ Nie udało się niczego nagrać.</translation>
         <translation>Obszar %1 x %2 w %3, %4 nie leży na żadnym podłączonym ekranie. Nic nie zostało nagrane.</translation>
     </message>
     <message>
-        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
-        <translation>Wybrany ekran (%1 x %2 w %3, %4) nie jest już podłączony. Nic nie zostało nagrane.</translation>
-    </message>
-    <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Przesuń kamerę do zaznaczonego obszaru.</translation>
     </message>
@@ -2184,6 +2180,10 @@ ta opcja nie będzie dostępna.</translation>
 </context>
 <context>
     <name>record_start</name>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>Wybrany ekran (%1 x %2 w %3, %4) nie jest już podłączony. Nic nie zostało nagrane.</translation>
+    </message>
     <message>
         <source>The recording could not be started. Please check your devices and the recording folder, and try again.</source>
         <translation>Nie udało się rozpocząć nagrywania. Sprawdź urządzenia i folder nagrań, a potem spróbuj ponownie.</translation>

@@ -1658,10 +1658,6 @@ No se pudo grabar nada.</translation>
         <translation>El área %1 x %2 en %3, %4 no está en ninguna pantalla conectada. No se ha grabado nada.</translation>
     </message>
     <message>
-        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
-        <translation>La pantalla elegida (%1 x %2 en %3, %4) ya no está conectada. No se ha grabado nada.</translation>
-    </message>
-    <message>
         <source>You need to move the camera into the selection range.</source>
         <translation>Mueva la cámara dentro de la zona seleccionada.</translation>
     </message>
@@ -2184,6 +2180,10 @@ esta opción no estará disponible.</translation>
 </context>
 <context>
     <name>record_start</name>
+    <message>
+        <source>The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.</source>
+        <translation>La pantalla elegida (%1 x %2 en %3, %4) ya no está conectada. No se ha grabado nada.</translation>
+    </message>
     <message>
         <source>The recording could not be started. Please check your devices and the recording folder, and try again.</source>
         <translation>No se pudo iniciar la grabación. Compruebe sus dispositivos y la carpeta de grabación e inténtelo de nuevo.</translation>

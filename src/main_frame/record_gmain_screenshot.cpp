@@ -47,9 +47,18 @@ void record_gmain::open_screenshot_overlay()
         save_screenshot({}, false);
         return;
     }
-    obs_manage::instance()->grab_monitor(monitor->index, [this, monitor = *monitor](const QImage& picture) {
-        if (m_screenshot)
-            show_screenshot_overlay(picture, monitor);
+    obs_manage::instance()->grab_monitor(monitor->index, [this, taken = *monitor](const QImage& picture) {
+        if (!m_screenshot)
+            return;
+        // The picture takes a few frames, and the monitor may move or go meanwhile: the overlay goes where it is now.
+        const std::optional<platform::monitor_info> now = platform::monitor_with_identity(taken.identity);
+        if (!now) {
+            LOG(WARNING) << "the monitor of the screenshot has gone";
+            save_screenshot({}, false);
+            return;
+        }
+        // At another size the picture is no longer what the monitor shows.
+        show_screenshot_overlay(now->device.size() == taken.device.size() ? picture : QImage(), *now);
     });
 }
 

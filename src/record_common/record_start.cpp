@@ -5,6 +5,7 @@
 #include "sound_cards.h"
 
 #include "main_frame/record_gmain.h"
+#include "platform/desktop/monitor_watch.h"
 #include "platform/desktop/window_effects.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_sdk/device_config.h"
@@ -30,6 +31,9 @@ namespace {
 constexpr int video_audio_bitrate_kbps = 128;
 constexpr int screen_picture_limit_ms = 5500;
 constexpr int screen_picture_poll_ms = 30;
+/// A change of the monitors is told within a few seconds, even one that Qt never follows.
+constexpr int monitor_change_limit_ms = 4000;
+constexpr int monitor_change_poll_ms = 20;
 constexpr int edge_gap = 2;
 // So that the key that started a recording does not also stop it.
 constexpr int hotkey_pause_seconds = 2;
@@ -82,6 +86,22 @@ bool wait_for_hidden_windows()
     return hidden;
 }
 
+/// Handles events while the monitors are changing: what is asked meanwhile may be a step of the change, such as a
+/// monitor turned off on its way to another place. False when the program is told to quit first.
+bool wait_for_settled_monitors()
+{
+    const platform::monitor_watch* watch = platform::monitor_watch::instance();
+    const QDeadlineTimer deadline(monitor_change_limit_ms);
+    // A notice that has come is looked at first.
+    if (!wait_for_ms(0))
+        return false;
+    while (watch->is_changing() && !deadline.hasExpired()) {
+        if (!wait_for_ms(monitor_change_poll_ms))
+            return false;
+    }
+    return true;
+}
+
 void clear_desktop()
 {
     const global_settings* settings = global_settings::instance();
@@ -115,8 +135,8 @@ outcome run_steps(const record_plan& plan, QString& path, QString& problem)
         return outcome::quitting;
     if (plan.clear_desktop)
         clear_desktop();
-    // Neither the page nor the countdown belongs in the first frames.
-    if (!plan.audio_only && !wait_for_hidden_windows())
+    // Neither the page nor the countdown belongs in the first frames; the monitors may have changed meanwhile.
+    if (!plan.audio_only && (!wait_for_hidden_windows() || !wait_for_settled_monitors()))
         return outcome::quitting;
 
     if (fails_check())
@@ -158,11 +178,16 @@ void show_notice(const QString& text, QWidget* window)
     message->show();
 }
 
-QString start_recording(const record_plan& plan)
+QString start_recording(record_plan& plan)
 {
     global_settings* settings = global_settings::instance();
     if (std::exchange(settings->is_recording, true))
         return {};
+    // The window's place tells where the user works, but only until the monitors change: the monitor itself does.
+    if (!plan.screen) {
+        if (const std::optional<platform::monitor_info> monitor = platform::monitor_of(owner_screen::of(plan.window)))
+            plan.screen = monitor->identity;
+    }
 
     QString path;
     QString problem;
@@ -204,13 +229,38 @@ record_plan page_plan(record_base_frame* page, const sound_cards& cards)
     return plan;
 }
 
+QString chosen_screen_gone(const QRect& device)
+{
+    return QCoreApplication::translate(
+               "record_start", "The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was "
+                               "recorded.")
+        .arg(device.width())
+        .arg(device.height())
+        .arg(device.x())
+        .arg(device.y());
+}
+
 QRect monitor_of(const record_plan& plan)
 {
-    if (!plan.screen.isEmpty())
-        return plan.screen;
-    // The page is hidden by now, and its place still tells where the user works.
+    if (plan.screen) {
+        if (const std::optional<platform::monitor_info> monitor = platform::monitor_with_identity(*plan.screen))
+            return monitor->logical;
+    }
     const QScreen* screen = owner_screen::of(plan.window);
     return screen ? screen->geometry() : QRect();
+}
+
+QRect work_area_of(const record_plan& plan)
+{
+    if (plan.screen) {
+        if (const std::optional<platform::monitor_info> monitor = platform::monitor_with_identity(*plan.screen)) {
+            // A monitor may be a part of its screen.
+            const QRect area = platform::available_area(monitor->screen) & monitor->logical;
+            return area.isEmpty() ? monitor->logical : area;
+        }
+    }
+    const QScreen* screen = owner_screen::of(plan.window);
+    return screen ? platform::available_area(screen) : QRect();
 }
 
 record_control_bar* show_floating_bar(int mode, const QString& path, const QRect& screen, QObject* context,

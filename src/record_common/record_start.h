@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/desktop/windows.h"
+
 #include <QRect>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 class QWidget;
@@ -18,7 +21,9 @@ struct record_plan {
     bool clear_desktop = false; ///< Hide task bar and icons as the settings ask; restore_desktop() brings them back.
     bool mic_on = true;         ///< Which sound filters are applied.
     bool speaker_on = true;
-    QRect screen; ///< Where the countdown shows, in logical pixels; empty for the monitor of `window`.
+    /// The monitor on which the countdown and the windows of the recording show, by what it is: it may move or go
+    /// meanwhile. When none is given, the start takes the monitor of `window`.
+    std::optional<platform::monitor_identity> screen;
 
     /// Says why nothing can be recorded, such as a screen that has gone; empty while all is well. It is asked before
     /// the first step and again after the countdown, and an answer fails the start with that message.
@@ -35,8 +40,12 @@ struct record_plan {
 
 /// Starts a recording and answers its file; events are handled meanwhile. The caller then shows a control bar, which
 /// ends the recording. The answer is empty when nothing was started: because a recording is under way (no step has
-/// run), the program is quitting, or the start failed (it is undone and the user has been told).
-[[nodiscard]] QString start_recording(const record_plan& plan);
+/// run), the program is quitting, or the start failed (it is undone and the user has been told). A plan without a
+/// screen is given the monitor of its window as the start begins.
+[[nodiscard]] QString start_recording(record_plan& plan);
+
+/// Why a recording of that monitor (device pixels, as it was last seen) cannot start, in the user's words.
+QString chosen_screen_gone(const QRect& device);
 
 /// Tells the user something that needs no answer, over the window if there is one, without waiting.
 void show_notice(const QString& text, QWidget* window = nullptr);
@@ -46,9 +55,11 @@ void show_notice(const QString& text, QWidget* window = nullptr);
 /// undo gives the hot keys back and shows the main window. A page that does more wraps these two.
 record_plan page_plan(record_base_frame* page, const sound_cards& cards);
 
-/// The monitor on which the plan's countdown shows, in logical pixels: its screen, else the monitor of its window,
-/// else the primary one.
+/// The monitor on which the plan's countdown shows, where it is now, in logical pixels: its screen, else the monitor
+/// of its window, else the primary one.
 QRect monitor_of(const record_plan& plan);
+/// The part of that monitor that windows may take, less its panels.
+QRect work_area_of(const record_plan& plan);
 
 /// Shows the control bar of a window or audio recording, in a window of its own, in its default place on `screen`
 /// (logical pixels). Once the recording has stopped it calls `on_stopped` and deletes itself.

@@ -50,10 +50,10 @@ void recording_webcam::set_record_file(const QString& path)
     m_bar->set_record_path(path);
 }
 
-void recording_webcam::show_recording(const QWidget* page)
+void recording_webcam::show_recording(const QRect& area)
 {
     m_bar->show_and_start();
-    owner_screen::centre(this, page);
+    owner_screen::centre_in(this, area);
     show();
 }
 

@@ -23,8 +23,9 @@ public:
     ~recording_webcam() override;
 
     void set_record_file(const QString& path);
-    /// Starts the bar's clock and shows the window, centred on the monitor of `page`, which it was started from.
-    void show_recording(const QWidget* page);
+    /// Starts the bar's clock and shows the window, centred in `area` (logical pixels): the part of the monitor that
+    /// the recording was started from which windows may take.
+    void show_recording(const QRect& area);
     /// Takes an RGBA frame, on the camera's thread.
     void show_frame(const uchar* rgba, int width, int height);
     /// The control bar's report.

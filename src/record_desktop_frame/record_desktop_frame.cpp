@@ -263,9 +263,13 @@ bool record_desktop_frame::update_enable_record()
 
 void record_desktop_frame::follow_monitors()
 {
-    // A recording follows on its own.
-    if (m_overlays)
+    // A recording follows on its own, from the moment that the engine has its monitor.
+    if (m_overlays || m_prepared)
         return;
+    if (m_chosen) {
+        follow_chosen_monitor();
+        return;
+    }
     const QRect area = m_frame->get_area(true);
     const std::optional<platform::monitor_info> holder = platform::monitor_under(area.center());
     if (!holder) {
@@ -279,6 +283,24 @@ void record_desktop_frame::follow_monitors()
     } else {
         set_area(kept_inside(area, holder->device) & holder->device);
     }
+}
+
+void record_desktop_frame::follow_chosen_monitor()
+{
+    // One that has gone fails the start, which says why; the frame comes back to a monitor with the page.
+    const std::optional<platform::monitor_info> now = platform::monitor_with_identity(m_chosen->identity);
+    if (!now)
+        return;
+    const QRect before = std::exchange(m_chosen, now)->device;
+    const QRect area = m_frame->get_area(true);
+    if (now->device != before) {
+        // The same part of it, or the whole of it, at its new place and size.
+        set_area(area == before ? now->device
+                                : kept_inside(area.translated(now->device.topLeft() - before.topLeft()), now->device) &
+                                      now->device);
+    }
+    // What the webcam shows belongs in the file.
+    m_webcam->keep_on(now->logical);
 }
 
 void record_desktop_frame::on_click_record_type(bool is_full_record)

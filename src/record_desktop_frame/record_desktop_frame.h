@@ -66,8 +66,10 @@ private:
     void bring_frame_back();
     void keep_size_bar_clear();
     void follow_screenshot(bool open);
-    /// Keeps the frame on a monitor, and the list of screens as the monitors are.
+    /// Keeps the frame on a monitor, and the list of screens as the monitors are. While a recording starts, the frame
+    /// keeps to the monitor that it records.
     void follow_monitors();
+    void follow_chosen_monitor();
     void set_area(const QRect& area);
     /// Notes the monitor that the frame is on, and shows it as the chosen screen.
     void note_area_monitor();
@@ -79,7 +81,7 @@ private:
         platform::monitor_info monitor;
         QRect area;
     };
-    /// Empty when the chosen screen has gone.
+    /// The monitor under the frame, or during a start the one chosen as it began; empty when that one has gone.
     std::optional<recorded_screen> screen_to_record() const;
     /// Why the screen cannot be recorded, in the user's words; empty when it can.
     QString missing_screen() const;
@@ -102,6 +104,13 @@ private:
     select_dev_menu* m_size_menu = nullptr;
     std::unique_ptr<capture_range_box> m_picker;
     QRect m_monitor_of_area; ///< Where the area was last set, in device pixels.
+
+    // From the start of a screen recording until it runs or has failed
+    /// The monitor that is recorded, as it was when last seen. It is held by what it is: during the countdown it may
+    /// move, and another monitor take its place.
+    std::optional<platform::monitor_info> m_chosen;
+    /// That monitor as the engine was given it; from there on the recording follows it by itself.
+    std::optional<platform::monitor_info> m_prepared;
 
     // Only during a screen recording
     screen_overlays* m_overlays = nullptr;

@@ -31,7 +31,8 @@ std::optional<record_desktop_frame::recorded_screen> record_desktop_frame::scree
 {
     // The frame stays on one monitor, but a size typed for the primary one may not fit another.
     const QRect area = m_frame->get_area(true);
-    const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
+    const std::optional<platform::monitor_info> monitor =
+        m_chosen ? platform::monitor_with_identity(m_chosen->identity) : platform::monitor_under(area.center());
     if (!monitor)
         return std::nullopt;
     return recorded_screen{*monitor, fix_record_rect(area & monitor->device, monitor->device)};
@@ -41,13 +42,11 @@ QString record_desktop_frame::missing_screen() const
 {
     if (!is_desktop_open() || screen_to_record())
         return {};
+    if (m_chosen)
+        return chosen_screen_gone(m_chosen->device);
     const QRect area = m_frame->get_area(true);
     if (area == m_monitor_of_area)
-        return tr("The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. Nothing was recorded.")
-            .arg(area.width())
-            .arg(area.height())
-            .arg(area.x())
-            .arg(area.y());
+        return chosen_screen_gone(area);
     return tr("The area %1 x %2 at %3, %4 lies on no connected screen. Nothing was recorded.")
         .arg(area.width())
         .arg(area.height())
@@ -80,25 +79,33 @@ record_plan record_desktop_frame::common_plan()
 
 bool record_desktop_frame::start_desktop_record()
 {
+    if (global_settings::instance()->is_recording)
+        return false;
     record_plan plan = common_plan();
     plan.clear_desktop = true;
     plan.check = [this] { return missing_screen(); };
+    // The monitor that the user has chosen is recorded, wherever it goes until the countdown is over.
     if (const std::optional<recorded_screen> recorded = screen_to_record()) {
-        plan.screen = recorded->monitor.logical;
+        m_chosen = recorded->monitor;
+        plan.screen = recorded->monitor.identity;
         // What the webcam shows belongs in the file.
         m_webcam->keep_on(recorded->monitor.logical);
     }
     plan.prepare = [this] { return prepare_screen_source(); };
     plan.undo = [this] {
+        m_chosen.reset();
+        m_prepared.reset();
         obs_manage::instance()->remove_monitor_item();
         leave_screen_recording();
         return_to_page();
     };
     const QString path = start_recording(plan);
+    const std::optional<platform::monitor_info> recorded = std::exchange(m_prepared, std::nullopt);
+    m_chosen.reset();
     if (path.isEmpty())
         return false;
 
-    m_overlays = new screen_overlays(m_frame.get(), path, this);
+    m_overlays = new screen_overlays(m_frame.get(), path, recorded, this);
     // The bar would cover the preview's edge, where the user takes hold of it.
     m_webcam->keep_clear_of(m_overlays->control_bar_rect());
     connect(m_overlays, &screen_overlays::sig_stopped, this, &record_desktop_frame::on_screen_record_stopped);
@@ -115,9 +122,13 @@ bool record_desktop_frame::start_desktop_record()
 
 bool record_desktop_frame::prepare_screen_source()
 {
+    // The frame shows where the monitor is now, also when the change has not been told yet.
+    follow_monitors();
     const std::optional<recorded_screen> recorded = screen_to_record();
     if (!recorded)
         return false;
+    m_prepared = recorded->monitor;
+    m_webcam->keep_on(recorded->monitor.logical);
     const QRect area = recorded->area;
     LOG(INFO) << "screen " << recorded->monitor.index << ", area " << area.x() << "," << area.y() << " " << area.width()
               << "x" << area.height();
@@ -185,7 +196,7 @@ bool record_desktop_frame::start_webcam_record()
     // The window clears this before it goes.
     engine->set_camera_frame_callback(
         [window](uchar* rgba, int width, int height) { window->show_frame(rgba, width, height); });
-    window->show_recording(this);
+    window->show_recording(work_area_of(plan));
     return true;
 }
 

@@ -21,7 +21,8 @@ constexpr QMargins canvas_inset(4, 4, 4, 4);
 
 } // namespace
 
-screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, QObject* parent)
+screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path,
+                                 const std::optional<platform::monitor_info>& monitor, QObject* parent)
     : QObject(parent)
     , m_frame(frame)
     , m_canvas(new YImageDrawer(nullptr, true))
@@ -45,7 +46,8 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path, Q
     connect(frame, &dotted_range_box::sig_recording_release, this, &screen_overlays::on_recording_dotted_release);
     frame->set_locked(frame->is_full_screen());
 
-    if (const std::optional<platform::monitor_info> monitor = platform::monitor_under(frame->get_area(true).center())) {
+    // Held from where the engine was given it: it may have moved since.
+    if (monitor) {
         m_monitor = new recorded_monitor(*monitor, this);
         connect(m_monitor, &recorded_monitor::moved, this, &screen_overlays::follow_monitor);
         connect(m_monitor, &recorded_monitor::lost, this, &screen_overlays::stop_record);

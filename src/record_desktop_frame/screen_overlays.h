@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/desktop/windows.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 class YImageDrawer;
 class canvas_backdrop;
@@ -19,8 +23,10 @@ class screen_overlays : public QObject
     Q_OBJECT
 
 public:
-    /// `frame` is in recording mode and outlives this; `path` is the file being recorded.
-    screen_overlays(dotted_range_box* frame, const QString& path, QObject* parent);
+    /// `frame` is in recording mode and outlives this; `path` is the file being recorded; `monitor` the one that the
+    /// engine records, as it was given it.
+    screen_overlays(dotted_range_box* frame, const QString& path, const std::optional<platform::monitor_info>& monitor,
+                    QObject* parent);
     ~screen_overlays() override;
 
     /// As if the bar's Stop had been pressed.

@@ -359,7 +359,7 @@ bool record_webcam_frame::start_record()
     m_recording_window = window;
     m_frame_receiver = window;
     connect(window, &QObject::destroyed, this, [this] { m_frame_receiver = nullptr; });
-    window->show_recording(this);
+    window->show_recording(work_area_of(plan));
     return true;
 }
 

@@ -88,8 +88,8 @@ bool record_task_logic::start_task(record_task_item* task)
         hide_program_windows();
         update_device_flags();
         const QRect area = task_area_on_desktop(m_task->task_area_rect, cwgt_utils::get_screen_rect(true));
-        const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
-        show_frame(monitor ? task_capture_area(area, monitor->device) : area);
+        m_monitor = platform::monitor_under(area.center());
+        show_frame(m_monitor ? task_capture_area(area, m_monitor->device) : area);
     };
     plan.prepare = [this] {
         apply_task_audio();
@@ -97,6 +97,7 @@ bool record_task_logic::start_task(record_task_item* task)
     };
     plan.undo = [this] { take_back(); };
     const QString path = start_recording(plan);
+    const std::optional<platform::monitor_info> recorded = std::exchange(m_monitor, std::nullopt);
     if (path.isEmpty()) {
         // A failure was taken back by the plan; this is for the program quitting meanwhile.
         settings->is_task_recording = false;
@@ -106,7 +107,7 @@ bool record_task_logic::start_task(record_task_item* task)
 
     // The file runs from here; the bar and the drawing canvas can take a while to come on a busy machine.
     start_duration_timer();
-    m_overlays = new screen_overlays(m_frame.get(), path, this);
+    m_overlays = new screen_overlays(m_frame.get(), path, recorded, this);
     connect(m_overlays, &screen_overlays::sig_stopped, this, &record_task_logic::on_task_stopped);
     LOG(INFO) << "scheduled task started: " << task->task_id << " -> " << path; // Its name is the user's.
     return true;
@@ -157,7 +158,9 @@ QString record_task_logic::missing_area() const
 {
     const QRect area = m_frame ? m_frame->get_area(true)
                                : task_area_on_desktop(m_task->task_area_rect, cwgt_utils::get_screen_rect(true));
-    if (platform::monitor_under(area.center()))
+    // Once the frame shows, the monitor that held it then is the one recorded, wherever it has gone.
+    if (m_frame && m_monitor ? platform::monitor_with_identity(m_monitor->identity).has_value()
+                             : platform::monitor_under(area.center()).has_value())
         return {};
     return tr("The area of the scheduled task \"%1\" (%2 x %3 at %4, %5) lies on no connected screen. Nothing was "
               "recorded.")
@@ -168,13 +171,30 @@ QString record_task_logic::missing_area() const
         .arg(area.y());
 }
 
+std::optional<platform::monitor_info> record_task_logic::follow_monitor()
+{
+    if (!m_monitor)
+        return std::nullopt;
+    const std::optional<platform::monitor_info> now = platform::monitor_with_identity(m_monitor->identity);
+    if (!now)
+        return std::nullopt;
+    const QRect before = std::exchange(m_monitor, now)->device;
+    if (now->device != before) {
+        const QRect area = m_frame->get_area(true);
+        m_frame->set_area(
+            area == before ? now->device
+                           : task_capture_area(area.translated(now->device.topLeft() - before.topLeft()), now->device));
+    }
+    return now;
+}
+
 bool record_task_logic::setup_monitor_capture()
 {
     obs_manage* engine = obs_manage::instance();
-    const QRect area = m_frame->get_area(true);
-    const std::optional<platform::monitor_info> monitor = platform::monitor_under(area.center());
+    const std::optional<platform::monitor_info> monitor = follow_monitor();
     if (!monitor)
         return false;
+    const QRect area = m_frame->get_area(true);
     LOG(INFO) << "scheduled task area: " << area.x() << "," << area.y() << " " << area.width() << "x" << area.height()
               << " on monitor " << monitor->index;
     engine->set_monitor_source(monitor->index, 0, area);
@@ -229,6 +249,7 @@ void record_task_logic::start_duration_timer()
 /// After a failed start: nothing was recorded, and the program comes back as it was.
 void record_task_logic::take_back()
 {
+    m_monitor.reset();
     obs_manage* engine = obs_manage::instance();
     engine->remove_monitor_item();
     engine->remove_microphone(true);

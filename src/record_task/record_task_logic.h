@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/desktop/windows.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 
 #include <memory>
+#include <optional>
 
 class QTimer;
 class dotted_range_box;
@@ -39,6 +42,8 @@ private:
     void show_frame(const QRect& area);
     /// Why the task's area cannot be recorded, in the user's words; empty when it can.
     QString missing_area() const;
+    /// The task's monitor where it is now, and the frame with it; empty when it has gone.
+    std::optional<platform::monitor_info> follow_monitor();
     bool setup_monitor_capture();
     void apply_task_audio() const;
     void start_duration_timer();
@@ -50,6 +55,9 @@ private:
     QPointer<QTimer> m_duration_timer;
     QPointer<record_task_item> m_task;
     bool m_box_was_visible = false;
+    /// During the start, the monitor that holds the area, as it was last seen: the recording holds on to it, and it may
+    /// move before the engine is given it.
+    std::optional<platform::monitor_info> m_monitor;
 };
 
 /// A task's stored area on the desktop, in device pixels: it is stored relative to the primary screen `primary`, and

@@ -164,25 +164,26 @@ bool record_window_frame::start_record()
 
     const int mode = m_capture_mode;
     record_plan plan = page_plan(this, m_sound);
-    plan.prepare = [this, mode] {
+    // The countdown and the bar show where the recording is: on the primary monitor for the full screen, which is what
+    // is recorded then, and on the window's for a window; for a canvas of windows on the page's. The full screen is
+    // the primary monitor as the start begins, wherever it goes meanwhile, as the screen page holds on to its own.
+    const std::optional<platform::monitor_info> primary =
+        mode == capture_full_screen ? platform::monitor_with_index(0) : std::nullopt;
+    if (primary) {
+        plan.screen = primary->identity;
+        plan.check = [primary] {
+            return platform::monitor_with_identity(primary->identity) ? QString() : chosen_screen_gone(primary->device);
+        };
+    } else if (const std::optional<platform::monitor_info> holder = monitor_of_window()) {
+        plan.screen = holder->identity;
+    }
+    plan.prepare = [this, mode, primary] {
         if (mode == capture_single_window)
             return prepare_single_window();
         if (mode == capture_window_canvas)
             return obs_manage::instance()->is_running();
-        return prepare_full_screen();
+        return primary && prepare_full_screen(primary->identity);
     };
-    // The countdown and the bar show where the recording is: on the primary monitor for the full screen, which is what
-    // is recorded then, and on the window's for a window; for a canvas of windows on the page's.
-    if (mode == capture_full_screen) {
-        if (const std::optional<platform::monitor_info> primary = platform::monitor_with_index(0))
-            plan.screen = primary->logical;
-    } else if (mode == capture_single_window) {
-        const QRect window = cwgt_utils::get_window_rect(m_record_hwnd);
-        const std::optional<platform::monitor_info> holder =
-            window.isNull() ? std::nullopt : platform::monitor_under(window.center());
-        if (holder)
-            plan.screen = holder->logical;
-    }
     plan.undo = [this, show_page = plan.undo] {
         forget_screen();
         forget_choice();
@@ -198,8 +199,10 @@ bool record_window_frame::start_record()
         return false;
     }
 
-    m_ctrl_bar =
-        show_floating_bar(record_mode_window, path, monitor_of(plan), this, [this] { restore_after_record(); });
+    // A window stays where it is when its monitor moves, and another monitor takes that place.
+    const std::optional<platform::monitor_info> holder = monitor_of_window();
+    m_ctrl_bar = show_floating_bar(record_mode_window, path, holder ? holder->logical : monitor_of(plan), this,
+                                   [this] { restore_after_record(); });
     if (m_screen) {
         connect(m_screen, &recorded_monitor::lost, this, &record_window_frame::stop_for_screen);
         if (!m_screen->notice().isEmpty())
@@ -223,10 +226,18 @@ bool record_window_frame::prepare_single_window()
     return obs_manage::instance()->is_running() && platform::window_exists(window);
 }
 
-bool record_window_frame::prepare_full_screen()
+std::optional<platform::monitor_info> record_window_frame::monitor_of_window() const
 {
-    // The primary monitor, the screen source's first; the recording holds on to it, as the screen page's does.
-    const std::optional<platform::monitor_info> primary = platform::monitor_with_index(0);
+    if (m_capture_mode != capture_single_window)
+        return std::nullopt;
+    const QRect window = cwgt_utils::get_window_rect(m_record_hwnd);
+    return window.isNull() ? std::nullopt : platform::monitor_under(window.center());
+}
+
+bool record_window_frame::prepare_full_screen(const platform::monitor_identity& recorded)
+{
+    // The screen source follows the monitor by what it is, and so does the recording.
+    const std::optional<platform::monitor_info> primary = platform::monitor_with_identity(recorded);
     if (!primary)
         return false;
     obs_manage* engine = obs_manage::instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/windows.h"
 #include "record_common/sound_cards.h"
 #include "ui_common_component/record_base_frame.h"
 
@@ -7,6 +8,7 @@
 #include <qwindowdefs.h>
 
 #include <memory>
+#include <optional>
 
 class dotted_range_box;
 class record_control_bar;
@@ -52,7 +54,9 @@ private:
     void on_hotkey(const QString& action);
 
     bool prepare_single_window();
-    bool prepare_full_screen();
+    /// The monitor under the chosen window, when one window is recorded.
+    std::optional<platform::monitor_info> monitor_of_window() const;
+    bool prepare_full_screen(const platform::monitor_identity& recorded);
     /// The recorded monitor has gone or changed.
     void stop_for_screen();
     void forget_screen();

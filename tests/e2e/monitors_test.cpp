@@ -584,21 +584,27 @@ void PrintTo(const recording_page& page, std::ostream* out)
 
 class started_on_the_second_monitor : public monitors_test, public testing::WithParamInterface<recording_page>
 {
+protected:
+    /// Starts the program with a countdown of that length, and opens the page on the second monitor.
+    void open_the_page_there(int countdown_seconds)
+    {
+        ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
+        paint_blue(left_monitor);
+        declare_red_camera();
+        ASSERT_NO_FATAL_FAILURE(
+            start_program({{"record_is_cutdown", true}, {"record_cutdown_time", countdown_seconds}}));
+        ASSERT_NO_FATAL_FAILURE(move_main_window_to(right_monitor));
+        support::click_at(on_page(GetParam().tile));
+        support::run_events_for(1500);
+        ASSERT_EQ(app.windows("^Quelmo$").size(), 1);
+    }
 };
 
 // A recording started from a page on the second monitor shows its countdown, its bar and the webcam's window there,
 // and none of our windows comes up on the primary monitor meanwhile.
 TEST_P(started_on_the_second_monitor, shows_the_windows_of_its_recording_there)
 {
-    ASSERT_TRUE(support::arrange_monitors({left_monitor, right_monitor}));
-    paint_blue(left_monitor);
-    declare_red_camera();
-    ASSERT_NO_FATAL_FAILURE(start_program({{"record_is_cutdown", true}, {"record_cutdown_time", 2}}));
-    ASSERT_NO_FATAL_FAILURE(move_main_window_to(right_monitor));
-    support::click_at(on_page(GetParam().tile));
-    support::run_events_for(1500);
-    const QStringList page = app.windows("^Quelmo$");
-    ASSERT_EQ(page.size(), 1);
+    ASSERT_NO_FATAL_FAILURE(open_the_page_there(2));
 
     // Every window of ours, as often as the test looks, until the recording has run for a while.
     QStringList shown;
@@ -1379,6 +1385,163 @@ const moving_monitor moving_monitors_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(monitors, moving_monitors, testing::ValuesIn(moving_monitors_cases),
                          [](const testing::TestParamInfo<moving_monitor>& info) { return info.param.name; });
+
+/// The monitors change while the countdown of a recording runs: the one at the right, which the recording is of, is
+/// swapped with the other, moved below it, or turned off where the case names no monitors after the change.
+class monitors_in_countdown : public moving_monitors
+{
+protected:
+    /// Whether the recorded monitor goes on, at its new place.
+    static bool recorded_goes_on() { return GetParam().then.size() > 1; }
+
+    /// Makes the change once the countdown shows on the recorded monitor. The other monitor is blue where it then is,
+    /// the recorded one shows the root's green.
+    void change_when_the_countdown_shows()
+    {
+        ASSERT_TRUE(wait_until([&] {
+            const QStringList windows = app.windows("^Quelmo$");
+            return std::any_of(windows.begin(), windows.end(), [&](const QString& id) {
+                return GetParam().recorded.contains(platform::window_frame_rect(id.toUInt()));
+            });
+        })) << "no countdown on the recorded monitor";
+        blue.reset();
+        const QVector<QRect> then = recorded_goes_on() ? GetParam().then : QVector<QRect>{GetParam().primary};
+        ASSERT_TRUE(support::arrange_monitors(then, GetParam().how));
+        paint_blue(then.first());
+    }
+
+    /// Once the countdown is over: the recording of the monitor at its new place, with nothing of the other, or none
+    /// at all and a word why.
+    void expect_the_recorded_monitor_or_a_notice()
+    {
+        const QString video = app.record_folder() + "/video";
+        if (!recorded_goes_on()) {
+            EXPECT_TRUE(app.wait_for_output("is no longer connected. Nothing was recorded."))
+                << "no word that the monitor has gone";
+            EXPECT_TRUE(wait_until([] {
+                const QVector<platform::window_info> windows = platform::list_windows();
+                return std::any_of(windows.begin(), windows.end(), [](const platform::window_info& window) {
+                    return window.title == "Quelmo" && window.visible && window.client.width() > 100 &&
+                           window.client.width() < 700;
+                });
+            })) << "no notice";
+            support::run_events_for(1500);
+            EXPECT_TRUE(QDir(video).isEmpty()) << "something was recorded";
+            EXPECT_EQ(app.quit(), 0);
+            EXPECT_TRUE(app.stored_media().isEmpty());
+            return;
+        }
+        ASSERT_TRUE(wait_until([&] { return !QDir(video).isEmpty(); })) << "no recording";
+        support::run_events_for(2000);
+        stop_and_quit();
+        // The camera's picture lies in a corner, between the points looked at.
+        int others = 0;
+        const support::media file =
+            the_recorded_file([&](const QImage& frame, double) { others += unlike(frame, Qt::green).has_value(); });
+        EXPECT_EQ(file.size, full_hd);
+        EXPECT_GT(file.duration, 1.5);
+        EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames show more than the recorded monitor";
+        // The camera keeps to its corner of the recorded monitor, above the bar, which lies in the same corner.
+        const QPoint corner = QPoint(full_hd.width(), full_hd.height()) - QPoint(60, 60) * scale;
+        bool camera_in_corner = false;
+        for (int y = corner.y(); y > full_hd.height() / 2 && !camera_in_corner; y -= 10)
+            camera_in_corner = support::similar(file.last_frame.pixelColor(corner.x(), y), Qt::red);
+        EXPECT_TRUE(camera_in_corner) << "no camera in the recorded monitor's corner";
+    }
+};
+
+// A screen chosen on the page is recorded wherever it has gone when the countdown is over, with the webcam's picture
+// in its corner, or nothing is recorded and the user is told why.
+TEST_P(monitors_in_countdown, the_chosen_screen_is_recorded_where_it_went)
+{
+    declare_red_camera();
+    ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_is_cutdown", true}, {"record_cutdown_time", 3}}));
+    support::click_at(on_page(webcam_switch));
+    ASSERT_TRUE(wait_until([&] { return is_shown_at(left_monitor.bottomRight() - QPoint(60, 60) * scale, Qt::red); }));
+    choose_second_screen();
+    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); })) << "the frame is not on screen 2";
+    support::click_at(on_page(start_button));
+    ASSERT_NO_FATAL_FAILURE(change_when_the_countdown_shows());
+    if (recorded_goes_on()) {
+        EXPECT_TRUE(wait_until([&] { return frame_is_at(GetParam().then.last().topLeft()); }))
+            << "the frame stays behind";
+    }
+    ASSERT_NO_FATAL_FAILURE(expect_the_recorded_monitor_or_a_notice());
+}
+
+const moving_monitor changes_in_countdown[] = {
+    {"swapped", left_monitor, right_monitor, false, {right_monitor, left_monitor}},
+    {"swapped_in_steps",
+     left_monitor,
+     right_monitor,
+     false,
+     {right_monitor, left_monitor},
+     support::monitor_change::in_steps},
+    {"moved_below", left_monitor, right_monitor, false, {left_monitor, {0, 1080, 1920, 1080}}},
+    {"turned_off", left_monitor, right_monitor, false, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(countdown, monitors_in_countdown, testing::ValuesIn(changes_in_countdown),
+                         [](const testing::TestParamInfo<moving_monitor>& info) { return info.param.name; });
+
+// The window page records the primary monitor when no window is chosen. Turned off during the countdown, it is not
+// taken for the other, which the X server moves to its place: nothing is recorded, and the user is told why.
+TEST_F(changing_monitors, the_window_pages_screen_turned_off_in_the_countdown_is_not_taken_for_another)
+{
+    constexpr QPoint window_tile(450, 150);
+    constexpr QPoint record_button(840, 448);
+    ASSERT_NO_FATAL_FAILURE(start_program({{"record_is_cutdown", true}, {"record_cutdown_time", 3}}));
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(on_page(window_tile));
+        return wait_until([&] { return is_shown_at(on_page(record_button), accent); }, 3000);
+    })) << "no window page";
+    const QString page = app.windows("^Quelmo$").first();
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").contains(page); })) << "the page stays";
+    green.reset();
+    ASSERT_EQ(QProcess::execute("xrandr", {"--output", "DUMMY0", "--off"}), 0);
+    QProcess::execute("xrandr", {});
+    ASSERT_TRUE(wait_until([] { return QGuiApplication::screens().size() == 1; }));
+    EXPECT_TRUE(app.wait_for_output("is no longer connected. Nothing was recorded."))
+        << "no word that the monitor has gone";
+    support::run_events_for(1500);
+    EXPECT_TRUE(QDir(app.record_folder() + "/video").isEmpty()) << "the other monitor was recorded";
+    EXPECT_EQ(app.quit(), 0);
+}
+
+class moved_in_countdown : public started_on_the_second_monitor
+{
+};
+
+// The windows of a recording started from a page on the second monitor come up on it, where it has gone during the
+// countdown, and not on the monitor that has taken its place.
+TEST_P(moved_in_countdown, the_windows_of_the_recording_come_up_where_the_pages_monitor_went)
+{
+    ASSERT_NO_FATAL_FAILURE(open_the_page_there(3));
+    const QStringList page = app.windows("^Quelmo$");
+    support::xdotool({"key", "F7"});
+    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").contains(page.first()); })) << "the page stays";
+    ASSERT_TRUE(support::arrange_monitors({right_monitor, left_monitor}));
+
+    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/" + GetParam().folder).isEmpty(); }))
+        << "no recording";
+    QStringList astray;
+    const bool shown = wait_until([&] {
+        astray.clear();
+        const QStringList windows = app.windows();
+        for (const QString& id : windows) {
+            const QRect frame = platform::window_frame_rect(id.toUInt());
+            if (!frame.isNull() && !left_monitor.contains(frame))
+                astray << QStringLiteral("%1 at %2, %3").arg(id).arg(frame.x()).arg(frame.y());
+        }
+        return !windows.isEmpty() && astray.isEmpty();
+    });
+    EXPECT_TRUE(shown) << "not where the page's monitor went: " << astray.join("; ").toStdString();
+    stop_and_quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(countdown, moved_in_countdown, testing::ValuesIn(recording_pages),
+                         [](const testing::TestParamInfo<recording_page>& info) { return info.param.name; });
 
 // When the recorded monitor moves to where another part of the desktop lies, the drawing comes along, over what lies
 // at the new place, in every frame.
