@@ -254,6 +254,7 @@ protected:
             m_last_device_place = now.topLeft();
         }
         if (m_settling) {
+            m_settling->asked_of_manager = asked_place();
             m_last_device_place = m_settling->place_of_window;
             settle(now.topLeft());
         }
@@ -295,6 +296,12 @@ private:
             if (client.isNull())
                 return;
             now = client.topLeft();
+        }
+        // The program has placed the window anew meanwhile, as where it fits the screen with the frame that the
+        // manager has just added.
+        if (asked_place() != m_settling->asked_of_manager) {
+            m_settling.reset();
+            return;
         }
         if (m_settling->by_frame)
             m_settling->place_of_window = m_settling->asked + offset_from_asked();
@@ -354,6 +361,7 @@ private:
         QPoint asked;           ///< The window's own place, or where its frame's corner was asked to go.
         QPoint place_of_window; ///< Where the window itself then goes.
         bool by_frame;
+        std::optional<QPoint> asked_of_manager; ///< The place that Qt asked the manager for, then.
         int moves = 0;
     };
     std::optional<settling> m_settling;

@@ -256,4 +256,15 @@ TEST(window_managers, a_window_that_the_program_places_goes_there_inside_the_are
     const QPoint placed = settled_place(dialog);
     const QRect frame = window_frame_rect(static_cast<window_id>(dialog.winId()));
     EXPECT_EQ(frame.topLeft(), QPoint(100, 60)) << "the window itself at " << testing::PrintToString(placed);
+
+    // One that the program places anew as soon as it is on the screen, as where it fits the screen with the frame
+    // that the manager has just added, goes there.
+    QDialog fitted(nullptr, Qt::FramelessWindowHint);
+    fitted.setFixedSize(300, 200);
+    fitted.move(100, 60);
+    fitted.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fitted, 30000));
+    fitted.move(200, 120);
+    settled_place(fitted);
+    EXPECT_EQ(window_frame_rect(static_cast<window_id>(fitted.winId())).topLeft(), QPoint(200, 120));
 }
