@@ -264,6 +264,9 @@ TEST(window_managers, a_window_that_the_program_places_goes_there_inside_the_are
     fitted.move(100, 60);
     fitted.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fitted, 30000));
+    // As soon as Qt knows the frame, where there is one: a frameless window keeps none on most managers.
+    const bool framed = wait_until([&] { return fitted.frameGeometry() != fitted.geometry(); }, 2000);
+    SCOPED_TRACE(framed ? "framed" : "without a frame");
     fitted.move(200, 120);
     settled_place(fitted);
     EXPECT_EQ(window_frame_rect(static_cast<window_id>(fitted.winId())).topLeft(), QPoint(200, 120));
