@@ -155,6 +155,8 @@ TEST_F(main_window, follows_a_drag_of_its_title_bar)
 // Also run on i3 (main_window_i3), whose bar at the screen's lower edge Qt counts as free.
 TEST_F(main_window, dragged_down_to_the_screens_edge_keeps_its_title_bar_above_the_panels)
 {
+    if (support::dock_place().isNull())
+        GTEST_SKIP() << "no panel on this desktop";
     ASSERT_TRUE(placed());
     // Taken by the top of its title bar, so that the pointer can bring the window's top lower than the limit.
     const QPoint grip = child<record_titlebar>("wgt_title")->mapToGlobal({400, 1});
