@@ -1,5 +1,7 @@
 #include "vesk_user/UserManager.h"
 
+#include "platform/desktop/windows.h"
+
 #include "vesk_user/ApiConfig.h"
 #include "vesk_user/popup_geometry.h"
 
@@ -149,6 +151,6 @@ void UserManager::showUserDetailsDlg()
     const QScreen* screen = QGuiApplication::screenAt(cursor);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    popup->move(popup_position(cursor, popup->width(), screen ? screen->availableGeometry() : QRect()));
+    popup->move(popup_position(cursor, popup->width(), screen ? platform::available_area(screen) : QRect()));
     popup->show();
 }

@@ -8,8 +8,25 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
+
+/// The frame that a window was last fitted with.
+constexpr char frame_property[] = "screen_fit_frame";
+
+QMargins frame_margins(const QWidget* window)
+{
+    // Asked of the window, which reads what the manager states; the widget's own idea of it follows only at its
+    // next move.
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+QVariant frame_key(const QWidget* window)
+{
+    const QMargins frame = frame_margins(window);
+    return QRect(QPoint(frame.left(), frame.top()), QPoint(frame.right(), frame.bottom()));
+}
 
 bool is_fitted(const QWidget* window)
 {
@@ -63,16 +80,16 @@ void ScreenFit::fit(QWidget* window)
     if (!screen)
         return;
     // The window manager's frame, where the window has one and it is known, must fit as well.
-    const QRect frame = window->frameGeometry();
     const QRect body = window->geometry();
-    const QMargins frame_margins(body.left() - frame.left(), body.top() - frame.top(), frame.right() - body.right(),
-                                 frame.bottom() - body.bottom());
+    const QMargins margins = frame_margins(window);
+    window->setProperty(frame_property, frame_key(window));
+    const QRect frame = body.marginsAdded(margins);
     const QRect area = platform::available_area(screen);
     const QRect target = dialog_geometry::fitted(frame, area);
     if (target == frame)
         return;
 
-    const QSize size = target.marginsRemoved(frame_margins).size();
+    const QSize size = target.marginsRemoved(margins).size();
     const QSize minimum = window->minimumSize();
     if (minimum.width() > size.width() || minimum.height() > size.height())
         window->setMinimumSize(minimum.boundedTo(size));
@@ -97,6 +114,12 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
     if ((type == QEvent::Show || type == QEvent::Resize) && watched->isWidgetType()) {
         auto* window = static_cast<QWidget*>(watched);
         if (type == QEvent::Show || window->isVisible())
+            fit(window);
+    } else if (type == QEvent::Move && event->spontaneous() && watched->isWidgetType()) {
+        // A window gets its frame only as the manager maps it, and may get another a moment later (awesome adds its
+        // title bar then), which moves the window inside it: fitted before, it is fitted again with that frame.
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isVisible() && window->property(frame_property) != frame_key(window))
             fit(window);
     }
     return QObject::eventFilter(watched, event);

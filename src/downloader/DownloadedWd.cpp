@@ -7,7 +7,6 @@
 #include "downloader/download_tip_widget.h"
 #include "downloader/page_support.h"
 #include "ui_common_component/custom_wgt/styled_background.h"
-#include "utils/cwgt_utils.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_core/desktop.h"
 #include "vesk_widgets/AutoCloseFloatTip.h"
@@ -18,16 +17,6 @@ namespace {
 
 constexpr int entryHeight = 115;
 constexpr int missingFileTipMs = 2000;
-constexpr QPoint toastMargin(10, 50);
-
-void showCompletionToast()
-{
-    auto* toast = new download_tip_widget;
-    QRect place = toast->rect();
-    place.moveBottomRight(cwgt_utils::get_screen_rect(false).bottomRight() - toastMargin);
-    toast->move(place.topLeft());
-    toast->show();
-}
 
 } // namespace
 
@@ -117,7 +106,7 @@ void DownloadedWd::onArchiveLibraryItem(const LibraryItemPtr& item)
     addItem(item);
     DownloadRow::renumber(tabOf(*item).list);
     switchTab(tabOf(*item));
-    showCompletionToast();
+    download_tip_widget::show_at_corner();
     GAnalytics::instance()->sendEvent("streaming_download_success");
 }
 

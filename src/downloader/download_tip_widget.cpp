@@ -2,6 +2,9 @@
 #include "ui_download_tip_widget.h"
 
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
+
+#include <QGuiApplication>
 
 #include <QTimer>
 
@@ -9,6 +12,7 @@ namespace {
 
 constexpr int panel_radius = 8;
 constexpr int lifetime_ms = 5000;
+constexpr QPoint corner_margin(10, 50);
 
 } // namespace
 
@@ -24,4 +28,14 @@ download_tip_widget::download_tip_widget(QWidget* parent)
 
     connect(ui.btn_close, &QPushButton::clicked, this, &QWidget::hide);
     QTimer::singleShot(lifetime_ms, this, &QWidget::close);
+}
+
+void download_tip_widget::show_at_corner()
+{
+    auto* toast = new download_tip_widget;
+    QRect place = toast->rect();
+    // The free part, which i3 states only by its bar's struts.
+    place.moveBottomRight(platform::available_area(QGuiApplication::primaryScreen()).bottomRight() - corner_margin);
+    toast->move(place.topLeft());
+    toast->show();
 }

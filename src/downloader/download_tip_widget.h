@@ -9,4 +9,7 @@ class download_tip_widget : public QWidget
 
 public:
     explicit download_tip_widget(QWidget* parent = nullptr);
+
+    /// Shows a new one at the lower right of the primary screen, above its panels.
+    static void show_at_corner();
 };

@@ -39,13 +39,7 @@ void capture_selection::press(QPoint point)
 
 void capture_selection::drag_to(QPoint point)
 {
-    // The pointer stops on the last row and column of the screen; there the selection takes them in, so that a drag
-    // into the corner selects the whole screen.
-    move_point = on_screen(point);
-    if (move_point.x() == screen.width() - 1)
-        move_point.rx() = screen.width();
-    if (move_point.y() == screen.height() - 1)
-        move_point.ry() = screen.height();
+    move_point = taking_last_pixels(on_screen(point), screen);
 }
 
 void capture_selection::release(QPoint point)
@@ -116,6 +110,15 @@ capture_handle capture_selection::hit_handle(QPoint point) const
 QPoint capture_selection::on_screen(QPoint point) const
 {
     return {qBound(0, point.x(), screen.width() - 1), qBound(0, point.y(), screen.height() - 1)};
+}
+
+QPoint taking_last_pixels(QPoint point, QSize screen)
+{
+    if (point.x() >= screen.width() - 1)
+        point.rx() = screen.width();
+    if (point.y() >= screen.height() - 1)
+        point.ry() = screen.height();
+    return point;
 }
 
 QRect rect_from_points(QPoint a, QPoint b)

@@ -51,6 +51,11 @@ private:
     QPoint move_point;
 };
 
+/// The pointer stops on the last row and column of a screen of `screen` pixels, and a selection that reaches them
+/// takes them in: a point there is moved onto the screen's far edge, so that a drag into a corner takes the whole
+/// screen.
+QPoint taking_last_pixels(QPoint point, QSize screen);
+
 /// The rectangle between two points, at least one pixel wide and high.
 QRect rect_from_points(QPoint a, QPoint b);
 

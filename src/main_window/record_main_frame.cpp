@@ -4,6 +4,7 @@
 #include "main_frame/record_gmain.h"
 #include "main_window/product_info.h"
 #include "platform/desktop/shell.h"
+#include "platform/desktop/windows.h"
 #include "record_control_bar/custom_event.h"
 #include "record_sdk/obs_manage.h"
 #include "record_setting/record_setting.h"
@@ -16,7 +17,10 @@
 #include "vesk_core/GAnalytics.h"
 #include "vesk_widgets/AboutDialog.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -134,9 +138,11 @@ void record_main_frame::center_on_window(QWidget& dialog) const
 
 void record_main_frame::on_title_offset(QPoint offset)
 {
-    const QRect screen = cwgt_utils::get_screen_rect(false);
+    // Its title bar stays above the panels of the screen under the pointer, where it can be taken again.
+    const QScreen* pointed = QGuiApplication::screenAt(QCursor::pos());
+    const QRect area = platform::available_area(pointed ? pointed : screen());
     const QPoint target = pos() + offset;
-    move(target.x(), std::min(target.y(), screen.y() + screen.height() - least_visible_height));
+    move(target.x(), std::min(target.y(), area.y() + area.height() - least_visible_height));
 }
 
 void record_main_frame::on_about()

@@ -32,7 +32,9 @@ QVector<QRect> collect_capture_windows(const QRect& screen)
 } // namespace
 
 capture_range_box::capture_range_box(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    // It lies exactly over the monitor that it freezes, like the screenshot overlay: a window manager would frame,
+    // move or tile it (awesome puts a full-screen window under its bar), and the area taken would not be the one shown.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint)
     , m_cursor_picture(":/image/icon_cursor.png")
 {
     setObjectName("capture_range_box");
@@ -70,9 +72,10 @@ void capture_range_box::show_monitor_at(QPoint device_point)
     m_selection = {};
     m_cursor = QCursor::pos() - shown.monitor.logical.topLeft();
 
-    m_logical = shown.monitor.logical;
-    setGeometry(m_logical);
-    showFullScreen();
+    m_logical = platform::cover_device_rect(this, m_screen);
+    show();
+    raise();
+    // No window manager hands the keyboard to a window that bypasses it; Escape must reach the picker at once.
     activateWindow();
     update();
 }
@@ -144,8 +147,8 @@ void capture_range_box::mouseReleaseEvent(QMouseEvent* event)
         finish(window);
         return;
     }
-    const QRect area =
-        scaled_by_corners(picked_area(*m_press, release), devicePixelRatioF()).translated(m_screen.topLeft());
+    const QRect picked = picked_area(taking_last_pixels(*m_press, size()), taking_last_pixels(release, size()));
+    const QRect area = scaled_by_corners(picked, devicePixelRatioF()).translated(m_screen.topLeft());
     finish(kept_inside(area, m_screen) & m_screen);
 }
 

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimeEdit>
@@ -51,6 +52,21 @@ protected:
     }
 
     void click(const char* name) const { QTest::mouseClick(child(name), Qt::LeftButton); }
+
+    /// Whether the window has stopped moving: the window manager may still be placing the window just shown.
+    [[nodiscard]] bool placed() const
+    {
+        QPoint before = window->pos();
+        QElapsedTimer unmoved;
+        unmoved.start();
+        return wait_until([&] {
+            if (window->pos() != before) {
+                before = window->pos();
+                unmoved.restart();
+            }
+            return unmoved.elapsed() >= 300;
+        });
+    }
 
     QMenu* open_menu() const
     {
@@ -128,20 +144,27 @@ TEST_F(main_window, follows_a_drag_of_its_title_bar)
 {
     // Under load the window manager may still be placing the window that was just shown: a drag begun before that
     // would be undone by it.
-    QPoint before = window->pos();
-    QElapsedTimer unmoved;
-    unmoved.start();
-    ASSERT_TRUE(wait_until([&] {
-        if (window->pos() != before) {
-            before = window->pos();
-            unmoved.restart();
-        }
-        return unmoved.elapsed() >= 300;
-    }));
+    ASSERT_TRUE(placed());
+    const QPoint before = window->pos();
     const QPoint grip = window->mapToGlobal({400, 40});
     support::drag(grip, grip + QPoint(-120, 70));
     EXPECT_TRUE(wait_until([&] { return window->pos() == before + QPoint(-120, 70); }))
         << "from " << before.x() << "," << before.y() << " to " << window->pos().x() << "," << window->pos().y();
+}
+
+// Also run on i3 (main_window_i3), whose bar at the screen's lower edge Qt counts as free.
+TEST_F(main_window, dragged_down_to_the_screens_edge_keeps_its_title_bar_above_the_panels)
+{
+    if (support::dock_place().isNull())
+        GTEST_SKIP() << "no panel on this desktop";
+    ASSERT_TRUE(placed());
+    // Taken by the top of its title bar, so that the pointer can bring the window's top lower than the limit.
+    const QPoint grip = child<record_titlebar>("wgt_title")->mapToGlobal({400, 1});
+    const QRect screen = window->screen()->geometry();
+    support::drag(grip, {grip.x(), screen.bottom()});
+    const int lowest = support::above_dock().bottom() + 1 - 10;
+    EXPECT_TRUE(wait_until([&] { return window->y() == lowest; }))
+        << window->y() << " with the free part ending at " << support::above_dock().bottom();
 }
 
 TEST_F(main_window, close_requests_ask_once_and_without_a_tray_never_hide_it)

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -36,21 +37,39 @@ namespace {
 
 using support::wait_until;
 
-QRect available_area(const QWidget* window)
+/// With the frame that the manager gives it, as it states it now.
+QRect frame_of(const QWidget* window)
 {
-    const QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
-    return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
 }
 
-/// Empty when the window lies wholly within the available area, else what is wrong, for the failure's text.
+/// Less the panels, also those of a manager that states no work area.
+QRect available_area(const QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(frame_of(window).center());
+    return platform::available_area(screen ? screen : QGuiApplication::primaryScreen());
+}
+
+/// Empty when the window lies wholly within the available area with its frame, else what is wrong, for the failure's
+/// text.
 QString outside(const QWidget* window)
 {
     const QRect area = available_area(window);
-    if (area.contains(window->frameGeometry()))
+    const QRect frame = frame_of(window);
+    if (area.contains(frame))
         return {};
     QString place;
-    QDebug(&place) << window->metaObject()->className() << window->frameGeometry() << "in" << area;
+    QDebug(&place) << window->metaObject()->className() << frame << "in" << area;
     return place;
+}
+
+/// As outside(), once the window manager has had the time to frame and place the window: a manager may frame a
+/// window after it is exposed (awesome adds its title bar then).
+QString comes_inside(const QWidget* window)
+{
+    if (wait_until([window] { return outside(window).isEmpty(); }, 5000))
+        return {};
+    return outside(window);
 }
 
 /// Whether a button lies wholly within its window's rectangle, so that it can be seen and pressed.
@@ -92,7 +111,7 @@ protected:
                 return;
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 support::run_events_for(100);
-                wrong = outside(dialog);
+                wrong = comes_inside(dialog);
                 dialog->reject();
             }
         });
@@ -106,7 +125,7 @@ protected:
 TEST_F(small_screen, the_main_window_the_library_and_the_settings_lie_inside_the_available_area)
 {
     record_main_frame* window = controller->main_frame();
-    EXPECT_EQ(outside(window), "");
+    EXPECT_EQ(comes_inside(window), "");
     EXPECT_TRUE(reachable(window->findChild<QWidget*>("btn_close")));
     EXPECT_EQ(
         dialog_outside([window] { QTest::mouseClick(window->findChild<QWidget*>("btn_setting"), Qt::LeftButton); }),
@@ -126,7 +145,7 @@ TEST_F(small_screen, the_main_window_the_library_and_the_settings_lie_inside_the
     ASSERT_TRUE(wait_until([this] { return controller->get_visible_frame() == frame_files_after_recording; }));
     QWidget* library = controller->get_file_manage();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(library));
-    EXPECT_EQ(outside(library), "");
+    EXPECT_EQ(comes_inside(library), "");
     EXPECT_TRUE(reachable(library->findChild<QWidget*>("btn_close")));
     // The player's controls under the picture keep apart, from left to right, where its side is narrower than its form.
     QRect previous;
@@ -180,7 +199,7 @@ TEST_F(small_screen, the_webcam_window_shrinks_its_preview_above_its_controls)
         return webcam != nullptr;
     }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(webcam));
-    EXPECT_EQ(outside(webcam), "");
+    EXPECT_EQ(comes_inside(webcam), "");
     EXPECT_TRUE(reachable(webcam->findChild<QWidget*>("btn_start")));
     const auto* preview = webcam->findChild<QWidget*>("display")->findChild<webcam_display*>();
     ASSERT_TRUE(preview);
@@ -193,7 +212,7 @@ TEST_F(small_screen, the_task_editor_scrolls_its_fields_above_whole_buttons)
     editor.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
     support::run_events_for(100);
-    EXPECT_EQ(outside(&editor), "");
+    EXPECT_EQ(comes_inside(&editor), "");
     for (const char* button : {"btn_ok", "btn_cancel", "btn_close"})
         EXPECT_TRUE(whole(editor.findChild<QWidget*>(button))) << button;
     auto* fields = editor.findChild<QScrollArea*>();
@@ -212,7 +231,7 @@ TEST_F(small_screen, the_editor_shrinks_its_picture_and_exports)
     const QPointer<record_crop> editor = new record_crop(clip);
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-    EXPECT_EQ(outside(editor), "");
+    EXPECT_EQ(comes_inside(editor), "");
     auto* display = editor->findChild<QWidget*>("display");
     ASSERT_TRUE(wait_until([display] { return display->isVisible(); }));
     EXPECT_TRUE(display->parentWidget()->rect().contains(display->geometry()));
@@ -228,7 +247,7 @@ TEST_F(small_screen, the_editor_shrinks_its_picture_and_exports)
         options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         return options && options->isVisible();
     }));
-    EXPECT_EQ(outside(options), "");
+    EXPECT_EQ(comes_inside(options), "");
     auto* confirm = options->findChild<QPushButton*>("btn_export");
     ASSERT_TRUE(reachable(confirm));
     QTest::mouseClick(confirm, Qt::LeftButton);

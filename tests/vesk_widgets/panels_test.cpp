@@ -2,6 +2,7 @@
 // (panels_i3), which states no work area: its bar is a dock at the screen's lower edge, which Qt counts as free.
 
 #include "downloader/DownloadedMenu.h"
+#include "downloader/download_tip_widget.h"
 #include "platform/desktop/own_windows.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
@@ -13,6 +14,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
 
 using namespace support;
 
@@ -64,6 +67,24 @@ TEST_F(panels, a_dialog_dragged_down_to_the_screens_edge_keeps_its_band_in_the_f
     // A dialog is held 50 pixels inside the free part's lower edge, which leaves its band to grab.
     EXPECT_TRUE(wait_until([&] { return dialog.y() == above_dock().bottom() - 50; }))
         << dialog.y() << " with the free part ending at " << above_dock().bottom();
+}
+
+TEST_F(panels, the_download_toast_lies_at_the_lower_right_of_the_free_part)
+{
+    download_tip_widget::show_at_corner();
+    download_tip_widget* toast = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto found = std::find_if(windows.begin(), windows.end(), [](QWidget* window) {
+            return qobject_cast<download_tip_widget*>(window) && window->isVisible();
+        });
+        toast = found == windows.end() ? nullptr : static_cast<download_tip_widget*>(*found);
+        return toast != nullptr;
+    }));
+    const QRect area = above_dock();
+    EXPECT_TRUE(wait_until([&] { return toast->geometry().bottom() == area.bottom() - 50; }))
+        << testing::PrintToString(toast->geometry()) << " with the free part ending at " << area.bottom();
+    toast->close();
 }
 
 TEST_F(panels, a_row_menu_opened_at_the_screens_edge_lies_wholly_in_the_free_part)

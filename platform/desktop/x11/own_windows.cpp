@@ -5,6 +5,7 @@
 #include "platform/desktop/x11/capture_mark.h"
 #include "platform/desktop/x11/connection.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QPlatformSurfaceEvent>
@@ -175,17 +176,27 @@ void tell_manager_of_bystander(QWidget* bystander)
     hints[1] = 0;
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
                         uint32_t(hints.size()), hints.constData());
+
+    // Nor does it ask to be given the focus: a manager that offers it to every window mapped (awesome) would take it
+    // from the window that has it.
+    QVector<quint32> protocols = x.numbers(window, "WM_PROTOCOLS");
+    if (protocols.removeAll(x.atom("WM_TAKE_FOCUS")))
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, x.atom("WM_PROTOCOLS"), XCB_ATOM_ATOM, 32,
+                            uint32_t(protocols.size()), protocols.constData());
     xcb_flush(x);
 }
 
 /// Brings a window that is shown again back where it was. The place that Qt asks for is the window's own, without
 /// the manager's frame, and a manager that takes it for the frame's would put the window lower each time: once it is
 /// framed, the window is moved by what it missed. A window that was moved while hidden goes where it was moved to.
-/// Where it was is kept in the screen's pixels, as the server last gave it: at a scale, Qt's place lies between two
-/// of them and comes back rounded.
+/// Where it was is kept in the screen's pixels, as the server last gave it, whoever moved it (the manager, or the
+/// program, as when the user drags a window by our own title bar): at a scale, Qt's place lies between two of them
+/// and comes back rounded, and Qt reports no move that its own rounding hides.
 class place_keeper : public QObject
 {
 public:
+    static constexpr char name[] = "place_keeper";
+
     explicit place_keeper(QWidget* window) : QObject(window), m_window(window)
     {
         setObjectName(name);
@@ -224,6 +235,15 @@ public:
         m_window->windowHandle()->installEventFilter(this);
     }
 
+    /// The server has placed the window anew, at the manager's or the program's request.
+    void configured()
+    {
+        if (!m_window->isVisible() || m_waiting)
+            return;
+        remember_device_place();
+        settle();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -240,20 +260,21 @@ protected:
         watched->removeEventFilter(this);
         m_waiting = false;
         const QRect now = window_client_rect(static_cast<window_id>(m_window->winId()));
+        m_settling.reset();
         if (m_place && !now.isNull()) {
             // Asked of the server, since Qt may still believe the window to be where it asked. The place is the
             // window's own, not its frame's: the manager's idea of the frame is what went wrong.
-            const QPoint wanted = m_device_place.value_or(to_device(*m_place));
-            if (now.topLeft() != wanted)
-                move_to(wanted);
-            m_last_device_place = wanted;
+            m_settling = settling{m_device_place.value_or(to_device(*m_place)), false};
         } else if (const std::optional<QPoint> asked = m_placed ? asked_place() : std::nullopt;
                    asked && !now.isNull()) {
-            if (now.topLeft() != *asked)
-                move_to(*asked);
-            m_last_device_place = *asked;
+            m_settling = settling{*asked, true};
         } else if (!now.isNull()) {
             m_last_device_place = now.topLeft();
+        }
+        if (m_settling) {
+            m_settling->asked_of_manager = asked_place();
+            m_last_device_place = m_settling->place_of_window;
+            settle(now.topLeft());
         }
         m_place.reset();
         m_device_place.reset();
@@ -262,9 +283,62 @@ protected:
     }
 
 private:
+    /// How far the window itself lies from the place that it asks for. The manager places a window by the gravity
+    /// in its WM_NORMAL_HINTS: Qt's windows ask for the north-west one, by which the place asked is that of the frame
+    /// that the manager adds (awesome frames every window), and only a static one names the window's own.
+    /// A window can be exposed before the manager has framed it and stated its frame (awesome), and its frame is
+    /// then taken to be the one that it had when it was last shown.
+    QPoint offset_from_asked()
+    {
+        x11::connection& x = x11::connection::gui();
+        const auto window = static_cast<xcb_window_t>(m_window->winId());
+        constexpr quint32 gravity_given = 1u << 9;
+        constexpr quint32 static_gravity = 10;
+        const QVector<quint32> hints = x.numbers(window, "WM_NORMAL_HINTS");
+        if (hints.size() >= 18 && (hints[0] & gravity_given) && hints[17] == static_gravity)
+            return {};
+        const QVector<quint32> extents = x.numbers(window, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+        if (extents.size() == 4)
+            m_frame_offset = QPoint(int(extents[0]), int(extents[2]));
+        return m_frame_offset;
+    }
+
+    /// Moves the window where it belongs, until it is there. A manager may frame and place a window only after it
+    /// is exposed (awesome adds its title bar then), and place it by a frame that it changes a moment later.
+    void settle(std::optional<QPoint> now = std::nullopt)
+    {
+        if (!m_settling)
+            return;
+        if (!now) {
+            const QRect client = window_client_rect(static_cast<window_id>(m_window->winId()));
+            if (client.isNull())
+                return;
+            now = client.topLeft();
+        }
+        // The program has placed the window anew meanwhile, as where it fits the screen with the frame that the
+        // manager has just added.
+        if (asked_place() != m_settling->asked_of_manager) {
+            m_settling.reset();
+            return;
+        }
+        if (m_settling->by_frame)
+            m_settling->place_of_window = m_settling->asked + offset_from_asked();
+        const QPoint wanted = m_settling->place_of_window;
+        m_last_device_place = wanted;
+        constexpr int most_moves = 3;
+        if (*now == wanted || m_settling->moves == most_moves) {
+            m_settling.reset();
+            return;
+        }
+        ++m_settling->moves;
+        move_to(wanted);
+    }
+
+    /// Moves the window itself, not its frame, to `place`.
     void move_to(QPoint place)
     {
         x11::connection& x = x11::connection::gui();
+        place -= offset_from_asked();
         const uint32_t values[] = {uint32_t(place.x()), uint32_t(place.y())};
         xcb_configure_window(x, m_window->winId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
         xcb_flush(x);
@@ -288,24 +362,51 @@ private:
         const QRect now = window_client_rect(static_cast<window_id>(m_window->winId()));
         if (!now.isNull())
             m_last_device_place = now.topLeft();
+        offset_from_asked();
     }
 
-    static constexpr char name[] = "place_keeper";
     QWidget* m_window;
     bool m_waiting = false; ///< Shown, and not exposed yet.
     bool m_placed = false;  ///< Shown where the program placed it, not where it was.
     std::optional<QPoint> m_place;
     std::optional<QPoint> m_device_place;      ///< Where it was as it was hidden, in the screen's pixels.
     std::optional<QPoint> m_last_device_place; ///< Where the server last put it while it was shown.
+    QPoint m_frame_offset;                     ///< Of the window from its frame's corner, as the manager last stated.
+
+    /// Where a window that has just been shown belongs, until it is there.
+    struct settling {
+        settling(QPoint place, bool by_frame) : asked(place), place_of_window(place), by_frame(by_frame) {}
+        QPoint asked;           ///< The window's own place, or where its frame's corner was asked to go.
+        QPoint place_of_window; ///< Where the window itself then goes.
+        bool by_frame;
+        std::optional<QPoint> asked_of_manager; ///< The place that Qt asked the manager for, then.
+        int moves = 0;
+    };
+    std::optional<settling> m_settling;
 };
 
 /// Sees every native window of the application as it is made, before it is mapped. Qt also makes one anew inside
 /// a show, for some changes of flags, and maps it at once: that one is marked just after. It also sees each window
-/// of ours as it is shown and before it is mapped, to tell the window manager what the window is.
-class own_window_marker : public QObject
+/// of ours as it is shown and before it is mapped, to tell the window manager what the window is, and each place
+/// that the server gives one.
+class own_window_marker : public QObject, public QAbstractNativeEventFilter
 {
 public:
     using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, long* /*result*/) override
+    {
+        constexpr uint8_t sent_bit = 0x80;
+        if (type != "xcb_generic_event_t" ||
+            (static_cast<xcb_generic_event_t*>(message)->response_type & ~sent_bit) != XCB_CONFIGURE_NOTIFY)
+            return false;
+        QWidget* widget = QWidget::find(static_cast<xcb_configure_notify_event_t*>(message)->window);
+        if (!widget || !widget->isWindow())
+            return false;
+        if (auto* keeper = widget->findChild<place_keeper*>(place_keeper::name, Qt::FindDirectChildrenOnly))
+            keeper->configured();
+        return false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -358,7 +459,9 @@ private:
 
 void mark_own_windows()
 {
-    QCoreApplication::instance()->installEventFilter(new own_window_marker(QCoreApplication::instance()));
+    auto* marker = new own_window_marker(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(marker);
+    QCoreApplication::instance()->installNativeEventFilter(marker);
 }
 
 void set_window_role(QWidget* window, window_role role)

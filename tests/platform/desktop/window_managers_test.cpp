@@ -1,4 +1,4 @@
-// How our windows fare with window managers of every kind: the test runs on Openbox, i3, IceWM and Xfwm4.
+// How our windows fare with window managers of every kind: the test runs on Openbox, i3, IceWM, Xfwm4 and awesome.
 
 #include "platform/desktop/own_windows.h"
 #include "platform/desktop/windows.h"
@@ -76,16 +76,24 @@ bool withdrawn(const QWidget& window)
     });
 }
 
-/// Hides a window and shows it again, three times; each time it must come back to `place`.
-void show_again_three_times(QWidget& page, QPoint place)
+/// Hides a window and shows it again, three times or as often as asked; each time it must come back to `place`.
+void show_again_three_times(QWidget& page, QPoint place, int times = 3)
 {
-    for (int again = 1; again <= 3; ++again) {
+    for (int again = 1; again <= times; ++again) {
         SCOPED_TRACE(again);
         ASSERT_TRUE(hide_and_wait(page));
         show_restored(&page);
         ASSERT_TRUE(shown_and_placed(page));
         EXPECT_EQ(settled_place(page), place);
     }
+}
+
+/// Whether the window manager keeps that state of a window. One without a pager (awesome) keeps no state that
+/// concerns one.
+bool manager_keeps(const char* state)
+{
+    x11::connection& x = x11::connection::gui();
+    return x.lists_atom(x.root(), "_NET_SUPPORTED", state);
 }
 
 /// The name that the window manager gives itself.
@@ -140,7 +148,14 @@ TEST(window_managers, bring_a_window_that_is_shown_again_back_to_the_pixel_where
     show_restored(&page);
     ASSERT_TRUE(shown_and_placed(page));
     const QPoint first = settled_place(page);
-    show_again_three_times(page, first);
+    ASSERT_NO_FATAL_FAILURE(show_again_three_times(page, first));
+
+    // Dragged by a title bar of our own, which moves the window itself: at 1.5 Qt rounds 106.5 up, and the place that
+    // the server then reports is the one that Qt asked for, so that Qt reports no move.
+    page.move(page.pos() + QPoint(25, 14));
+    ASSERT_TRUE(wait_until([&] { return place_of(page) != first; }));
+    const QPoint dragged = settled_place(page);
+    show_again_three_times(page, dragged, 5);
 }
 
 TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bears_its_heading)
@@ -189,7 +204,9 @@ TEST(window_managers, a_dialog_belongs_to_the_window_it_was_opened_from_and_bear
     const auto asked = static_cast<xcb_window_t>(question.winId());
     EXPECT_EQ(x.numbers(asked, "WM_TRANSIENT_FOR"), QVector<quint32>{static_cast<quint32>(page.winId())});
     EXPECT_TRUE(x.lists_atom(asked, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
-    EXPECT_TRUE(x.lists_atom(asked, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_PAGER"));
+    if (manager_keeps("_NET_WM_STATE_SKIP_PAGER")) {
+        EXPECT_TRUE(x.lists_atom(asked, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_PAGER"));
+    }
     // It bears the program's name under both of the names that X keeps for a title, for tools that read either.
     const QByteArray program = QCoreApplication::applicationName().toUtf8();
     EXPECT_EQ(x.property(asked, "_NET_WM_NAME"), program);
@@ -216,7 +233,9 @@ TEST(window_managers, a_window_that_never_takes_the_focus_gets_no_task_bar_butto
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
         const auto id = static_cast<xcb_window_t>(window->winId());
         EXPECT_TRUE(x.lists_atom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
-        EXPECT_TRUE(x.lists_atom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_PAGER"));
+        if (manager_keeps("_NET_WM_STATE_SKIP_PAGER")) {
+            EXPECT_TRUE(x.lists_atom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_PAGER"));
+        }
         run_events_for(300);
         EXPECT_EQ(QApplication::activeWindow(), &page);
         EXPECT_EQ(x.numbers(id, "WM_HINTS").value(1, 1), 0u);
@@ -237,5 +256,22 @@ TEST(window_managers, a_window_that_the_program_places_goes_there_inside_the_are
     dialog.move(100, 60);
     dialog.show();
     ASSERT_TRUE(shown_and_placed(dialog));
-    EXPECT_EQ(settled_place(dialog), QPoint(100, 60));
+    // Its frame, where a manager gives it one all the same (awesome does).
+    const QPoint placed = settled_place(dialog);
+    const QRect frame = window_frame_rect(static_cast<window_id>(dialog.winId()));
+    EXPECT_EQ(frame.topLeft(), QPoint(100, 60)) << "the window itself at " << testing::PrintToString(placed);
+
+    // One that the program places anew as soon as it is on the screen, as where it fits the screen with the frame
+    // that the manager has just added, goes there.
+    QDialog fitted(nullptr, Qt::FramelessWindowHint);
+    fitted.setFixedSize(300, 200);
+    fitted.move(100, 60);
+    fitted.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fitted, 30000));
+    // As soon as Qt knows the frame, where there is one: a frameless window keeps none on most managers.
+    const bool framed = wait_until([&] { return fitted.frameGeometry() != fitted.geometry(); }, 2000);
+    SCOPED_TRACE(framed ? "framed" : "without a frame");
+    fitted.move(200, 120);
+    settled_place(fitted);
+    EXPECT_EQ(window_frame_rect(static_cast<window_id>(fitted.winId())).topLeft(), QPoint(200, 120));
 }

@@ -118,16 +118,17 @@ TEST(region_picker, takes_a_window_or_a_rectangle_or_nothing)
     EXPECT_EQ(pick(picker, click_window).first, QRect(300, 300, 100, 100));
 }
 
-// Also run at 1.25, 1.5 and 1.75 on 1366 x 768 (capture_area_scaled*), where the screen is no whole number of Qt's
-// pixels wide: the picker covers every pixel of it, and a drag from corner to corner picks the screen up to the pixel
-// where it ends, as at scale 1, and no pixel less.
+// Also run at 1, 1.25, 1.5 and 1.75 on 1366 x 768 (capture_area_scaled*), where the screen is no whole number of Qt's
+// pixels wide, and on awesome, whose bar lies at the top of the screen: the picker covers every pixel of it, and a
+// drag from corner to corner picks the whole screen, to its last row and column, as the screenshot overlay does.
 TEST(region_picker, covers_every_pixel_of_its_screen_and_picks_it_from_corner_to_corner)
 {
     const QRect device = platform::screen_rect(QGuiApplication::primaryScreen());
     QLabel white;
     white.setStyleSheet("background: white;");
     white.showFullScreen();
-    ASSERT_TRUE(wait_until([&] { return support::grab_screen().pixelColor(device.width() - 1, 5) == Qt::white; }));
+    ASSERT_TRUE(wait_until(
+        [&] { return support::grab_screen().pixelColor(device.width() - 1, device.height() / 2) == Qt::white; }));
     capture_range_box picker;
     const QPoint last = device.bottomRight() - device.topLeft();
     const auto [picked, taken] = pick(picker, [&] {
@@ -135,9 +136,8 @@ TEST(region_picker, covers_every_pixel_of_its_screen_and_picks_it_from_corner_to
         support::drag({0, 0}, last);
     });
     EXPECT_TRUE(taken);
-    const QRect least(0, 0, last.x(), last.y());
-    EXPECT_TRUE(device.contains(picked) && picked.contains(least))
-        << picked.width() << " x " << picked.height() << " at " << picked.x() << ", " << picked.y();
+    EXPECT_EQ(picked, device) << picked.width() << " x " << picked.height() << " at " << picked.x() << ", "
+                              << picked.y();
 }
 
 } // namespace
