@@ -408,7 +408,7 @@ TEST_F(recording_session, drawings_leave_the_screen_beneath_changing_while_the_p
         EXPECT_TRUE(screen_shows(blinker.geometry().topLeft() + QPoint(20, 20), colour)) << colour.name().toStdString();
     EXPECT_TRUE(screen_shows(stroke, pen_red));
     // The pen's cross over the whole canvas, also around the strokes.
-    point_at(blinker.geometry().center());
+    point_at(blinker.geometry().topLeft() + QPoint(20, 20));
     EXPECT_TRUE(wait_until([] { return support::shown_cursor() == QRect(10, 10, 21, 21); }))
         << "the cursor there is " << support::shown_cursor().size().width() << " px wide";
     click_at(blinker.geometry().center() + QPoint(0, 50));
