@@ -73,6 +73,7 @@ YImageDrawer::YImageDrawer(QWidget* parent, bool on_top)
     // Items change shape with every step of a drag, which an index would have to follow.
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     draw_view->setCursor(QPixmap(":/image/wihte_board/icon_cusor.png"));
+    follow_view_cursor();
     mouse_view->hide();
 
     shape_timer.setSingleShot(true);
@@ -198,7 +199,17 @@ void YImageDrawer::select_tool(int type)
     mouse_mode = type == draw_mouse;
     draw_view->setVisible(!mouse_mode);
     mouse_view->setVisible(mouse_mode);
+    follow_view_cursor();
     update_window_shape();
+}
+
+void YImageDrawer::follow_view_cursor()
+{
+    // Cut away around its drawings, the canvas itself lies beneath the pointer there.
+    if (draw_type == draw_mouse)
+        unsetCursor();
+    else
+        setCursor(draw_view->cursor());
 }
 
 void YImageDrawer::toggle_white_board()

@@ -82,6 +82,8 @@ private:
     void on_mouse_press(QPoint point);
     bool has_flag(const char* flag) const;
 
+    /// Gives the canvas the cursor of the view that is shown.
+    void follow_view_cursor();
     bool is_cut_to_drawings() const;
     void update_window_shape();
     void take_keyboard();

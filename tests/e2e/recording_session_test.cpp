@@ -6,6 +6,7 @@
 #include "tests/support/media_reader.h"
 #include "tests/support/picture_path.h"
 #include "tests/support/quelmo_app.h"
+#include "tests/support/shown_cursor.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "utils/cwgt_utils.h"
@@ -409,6 +410,10 @@ TEST_F(recording_session, drawings_leave_the_screen_beneath_changing_while_the_p
     for (const QColor& colour : {yellow, blue, yellow, blue})
         EXPECT_TRUE(screen_shows(blinker.geometry().topLeft() + QPoint(20, 20), colour)) << colour.name().toStdString();
     EXPECT_TRUE(screen_shows(stroke, pen_red));
+    // The pen's cross over the whole canvas, also around the strokes.
+    point_at(blinker.geometry().topLeft() + QPoint(20, 20));
+    EXPECT_TRUE(wait_until([] { return support::shown_cursor() == QRect(10, 10, 21, 21); }))
+        << "the cursor there is " << support::shown_cursor().size().width() << " px wide";
     click_at(blinker.geometry().center() + QPoint(0, 50));
     run_events_for(1200); // a few frames on a busy machine
     EXPECT_EQ(clicks, clicks_before) << "a press of the pen reached the window beneath";

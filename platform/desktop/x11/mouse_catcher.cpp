@@ -4,12 +4,21 @@
 #include "platform/desktop/x11/connection.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QBitmap>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
+#include <xcb/render.h>
 #include <xcb/shape.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -20,6 +29,137 @@ using x11::connection;
 constexpr char catcher_role[] = "mouse_catcher";
 /// Marks an event that a client sent.
 constexpr uint8_t sent_bit = 0x80;
+
+/// The glyphs of X's cursor font for the shapes that it has.
+uint16_t cursor_glyph(Qt::CursorShape shape)
+{
+    switch (shape) {
+    case Qt::UpArrowCursor:
+        return 114;
+    case Qt::CrossCursor:
+        return 34;
+    case Qt::WaitCursor:
+        return 150;
+    case Qt::IBeamCursor:
+        return 152;
+    case Qt::SizeVerCursor:
+        return 116;
+    case Qt::SizeHorCursor:
+        return 108;
+    case Qt::SizeBDiagCursor:
+        return 12;
+    case Qt::SizeFDiagCursor:
+        return 14;
+    case Qt::SizeAllCursor:
+        return 52;
+    case Qt::SplitVCursor:
+        return 116;
+    case Qt::SplitHCursor:
+        return 108;
+    case Qt::PointingHandCursor:
+        return 60;
+    case Qt::ForbiddenCursor:
+        return 24;
+    case Qt::OpenHandCursor:
+        return 58;
+    case Qt::ClosedHandCursor:
+        return 52;
+    case Qt::WhatsThisCursor:
+        return 92;
+    case Qt::BusyCursor:
+        return 150;
+    case Qt::DragMoveCursor:
+        return 52;
+    default:
+        return 68; // the arrow
+    }
+}
+
+/// The picture of a cursor made of pixels, premultiplied; a blank cursor is one transparent pixel.
+QImage cursor_image(const QCursor& cursor)
+{
+    if (cursor.shape() == Qt::BlankCursor) {
+        QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    if (!cursor.pixmap().isNull())
+        return cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage bits = cursor.bitmap(Qt::ReturnByValue).toImage();
+    const QImage shown = cursor.mask(Qt::ReturnByValue).toImage();
+    if (bits.isNull() || shown.size() != bits.size())
+        return {};
+    // Where the mask is set: black where the bitmap is set, white elsewhere.
+    QImage image(bits.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool opaque = qGray(shown.pixel(x, y)) < 128;
+            const bool black = qGray(bits.pixel(x, y)) < 128;
+            image.setPixel(x, y, !opaque ? 0u : black ? 0xff000000u : 0xffffffffu);
+        }
+    }
+    return image;
+}
+
+/// The server's format for 32-bit pixels with alpha, as QImage keeps them; none where it has no such format.
+xcb_render_pictformat_t argb_format(connection& x)
+{
+    const auto formats = x.reply(xcb_render_query_pict_formats_reply, xcb_render_query_pict_formats(x));
+    if (!formats)
+        return XCB_NONE;
+    for (auto it = xcb_render_query_pict_formats_formats_iterator(formats.get()); it.rem;
+         xcb_render_pictforminfo_next(&it)) {
+        const xcb_render_pictforminfo_t& format = *it.data;
+        const xcb_render_directformat_t& direct = format.direct;
+        if (format.type == XCB_RENDER_PICT_TYPE_DIRECT && format.depth == 32 && direct.alpha_shift == 24 &&
+            direct.alpha_mask == 0xff && direct.red_shift == 16 && direct.red_mask == 0xff && direct.green_shift == 8 &&
+            direct.green_mask == 0xff && direct.blue_shift == 0 && direct.blue_mask == 0xff)
+            return format.id;
+    }
+    return XCB_NONE;
+}
+
+/// An X cursor that looks like `cursor`, or none where the server cannot show its picture.
+xcb_cursor_t make_cursor(connection& x, const QCursor& cursor)
+{
+    const QImage image =
+        cursor.shape() == Qt::BitmapCursor || cursor.shape() == Qt::BlankCursor ? cursor_image(cursor) : QImage();
+    if (image.isNull()) {
+        const xcb_cursor_t made = xcb_generate_id(x);
+        const xcb_font_t font = xcb_generate_id(x);
+        xcb_open_font(x, font, 6, "cursor");
+        const uint16_t glyph = cursor_glyph(cursor.shape());
+        xcb_create_glyph_cursor(x, made, font, font, glyph, glyph + 1, 0, 0, 0, 0xffff, 0xffff, 0xffff);
+        xcb_close_font(x, font);
+        return made;
+    }
+    const xcb_render_pictformat_t format = argb_format(x);
+    if (format == XCB_NONE || xcb_get_setup(x)->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST ||
+        Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
+        return XCB_NONE;
+
+    const xcb_pixmap_t pixmap = xcb_generate_id(x);
+    xcb_create_pixmap(x, 32, pixmap, x.root(), image.width(), image.height());
+    const xcb_gcontext_t context = xcb_generate_id(x);
+    xcb_create_gc(x, context, pixmap, 0, nullptr);
+    // In bands, each well within the size that a request may have.
+    const int band = std::max(1, int(32768 / image.bytesPerLine()));
+    for (int top = 0; top < image.height(); top += band) {
+        const int rows = std::min(band, image.height() - top);
+        xcb_put_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, context, image.width(), rows, 0, top, 0, 32,
+                      rows * image.bytesPerLine(), image.constScanLine(top));
+    }
+    xcb_free_gc(x, context);
+    const xcb_render_picture_t picture = xcb_generate_id(x);
+    xcb_render_create_picture(x, picture, pixmap, format, 0, nullptr);
+    const xcb_cursor_t made = xcb_generate_id(x);
+    const QPoint hot_spot = cursor.hotSpot();
+    xcb_render_create_cursor(x, made, picture, std::clamp(hot_spot.x(), 0, image.width() - 1),
+                             std::clamp(hot_spot.y(), 0, image.height() - 1));
+    xcb_render_free_picture(x, picture);
+    xcb_free_pixmap(x, pixmap);
+    return made;
+}
 
 /// X clips what a window takes of the mouse to its shape, so the window cannot take more itself. An input-only window
 /// lies directly beneath it instead, as large as it, and the pointer's events there are handed to the window, whose
@@ -39,11 +179,14 @@ public:
         xcb_flush(x);
         QCoreApplication::instance()->installNativeEventFilter(this);
         window->installEventFilter(this);
+        follow_cursor();
     }
 
     ~mouse_catcher() override
     {
         QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (m_watched)
+            m_watched->removeEventFilter(this);
         connection& x = connection::gui();
         xcb_destroy_window(x, m_catcher);
         xcb_flush(x);
@@ -56,11 +199,58 @@ public:
     }
 
 private:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide || event->type() == QEvent::WinIdChange)
+        switch (event->type()) {
+        case QEvent::Hide:
             follow();
+            break;
+        case QEvent::WinIdChange:
+            follow_cursor();
+            follow();
+            break;
+        case QEvent::CursorChange:
+            if (watched == m_watched)
+                take_cursor(m_watched->cursor());
+            break;
+        default:
+            break;
+        }
         return false;
+    }
+
+    /// Qt gives the window the cursor of the widget beneath the pointer, which the catcher shows around the shape.
+    void follow_cursor()
+    {
+        QWindow* handle = m_window->windowHandle();
+        if (handle == m_watched)
+            return;
+        if (m_watched)
+            m_watched->removeEventFilter(this);
+        m_watched = handle;
+        if (handle) {
+            handle->installEventFilter(this);
+            take_cursor(handle->cursor());
+        }
+    }
+
+    void take_cursor(const QCursor& cursor)
+    {
+        const qint64 key =
+            cursor.shape() == Qt::BitmapCursor
+                ? (cursor.pixmap().isNull() ? cursor.bitmap(Qt::ReturnByValue).cacheKey() : cursor.pixmap().cacheKey())
+                : -cursor.shape();
+        if (key == m_cursor_key && cursor.hotSpot() == m_hot_spot)
+            return;
+        m_cursor_key = key;
+        m_hot_spot = cursor.hotSpot();
+        connection& x = connection::gui();
+        const xcb_cursor_t made = make_cursor(x, cursor);
+        xcb_change_window_attributes(x, m_catcher, XCB_CW_CURSOR, &made);
+        // The window keeps it as long as it needs it.
+        if (made != XCB_NONE)
+            xcb_free_cursor(x, made);
+        xcb_flush(x);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, long* /*result*/) override
@@ -153,6 +343,9 @@ private:
     QWidget* const m_window;
     xcb_window_t m_catcher = XCB_NONE;
     QRegion m_region;
+    QPointer<QWindow> m_watched;
+    qint64 m_cursor_key = std::numeric_limits<qint64>::min(); ///< Of the cursor that the catcher has; none at first.
+    QPoint m_hot_spot;
 };
 
 } // namespace

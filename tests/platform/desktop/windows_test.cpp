@@ -5,8 +5,10 @@
 #include "platform/desktop/window_watcher.h"
 #include "platform/desktop/x11/connection.h"
 #include "tests/support/other_program.h"
+#include "tests/support/shown_cursor.h"
 #include "tests/support/x11_tools.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -251,6 +253,40 @@ TEST(window_effects, a_shaped_window_takes_the_mouse_around_its_shape_over_a_scr
     click_at({300, 150});
     EXPECT_TRUE(wait_until([&] { return passed.size() == 3; })) << "not given back";
     EXPECT_EQ(overlay.presses.size(), 4);
+}
+
+QCursor square_cursor(QSize size, QPoint hot_spot)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::magenta);
+    return QCursor(picture, hot_spot.x(), hot_spot.y());
+}
+
+TEST(window_effects, a_shaped_window_shows_its_cursor_around_its_shape_too)
+{
+    mouse_log overlay(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
+    overlay.setGeometry(100, 100, 400, 400);
+    set_window_shape(&overlay, QRect(0, 0, 50, 50));
+    set_input_region(&overlay, QRect(0, 0, 50, 50));
+    take_mouse_around_shape(&overlay, QRect(0, 0, 400, 200));
+    overlay.setCursor(square_cursor({20, 24}, {5, 7}));
+    overlay.show();
+    ASSERT_TRUE(wait_until([] { return grab_screen().pixelColor(110, 110).isValid(); }));
+
+    xdotool({"mousemove", "120", "120"}); // on its shape
+    EXPECT_TRUE(wait_until([] { return shown_cursor() == QRect(5, 7, 20, 24); })) << "Qt's own";
+    xdotool({"mousemove", "300", "150"}); // around it
+    EXPECT_TRUE(wait_until([] { return shown_cursor() == QRect(5, 7, 20, 24); }));
+    QRgb colour = 0;
+    EXPECT_TRUE(wait_until([&] { return shown_cursor(&colour) == QRect(5, 7, 20, 24) && colour == 0xffff00ff; }))
+        << QColor::fromRgba(colour).name(QColor::HexArgb).toStdString();
+    overlay.setCursor(square_cursor({30, 16}, {2, 3}));
+    EXPECT_TRUE(wait_until([] { return shown_cursor() == QRect(2, 3, 30, 16); })) << "not followed";
+    overlay.setCursor(Qt::BlankCursor);
+    EXPECT_TRUE(wait_until([] { return shown_cursor().size() == QSize(1, 1); }));
+    overlay.setCursor(square_cursor({20, 24}, {5, 7}));
+    xdotool({"mousemove", "300", "350"}); // beneath it, where the root's cursor shows
+    EXPECT_TRUE(wait_until([] { return shown_cursor() != QRect(5, 7, 20, 24); }));
 }
 
 TEST(window_effects, a_window_is_cut_to_its_body_while_no_compositing_manager_runs_as_one_comes_or_goes)
