@@ -333,15 +333,17 @@ TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_s
     EXPECT_EQ(app.quit(), 0);
 }
 
-/// Whether a window of the program other than its main window shows an orange button, as a notice does.
+/// Whether a window of the program other than its main window shows an orange button, as a notice does. Every window
+/// without a heading bears the program's name, as the main window does; a notice is far narrower.
 bool shows_a_notice(const quelmo_app& app)
 {
-    const QStringList main_windows = app.windows("^Quelmo$");
+    constexpr int notice_width_most = 800;
     const QImage screen = support::grab_screen();
     for (const QString& window : app.windows()) {
-        if (main_windows.contains(window))
+        const QRect client = platform::window_client_rect(window.toUInt());
+        if (client.width() >= notice_width_most)
             continue;
-        const QRect area = platform::window_client_rect(window.toUInt()) & screen.rect();
+        const QRect area = client & screen.rect();
         for (int y = area.top(); y <= area.bottom(); y += 4) {
             for (int x = area.left(); x <= area.right(); x += 4) {
                 if (support::similar(screen.pixelColor(x, y), support::accent, 8))
