@@ -1029,7 +1029,17 @@ TEST_F(changing_monitors, the_frame_steps_aside_for_a_stop_notice_that_lies_over
     EXPECT_FALSE(frame_is_at(handle)) << "the frame's move handle covers the notice";
     EXPECT_FALSE(frame_is_at(area)) << "the frame's outline runs over the page under the notice";
 
-    support::click_at(QPoint(shown.client.center().x(), shown.client.bottom() - 44 * scale)); // its OK
+    // Its OK is the orange in its lower half.
+    const QImage screen = support::grab_screen();
+    QRect ok;
+    for (int y = shown.client.center().y(); y <= shown.client.bottom(); ++y) {
+        for (int x = shown.client.left(); x <= shown.client.right(); ++x) {
+            if (support::similar(screen.pixelColor(x, y), QColor(accent)))
+                ok |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(ok.isEmpty()) << "the notice has no OK";
+    support::click_at(ok.center());
     EXPECT_TRUE(wait_until([&] { return !notice().client.isValid(); })) << "the notice stays";
     EXPECT_TRUE(wait_until([&] { return frame_is_at(area); })) << "the frame has not come back";
     EXPECT_EQ(app.quit(), 0);
