@@ -11,6 +11,15 @@
 
 namespace platform::x11 {
 
+/// Marks an event that a client sent rather than the server.
+constexpr uint8_t sent_event_bit = 0x80;
+
+/// What kind of event it is, whoever sent it.
+inline uint8_t event_kind(const xcb_generic_event_t* event)
+{
+    return event->response_type & ~sent_event_bit;
+}
+
 struct free_deleter {
     void operator()(void* memory) const { std::free(memory); }
 };

@@ -60,7 +60,7 @@ public:
     {
         if (type != "xcb_generic_event_t" || !m_first_event)
             return false;
-        const uint8_t kind = static_cast<xcb_generic_event_t*>(message)->response_type & ~0x80;
+        const uint8_t kind = x11::event_kind(static_cast<xcb_generic_event_t*>(message));
         if (kind == m_first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY || kind == m_first_event + XCB_RANDR_NOTIFY)
             m_noticed();
         return false;

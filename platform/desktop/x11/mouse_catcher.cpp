@@ -27,8 +27,6 @@ namespace {
 using x11::connection;
 
 constexpr char catcher_role[] = "mouse_catcher";
-/// Marks an event that a client sent.
-constexpr uint8_t sent_bit = 0x80;
 
 /// The glyphs of X's cursor font for the shapes that it has.
 uint16_t cursor_glyph(Qt::CursorShape shape)
@@ -259,7 +257,7 @@ private:
             return false;
         auto* event = static_cast<xcb_generic_event_t*>(message);
         const xcb_window_t window = m_window->internalWinId();
-        switch (event->response_type & ~sent_bit) {
+        switch (x11::event_kind(event)) {
         case XCB_BUTTON_PRESS:
         case XCB_BUTTON_RELEASE:
         case XCB_MOTION_NOTIFY: {

@@ -396,9 +396,8 @@ public:
 
     bool nativeEventFilter(const QByteArray& type, void* message, long* /*result*/) override
     {
-        constexpr uint8_t sent_bit = 0x80;
         if (type != "xcb_generic_event_t" ||
-            (static_cast<xcb_generic_event_t*>(message)->response_type & ~sent_bit) != XCB_CONFIGURE_NOTIFY)
+            x11::event_kind(static_cast<xcb_generic_event_t*>(message)) != XCB_CONFIGURE_NOTIFY)
             return false;
         QWidget* widget = QWidget::find(static_cast<xcb_configure_notify_event_t*>(message)->window);
         if (!widget || !widget->isWindow())

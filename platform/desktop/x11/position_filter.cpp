@@ -10,9 +10,6 @@
 namespace platform::x11 {
 namespace {
 
-/// Marks an event that a client sent. Qt takes the position in such a configure event as it stands.
-constexpr uint8_t sent_bit = 0x80;
-
 bool is_own_top_level(xcb_window_t id)
 {
     const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -45,8 +42,9 @@ bool position_filter::nativeEventFilter(const QByteArray& type, void* message, l
         m_framed.remove(static_cast<xcb_destroy_notify_event_t*>(message)->window);
     } else if (kind == XCB_CONFIGURE_NOTIFY) {
         auto* event = static_cast<xcb_configure_notify_event_t*>(message);
+        // Qt takes the position in a configure event that a client sent as it stands.
         if (!m_framed.contains(event->window) && is_own_top_level(event->window))
-            event->response_type |= sent_bit;
+            event->response_type |= sent_event_bit;
     }
     return false;
 }

@@ -68,7 +68,7 @@ bool selection_watch::nativeEventFilter(const QByteArray& type, void* message, l
     if (type != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<xcb_generic_event_t*>(message);
-    if ((event->response_type & ~0x80) != m_notify_event)
+    if (event_kind(event) != m_notify_event)
         return false;
     const auto* notice = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
     if (notice->selection != m_selection)
