@@ -67,6 +67,12 @@ void ScreenFit::install()
             fit_later();
         });
         connect(qApp, &QGuiApplication::screenRemoved, made, fit_later);
+        // A frame that comes without a move of the window: awesome adds its title bar above a window whose place is
+        // its own (as after a fit), so that the frame reaches over the top of the free part.
+        platform::on_frame_changes(made, [](QWidget* window) {
+            if (window->isVisible() && window->property(frame_property) != frame_key(window))
+                fit(window);
+        });
         return made;
     }();
     Q_UNUSED(filter)
@@ -89,14 +95,13 @@ void ScreenFit::fit(QWidget* window)
     if (target == frame)
         return;
 
-    const QSize size = target.marginsRemoved(margins).size();
+    const QRect fitted_body = target.marginsRemoved(margins);
     const QSize minimum = window->minimumSize();
-    if (minimum.width() > size.width() || minimum.height() > size.height())
-        window->setMinimumSize(minimum.boundedTo(size));
-    if (size != body.size())
-        window->resize(size);
-    // move() places the frame's corner.
-    window->move(target.topLeft());
+    if (minimum.width() > fitted_body.width() || minimum.height() > fitted_body.height())
+        window->setMinimumSize(minimum.boundedTo(fitted_body.size()));
+    // Placed by the window's own corner, from the frame just read: move() would place the frame by the one that the
+    // widget last learnt of, which lags behind a frame that has just come.
+    window->setGeometry(fitted_body);
 }
 
 void ScreenFit::fit_stranded()

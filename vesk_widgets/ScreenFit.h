@@ -8,12 +8,12 @@ class QWidget;
 
 /// Keeps the program's windows and dialogs within the available area of the screen that shows them (the screen less
 /// its panels), at every size and scale of that screen. Installed once on the application, it sees every window as
-/// it is shown and whenever it changes size: one larger than the area takes the largest size that fits, even below
-/// the minimum of its form, and one that reaches past an edge is moved inside. A window that fits stays as it is.
-/// When the monitors change, a shown window whose middle no monitor shows any more, as on one that was turned off,
-/// is fitted onto the screen that Qt gives it; a hidden one is fitted as it shows again.
-/// Overlays laid on exact places of a screen are left alone: windows that stay on top, bypass the window manager or
-/// let clicks through, tool tips, and full-screen windows.
+/// it is shown, whenever it changes size and whenever the window manager gives it another frame: one larger than the
+/// area takes the largest size that fits, even below the minimum of its form, and one that reaches past an edge is
+/// moved inside. A window that fits stays as it is. When the monitors change, a shown window whose middle no monitor
+/// shows any more, as on one that was turned off, is fitted onto the screen that Qt gives it; a hidden one is fitted as
+/// it shows again. Overlays laid on exact places of a screen are left alone: windows that stay on top, bypass the
+/// window manager or let clicks through, tool tips, and full-screen windows.
 class VESK_WIDGETS_EXPORT ScreenFit : public QObject
 {
     Q_OBJECT

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
+class QObject;
 class QScreen;
 class QWidget;
 
@@ -134,6 +136,11 @@ void activate_window(window_id window);
 /// goes through here: the window manager is asked, once the window is mapped, to activate it for the user's last
 /// action with the program (a click, a key, a hot key), so that focus-stealing prevention weighs the right time.
 void show_restored(QWidget* window);
+
+/// From now on, while `context` lives, calls `changed` with a window of the application each time the window manager
+/// states another frame for it, once Qt knows that frame. A manager may frame a window a moment after it shows it and
+/// keep the window itself where it is (awesome adds its title bar so): nothing else tells the program then.
+void on_frame_changes(QObject* context, std::function<void(QWidget*)> changed);
 
 /// Keeps one of our shown windows above the others, or no longer, without hiding it as a change of flags would.
 void set_stays_on_top(QWidget* window, bool on_top);

@@ -3,9 +3,12 @@
 #include "platform/deskmedia/picture/monitor_order.h"
 #include "platform/desktop/x11/connection.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QX11Info>
@@ -341,11 +344,18 @@ QRect less_docks(connection& x, QRect area)
         }
         if (!x.is_dock(window))
             continue;
-        const auto span = [&](int index) { return std::pair<int, int>(int(strut[index]), int(strut[index + 1])); };
-        const auto [left_top, left_bottom] = span(4);
-        const auto [right_top, right_bottom] = span(6);
-        const auto [top_left, top_right] = span(8);
-        const auto [bottom_left, bottom_right] = span(10);
+        // awesome states no span (both of its ends 0): its bar reserves the edge along the bar itself, which lies on
+        // one monitor.
+        const QRect own = window_client_rect(window);
+        const auto span = [&](int index, int own_start, int own_end) {
+            if (strut[index] == 0 && strut[index + 1] == 0 && !own.isNull())
+                return std::pair<int, int>(own_start, own_end);
+            return std::pair<int, int>(int(strut[index]), int(strut[index + 1]));
+        };
+        const auto [left_top, left_bottom] = span(4, own.top(), own.bottom());
+        const auto [right_top, right_bottom] = span(6, own.top(), own.bottom());
+        const auto [top_left, top_right] = span(8, own.left(), own.right());
+        const auto [bottom_left, bottom_right] = span(10, own.left(), own.right());
         const QRect reserved[] = {
             QRect(QPoint(0, left_top), QPoint(int(strut[0]) - 1, left_bottom)),
             QRect(QPoint(width - int(strut[1]), right_top), QPoint(width - 1, right_bottom)),
@@ -505,6 +515,47 @@ void set_stays_on_top(QWidget* window, bool on_top)
     x.ask_window_manager(
         window->winId(), "_NET_WM_STATE",
         {on_top, x.atom("_NET_WM_STATE_ABOVE"), x.atom("_NET_WM_STATE_STAYS_ON_TOP"), from_application});
+}
+
+void on_frame_changes(QObject* context, std::function<void(QWidget*)> changed)
+{
+    class frame_watch : public QObject, public QAbstractNativeEventFilter
+    {
+    public:
+        frame_watch(QObject* context, std::function<void(QWidget*)> changed)
+            : QObject(context)
+            , m_changed(std::move(changed))
+            , m_extents(connection::gui().atom("_NET_FRAME_EXTENTS"))
+        {
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
+        ~frame_watch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+        Q_DISABLE_COPY_MOVE(frame_watch)
+
+        bool nativeEventFilter(const QByteArray& type, void* message, long* /*result*/) override
+        {
+            if (type != "xcb_generic_event_t" ||
+                x11::event_kind(static_cast<xcb_generic_event_t*>(message)) != XCB_PROPERTY_NOTIFY)
+                return false;
+            const auto* event = static_cast<xcb_property_notify_event_t*>(message);
+            if (event->atom != m_extents)
+                return false;
+            QWidget* widget = QWidget::find(event->window);
+            if (!widget || !widget->isWindow())
+                return false;
+            // Qt takes the new frame in as this event goes on to it.
+            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] {
+                if (window)
+                    m_changed(window);
+            });
+            return false;
+        }
+
+    private:
+        std::function<void(QWidget*)> m_changed;
+        xcb_atom_t m_extents;
+    };
+    new frame_watch(context, std::move(changed));
 }
 
 } // namespace platform
