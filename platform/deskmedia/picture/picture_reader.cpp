@@ -28,8 +28,9 @@ constexpr size_t images_in_use = 4;
 
 } // namespace
 
-PictureReader::PictureReader(MakeGrabber make_grabber, bool with_pointer)
+PictureReader::PictureReader(MakeGrabber make_grabber, bool with_pointer, const PictureHold& hold)
     : m_with_pointer(with_pointer)
+    , m_hold(hold)
     , m_thread([this, make = std::move(make_grabber)] { run(make); })
 {
 }
@@ -98,7 +99,7 @@ void PictureReader::run(const MakeGrabber& make_grabber)
         // Asked first, the pointer's answer comes with the picture's.
         const auto pointer_request = with_pointer ? std::optional(xcb_xfixes_get_cursor_image(x)) : std::nullopt;
         const Grabber::Picture picture =
-            grabber->grab([&](const Rect& size) -> Image& { return image_for(*grabber, size); });
+            grabber->grab([&](const Rect& size) -> Image& { return image_for(*grabber, size); }, m_hold);
 
         auto shot = std::make_shared<Shot>();
         shot->frame_time = frame;
