@@ -341,11 +341,17 @@ QRect less_docks(connection& x, QRect area)
         }
         if (!x.is_dock(window))
             continue;
-        const auto span = [&](int index) { return std::pair<int, int>(int(strut[index]), int(strut[index + 1])); };
-        const auto [left_top, left_bottom] = span(4);
-        const auto [right_top, right_bottom] = span(6);
-        const auto [top_left, top_right] = span(8);
-        const auto [bottom_left, bottom_right] = span(10);
+        // A manager that gives no span for an edge (awesome) reserves it along the dock itself.
+        const QRect dock = window_client_rect(window);
+        const auto span = [&](int index, int dock_start, int dock_end) {
+            if (strut[index] == 0 && strut[index + 1] == 0 && !dock.isNull())
+                return std::pair<int, int>(dock_start, dock_end);
+            return std::pair<int, int>(int(strut[index]), int(strut[index + 1]));
+        };
+        const auto [left_top, left_bottom] = span(4, dock.top(), dock.bottom());
+        const auto [right_top, right_bottom] = span(6, dock.top(), dock.bottom());
+        const auto [top_left, top_right] = span(8, dock.left(), dock.right());
+        const auto [bottom_left, bottom_right] = span(10, dock.left(), dock.right());
         const QRect reserved[] = {
             QRect(QPoint(0, left_top), QPoint(int(strut[0]) - 1, left_bottom)),
             QRect(QPoint(width - int(strut[1]), right_top), QPoint(width - 1, right_bottom)),
