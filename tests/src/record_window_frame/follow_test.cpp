@@ -55,7 +55,6 @@ TEST(followed_window, a_window_that_fills_the_free_part_of_its_monitor_is_framed
         const QRect frame = settled_frame(window);
         ASSERT_GT(frame.height(), monitor.height() / 2) << text(frame);
         // Not two pixels outside it, which would lie over the bar.
-        EXPECT_EQ(followed_frame_area(frame, work_area_around(frame)), frame)
-            << text(frame) << " on " << text(monitor);
+        EXPECT_EQ(followed_frame_area(frame, work_area_around(frame)), frame) << text(frame) << " on " << text(monitor);
     }
 }
