@@ -19,9 +19,6 @@
 #include "utils/glog_wrapper.h"
 #include "window_preview_main_frame.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace {
 
 constexpr int window_check_ms = 1000;
@@ -30,16 +27,6 @@ constexpr int question_height = 200;
 QString hwnd_text(WId window)
 {
     return QString::asprintf("%p", reinterpret_cast<void*>(window));
-}
-
-/// The work area, without panels, of the monitor that shows the window, in device pixels: a window that fills
-/// another monitor is maximised there, whatever the primary one's size.
-QRect work_area_of(const QRect& window)
-{
-    const std::optional<platform::monitor_info> monitor = platform::monitor_at(window.center());
-    if (!monitor)
-        return cwgt_utils::to_physical_rect(QGuiApplication::primaryScreen()->availableGeometry());
-    return cwgt_utils::to_physical_rect(monitor->screen->availableGeometry() & monitor->logical);
 }
 
 } // namespace
@@ -341,7 +328,7 @@ void record_window_frame::on_set_dotted_pos()
     const QRect window = cwgt_utils::get_window_rect(m_record_hwnd);
     if (window.isNull())
         return;
-    m_dotted_box->set_area(followed_frame_area(window, work_area_of(window)));
+    m_dotted_box->set_area(followed_frame_area(window, work_area_around(window)));
     if (m_ctrl_bar)
         m_ctrl_bar->place_at(cwgt_utils::get_ctrl_bar_pos(platform::to_logical(window)));
 }

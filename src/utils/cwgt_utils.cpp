@@ -52,7 +52,7 @@ QPoint cwgt_utils::to_logical_point(const QPoint& physical)
 taskbar_edge cwgt_utils::get_taskbar_edge()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return reserved_edge(screen->geometry(), screen->availableGeometry());
+    return reserved_edge(screen->geometry(), platform::available_area(screen));
 }
 
 QPoint cwgt_utils::get_ctrl_bar_pos(const QRect& area)

@@ -10,8 +10,11 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,32 @@ TEST(cwgt_utils, the_taskbar_edge_does_not_depend_on_where_the_screen_starts)
     EXPECT_EQ(reserved_edge(screen, screen.adjusted(0, 40, 0, 0)), taskbar_top);
     EXPECT_EQ(reserved_edge(screen, screen.adjusted(0, 0, 0, -40)), taskbar_bottom);
     EXPECT_EQ(reserved_edge(screen, screen), taskbar_right);
+}
+
+// Also run on i3 (utils_i3), whose bar is at the lower edge, and on awesome (utils_awesome), whose bar is at the top:
+// neither states a work area, so Qt counts their bars as free.
+TEST(cwgt_utils, the_taskbar_edge_is_the_side_that_a_maximised_window_leaves)
+{
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(400, 300);
+    window.showMaximized();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_TRUE(support::wait_until([&] { return window.isVisible() && window.height() > screen.height() / 2; }));
+    // The manager may still take its frame off the size.
+    for (QRect last; last != window.frameGeometry();) {
+        last = window.frameGeometry();
+        support::run_events_for(250);
+    }
+    const QRect frame = window.frameGeometry();
+    const std::pair<int, taskbar_edge> gaps[] = {{frame.left() - screen.left(), taskbar_left},
+                                                 {frame.top() - screen.top(), taskbar_top},
+                                                 {screen.right() - frame.right(), taskbar_right},
+                                                 {screen.bottom() - frame.bottom(), taskbar_bottom}};
+    const auto widest = std::max_element(std::begin(gaps), std::end(gaps));
+    if (widest->first <= 0)
+        GTEST_SKIP() << "no panel";
+    EXPECT_EQ(cwgt_utils::get_taskbar_edge(), widest->second)
+        << frame.width() << "x" << frame.height() << "+" << frame.x() << "+" << frame.y();
 }
 
 TEST(clipboard, announces_every_text_and_nothing_else)
