@@ -8,7 +8,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
@@ -22,8 +21,6 @@ namespace platform {
 namespace {
 
 constexpr char role_property[] = "own_window_role";
-/// How long after a window is exposed the manager may still frame and place it.
-constexpr qint64 placing_ms = 2000;
 
 void apply_mark(QWindow* window, window_role role)
 {
@@ -306,18 +303,12 @@ private:
         return m_frame_offset;
     }
 
-    /// Moves the window where it belongs, until it stays there for a while. A manager may frame and place a window
-    /// only after it is exposed (awesome adds its title bar then), and place it by a frame that it changes a moment
-    /// later.
+    /// Moves the window where it belongs, until it is there. A manager may frame and place a window only after it
+    /// is exposed (awesome adds its title bar then), and place it by a frame that it changes a moment later.
     void settle(std::optional<QPoint> now = std::nullopt)
     {
         if (!m_settling)
             return;
-        // Long after it was shown, the window is moved by the user or the program.
-        if (m_settling->since.hasExpired(placing_ms)) {
-            m_settling.reset();
-            return;
-        }
         if (!now) {
             const QRect client = window_client_rect(static_cast<window_id>(m_window->winId()));
             if (client.isNull())
@@ -335,14 +326,10 @@ private:
         const QPoint wanted = m_settling->place_of_window;
         m_last_device_place = wanted;
         constexpr int most_moves = 3;
-        if (m_settling->moves == most_moves) {
+        if (*now == wanted || m_settling->moves == most_moves) {
             m_settling.reset();
             return;
         }
-        // Where it belongs: the manager may still place it as it frames it (awesome puts a window that lies over
-        // another in a free spot), and the next place that it gives is checked too.
-        if (*now == wanted)
-            return;
         ++m_settling->moves;
         move_to(wanted);
     }
@@ -388,16 +375,12 @@ private:
 
     /// Where a window that has just been shown belongs, until it is there.
     struct settling {
-        settling(QPoint place, bool by_frame) : asked(place), place_of_window(place), by_frame(by_frame)
-        {
-            since.start();
-        }
+        settling(QPoint place, bool by_frame) : asked(place), place_of_window(place), by_frame(by_frame) {}
         QPoint asked;           ///< The window's own place, or where its frame's corner was asked to go.
         QPoint place_of_window; ///< Where the window itself then goes.
         bool by_frame;
         std::optional<QPoint> asked_of_manager; ///< The place that Qt asked the manager for, then.
         int moves = 0;
-        QElapsedTimer since; ///< Its exposure.
     };
     std::optional<settling> m_settling;
 };

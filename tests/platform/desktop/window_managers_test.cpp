@@ -275,24 +275,3 @@ TEST(window_managers, a_window_that_the_program_places_goes_there_inside_the_are
     settled_place(fitted);
     EXPECT_EQ(window_frame_rect(static_cast<window_id>(fitted.winId())).topLeft(), QPoint(200, 120));
 }
-
-TEST(window_managers, a_frameless_dialog_placed_over_its_window_goes_there)
-{
-    mark_once();
-    QWidget owner;
-    owner.setGeometry(100, 100, 900, 600);
-    owner.show();
-    ASSERT_TRUE(shown_and_placed(owner));
-    settled_place(owner);
-    // awesome puts a window that it frames over another one in a free spot, even after the window is exposed.
-    for (const QPoint asked : {QPoint(300, 250), QPoint(340, 280), QPoint(380, 310), QPoint(420, 340)}) {
-        QDialog dialog(&owner, Qt::FramelessWindowHint);
-        dialog.setFixedSize(300, 200);
-        dialog.move(asked);
-        dialog.show();
-        ASSERT_TRUE(shown_and_placed(dialog));
-        const QPoint placed = settled_place(dialog);
-        EXPECT_EQ(window_frame_rect(static_cast<window_id>(dialog.winId())).topLeft(), asked)
-            << "the window itself at " << testing::PrintToString(placed);
-    }
-}
