@@ -225,17 +225,7 @@ void BaseDialog::centerWindow(bool onScreen)
         return;
     }
     const QRect area(parent->mapToGlobal(QPoint()), parent->size());
-    // The place is that of the frame, which a window manager that frames a frameless window (awesome frames every
-    // window) adds to the dialog as it did to a frameless parent's window: the dialog itself goes in the middle.
-    QPoint frame;
-    const QWidget* owner_window = parent->window();
-    if (const WId owner = owner_window->internalWinId();
-        owner && owner_window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        const auto id = static_cast<platform::window_id>(owner);
-        const QPoint device = platform::window_client_rect(id).topLeft() - platform::window_frame_rect(id).topLeft();
-        frame = device / parent->devicePixelRatioF();
-    }
-    move(area.x() + (area.width() - width()) / 2 - frame.x(), area.y() + (area.height() - height()) / 2 - frame.y());
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 QRect BaseDialog::frameGeometry()

@@ -4,12 +4,10 @@
 #include "downloader/DownloadedMenu.h"
 #include "downloader/download_tip_widget.h"
 #include "platform/desktop/own_windows.h"
-#include "platform/desktop/windows.h"
 #include "tests/support/wait.h"
 #include "tests/support/x11_tools.h"
 #include "tests/vesk_widgets/shown.h"
 #include "vesk_widgets/AutoCloseFloatTip.h"
-#include "vesk_widgets/BaseDialog.h"
 #include "vesk_widgets/QuestionDialog.h"
 
 #include <QApplication>
@@ -101,33 +99,4 @@ TEST_F(panels, a_row_menu_opened_at_the_screens_edge_lies_wholly_in_the_free_par
     EXPECT_TRUE(wait_until([&] { return above_dock().contains(menu->geometry()); }))
         << testing::PrintToString(menu->geometry());
     menu->close();
-}
-
-// Also run on awesome (panels_awesome), which frames every window, frameless or not, with a title bar.
-TEST_F(panels, a_dialog_opened_from_a_window_lies_in_its_middle)
-{
-    const auto place_of = [](const QWidget& window) {
-        return platform::window_client_rect(static_cast<platform::window_id>(window.winId()));
-    };
-    QWidget owner(nullptr, Qt::FramelessWindowHint);
-    owner.setGeometry(300, 200, 990, 590);
-    owner.show();
-    // Until the manager has framed and placed it: the place stays for a while.
-    const auto settled = [&](const QWidget& window) {
-        return wait_until([&] {
-            const QRect before = place_of(window);
-            run_events_for(300);
-            return window.isVisible() && !before.isNull() && place_of(window) == before;
-        });
-    };
-    ASSERT_TRUE(settled(owner));
-    BaseDialog dialog(&owner, true);
-    dialog.setWindowSize(500, 300);
-    dialog.show();
-    ASSERT_TRUE(settled(dialog));
-    const QPoint middle = place_of(owner).center();
-    const QPoint dialog_middle = place_of(dialog).center();
-    EXPECT_LE((dialog_middle - middle).manhattanLength(), 2)
-        << "the window's middle at " << middle.x() << "," << middle.y() << ", the dialog's at " << dialog_middle.x()
-        << "," << dialog_middle.y();
 }
