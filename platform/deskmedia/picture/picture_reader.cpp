@@ -28,9 +28,8 @@ constexpr size_t images_in_use = 4;
 
 } // namespace
 
-PictureReader::PictureReader(MakeGrabber make_grabber, bool with_pointer, const PictureHold& hold)
+PictureReader::PictureReader(MakeGrabber make_grabber, bool with_pointer)
     : m_with_pointer(with_pointer)
-    , m_hold(hold)
     , m_thread([this, make = std::move(make_grabber)] { run(make); })
 {
 }
@@ -99,7 +98,7 @@ void PictureReader::run(const MakeGrabber& make_grabber)
         // Asked first, the pointer's answer comes with the picture's.
         const auto pointer_request = with_pointer ? std::optional(xcb_xfixes_get_cursor_image(x)) : std::nullopt;
         const Grabber::Picture picture =
-            grabber->grab([&](const Rect& size) -> Image& { return image_for(*grabber, size); }, m_hold);
+            grabber->grab([&](const Rect& size) -> Image& { return image_for(*grabber, size); });
 
         auto shot = std::make_shared<Shot>();
         shot->frame_time = frame;
