@@ -61,6 +61,10 @@ void clear_input_region(QWidget* window);
 /// raised, hidden and shown. For windows that bypass the window manager.
 void take_mouse_around_shape(QWidget* window, const QRegion& region);
 
+/// Returns once the X server has done what was asked of our windows so far, such as a move: what another client reads
+/// of the screen after that shows them where they now are. For windows that bypass the window manager.
+void wait_for_window_changes();
+
 /// Calls `next` once windows that were just hidden have left the screen and what they covered has been repainted.
 /// Nothing is called if `context` is destroyed first.
 void after_windows_hidden(QObject* context, std::function<void()> next);

@@ -51,6 +51,7 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path,
         m_monitor = new recorded_monitor(*monitor, this);
         connect(m_monitor, &recorded_monitor::moved, this, &screen_overlays::follow_monitor);
         connect(m_monitor, &recorded_monitor::lost, this, &screen_overlays::stop_record);
+        obs_manage::instance()->follow_monitor_with_windows();
     }
 }
 
@@ -142,8 +143,11 @@ void screen_overlays::on_recording_dotted_release()
 
 void screen_overlays::follow_monitor(QPoint by)
 {
-    // The drawing first, so that no picture of the new place is read without it.
+    // The screen source finds the new place by itself, before the drawing comes there or as it leaves the old one: it
+    // keeps its picture from before until the drawing stands at the new place.
+    obs_manage::instance()->hold_monitor_picture();
     m_canvas->move(m_canvas->pos() + by);
+    platform::wait_for_window_changes();
     // The screen source reads the monitor where it is now; the same part of it is recorded.
     obs_manage::instance()->follow_monitor_move(by);
     m_frame->set_area(m_frame->get_area(true).translated(by));

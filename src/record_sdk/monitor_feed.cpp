@@ -65,10 +65,21 @@ void monitor_feed::move_to(const QPoint& desktop_point)
         obs_sceneitem_set_pos(m_monitor_item.get(), &position);
 }
 
+void monitor_feed::follow_with_windows()
+{
+    deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y());
+}
+
+void monitor_feed::hold_picture()
+{
+    deskmedia::windows_moving(m_monitor_source);
+}
+
 void monitor_feed::follow_move(const QPoint& by)
 {
     // The picture is the monitor's own and the area moves with it: only later moves of the area need the new origin.
     m_origin += by;
+    deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y());
 }
 
 void monitor_feed::remove()

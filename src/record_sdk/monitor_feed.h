@@ -23,7 +23,12 @@ public:
     void show(int monitor, int method, const QRect& area);
     /// Brings that desktop point of the monitor to the canvas origin.
     void move_to(const QPoint& desktop_point);
-    /// The shown monitor, and the area on it, now lie `by` from where they were.
+    /// Windows of ours over the shown monitor go along with it when it moves: its picture is read only where they
+    /// stand, which follow_move() tells.
+    void follow_with_windows();
+    /// Those windows set out for the monitor's new place: the screen's picture is kept as it is until follow_move().
+    void hold_picture();
+    /// The shown monitor, and the area on it, now lie `by` from where they were, and the windows over it stand there.
     void follow_move(const QPoint& by);
     void remove();
     void add_crop(const QMargins& crop);

@@ -252,6 +252,18 @@ void obs_manage::set_monitor_pos(int x, int y)
         m_parts->monitor.move_to({x, y});
 }
 
+void obs_manage::follow_monitor_with_windows()
+{
+    if (m_parts)
+        m_parts->monitor.follow_with_windows();
+}
+
+void obs_manage::hold_monitor_picture()
+{
+    if (m_parts)
+        m_parts->monitor.hold_picture();
+}
+
 void obs_manage::follow_monitor_move(QPoint by)
 {
     if (m_parts)

@@ -76,8 +76,13 @@ public:
     void get_monitors(QMap<QString, int>* out) const;
     void set_monitor_source(int monitor, int method, const QRect& rect);
     void set_monitor_pos(int x, int y);
-    /// The shown monitor now lies `by` from where it was: the source reads it there, and the recorded area, which
-    /// moves with it, stays the same part of it.
+    /// Our windows over the shown monitor go along with it when it moves: the source reads it only where they stand,
+    /// for half a second at most after it has moved.
+    void follow_monitor_with_windows();
+    /// Those windows set out for the monitor's new place: the picture is kept as it is until follow_monitor_move().
+    void hold_monitor_picture();
+    /// The shown monitor now lies `by` from where it was, and those windows stand there: the source reads it there,
+    /// and the recorded area, which moves with it, stays the same part of it.
     void follow_monitor_move(QPoint by);
     void remove_monitor_item();
     void add_monitor_crop(int left, int top, int right, int bottom);

@@ -21,7 +21,9 @@
 #include <QSignalSpy>
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -824,6 +826,35 @@ protected:
         green.emplace(right_monitor, Qt::green);
     }
 
+    /// Records the second screen and draws a line of the pen across the middle of it, at `middle` from its top.
+    void record_a_drawing(const QJsonObject& settings = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(open_screen_page(settings));
+        choose_second_screen();
+        ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); })) << "the frame is not on screen 2";
+        support::click_at(on_page(start_button));
+        ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
+        // The bar lies in the monitor's corner, 640 and 110 from it; its Annotate button 427 and 35 from its corner.
+        const QPoint annotate =
+            right_monitor.bottomRight() + QPoint(1, 1) - (QPoint(640, 110) - QPoint(427, 35)) * scale;
+        const auto tools = [&] {
+            const QStringList shown = app.windows("^Drawing tools$");
+            return shown.isEmpty() ? QRect() : platform::window_frame_rect(shown.first().toUInt());
+        };
+        ASSERT_TRUE(wait_until([&] {
+            support::click_at(annotate);
+            return wait_until([&] { return !tools().isNull(); }, 2000);
+        })) << "no drawing tools";
+        // The pen, the second of the tools, and a line across the middle of the monitor.
+        support::click_at(tools().topLeft() + QPoint(20, 65) * scale);
+        support::run_events_for(1000);
+        support::drag({right_monitor.x() + 600, middle}, {right_monitor.x() + 1300, middle});
+        ASSERT_TRUE(wait_until([&] { return !is_shown_at({right_monitor.x() + 950, middle}, Qt::green); }));
+        support::run_events_for(1000);
+    }
+
+    const int middle = right_monitor.center().y();
+
     std::optional<painted_area> green;
 };
 
@@ -1557,28 +1588,7 @@ INSTANTIATE_TEST_SUITE_P(countdown, moved_in_countdown, testing::ValuesIn(record
 // at the new place, in every frame.
 TEST_F(changing_monitors, a_drawing_shows_the_picture_of_the_monitor_at_its_new_place)
 {
-    ASSERT_NO_FATAL_FAILURE(open_screen_page());
-    choose_second_screen();
-    ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); })) << "the frame is not on screen 2";
-    support::click_at(on_page(start_button));
-    ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
-    // The bar lies in the monitor's corner, 640 and 110 from it; its Annotate button 427 and 35 from its corner.
-    const QPoint annotate = right_monitor.bottomRight() + QPoint(1, 1) - (QPoint(640, 110) - QPoint(427, 35)) * scale;
-    const auto tools = [&] {
-        const QStringList shown = app.windows("^Drawing tools$");
-        return shown.isEmpty() ? QRect() : platform::window_frame_rect(shown.first().toUInt());
-    };
-    ASSERT_TRUE(wait_until([&] {
-        support::click_at(annotate);
-        return wait_until([&] { return !tools().isNull(); }, 2000);
-    })) << "no drawing tools";
-    // The pen, the second of the tools, and a line across the middle of the monitor.
-    support::click_at(tools().topLeft() + QPoint(20, 65) * scale);
-    support::run_events_for(1000);
-    const int middle = right_monitor.center().y();
-    support::drag({right_monitor.x() + 600, middle}, {right_monitor.x() + 1300, middle});
-    ASSERT_TRUE(wait_until([&] { return !is_shown_at({right_monitor.x() + 950, middle}, Qt::green); }));
-    support::run_events_for(1000);
+    ASSERT_NO_FATAL_FAILURE(record_a_drawing());
 
     // The recorded monitor moves below the other, where the desktop shows another colour.
     const QRect moved_to(0, 1080, 1920, 1080);
@@ -1615,6 +1625,59 @@ TEST_F(changing_monitors, a_drawing_shows_the_picture_of_the_monitor_at_its_new_
             << point.x() << "," << point.y() << ": " << last.pixelColor(point).name().toStdString();
     }
     EXPECT_FALSE(support::similar(last.pixelColor(950, middle), Qt::blue)) << "the drawing is not in the file";
+}
+
+// Each time the monitors swap places the drawing goes along with the recorded one, and no frame shows either place
+// without it: not the old one, which the recording may still read after the drawing has left it, nor the new one.
+TEST_F(changing_monitors, a_drawing_stays_in_every_frame_as_the_monitors_swap_again_and_again)
+{
+    ASSERT_NO_FATAL_FAILURE(record_a_drawing({{"video_fps", "60fps"}}));
+    // Terminals that write without a pause keep the X server busy, as a screen often is, in a corner of each monitor.
+    std::vector<std::unique_ptr<QProcess>> terminals;
+    for (const char* place : {"+0+800", "+1920+800"}) {
+        auto& terminal = *terminals.emplace_back(std::make_unique<QProcess>());
+        terminal.start("xterm", {"-geometry", QString("90x14") + place, "-e", "while :; do date +%N; done"});
+        ASSERT_TRUE(terminal.waitForStarted());
+    }
+    support::run_events_for(1000);
+    constexpr int swaps = 16;
+    for (int swap = 1; swap <= swaps; ++swap) {
+        const QVector<QRect> places =
+            swap % 2 ? QVector{right_monitor, left_monitor} : QVector{left_monitor, right_monitor};
+        ASSERT_TRUE(support::arrange_monitors(places));
+        ASSERT_TRUE(wait_until([&] { return app.output().count("; the recording follows it") == swap; }));
+        ASSERT_TRUE(wait_until([&] { return frame_is_at(places[1].topLeft()); })) << "the frame stays behind";
+        support::run_events_for(300);
+    }
+    EXPECT_TRUE(app.stop_by_key());
+    EXPECT_EQ(app.quit(), 0);
+    for (const auto& terminal : terminals) {
+        terminal->kill();
+        terminal->waitForFinished();
+    }
+
+    // The desktop is blue at the left and green at the right, wherever the monitors are: a frame whose desktop has
+    // the colour of the frames with the drawing before it is of the old place.
+    int with_drawing = 0;
+    std::array<int, 2> without_drawing = {}; ///< At the old place, at the new one; between frames with it.
+    std::array<int, 2> missing = {};
+    QColor drawn_place;
+    (void)the_recorded_file([&](const QImage& frame, double) {
+        const QColor drawing = frame.pixelColor(950, middle);
+        const QColor place = frame.pixelColor(200, 200);
+        if (!support::similar(drawing, Qt::green) && !support::similar(drawing, Qt::blue)) {
+            ++with_drawing;
+            drawn_place = place;
+            for (size_t i = 0; i < missing.size(); ++i)
+                without_drawing[i] += std::exchange(missing[i], 0);
+        } else if (with_drawing > 0) {
+            ++missing[support::similar(place, drawn_place) ? 0 : 1];
+        }
+    });
+    EXPECT_GT(with_drawing, 0);
+    EXPECT_EQ(without_drawing[0], 0) << "frames of the old place without the drawing, beside " << with_drawing
+                                     << " with it";
+    EXPECT_EQ(without_drawing[1], 0) << "frames of the new place without it";
 }
 
 /// The window page records the primary monitor when no window is chosen.

@@ -18,16 +18,25 @@ constexpr std::chrono::milliseconds longest_repaint(300);
 /// Without damage reports there is no telling when a program has painted: it is given this moment.
 constexpr std::chrono::milliseconds repaint_time(150);
 
+/// How long the previous picture is kept at most while our windows go along with a monitor that moves.
+constexpr std::chrono::milliseconds longest_hold(500);
+
 } // namespace
 
-Grabber::Picture Grabber::grab(const ImageFor& image_for)
+Grabber::Picture Grabber::grab(const ImageFor& image_for, const PictureHold& hold)
 {
     if (!m_x.is_usable())
         return {};
+    // Asked before the events: a move that comes after them may already take our windows off this place.
+    const uint64_t moves = hold.moves();
     handle_events();
     const Rect place = locate();
     if (place.empty())
         return {};
+    if (keeps_previous(hold, place)) {
+        m_changed = true;
+        return {place, nullptr};
+    }
     if (!m_changed && m_x.has(xcb_damage_id) && place == m_last_place &&
         Clock::now() - m_last_read < longest_time_unread)
         return {place, nullptr};
@@ -36,11 +45,23 @@ Grabber::Picture Grabber::grab(const ImageFor& image_for)
     m_last_read = Clock::now();
     m_last_place = place;
     Image& image = image_for(place);
-    if (!read(image, place)) {
+    if (!read(image, place) || hold.moves() != moves || keeps_previous(hold, place)) {
         m_changed = true;
         return {place, nullptr};
     }
     return {place, &image};
+}
+
+bool Grabber::keeps_previous(const PictureHold& hold, const Rect& place)
+{
+    if (!hold.keeps_at(place.x, place.y)) {
+        m_kept_since.reset();
+        return false;
+    }
+    // Windows that never come, as those of a program that hangs, stop the pictures only a moment.
+    if (!m_kept_since)
+        m_kept_since = Clock::now();
+    return Clock::now() - *m_kept_since < longest_hold;
 }
 
 bool Grabber::read(Image& image, const Rect& place)

@@ -2,10 +2,51 @@
 
 #include "platform/deskmedia/picture/canvas.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 
 namespace deskmedia {
+
+/// Where windows of ours over a monitor stand, as they go along with it when it moves: the monitor's picture is read
+/// only where they are, since its old place no longer shows them and its new one does not yet. Set from any thread.
+class PictureHold
+{
+public:
+    /// They stand with the monitor at this point of the desktop. Until the first call, the monitor is read wherever it
+    /// is.
+    void windows_at(int x, int y)
+    {
+        m_at = pack(x, y);
+        m_followed = true;
+    }
+    /// They are on their way: nothing is read until windows_at().
+    void windows_moving()
+    {
+        m_at = moving;
+        ++m_moves;
+    }
+
+    /// No windows follow the monitor any more.
+    void forget()
+    {
+        m_followed = false;
+        m_at = moving;
+    }
+
+    /// Whether a monitor at `x, y` must keep its previous picture.
+    bool keeps_at(int x, int y) const { return m_followed && m_at != pack(x, y); }
+    /// Changes as the windows set out, so that a picture that was begun before is not given either.
+    uint64_t moves() const { return m_moves; }
+
+private:
+    static constexpr uint64_t moving = ~uint64_t(0);
+    static uint64_t pack(int x, int y) { return uint64_t(uint32_t(x)) << 32 | uint32_t(y); }
+
+    std::atomic<bool> m_followed = false;
+    std::atomic<uint64_t> m_at = moving;
+    std::atomic<uint64_t> m_moves = 0;
+};
 
 /// Reads the pictures of a monitor or a window, over a connection of its own, on one thread.
 class Grabber
@@ -23,8 +64,9 @@ public:
 
     virtual ~Grabber() = default;
 
-    /// Waits for no answer of the server but the picture's own.
-    Picture grab(const ImageFor& image_for);
+    /// Waits for no answer of the server but the picture's own. Where `hold` keeps the previous picture, that one
+    /// holds, and so it does for a read during which the windows set out; for half a second at most.
+    Picture grab(const ImageFor& image_for, const PictureHold& hold);
 
     /// Between two pictures, when there is time: asks the server what it does not say by itself.
     virtual void look_around() {}
@@ -84,6 +126,7 @@ protected:
 
 private:
     void handle_all(const std::vector<Reply<xcb_generic_event_t>>& events);
+    bool keeps_previous(const PictureHold& hold, const Rect& place);
     bool is_repaint(const xcb_generic_event_t& event) const;
 
     struct Repaint {
@@ -98,6 +141,7 @@ private:
     Clock::time_point m_last_read;
     Rect m_last_place;
     bool m_changed = true;
+    std::optional<Clock::time_point> m_kept_since; ///< While the hold keeps the previous picture.
 };
 
 } // namespace deskmedia

@@ -28,8 +28,9 @@ constexpr size_t images_in_use = 4;
 
 } // namespace
 
-PictureReader::PictureReader(MakeGrabber make_grabber, bool with_pointer)
+PictureReader::PictureReader(MakeGrabber make_grabber, bool with_pointer, const PictureHold& hold)
     : m_with_pointer(with_pointer)
+    , m_hold(hold)
     , m_thread([this, make = std::move(make_grabber)] { run(make); })
 {
 }
@@ -81,6 +82,7 @@ void PictureReader::run(const MakeGrabber& make_grabber)
     const std::unique_ptr<Grabber> grabber = make_grabber();
     uint64_t serial = 0;
     Shot previous;
+    Shot last_read; ///< The newest shot with pixels: a monitor gone a moment on its way keeps them.
     for (;;) {
         const auto [frame, begin] = next_frame();
         {
@@ -98,7 +100,7 @@ void PictureReader::run(const MakeGrabber& make_grabber)
         // Asked first, the pointer's answer comes with the picture's.
         const auto pointer_request = with_pointer ? std::optional(xcb_xfixes_get_cursor_image(x)) : std::nullopt;
         const Grabber::Picture picture =
-            grabber->grab([&](const Rect& size) -> Image& { return image_for(*grabber, size); });
+            grabber->grab([&](const Rect& size) -> Image& { return image_for(*grabber, size); }, m_hold);
 
         auto shot = std::make_shared<Shot>();
         shot->frame_time = frame;
@@ -109,10 +111,10 @@ void PictureReader::run(const MakeGrabber& make_grabber)
             shot->image = *held;
             shot->serial = ++serial;
             shot->opaque = grabber->reads_opaque();
-        } else if (!picture.place.empty() && previous.image && previous.image->has_size_of(picture.place)) {
-            shot->image = previous.image;
-            shot->serial = previous.serial;
-            shot->opaque = previous.opaque;
+        } else if (!picture.place.empty() && last_read.image && last_read.image->has_size_of(picture.place)) {
+            shot->image = last_read.image;
+            shot->serial = last_read.serial;
+            shot->opaque = last_read.opaque;
         } else {
             // Nothing at this size yet, and the pixels of the old one do not fit it.
             shot->serial = previous.image ? ++serial : previous.serial;
@@ -124,6 +126,8 @@ void PictureReader::run(const MakeGrabber& make_grabber)
         if (m_durations.size() > durations_kept)
             m_durations.pop_front();
         previous = *shot;
+        if (shot->image)
+            last_read = *shot;
         {
             const std::lock_guard lock(m_mutex);
             if (shot->image && !shot->place.empty())
@@ -147,6 +151,7 @@ void PictureReader::run(const MakeGrabber& make_grabber)
         m_shown.reset();
     }
     previous = {};
+    last_read = {};
     m_images.clear(); // While the grabber's connection is still there.
 }
 

@@ -33,8 +33,8 @@ public:
 
     using MakeGrabber = std::function<std::unique_ptr<Grabber>()>;
 
-    /// The grabber is made on the reader's thread, which it belongs to.
-    PictureReader(MakeGrabber make_grabber, bool with_pointer);
+    /// The grabber is made on the reader's thread, which it belongs to. `hold` outlives the reader.
+    PictureReader(MakeGrabber make_grabber, bool with_pointer, const PictureHold& hold);
     ~PictureReader();
     PictureReader(const PictureReader&) = delete;
     PictureReader& operator=(const PictureReader&) = delete;
@@ -61,6 +61,7 @@ private:
                       Shot& shot);
 
     std::atomic<bool> m_with_pointer;
+    const PictureHold& m_hold;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     mutable std::condition_variable m_published;

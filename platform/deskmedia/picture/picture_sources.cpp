@@ -100,6 +100,11 @@ public:
                          callback<&CaptureSource::remove_sink>, this);
         proc_handler_add(procedures, (std::string("void ") + give_picture_procedure + argument).c_str(),
                          callback<&CaptureSource::give_picture>, this);
+        proc_handler_add(procedures,
+                         (std::string("void ") + windows_procedure + "(in bool " + moving_argument + ", in int " +
+                          x_argument + ", in int " + y_argument + ")")
+                             .c_str(),
+                         callback<&CaptureSource::follow_windows>, this);
     }
 
     void update(obs_data_t* settings)
@@ -124,7 +129,7 @@ public:
             {
                 const std::lock_guard lock(m_sinks_mutex);
                 m_reader.emplace([chosen = *m_chosen] { return std::make_unique<typename Kind::Reader>(chosen); },
-                                 m_with_pointer);
+                                 m_with_pointer, m_hold);
             }
             m_reader_made.notify_all();
             // Only as it begins to show, as a reading in the tick did: a recording may start at once.
@@ -218,6 +223,14 @@ private:
         found->sink->take(view.picture());
     }
 
+    void follow_windows(calldata_t* arguments)
+    {
+        if (calldata_bool(arguments, moving_argument))
+            m_hold.windows_moving();
+        else
+            m_hold.windows_at(int(calldata_int(arguments, x_argument)), int(calldata_int(arguments, y_argument)));
+    }
+
     /// Says, once, in how many of the frames that recordings took while the canvas was recorded this source showed
     /// its picture before again, and counts anew.
     void tell_late()
@@ -242,6 +255,8 @@ private:
         // The views hold the reader's pixels.
         const Rect size = Kind::size_of(*m_chosen);
         m_view.reset(size);
+        // Another recording, or none, of another monitor perhaps: what follows it says so anew.
+        m_hold.forget();
         const std::lock_guard lock(m_sinks_mutex);
         for (Sink& sink : m_sinks) {
             sink.view->reset(size);
@@ -253,6 +268,7 @@ private:
     obs_source_t* const m_source;
     std::optional<uint32_t> m_chosen;
     std::atomic<bool> m_with_pointer = true;
+    PictureHold m_hold;
     std::optional<PictureReader> m_reader; ///< Made and ended under the sinks' mutex.
     CaptureView m_view{Kind::alpha};       ///< Holds the reader's pixels, so it goes first.
     std::mutex m_sinks_mutex;

@@ -342,6 +342,12 @@ void clear_input_region(QWidget* window)
     xcb_flush(x);
 }
 
+void wait_for_window_changes()
+{
+    x11::connection& x = x11::connection::gui();
+    (void)x.reply(xcb_get_input_focus_reply, xcb_get_input_focus(x));
+}
+
 void after_windows_hidden(QObject* context, std::function<void()> next)
 {
     // Nothing tells when a compositing manager's fade has ended.

@@ -458,13 +458,15 @@ TEST_F(picture, windows_are_listed_under_distinct_names_without_the_marked_ones)
 namespace {
 
 /// The grabber's picture of the primary monitor, or a null image while the one before still holds.
-QImage grab_with(Grabber& grabber, std::optional<Image>& image)
+QImage grab_with(Grabber& grabber, std::optional<Image>& image, const PictureHold& hold = {})
 {
-    const Grabber::Picture picture = grabber.grab([&](const Rect& size) -> Image& {
-        if (!image || !image->has_size_of(size))
-            image.emplace(grabber.connection(), size.width, size.height);
-        return *image;
-    });
+    const Grabber::Picture picture = grabber.grab(
+        [&](const Rect& size) -> Image& {
+            if (!image || !image->has_size_of(size))
+                image.emplace(grabber.connection(), size.width, size.height);
+            return *image;
+        },
+        hold);
     if (!picture.read)
         return {};
     return QImage(picture.read->pixels(), picture.place.width, picture.place.height, QImage::Format_RGB32).copy();
@@ -552,6 +554,45 @@ TEST(screen_grabber, a_marked_window_that_moves_before_a_picture_is_read_is_pain
     QImage picture;
     ASSERT_TRUE(wait_until([&] { return !(picture = grab_with(grabber, image)).isNull(); }));
     EXPECT_EQ(picture.pixelColor(340, 230), Qt::black) << "where it appeared";
+}
+
+// Windows of ours go along with a monitor that moves: its picture is taken only where they stand, and otherwise for
+// no longer than a moment.
+TEST(screen_grabber, keeps_its_picture_until_the_windows_that_follow_the_monitor_stand_where_it_is)
+{
+    patch window({100, 100, 80, 60}, sky);
+    window.appear();
+    ScreenGrabber grabber(0);
+    std::optional<Image> image;
+    PictureHold hold;
+    hold.windows_at(0, 0);
+    QImage picture;
+    const auto read = [&] { return !(picture = grab_with(grabber, image, hold)).isNull(); };
+    ASSERT_TRUE(wait_until(read));
+    EXPECT_EQ(picture.pixelColor(140, 130), sky);
+
+    // They set out: what the screen shows meanwhile is not taken.
+    hold.windows_moving();
+    window.set_colour(alarm_red);
+    QElapsedTimer since;
+    since.start();
+    int taken = 0;
+    while (since.elapsed() < 300) {
+        taken += read();
+        run_events_for(20);
+    }
+    EXPECT_EQ(taken, 0);
+    hold.windows_at(0, 0);
+    ASSERT_TRUE(wait_until(read));
+    EXPECT_EQ(picture.pixelColor(140, 130), alarm_red);
+
+    // They stand elsewhere, as if the monitor had not come along: only a moment.
+    hold.windows_at(1920, 0);
+    window.set_colour(sky);
+    since.restart();
+    ASSERT_TRUE(wait_until(read));
+    EXPECT_GE(since.elapsed(), 400);
+    EXPECT_EQ(picture.pixelColor(140, 130), sky);
 }
 
 TEST(screen_grabber, around_a_marked_window_is_the_desktop_that_the_compositing_manager_paints)
