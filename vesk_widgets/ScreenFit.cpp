@@ -22,10 +22,15 @@ QMargins frame_margins(const QWidget* window)
     return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
-QVariant frame_key(const QWidget* window)
+QVariant frame_key(const QMargins& frame)
 {
-    const QMargins frame = frame_margins(window);
     return QRect(QPoint(frame.left(), frame.top()), QPoint(frame.right(), frame.bottom()));
+}
+
+/// Whether a shown window has another frame than the one that it was last fitted with.
+bool has_new_frame(const QWidget* window)
+{
+    return window->isVisible() && window->property(frame_property) != frame_key(frame_margins(window));
 }
 
 bool is_fitted(const QWidget* window)
@@ -70,7 +75,7 @@ void ScreenFit::install()
         // A frame that comes without a move of the window: awesome adds its title bar above a window whose place is
         // its own (as after a fit), so that the frame reaches over the top of the free part.
         platform::on_frame_changes(made, [](QWidget* window) {
-            if (window->isVisible() && window->property(frame_property) != frame_key(window))
+            if (has_new_frame(window))
                 fit(window);
         });
         return made;
@@ -88,7 +93,7 @@ void ScreenFit::fit(QWidget* window)
     // The window manager's frame, where the window has one and it is known, must fit as well.
     const QRect body = window->geometry();
     const QMargins margins = frame_margins(window);
-    window->setProperty(frame_property, frame_key(window));
+    window->setProperty(frame_property, frame_key(margins));
     const QRect frame = body.marginsAdded(margins);
     const QRect area = platform::available_area(screen);
     const QRect target = dialog_geometry::fitted(frame, area);
@@ -124,7 +129,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
         // A window gets its frame only as the manager maps it, and may get another a moment later (awesome adds its
         // title bar then), which moves the window inside it: fitted before, it is fitted again with that frame.
         auto* window = static_cast<QWidget*>(watched);
-        if (window->isWindow() && window->isVisible() && window->property(frame_property) != frame_key(window))
+        if (window->isWindow() && has_new_frame(window))
             fit(window);
     }
     return QObject::eventFilter(watched, event);

@@ -108,6 +108,10 @@ QRect cover_device_rect(QWidget* window, const QRect& device);
 /// window manager states no work area (i3), the panels are found by their struts.
 QRect available_area(const QScreen* screen);
 
+/// The part of a monitor that windows may take, in Qt's pixels: a monitor may be a part of its screen. The whole
+/// monitor where the panels leave none of it.
+QRect available_area(const monitor_info& monitor);
+
 /// The application windows, top-most first; panels and the desktop itself are left out.
 QVector<window_info> list_windows();
 

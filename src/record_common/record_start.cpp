@@ -253,11 +253,8 @@ QRect monitor_of(const record_plan& plan)
 QRect work_area_of(const record_plan& plan)
 {
     if (plan.screen) {
-        if (const std::optional<platform::monitor_info> monitor = platform::monitor_with_identity(*plan.screen)) {
-            // A monitor may be a part of its screen.
-            const QRect area = platform::available_area(monitor->screen) & monitor->logical;
-            return area.isEmpty() ? monitor->logical : area;
-        }
+        if (const std::optional<platform::monitor_info> monitor = platform::monitor_with_identity(*plan.screen))
+            return platform::available_area(*monitor);
     }
     const QScreen* screen = owner_screen::of(plan.window);
     return screen ? platform::available_area(screen) : QRect();

@@ -23,7 +23,5 @@ QRect work_area_around(const QRect& window)
     const std::optional<platform::monitor_info> monitor = platform::monitor_at(window.center());
     if (!monitor)
         return platform::to_device(platform::available_area(QGuiApplication::primaryScreen()));
-    // A monitor may be a part of its screen.
-    const QRect area = platform::available_area(monitor->screen) & monitor->logical;
-    return platform::to_device(area.isEmpty() ? monitor->logical : area);
+    return platform::to_device(platform::available_area(*monitor));
 }

@@ -386,6 +386,12 @@ QRect available_area(const QScreen* screen)
     return to_logical(device);
 }
 
+QRect available_area(const monitor_info& monitor)
+{
+    const QRect area = available_area(monitor.screen) & monitor.logical;
+    return area.isEmpty() ? monitor.logical : area;
+}
+
 QVector<window_info> list_windows()
 {
     connection& x = connection::gui();
