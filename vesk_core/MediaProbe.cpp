@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -31,10 +32,14 @@ MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
         if (!is_cover)
             longest_stream = std::max(longest_stream, stream["duration"].toString().toDouble());
         const bool decodes = stream["decodes"].toInt() != 0;
-        if (kind == "video" && !is_cover)
+        const double held = stream["held"].toString().toDouble();
+        if (kind == "video" && !is_cover) {
             info.video.decodes |= decodes;
-        else if (kind == "audio")
+            info.video.held = std::max(info.video.held, held);
+        } else if (kind == "audio") {
             info.audio.decodes |= decodes;
+            info.audio.held = std::max(info.audio.held, held);
+        }
         if (kind == "video" && !(is_cover && has_real_video)) {
             has_real_video = !is_cover;
             info.video.present = true;
@@ -57,11 +62,13 @@ MediaProbe::MediaInfo info_from_report(const QJsonObject& report)
 
 namespace {
 
-QStringList probe_options(MediaProbe::Decoding decoding)
+QStringList probe_options(MediaProbe::Decoding decoding, std::optional<MediaProbe::Stretch> measured = {})
 {
     QStringList options{"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams"};
     if (decoding == MediaProbe::Decoding::check)
         options << "-check_decoding";
+    if (measured)
+        options << "-measure" << QString::number(measured->from, 'f', 6) << QString::number(measured->to, 'f', 6);
     return options << "-i";
 }
 
@@ -71,6 +78,11 @@ MediaProbe::MediaProbe(QObject* parent) : MediaProbe(Decoding::skip, parent) {}
 
 MediaProbe::MediaProbe(Decoding decoding, QObject* parent)
     : MediaInspector(probe_program(), probe_options(decoding), parent)
+{
+}
+
+MediaProbe::MediaProbe(Decoding decoding, Stretch measured, QObject* parent)
+    : MediaInspector(probe_program(), probe_options(decoding, measured), parent)
 {
 }
 

@@ -17,6 +17,8 @@ public:
         int channels = 2;
         QString codec;
         bool decodes = false; ///< Only found by a probe that checks decoding.
+        double held = 0;      ///< Seconds in the measured stretch, by the packets' times; only found by a probe that
+                              ///< measures one.
     };
 
     /// MediaProbe fills `present`, `width` and `height`.
@@ -29,6 +31,7 @@ public:
         double frameRate = 0;
         QString codec;
         bool decodes = false; ///< Only found by a probe that checks decoding; a cover picture does not count.
+        double held = 0;      ///< As for sound; a cover picture holds none.
     };
 
     struct MediaInfo {
@@ -43,8 +46,16 @@ public:
     /// Whether the probe also decodes the first frames of each stream, which a file cut off at its start lacks.
     enum class Decoding { skip, check };
 
+    /// A stretch of a file in seconds from its start; a negative end is the file's end.
+    struct Stretch {
+        double from = 0;
+        double to = -1;
+    };
+
     explicit MediaProbe(QObject* parent = nullptr);
     explicit MediaProbe(Decoding decoding, QObject* parent = nullptr);
+    /// Also measures how much sound and picture the file's packets hold in `measured`, which reads those packets.
+    MediaProbe(Decoding decoding, Stretch measured, QObject* parent = nullptr);
     ~MediaProbe() override;
 
     /// Whether the probe program can be started.
@@ -63,6 +74,8 @@ public:
     int audioBitRate() const { return m_info.audio.bitRate; }
     int audioChannels() const { return m_info.audio.channels; }
     const QString& audioCodec() const { return m_info.audio.codec; }
+    /// Of the longest stream of sound.
+    double audioHeld() const { return m_info.audio.held; }
 
     bool hasVideo() const { return m_info.video.present; }
     bool videoDecodes() const { return m_info.video.decodes; }
@@ -72,6 +85,7 @@ public:
     int videoBitRate() const { return m_info.video.bitRate; }
     double videoFrameRate() const { return m_info.video.frameRate; }
     const QString& videoCodec() const { return m_info.video.codec; }
+    double videoHeld() const { return m_info.video.held; }
 
 protected:
     bool read_result(int exit_code, QProcess& process) override;

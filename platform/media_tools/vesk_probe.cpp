@@ -1,6 +1,8 @@
 // vesk_probe: prints libavformat's view of one media file as JSON.
 //   vesk_probe [-v LEVEL] [-print_format json] [-show_format] [-show_streams] [-check_decoding] [-i] FILE
 // -check_decoding adds to each stream whether a frame of it decodes ("decodes": 1 or 0).
+// -measure FROM TO adds to each stream how many seconds of it its packets hold between two times, in seconds from the
+// file's start ("held"); a negative TO is the file's end.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,7 +15,9 @@ extern "C" {
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,7 +32,19 @@ struct Request {
     bool show_format = false;
     bool show_streams = false;
     bool check_decoding = false;
+    bool measure = false;
+    double measure_from = 0;
+    double measure_to = -1;
 };
+
+std::optional<double> number(const char* text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
 std::optional<Request> parse_arguments(int argc, char** argv)
 {
@@ -45,7 +61,11 @@ std::optional<Request> parse_arguments(int argc, char** argv)
             request.show_streams = true;
         else if (word == "-check_decoding")
             request.check_decoding = true;
-        else if (word == "-v" && has_value && log_levels.count(argv[i + 1]))
+        else if (word == "-measure" && i + 2 < argc && number(argv[i + 1]) && number(argv[i + 2])) {
+            request.measure = true;
+            request.measure_from = *number(argv[++i]);
+            request.measure_to = *number(argv[++i]);
+        } else if (word == "-v" && has_value && log_levels.count(argv[i + 1]))
             request.log_level = log_levels.at(argv[++i]);
         else if (word == "-print_format" && has_value && argv[i + 1] == std::string("json"))
             ++i;
@@ -272,6 +292,67 @@ std::vector<bool> decodable_streams(const char* file)
     return decoded;
 }
 
+/// Packets of another stream that a file may hold before those of one stream at the same time.
+constexpr double interleave_seconds = 10;
+
+/// For each stream of sound or picture, how many seconds its packets hold between `from` and `to`, in seconds from
+/// the file's start (a negative `to` is its end): from where the first packet that reaches into the stretch begins to
+/// where the last ends, cut to the stretch. Reads the packets from shortly before the stretch to shortly after it; the
+/// times are the packets' own, so a header that tells another length changes nothing.
+std::vector<double> held_between(const char* file, double from, double to)
+{
+    AVFormatContext* media = nullptr;
+    const auto close = [](AVFormatContext** context) { avformat_close_input(context); };
+    const std::unique_ptr<AVFormatContext*, decltype(close)> owner(&media, close);
+    if (avformat_open_input(&media, file, nullptr, nullptr) < 0 || avformat_find_stream_info(media, nullptr) < 0)
+        return {};
+    const auto free_packet = [](AVPacket* packet) { av_packet_free(&packet); };
+    const std::unique_ptr<AVPacket, decltype(free_packet)> packet(av_packet_alloc(), free_packet);
+    if (!packet)
+        return {};
+
+    const double start = media->start_time == AV_NOPTS_VALUE ? 0 : double(media->start_time) / AV_TIME_BASE;
+    // A seek that fails leaves the reading at the start, which only takes longer.
+    if (from > 0)
+        av_seek_frame(media, -1, int64_t((start + from) * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD);
+
+    const double end = to < 0 ? INFINITY : to;
+    const auto measured = [&](unsigned index) {
+        const AVStream& stream = *media->streams[index];
+        const AVMediaType type = stream.codecpar->codec_type;
+        return (type == AVMEDIA_TYPE_AUDIO || type == AVMEDIA_TYPE_VIDEO) &&
+               !(stream.disposition & AV_DISPOSITION_ATTACHED_PIC);
+    };
+    std::vector<double> first(media->nb_streams, INFINITY);
+    std::vector<double> last(media->nb_streams, -INFINITY);
+    while (av_read_frame(media, packet.get()) >= 0) {
+        const auto index = unsigned(packet->stream_index);
+        const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        if (index < media->nb_streams && measured(index) && time != AV_NOPTS_VALUE) {
+            const AVRational base = media->streams[index]->time_base;
+            const double begins = double(time) * av_q2d(base) - start;
+            const double ends = begins + double(std::max<int64_t>(packet->duration, 0)) * av_q2d(base);
+            if (ends > from && begins < end) {
+                first[index] = std::min(first[index], begins);
+                last[index] = std::max(last[index], ends);
+            }
+            const int64_t order = packet->dts != AV_NOPTS_VALUE ? packet->dts : time;
+            if (double(order) * av_q2d(base) - start > end + interleave_seconds) {
+                av_packet_unref(packet.get());
+                break;
+            }
+        }
+        av_packet_unref(packet.get());
+    }
+
+    std::vector<double> held(media->nb_streams, 0);
+    for (unsigned i = 0; i < media->nb_streams; ++i) {
+        if (first[i] < last[i])
+            held[i] = std::max(0.0, std::min(last[i], end) - std::max(first[i], from));
+    }
+    return held;
+}
+
 /// A stream's length is its own, or else the end of its last packet.
 int64_t stream_duration(const AVStream& stream, int64_t end)
 {
@@ -343,11 +424,16 @@ QJsonObject describe(const AVFormatContext& media, const Request& request, const
     if (request.show_streams) {
         const std::vector<bool> decoded =
             request.check_decoding ? decodable_streams(request.file.c_str()) : std::vector<bool>();
+        const std::vector<double> held =
+            request.measure ? held_between(request.file.c_str(), request.measure_from, request.measure_to)
+                            : std::vector<double>();
         QJsonArray streams;
         for (unsigned i = 0; i < media.nb_streams; ++i) {
             QJsonObject stream = describe_stream(*media.streams[i], ends[i]);
             if (request.check_decoding)
                 stream["decodes"] = i < decoded.size() && decoded[i] ? 1 : 0;
+            if (request.measure)
+                stream["held"] = QString::number(i < held.size() ? held[i] : 0, 'f', 6);
             streams.append(stream);
         }
         report["streams"] = streams;
@@ -369,7 +455,7 @@ int main(int argc, char** argv)
     const std::optional<Request> request = parse_arguments(argc, argv);
     if (!request) {
         std::fputs("usage: vesk_probe [-v LEVEL] [-print_format json] [-show_format] [-show_streams] [-check_decoding] "
-                   "-i FILE\n",
+                   "[-measure FROM TO] -i FILE\n",
                    stderr);
         return 1;
     }

@@ -10,10 +10,28 @@
 #include <QFileInfo>
 #include <QtConcurrentRun>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
+
 constexpr int logged_error_bytes = 500;
-/// Off the interface's thread there is time for a busy machine.
-constexpr int probe_timeout_ms = 60000;
+
+/// Off the interface's thread there is time for a busy machine, and for reading the packets of a large file.
+int probe_timeout_ms(const QString& file)
+{
+    constexpr qint64 least_ms = 60000;
+    constexpr qint64 bytes_per_ms = 10000;
+    return int(std::min<qint64>(least_ms + QFileInfo(file).size() / bytes_per_ms, std::numeric_limits<int>::max()));
+}
+
+/// How far a new file's picture or sound may be from the length it should have: a frame or a packet at each end,
+/// an encoder's padding, and a little more on a long stretch.
+double length_tolerance(double seconds)
+{
+    return 0.3 + 0.01 * seconds;
+}
+
 } // namespace
 
 export_job::export_job(export_plan plan) : m_plan(std::move(plan))
@@ -55,27 +73,51 @@ bool export_job::holds_what_was_asked() const
     using content = export_plan::content;
     if (m_plan.holds == content::copied_bytes)
         return true;
-    MediaProbe output(MediaProbe::Decoding::check);
-    if (!output.run(m_plan.output, probe_timeout_ms)) {
+    MediaProbe output(MediaProbe::Decoding::check, MediaProbe::Stretch{});
+    if (!output.run(m_plan.output, probe_timeout_ms(m_plan.output))) {
         LOG(INFO) << "export failed, the new file " << (output.fileUnreadable() ? "is no media" : "cannot be probed")
                   << ":" << m_plan.output;
         return false;
     }
-    bool sound = m_plan.holds == content::sound;
-    if (m_plan.holds == content::picture_and_sound_of_source) {
-        MediaProbe source(MediaProbe::Decoding::check);
-        sound = source.run(m_plan.source, probe_timeout_ms) && source.audioDecodes();
-    }
-    const bool picture = m_plan.holds != content::sound;
-    if (picture && !output.videoDecodes()) {
+    if (m_plan.holds == content::picture) {
+        if (output.videoDecodes())
+            return true;
         LOG(INFO) << "export failed, the new file has no picture that decodes:" << m_plan.output;
         return false;
     }
-    if (sound && !output.audioDecodes()) {
-        LOG(INFO) << "export failed, the new file has no sound that decodes:" << m_plan.output;
+
+    // The source's packets tell what the stretch holds, whatever its headers say: a length or a time scale that is
+    // wrong there must not pass a file with a fraction of the sound for a whole one. A stretch may hold only one of
+    // picture and sound, as one after the sound's end.
+    MediaProbe source(MediaProbe::Decoding::check, {m_plan.from, m_plan.to});
+    if (!source.run(m_plan.source, probe_timeout_ms(m_plan.source))) {
+        LOG(INFO) << "export failed, the source cannot be probed:" << m_plan.source;
         return false;
     }
-    return true;
+    const bool sound_counts = m_plan.holds == content::sound || source.audioDecodes();
+    const double sound = sound_counts ? source.audioHeld() : 0;
+    const double picture = m_plan.holds == content::sound ? 0 : source.videoHeld();
+    if (sound <= length_tolerance(0) && picture <= length_tolerance(0)) {
+        LOG(INFO) << "export failed, the stretch holds neither picture nor sound:" << m_plan.source;
+        return false;
+    }
+    const double asked = m_plan.to >= 0 ? m_plan.to - m_plan.from : -1;
+    const auto holds = [&](const char* kind, double wanted, bool decodes, double held) {
+        if (wanted <= length_tolerance(0))
+            return true;
+        if (!decodes) {
+            LOG(INFO) << "export failed, the new file has no " << kind << " that decodes:" << m_plan.output;
+            return false;
+        }
+        if (held < wanted - length_tolerance(wanted) || (asked >= 0 && held > asked + length_tolerance(asked))) {
+            LOG(INFO) << "export failed, the new file holds " << held << " s of " << kind << " for " << wanted
+                      << " s:" << m_plan.output;
+            return false;
+        }
+        return true;
+    };
+    return holds("picture", picture, output.videoDecodes(), output.videoHeld()) &&
+           holds("sound", sound, output.audioDecodes(), output.audioHeld());
 }
 
 bool export_job::copy() const

@@ -17,8 +17,13 @@ export_plan plan_edit(const QString& source, const QString& output, int start, i
                 filter.isEmpty() ? export_plan::content::copied_bytes : export_plan::content::picture};
 
     const QStringList trim{"-ss", QString::number(start), "-t", QString::number(end - start)};
-    return {source, output, trim + filter + QStringList{"-c:a", "copy"}, end - start,
-            type == media_audio ? export_plan::content::sound : export_plan::content::picture_and_sound_of_source};
+    return {source,
+            output,
+            trim + filter + QStringList{"-c:a", "copy"},
+            end - start,
+            type == media_audio ? export_plan::content::sound : export_plan::content::picture_and_sound_of_source,
+            double(start),
+            double(end)};
 }
 
 export_plan plan_extraction(const QString& source, const QString& output, int seconds)

@@ -10,9 +10,9 @@ struct export_plan {
     /// What the new file must hold for the job to have done its work.
     enum class content {
         copied_bytes,               ///< a copy: whatever the source holds
-        sound,                      ///< sound that decodes
+        sound,                      ///< the sound of the stretch, which decodes
         picture,                    ///< a picture that decodes
-        picture_and_sound_of_source ///< a picture that decodes, and sound that decodes where the source's does
+        picture_and_sound_of_source ///< the picture of the stretch, and its sound where the source's decodes
     };
 
     QString source;
@@ -22,6 +22,9 @@ struct export_plan {
     /// How long the output will be, for the percentage; 0 when that is not known.
     int seconds = 0;
     content holds = content::copied_bytes;
+    /// The stretch of the source that the new file holds, in seconds from its start; a negative end is its end.
+    double from = 0;
+    double to = -1;
 };
 
 /// Keeps the whole seconds from `start` to `end`, unless the source is a picture. An empty `crop` keeps all pixels.

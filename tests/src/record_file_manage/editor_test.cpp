@@ -157,6 +157,53 @@ TEST_F(editor, a_job_whose_file_holds_none_of_what_was_asked_fails_and_leaves_no
     EXPECT_TRUE(run(plan_extraction(whole, output("from_whole.opus"), 3)));
 }
 
+/// The file with the time scale of its sound track's media header set to 0, as four bytes changed by a damage.
+QByteArray with_sound_time_scale_zero(QByteArray file)
+{
+    for (int header = file.indexOf("mdhd"); header >= 0; header = file.indexOf("mdhd", header + 1)) {
+        const int handler = file.indexOf("hdlr", header);
+        if (handler < 0 || file.mid(handler + 12, 4) != "soun")
+            continue;
+        const int scale = header + 8 + (file.at(header + 4) == 1 ? 16 : 8);
+        file.replace(scale, 4, QByteArray(4, '\0'));
+        return file;
+    }
+    return {};
+}
+
+TEST_F(editor, an_export_holds_the_picture_and_sound_of_its_stretch_or_fails)
+{
+    // A player still plays all 5 s of this sound; the transcoder keeps a frame of it.
+    const QString whole = output("timescale.mp4");
+    ASSERT_TRUE(support::make_media(
+        {"-f", "lavfi", "-i", "testsrc=d=6:s=320x240:r=25", "-f", "lavfi", "-i", "sine=d=5", "-pix_fmt", "yuv420p"},
+        whole));
+    const QString damaged = output("timescale_zero.mp4");
+    const QByteArray bytes = with_sound_time_scale_zero(support::read_file(whole));
+    ASSERT_FALSE(bytes.isEmpty());
+    support::write_file(damaged, bytes);
+    for (const QString& suffix : extraction_formats()) {
+        const QString path = output("timescale_zero." + suffix);
+        EXPECT_FALSE(run(plan_extraction(damaged, path, 6))) << suffix.toStdString();
+        EXPECT_FALSE(QFile::exists(path)) << suffix.toStdString();
+    }
+    EXPECT_FALSE(run(plan_edit(damaged, output("timescale_zero_edit.mp4"), 1, 4, {})));
+    EXPECT_FALSE(QFile::exists(output("timescale_zero_edit.mp4")));
+
+    // The sound of a stretch is what lies in it: after the sound's end there is none to keep, before it all.
+    const QString short_sound = output("short_sound.mp4");
+    ASSERT_TRUE(support::make_media(
+        {"-f", "lavfi", "-i", "testsrc=d=6:s=320x240:r=25", "-f", "lavfi", "-i", "sine=d=3", "-pix_fmt", "yuv420p"},
+        short_sound));
+    ASSERT_TRUE(run(plan_edit(short_sound, output("after_sound.mp4"), 4, 6, {})));
+    const support::media after = support::read_media(output("after_sound.mp4"));
+    EXPECT_NEAR(after.duration, 2, 0.2);
+    ASSERT_TRUE(run(plan_edit(short_sound, output("over_sound_end.mp4"), 2, 5, {})));
+    EXPECT_NEAR(support::read_media(output("over_sound_end.mp4")).audio_seconds(), 1, 0.2);
+    ASSERT_TRUE(run(plan_extraction(short_sound, output("short_sound.wav"), 6)));
+    EXPECT_NEAR(support::read_media(output("short_sound.wav")).audio_seconds(), 3, 0.2);
+}
+
 TEST(crop_geometry, keeps_the_rectangle_in_the_picture_and_the_video)
 {
     const QSize area(400, 300);
