@@ -11,6 +11,7 @@
 
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -167,26 +168,45 @@ void record_file_list::switch_tab(int tab)
 {
     m_current_tab = tab;
     remove_all_rows();
-    ui->lineEdit->clear();
+    {
+        // The tab's first page follows, for every file.
+        const QSignalBlocker quiet(ui->lineEdit);
+        ui->lineEdit->clear();
+    }
     update_counts();
     load_page();
 }
 
-/// Goes by what is shown, not by a page number: deleted and added files shift the pages.
-void record_file_list::load_page()
+bool record_file_list::matches_search(const QString& path) const
 {
-    QSet<QString> shown;
-    for (const record_file_item* row : rows())
-        shown.insert(row->get_record_path());
+    return path.contains(ui->lineEdit->text(), Qt::CaseInsensitive);
+}
+
+/// Goes by what is shown, not by a page number: deleted and added files shift the pages, and a search shows a file
+/// that no page had reached. Each row goes to its file's place in the tab, so the rows keep the tab's order.
+int record_file_list::load_page()
+{
+    const QVector<media_entry> entries = fill_kind_list(m_current_tab);
+    QHash<QString, int> place;
+    for (int i = 0; i < entries.size(); ++i)
+        place.insert(entries[i].path, i);
+    QVector<int> shown_places;
+    for (int i = 0; i < ui->all_list_wgt->count(); ++i)
+        shown_places << place.value(ui->all_list_wgt->item(i)->data(listwidget_item::path_role).toString(), -1);
+    const QSet<int> shown(shown_places.begin(), shown_places.end());
 
     int added = 0;
-    for (const media_entry& entry : fill_kind_list(m_current_tab)) {
-        if (shown.contains(entry.path))
+    for (int i = 0; i < entries.size() && added < rows_per_page; ++i) {
+        if (shown.contains(i) || !matches_search(entries[i].path))
             continue;
-        add_row(entry.to_item(), false, true);
-        if (++added == rows_per_page)
-            break;
+        // Before the first row of a later file; rows of no file of the tab, as one just renamed, stay where they are.
+        const auto later = std::find_if(shown_places.begin(), shown_places.end(), [i](int shown) { return shown > i; });
+        const int row = int(later - shown_places.begin());
+        insert_row(entries[i].to_item(), false, row);
+        shown_places.insert(row, i);
+        ++added;
     }
+    return added;
 }
 
 void record_file_list::on_scrolled(int value)
@@ -197,11 +217,16 @@ void record_file_list::on_scrolled(int value)
 
 void record_file_list::add_row(const QJsonObject& item, bool selected, bool append)
 {
+    insert_row(item, selected, append ? ui->all_list_wgt->count() : 0);
+}
+
+void record_file_list::insert_row(const QJsonObject& item, bool selected, int at)
+{
     auto* row = new record_file_item(this);
     row->set_media_item(item, selected);
     auto* list_item = new listwidget_item;
     list_item->set_file(row->get_record_path());
-    ui->all_list_wgt->insertItem(append ? ui->all_list_wgt->count() : 0, list_item);
+    ui->all_list_wgt->insertItem(at, list_item);
     ui->all_list_wgt->setItemWidget(list_item, row);
 
     connect(row, &record_file_item::sig_popup_menu, this, [this, row] { on_popup_menu(row); });
@@ -249,23 +274,36 @@ void record_file_list::on_add_picture(const QString& path)
     add_new_row(register_media(path, media_picture));
 }
 
+/// Every file of the tab takes part, also those that no page has reached: the rows of the matching ones are loaded as
+/// pages are, eight more each time the user reaches the end of what is shown.
 void record_file_list::search()
 {
     const QScopedValueRollback rearranging(m_rearranging, true);
-    const QString text = ui->lineEdit->text();
-    int matches = 0;
+    int shown = 0;
     for (int i = 0; i < ui->all_list_wgt->count(); ++i) {
         QListWidgetItem* item = ui->all_list_wgt->item(i);
-        const bool match = item->data(listwidget_item::path_role).toString().contains(text, Qt::CaseInsensitive);
+        const bool match = matches_search(item->data(listwidget_item::path_role).toString());
         item->setHidden(!match);
-        matches += match;
+        shown += match;
+    }
+    // Fewer rows than a page would leave no scroll bar to ask for more.
+    while (shown < rows_per_page) {
+        const int added = load_page();
+        if (added == 0)
+            break;
+        shown += added;
     }
     ui->all_list_wgt->doItemsLayout();
 
-    if (text.isEmpty())
+    const QString text = ui->lineEdit->text();
+    if (text.isEmpty()) {
         update_counts();
-    else
-        count_label(m_current_tab)->setNum(matches);
+        return;
+    }
+    const QVector<media_entry> entries = fill_kind_list(m_current_tab);
+    count_label(m_current_tab)
+        ->setNum(int(std::count_if(entries.begin(), entries.end(),
+                                   [this](const media_entry& entry) { return matches_search(entry.path); })));
 }
 
 void record_file_list::on_click_sort()

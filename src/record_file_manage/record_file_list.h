@@ -71,9 +71,14 @@ private:
     /// The files of a tab, as of the last update_counts().
     QVector<media_entry> fill_kind_list(int tab) const;
     void switch_tab(int tab);
-    void load_page();
+    /// Shows up to eight more of the tab's files that the search text matches; answers how many.
+    int load_page();
     void on_scrolled(int value);
+    /// Shows the rows of the tab's files whose path holds the search text, and counts those files.
     void search();
+    bool matches_search(const QString& path) const;
+    /// A row at that index of the list.
+    void insert_row(const QJsonObject& item, bool selected, int at);
     void on_click_sort();
     void sort_listwidget(sort_type sort, bool desc);
 
