@@ -27,7 +27,8 @@ download_tip_widget::download_tip_widget(QWidget* parent)
     platform::mask_to_body(this, ui.widget, panel_radius);
 
     connect(ui.btn_close, &QPushButton::clicked, this, &QWidget::hide);
-    QTimer::singleShot(lifetime_ms, this, &QWidget::close);
+    // Precise: the default timer for such a delay may close it 5 % early.
+    QTimer::singleShot(lifetime_ms, Qt::PreciseTimer, this, &QWidget::close);
 }
 
 void download_tip_widget::show_at_corner()

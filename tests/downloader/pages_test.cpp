@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
@@ -155,6 +156,34 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
     EXPECT_FALSE(log.text().contains(server.url())) << log.text().toStdString();
     EXPECT_FALSE(log.text().contains("missing.mp4"));
     EXPECT_FALSE(log.text().contains('{')) << log.text().toStdString();
+}
+
+TEST(download_tip, stays_up_for_its_whole_five_seconds)
+{
+    // Tips opened at scattered moments, so that a timer that rounds its deadline is caught early at least once.
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> opened;
+    QList<qint64> lasted;
+    constexpr int tips = 10;
+    for (int i = 0; i < tips; ++i) {
+        QTimer::singleShot(i * 101, [&] {
+            opened << clock.elapsed();
+            download_tip_widget::show_at_corner();
+            for (QWidget* each : QApplication::topLevelWidgets()) {
+                if (qobject_cast<download_tip_widget*>(each) && !each->property("watched").toBool()) {
+                    each->setProperty("watched", true);
+                    QObject::connect(each, &QObject::destroyed,
+                                     [&, from = opened.last()] { lasted << clock.elapsed() - from; });
+                }
+            }
+        });
+    }
+    ASSERT_TRUE(wait_until([&] { return lasted.size() == tips; }, 15000));
+    for (const qint64 ms : lasted) {
+        EXPECT_GE(ms, 5000);
+        EXPECT_LT(ms, 7000);
+    }
 }
 
 /// A download whose page is read and whose video is not there.

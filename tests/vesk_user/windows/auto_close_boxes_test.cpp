@@ -63,7 +63,7 @@ TEST(auto_close_boxes, stay_up_for_their_whole_delay_however_the_clock_stands_wh
     // Opened at scattered moments, so that a timer that rounds its deadline is caught early at least once.
     constexpr int boxes = 10;
     for (int i = 0; i < boxes; ++i) {
-        QTimer::singleShot(i * 37, [i, place, &parent] {
+        QTimer::singleShot(i * 97, [i, place, &parent] {
             if (i % 2 == 0)
                 AutoCloseFailedBox::showFailed("Failed", place, &parent, false);
             else
