@@ -160,26 +160,33 @@ TEST_F(pages, a_download_goes_from_the_address_box_through_both_lists)
 
 TEST(download_tip, stays_up_for_its_whole_five_seconds)
 {
+    const auto tips = [] {
+        QSet<QWidget*> found;
+        for (QWidget* each : QApplication::topLevelWidgets()) {
+            if (qobject_cast<download_tip_widget*>(each))
+                found << each;
+        }
+        return found;
+    };
+    // Those of earlier downloads first go.
+    ASSERT_TRUE(wait_until([&] { return tips().isEmpty(); }, 15000));
+
     // Tips opened at scattered moments, so that a timer that rounds its deadline is caught early at least once.
     QElapsedTimer clock;
     clock.start();
-    QList<qint64> opened;
     QList<qint64> lasted;
-    constexpr int tips = 10;
-    for (int i = 0; i < tips; ++i) {
-        QTimer::singleShot(i * 101, [&] {
-            opened << clock.elapsed();
+    const QObject watch; // ends the connections with the test
+    constexpr int opened = 10;
+    for (int i = 0; i < opened; ++i) {
+        QTimer::singleShot(i * 101, &watch, [&] {
+            const QSet<QWidget*> before = tips();
+            const qint64 from = clock.elapsed();
             download_tip_widget::show_at_corner();
-            for (QWidget* each : QApplication::topLevelWidgets()) {
-                if (qobject_cast<download_tip_widget*>(each) && !each->property("watched").toBool()) {
-                    each->setProperty("watched", true);
-                    QObject::connect(each, &QObject::destroyed,
-                                     [&, from = opened.last()] { lasted << clock.elapsed() - from; });
-                }
-            }
+            for (QWidget* tip : tips() - before)
+                QObject::connect(tip, &QObject::destroyed, &watch, [&, from] { lasted << clock.elapsed() - from; });
         });
     }
-    ASSERT_TRUE(wait_until([&] { return lasted.size() == tips; }, 15000));
+    ASSERT_TRUE(wait_until([&] { return lasted.size() == opened; }, 15000));
     for (const qint64 ms : lasted) {
         EXPECT_GE(ms, 5000);
         EXPECT_LT(ms, 7000);
