@@ -200,7 +200,7 @@ int record_file_list::load_page()
         if (shown.contains(i) || !matches_search(entries[i].path))
             continue;
         // Before the first row of a later file; rows of no file of the tab, as one just renamed, stay where they are.
-        const auto later = std::find_if(shown_places.begin(), shown_places.end(), [i](int shown) { return shown > i; });
+        const auto later = std::find_if(shown_places.begin(), shown_places.end(), [i](int other) { return other > i; });
         const int row = int(later - shown_places.begin());
         insert_row(entries[i].to_item(), false, row);
         shown_places.insert(row, i);

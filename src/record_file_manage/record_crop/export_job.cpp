@@ -97,13 +97,14 @@ bool export_job::holds_what_was_asked() const
     const bool sound_counts = m_plan.holds == content::sound || source.audioDecodes();
     const double sound = sound_counts ? source.audioHeld() : 0;
     const double picture = m_plan.holds == content::sound ? 0 : source.videoHeld();
-    if (sound <= length_tolerance(0) && picture <= length_tolerance(0)) {
+    if (sound <= 0 && picture <= 0) {
         LOG(INFO) << "export failed, the stretch holds neither picture nor sound:" << m_plan.source;
         return false;
     }
     const double asked = m_plan.to >= 0 ? m_plan.to - m_plan.from : -1;
-    const auto holds = [&](const char* kind, double wanted, bool decodes, double held) {
-        if (wanted <= length_tolerance(0))
+    // Sound alone is what an extraction is for; a moment of one kind beside the other may be lost on the way.
+    const auto holds = [&](const char* kind, double wanted, bool decodes, double held, bool is_the_point) {
+        if (!is_the_point && wanted <= length_tolerance(0))
             return true;
         if (!decodes) {
             LOG(INFO) << "export failed, the new file has no " << kind << " that decodes:" << m_plan.output;
@@ -116,8 +117,9 @@ bool export_job::holds_what_was_asked() const
         }
         return true;
     };
-    return holds("picture", picture, output.videoDecodes(), output.videoHeld()) &&
-           holds("sound", sound, output.audioDecodes(), output.audioHeld());
+    const bool only_sound = m_plan.holds == content::sound;
+    return holds("picture", picture, output.videoDecodes(), output.videoHeld(), false) &&
+           holds("sound", sound, output.audioDecodes(), output.audioHeld(), only_sound);
 }
 
 bool export_job::copy() const
