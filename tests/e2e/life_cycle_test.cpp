@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <thread>
@@ -391,6 +392,16 @@ TEST(life_cycle, a_second_start_gives_way_only_to_a_living_instance)
     EXPECT_FALSE(first.start()) << "the new instance did not take over the name";
 }
 
+/// Lets `second` start as another login of the user of `first` would: with the same home and its own runtime folder.
+void prepare_another_login(const quelmo_app& first, quelmo_app& second, const QTemporaryDir& runtime)
+{
+    const QString home = QDir::cleanPath(first.data_folder() + "/../../..");
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    second.set_environment("HOME", home);
+    second.set_environment("XDG_CACHE_HOME", home + "/.cache");
+    second.set_environment("XDG_RUNTIME_DIR", runtime.path());
+}
+
 /// Another login, `su`, a timer or a HOME shared between machines start the program with a runtime folder of their
 /// own, where no instance answers. The instance that runs keeps the data folder, with its recording under way, the
 /// note of it and the library: the new start says why it does not run, and runs once that instance has crashed.
@@ -398,12 +409,8 @@ TEST(life_cycle, a_start_of_another_login_on_the_same_home_says_why_it_does_not_
 {
     quelmo_app first;
     quelmo_app second;
-    const QString home = QDir::cleanPath(first.data_folder() + "/../../..");
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    second.set_environment("HOME", home);
-    second.set_environment("XDG_CACHE_HOME", home + "/.cache");
-    second.set_environment("XDG_RUNTIME_DIR", runtime.path());
+    prepare_another_login(first, second, runtime);
     ASSERT_TRUE(first.start());
 
     second.begin();
@@ -418,6 +425,50 @@ TEST(life_cycle, a_start_of_another_login_on_the_same_home_says_why_it_does_not_
     first.send_signal(SIGKILL);
     first.wait_for_exit();
     EXPECT_TRUE(second.start()) << "the lock of the data folder outlived the crash";
+}
+
+/// The lock is the data folder's own. What lies in the folder under the name of the lock file of earlier versions (a
+/// link to a file of the user's, a folder, a file that only its owner may open, as a run as root leaves) neither lets
+/// a second start in nor is changed.
+TEST(life_cycle, a_start_of_another_login_is_held_off_whatever_lies_in_the_data_folder_under_a_locks_name)
+{
+    QTemporaryDir documents;
+    const QString letter = documents.filePath("letter.txt");
+    support::write_file(letter, "Dear Ann,\n");
+    const struct {
+        const char* kind;
+        std::function<bool(const QString&)> make;
+    } forms[] = {
+        {"a link to a file of the user's", [&](const QString& lock) { return QFile::link(letter, lock); }},
+        {"a folder", [](const QString& lock) { return QDir().mkdir(lock); }},
+        {"a file that only its owner may open",
+         [](const QString& lock) {
+             support::write_file(lock, "");
+             return QFile::setPermissions(lock, QFile::Permissions());
+         }},
+    };
+    for (const auto& [kind, make] : forms) {
+        quelmo_app first;
+        quelmo_app second;
+        QTemporaryDir runtime;
+        prepare_another_login(first, second, runtime);
+        const QString lock = first.data_folder() + "/running.lock";
+        ASSERT_TRUE(QDir().mkpath(first.data_folder()) && make(lock)) << kind;
+        const QFileInfo made(lock);
+        ASSERT_TRUE(first.start()) << kind;
+
+        second.begin();
+        EXPECT_TRUE(second.wait_for_output("app is running in another session")) << kind;
+        EXPECT_FALSE(second.output().contains("dbpath:")) << kind;
+        second.send_signal(SIGTERM);
+        second.wait_for_exit();
+        EXPECT_EQ(first.quit(), 0) << kind;
+        EXPECT_EQ(support::read_file(letter), "Dear Ann,\n") << kind;
+        const QFileInfo left(lock);
+        EXPECT_TRUE(left.exists() || left.isSymLink()) << kind;
+        EXPECT_EQ(left.isSymLink(), made.isSymLink()) << kind;
+        EXPECT_EQ(left.isDir(), made.isDir()) << kind;
+    }
 }
 
 /// A library on a read-only mount opens, and keeps nothing: the start says so once.
