@@ -25,11 +25,14 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -469,6 +472,70 @@ TEST(life_cycle, a_start_of_another_login_is_held_off_whatever_lies_in_the_data_
         EXPECT_EQ(left.isSymLink(), made.isSymLink()) << kind;
         EXPECT_EQ(left.isDir(), made.isDir()) << kind;
     }
+}
+
+/// A start that cannot lock the data folder cannot tell a recording that another copy of the program is making from
+/// one that a crash cut off: it leaves the file and its note to a start that locks the folder, and says why. A user
+/// may open a folder that is not theirs to read (here: write and enter only), which root may always read; so the
+/// program runs as another user.
+TEST(life_cycle, a_start_that_cannot_lock_the_data_folder_leaves_the_last_recording_to_one_that_can_and_says_why)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "starting the program as another user needs root";
+    constexpr uid_t other_user = 65534;
+    quelmo_app app;
+    const QString recording = app.record_folder() + "/video/20261231_120000.mp4";
+    ASSERT_TRUE(QDir().mkpath(app.data_folder()) && QDir().mkpath(QFileInfo(recording).path()));
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=2:size=160x120"}, recording));
+    {
+        QSettings note(app.data_folder() + "/recording.ini", QSettings::IniFormat);
+        note.setValue("recording/unfinished_path", recording);
+        note.setValue("recording/unfinished_type", 0);
+        note.setValue("recording/unfinished_identity", platform::file_identity(recording));
+    }
+    const QByteArray recorded = support::read_file(recording);
+    const QString home = QDir::cleanPath(app.data_folder() + "/../../..");
+    // What the test reads as root, it may make as root.
+    const auto give_home = [&] {
+        return std::system(qPrintable(QString("chown -R %1:%1 '%2'").arg(other_user).arg(home))) == 0;
+    };
+    ASSERT_TRUE(give_home());
+    // The other user enters the folders above the home, as long as the test runs.
+    std::vector<std::pair<QString, QFile::Permissions>> above;
+    for (QDir folder(home); folder.cdUp() && !folder.isRoot();)
+        above.emplace_back(folder.path(), QFile::permissions(folder.path()));
+    const auto restore = qScopeGuard([&] {
+        for (const auto& [folder, permissions] : above)
+            QFile::setPermissions(folder, permissions);
+    });
+    for (const auto& [folder, permissions] : above)
+        ASSERT_TRUE(QFile::setPermissions(folder, permissions | QFile::ExeOther)) << qPrintable(folder);
+    ASSERT_EQ(std::system(qPrintable(QString("chmod 0300 '%1' && xhost +local: >/dev/null").arg(app.data_folder()))),
+              0);
+    const QString program = home + "/as_other_user";
+    support::write_file(program, QString("#!/bin/sh\nexec setpriv --reuid=%1 --regid=%1 --clear-groups '%2/Quelmo'\n")
+                                     .arg(other_user)
+                                     .arg(platform::program_folder())
+                                     .toUtf8());
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+
+    ASSERT_TRUE(app.start(program));
+    EXPECT_TRUE(app.output().contains("cannot be locked"));
+    EXPECT_TRUE(support::wait_until([&] { return shows_a_notice(app); }));
+    app.send_signal(SIGTERM);
+    app.wait_for_exit();
+    EXPECT_TRUE(
+        QSettings(app.data_folder() + "/recording.ini", QSettings::IniFormat).contains("recording/unfinished_path"));
+    EXPECT_EQ(support::read_file(recording), recorded);
+    EXPECT_TRUE(app.stored_media().isEmpty());
+
+    // Once the folder may be read, the next start locks it.
+    ASSERT_TRUE(QFile::setPermissions(app.data_folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(give_home());
+    ASSERT_TRUE(app.start(program));
+    EXPECT_FALSE(app.output().contains("cannot be locked"));
+    EXPECT_TRUE(support::wait_until([&] { return app.stored_media().contains(recording); }));
+    EXPECT_EQ(app.quit(), 0);
 }
 
 /// A library on a read-only mount opens, and keeps nothing: the start says so once.
