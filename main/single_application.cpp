@@ -2,12 +2,13 @@
 
 #include "platform/base/folders.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 
@@ -62,20 +63,17 @@ void single_application::probe_instance()
 
 bool single_application::take_data_folder()
 {
-    const QString folder = platform::data_folder();
-    QDir().mkpath(folder);
     // The recording under way, its note and the library are the running instance's: another would take them for
     // what a crash left.
-    m_data_folder_lock = std::make_unique<platform::held_lock>(folder + "/running.lock");
-    switch (m_data_folder_lock->result()) {
+    switch (platform::lock_data_folder()) {
     case platform::held_lock::state::held:
         return true;
     case platform::held_lock::state::taken:
         m_runs_elsewhere = true;
         return false;
     case platform::held_lock::state::failed:
-        // A folder that takes no file: whatever else runs, this instance can keep nothing there either.
-        qWarning("the data folder %s cannot be locked", qPrintable(folder));
+        // Whatever else runs, this instance can use the folder, only not what a crash of another seems to have left.
+        qWarning("the data folder %s cannot be locked", qPrintable(platform::data_folder()));
         return true;
     }
     return true;

@@ -2,13 +2,7 @@
 
 #include <QApplication>
 
-#include <memory>
-
 class QLocalServer;
-
-namespace platform {
-class held_lock;
-}
 
 /// The application object. While it is constructed it finds out whether this user already runs the same executable,
 /// and otherwise becomes the instance that later starts find. One instance at a time uses the data folder, also where
@@ -45,7 +39,6 @@ private:
 
     bool m_running = false;
     bool m_runs_elsewhere = false;
-    std::unique_ptr<platform::held_lock> m_data_folder_lock;
     QLocalServer* m_server = nullptr;
     QString m_server_name;
 };

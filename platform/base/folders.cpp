@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <cerrno>
+#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
@@ -105,9 +107,11 @@ void release_space_beyond_end(const QString& path)
 QString file_identity(const QString& path)
 {
     struct statx status = {};
-    if (statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT,
-              STATX_TYPE | STATX_INO | STATX_BTIME, &status) != 0 ||
-        !(status.stx_mask & STATX_TYPE) || !S_ISREG(status.stx_mode))
+    constexpr unsigned int asked = STATX_TYPE | STATX_INO | STATX_NLINK | STATX_BTIME;
+    if (statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, asked,
+              &status) != 0 ||
+        (status.stx_mask & (STATX_TYPE | STATX_NLINK)) != (STATX_TYPE | STATX_NLINK) || !S_ISREG(status.stx_mode) ||
+        status.stx_nlink != 1)
         return {};
     QString identity =
         QStringLiteral("%1.%2:%3").arg(status.stx_dev_major).arg(status.stx_dev_minor).arg(quint64(status.stx_ino));
@@ -116,13 +120,11 @@ QString file_identity(const QString& path)
     return identity;
 }
 
-held_lock::held_lock(const QString& path)
+held_lock::held_lock(const QString& folder)
 {
-    const QByteArray name = QFile::encodeName(path);
-    m_descriptor = open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-    // A lock needs no right to write, as on a folder that is mounted read-only.
-    if (m_descriptor < 0)
-        m_descriptor = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    // A lock needs no right to write, as on a folder that is mounted read-only. A link to the folder is followed: it
+    // lies where only the folder's user may replace it, and every start reaches the same folder through it.
+    m_descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
     if (m_descriptor < 0)
         return;
     if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) {
@@ -140,6 +142,27 @@ held_lock::~held_lock()
     // Closing lets go of it.
     if (m_descriptor >= 0)
         close(m_descriptor);
+}
+
+namespace {
+
+std::atomic<bool> lock_of_data_folder_failed{false};
+
+} // namespace
+
+held_lock::state lock_data_folder()
+{
+    static const std::unique_ptr<held_lock> lock = [] {
+        QDir().mkpath(data_folder());
+        return std::make_unique<held_lock>(data_folder());
+    }();
+    lock_of_data_folder_failed = lock->result() == held_lock::state::failed;
+    return lock->result();
+}
+
+bool data_folder_lock_failed()
+{
+    return lock_of_data_folder_failed;
 }
 
 } // namespace platform

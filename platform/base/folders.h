@@ -36,23 +36,25 @@ void release_space_beyond_end(const QString& path);
 
 /// What tells this file from any other one that lies or lay at the path: its device, its number there and, where the
 /// file system keeps it, the time it was made. Empty for a symbolic link, which is not followed, or what is not a
-/// regular file, or where there is nothing. A file that takes the place of another has another identity, even with
-/// the same name.
+/// regular file, or where there is nothing, or a file that has more names than this one (a hard link): what it is
+/// cannot be told from the one name. A file that takes the place of another has another identity, even with the same
+/// name.
 QString file_identity(const QString& path);
 
-/// A lock on a file that the process holds for as long as the object lives, and that the system lets go of however
+/// A lock on a folder that the process holds for as long as the object lives, and that the system lets go of however
 /// the process ends, a crash too: one process at a time holds it, on this machine or another that shares the folder.
+/// It is the folder's own, so no file in it, which a link or another user's file may have replaced, takes part.
 class held_lock
 {
 public:
     enum class state {
         held,   ///< this process holds it now
         taken,  ///< another process holds it
-        failed, ///< the file cannot be made or locked here: nothing is known of other processes
+        failed, ///< the folder cannot be opened or locked here: nothing is known of other processes
     };
 
-    /// Tries once, without waiting; the file is made if it is missing.
-    explicit held_lock(const QString& path);
+    /// Tries once, without waiting. Nothing is made: a path that is no folder fails.
+    explicit held_lock(const QString& folder);
     ~held_lock();
     held_lock(const held_lock&) = delete;
     held_lock& operator=(const held_lock&) = delete;
@@ -63,5 +65,14 @@ private:
     int m_descriptor = -1;
     state m_state = state::failed;
 };
+
+/// Takes, for as long as the process runs, the lock of the data folder that tells every other start of the program,
+/// of any login or machine, that this process uses the folder. The folder is made where it is missing. Tried once: a
+/// later call answers what the first found.
+held_lock::state lock_data_folder();
+
+/// Whether this process tried to lock the data folder and could not: another copy of the program may then be using
+/// it unbeknown to this one, with a recording under way.
+bool data_folder_lock_failed();
 
 } // namespace platform

@@ -1761,6 +1761,10 @@ Opnamen worden in plaats daarvan opgeslagen in %3.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Uw instellingen en bestandslijst kunnen niet worden gewijzigd, omdat het bestand waarin ze staan alleen-lezen is. Opnamen worden nog steeds in de opnamemap opgeslagen, maar ze worden niet vermeld en wijzigingen worden niet onthouden.</translation>
     </message>
+    <message>
+        <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
+        <translation>Quelmo kan de map van zijn bestandslijst niet vergrendelen en kan dus niet zien of een andere kopie van het programma die map gebruikt, in een andere sessie of op een andere computer. Zolang dat niet kan, wordt een opname die door een crash wordt afgebroken niet aan de bestandslijst toegevoegd: het bestand blijft in de opnamemap.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

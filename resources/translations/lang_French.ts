@@ -1761,6 +1761,10 @@ Les enregistrements sont enregistrés dans %3 à la place.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Impossible de modifier vos paramètres et la liste des fichiers, car le fichier qui les contient est en lecture seule. Les enregistrements vont toujours dans le dossier d&apos;enregistrement, mais ils ne seront pas listés et les modifications ne seront pas conservées.</translation>
     </message>
+    <message>
+        <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
+        <translation>Quelmo ne peut pas verrouiller le dossier de sa liste des fichiers : il ne peut donc pas savoir si une autre copie du programme utilise ce dossier, dans une autre session ou sur un autre ordinateur. Tant que ce n&apos;est pas possible, un enregistrement interrompu par un plantage n&apos;est pas ajouté à la liste des fichiers : son fichier reste dans le dossier d&apos;enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

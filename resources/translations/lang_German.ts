@@ -1761,6 +1761,10 @@ Aufnahmen werden stattdessen in %3 gespeichert.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Einstellungen und Dateiliste können nicht geändert werden, da die Datei, die sie enthält, schreibgeschützt ist. Aufnahmen werden weiter im Aufnahmeordner gespeichert, aber nicht aufgelistet, und Änderungen werden nicht gemerkt.</translation>
     </message>
+    <message>
+        <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
+        <translation>Quelmo kann den Ordner seiner Dateiliste nicht sperren und daher nicht erkennen, ob eine andere Kopie des Programms diesen Ordner verwendet, in einer anderen Sitzung oder auf einem anderen Computer. Solange das nicht möglich ist, wird eine Aufnahme, die ein Absturz abbricht, nicht in die Dateiliste aufgenommen: Ihre Datei bleibt im Aufnahmeordner.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

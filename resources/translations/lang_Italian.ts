@@ -1761,6 +1761,10 @@ Le registrazioni vengono salvate invece in %3.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Impossibile modificare le impostazioni e l&apos;elenco dei file, perché il file che li contiene è di sola lettura. Le registrazioni vengono ancora salvate nella cartella di registrazione, ma non saranno elencate e le modifiche non saranno memorizzate.</translation>
     </message>
+    <message>
+        <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
+        <translation>Quelmo non può bloccare la cartella del suo elenco dei file, quindi non può sapere se un&apos;altra copia del programma usa quella cartella, in un&apos;altra sessione o su un altro computer. Finché non può farlo, una registrazione interrotta da un arresto anomalo non viene aggiunta all&apos;elenco dei file: il suo file resta nella cartella di registrazione.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -1761,6 +1761,10 @@ Nagrania są zapisywane zamiast tego w %3.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Nie można zmienić ustawień ani listy plików, ponieważ plik, w którym są zapisane, jest tylko do odczytu. Nagrania nadal trafiają do folderu nagrań, ale nie pojawią się na liście, a zmiany nie zostaną zapamiętane.</translation>
     </message>
+    <message>
+        <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
+        <translation>Quelmo nie może zablokować folderu swojej listy plików, więc nie może stwierdzić, czy inna kopia programu używa tego folderu, w innej sesji lub na innym komputerze. Dopóki nie będzie to możliwe, nagranie przerwane przez awarię nie jest dodawane do listy plików: jego plik pozostaje w folderze nagrań.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -1761,6 +1761,10 @@ Las grabaciones se guardan en %3 en su lugar.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>No se pueden cambiar los ajustes ni la lista de archivos, porque el archivo que los contiene es de solo lectura. Las grabaciones se siguen guardando en la carpeta de grabación, pero no se mostrarán en la lista y los cambios no se recordarán.</translation>
     </message>
+    <message>
+        <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
+        <translation>Quelmo no puede bloquear la carpeta de su lista de archivos, así que no puede saber si otra copia del programa usa esa carpeta, en otra sesión o en otro ordenador. Mientras no pueda, una grabación que un fallo interrumpa no se añade a la lista de archivos: su archivo se queda en la carpeta de grabación.</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

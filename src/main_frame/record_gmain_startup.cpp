@@ -78,6 +78,13 @@ void record_gmain::init()
     qDebug() << "dbpath:" << platform::data_folder();
     init_database();
     global_settings::instance()->load();
+    if (platform::data_folder_lock_failed()) {
+        show_notice_later(
+            QT_TR_NOOP("Quelmo cannot lock the folder of its file list, so it cannot tell whether another "
+                       "copy of it uses that folder, in another session or on another computer. Until "
+                       "it can, a recording that a crash cuts short is not added to the file list: its "
+                       "file stays in the record folder."));
+    }
     register_interrupted_recording([this] {
         show_notice_later(QT_TR_NOOP("The recording that was under way when Quelmo last ended left nothing that "
                                      "plays, so no file was kept."));

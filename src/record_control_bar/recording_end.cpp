@@ -152,6 +152,11 @@ void rewrite_unclosed(const QString& path)
 
 void note_recording_begun(const QString& path, media_type type)
 {
+    // A copy that shares the folder unbeknown would take the file for what a crash left.
+    if (platform::data_folder_lock_failed()) {
+        LOG(INFO) << "the data folder is not locked, so no note of the recording is kept: " << path;
+        return;
+    }
     // It names the user's recording.
     platform::make_private_file(state_file());
     QSettings state(state_file(), QSettings::IniFormat);
@@ -199,6 +204,20 @@ void register_interrupted_recording(std::function<void()> nothing_kept)
     const auto type = media_type(state.value(begun_type_key, media_video).toInt());
     if (path.isEmpty())
         return;
+    // It may be the recording under way of another copy, which this one cannot tell from one that a crash cut off.
+    if (platform::data_folder_lock_failed()) {
+        LOG(INFO) << "the data folder is not locked, so the note of a recording is left for a start that locks it: "
+                  << path;
+        return;
+    }
+    // The name and place are the program's own, so that no note, whatever it says, leads to a file of the user's:
+    // one that it made elsewhere, or reached through a link, or under another name.
+    if (!file_utils::is_recording_path(path, type)) {
+        LOG(INFO) << "the note of the last recording names no place where recordings are made; it is left alone:"
+                  << path;
+        forget_begun_recording(path);
+        return;
+    }
     // The note may be damaged, or come from elsewhere, or from an older version that did not say which file it
     // made: then the file that now has the name may be anything of the user's, or a recording that was moved away
     // and replaced, and nothing is done to it or beside it.

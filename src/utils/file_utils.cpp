@@ -8,6 +8,7 @@
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
 #include "utils/media_length.h"
+#include "utils/offered_settings.h"
 #include "utils/video_quality.h"
 #include "vesk_core/MediaProbe.h"
 #include "vesk_core/media_programs.h"
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTextCodec>
@@ -175,6 +177,24 @@ QString file_utils::new_audio_path()
 QString file_utils::new_picture_path()
 {
     return new_output_path(picture_folder, global_settings::instance()->screenshot_format);
+}
+
+bool file_utils::is_recording_path(const QString& path, media_type type)
+{
+    if (type != media_video && type != media_audio)
+        return false;
+    const QString folder =
+        global_settings::instance()->record_path + (type == media_audio ? audio_folder : video_folder);
+    const QString prefix = folder + '/';
+    if (!path.startsWith(prefix))
+        return false;
+    static const QRegularExpression name_of_a_second(R"(^\d{8}_\d{6}(\(\d+\))?\.([a-z0-9]+)$)");
+    const QRegularExpressionMatch name = name_of_a_second.match(path.mid(prefix.size()));
+    const QStringList formats = type == media_audio ? offered::audio_formats() : offered::video_formats();
+    if (!name.hasMatch() || !formats.contains(name.captured(2).toUpper()))
+        return false;
+    const QFileInfo sub_folder(folder);
+    return sub_folder.isDir() && !sub_folder.isSymLink();
 }
 
 QString file_utils::unused_path(const QString& path)

@@ -52,6 +52,10 @@ public:
     static QString new_video_path();
     static QString new_audio_path();
     static QString new_picture_path();
+    /// Whether the path is one that new_video_path() or new_audio_path() gives for a recording of that kind: in that
+    /// sub-folder of the record folder, which is a folder and no link, under a name made of a second and a format
+    /// that the settings offer. It need not exist.
+    static bool is_recording_path(const QString& path, media_type type);
     /// The path itself while no such file exists; else the first free one with "(1)", "(2)"... before the suffix.
     static QString unused_path(const QString& path);
     /// Where the cover picture of a media file belongs.

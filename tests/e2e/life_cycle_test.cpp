@@ -25,10 +25,14 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -391,6 +395,16 @@ TEST(life_cycle, a_second_start_gives_way_only_to_a_living_instance)
     EXPECT_FALSE(first.start()) << "the new instance did not take over the name";
 }
 
+/// Lets `second` start as another login of the user of `first` would: with the same home and its own runtime folder.
+void prepare_another_login(const quelmo_app& first, quelmo_app& second, const QTemporaryDir& runtime)
+{
+    const QString home = QDir::cleanPath(first.data_folder() + "/../../..");
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    second.set_environment("HOME", home);
+    second.set_environment("XDG_CACHE_HOME", home + "/.cache");
+    second.set_environment("XDG_RUNTIME_DIR", runtime.path());
+}
+
 /// Another login, `su`, a timer or a HOME shared between machines start the program with a runtime folder of their
 /// own, where no instance answers. The instance that runs keeps the data folder, with its recording under way, the
 /// note of it and the library: the new start says why it does not run, and runs once that instance has crashed.
@@ -398,12 +412,8 @@ TEST(life_cycle, a_start_of_another_login_on_the_same_home_says_why_it_does_not_
 {
     quelmo_app first;
     quelmo_app second;
-    const QString home = QDir::cleanPath(first.data_folder() + "/../../..");
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    second.set_environment("HOME", home);
-    second.set_environment("XDG_CACHE_HOME", home + "/.cache");
-    second.set_environment("XDG_RUNTIME_DIR", runtime.path());
+    prepare_another_login(first, second, runtime);
     ASSERT_TRUE(first.start());
 
     second.begin();
@@ -418,6 +428,114 @@ TEST(life_cycle, a_start_of_another_login_on_the_same_home_says_why_it_does_not_
     first.send_signal(SIGKILL);
     first.wait_for_exit();
     EXPECT_TRUE(second.start()) << "the lock of the data folder outlived the crash";
+}
+
+/// The lock is the data folder's own. What lies in the folder under the name of the lock file of earlier versions (a
+/// link to a file of the user's, a folder, a file that only its owner may open, as a run as root leaves) neither lets
+/// a second start in nor is changed.
+TEST(life_cycle, a_start_of_another_login_is_held_off_whatever_lies_in_the_data_folder_under_a_locks_name)
+{
+    QTemporaryDir documents;
+    const QString letter = documents.filePath("letter.txt");
+    support::write_file(letter, "Dear Ann,\n");
+    const struct {
+        const char* kind;
+        std::function<bool(const QString&)> make;
+    } forms[] = {
+        {"a link to a file of the user's", [&](const QString& lock) { return QFile::link(letter, lock); }},
+        {"a folder", [](const QString& lock) { return QDir().mkdir(lock); }},
+        {"a file that only its owner may open",
+         [](const QString& lock) {
+             support::write_file(lock, "");
+             return QFile::setPermissions(lock, QFile::Permissions());
+         }},
+    };
+    for (const auto& [kind, make] : forms) {
+        quelmo_app first;
+        quelmo_app second;
+        QTemporaryDir runtime;
+        prepare_another_login(first, second, runtime);
+        const QString lock = first.data_folder() + "/running.lock";
+        ASSERT_TRUE(QDir().mkpath(first.data_folder()) && make(lock)) << kind;
+        const QFileInfo made(lock);
+        ASSERT_TRUE(first.start()) << kind;
+
+        second.begin();
+        EXPECT_TRUE(second.wait_for_output("app is running in another session")) << kind;
+        EXPECT_FALSE(second.output().contains("dbpath:")) << kind;
+        second.send_signal(SIGTERM);
+        second.wait_for_exit();
+        EXPECT_EQ(first.quit(), 0) << kind;
+        EXPECT_EQ(support::read_file(letter), "Dear Ann,\n") << kind;
+        const QFileInfo left(lock);
+        EXPECT_TRUE(left.exists() || left.isSymLink()) << kind;
+        EXPECT_EQ(left.isSymLink(), made.isSymLink()) << kind;
+        EXPECT_EQ(left.isDir(), made.isDir()) << kind;
+    }
+}
+
+/// A start that cannot lock the data folder cannot tell a recording that another copy of the program is making from
+/// one that a crash cut off: it leaves the file and its note to a start that locks the folder, and says why. A user
+/// may open a folder that is not theirs to read (here: write and enter only), which root may always read; so the
+/// program runs as another user.
+TEST(life_cycle, a_start_that_cannot_lock_the_data_folder_leaves_the_last_recording_to_one_that_can_and_says_why)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "starting the program as another user needs root";
+    constexpr uid_t other_user = 65534;
+    quelmo_app app;
+    const QString recording = app.record_folder() + "/video/20261231_120000.mp4";
+    ASSERT_TRUE(QDir().mkpath(app.data_folder()) && QDir().mkpath(QFileInfo(recording).path()));
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=2:size=160x120"}, recording));
+    {
+        QSettings note(app.data_folder() + "/recording.ini", QSettings::IniFormat);
+        note.setValue("recording/unfinished_path", recording);
+        note.setValue("recording/unfinished_type", 0);
+        note.setValue("recording/unfinished_identity", platform::file_identity(recording));
+    }
+    const QByteArray recorded = support::read_file(recording);
+    const QString home = QDir::cleanPath(app.data_folder() + "/../../..");
+    // What the test reads as root, it may make as root.
+    const auto give_home = [&] {
+        return std::system(qPrintable(QString("chown -R %1:%1 '%2'").arg(other_user).arg(home))) == 0;
+    };
+    ASSERT_TRUE(give_home());
+    // The other user enters the folders above the home, as long as the test runs.
+    std::vector<std::pair<QString, QFile::Permissions>> above;
+    for (QDir folder(home); folder.cdUp() && !folder.isRoot();)
+        above.emplace_back(folder.path(), QFile::permissions(folder.path()));
+    const auto restore = qScopeGuard([&] {
+        for (const auto& [folder, permissions] : above)
+            QFile::setPermissions(folder, permissions);
+    });
+    for (const auto& [folder, permissions] : above)
+        ASSERT_TRUE(QFile::setPermissions(folder, permissions | QFile::ExeOther)) << qPrintable(folder);
+    ASSERT_EQ(std::system(qPrintable(QString("chmod 0300 '%1' && xhost +local: >/dev/null").arg(app.data_folder()))),
+              0);
+    const QString program = home + "/as_other_user";
+    support::write_file(program, QString("#!/bin/sh\nexec setpriv --reuid=%1 --regid=%1 --clear-groups '%2/Quelmo'\n")
+                                     .arg(other_user)
+                                     .arg(platform::program_folder())
+                                     .toUtf8());
+    ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+
+    ASSERT_TRUE(app.start(program));
+    EXPECT_TRUE(app.output().contains("cannot be locked"));
+    EXPECT_TRUE(support::wait_until([&] { return shows_a_notice(app); }));
+    app.send_signal(SIGTERM);
+    app.wait_for_exit();
+    EXPECT_TRUE(
+        QSettings(app.data_folder() + "/recording.ini", QSettings::IniFormat).contains("recording/unfinished_path"));
+    EXPECT_EQ(support::read_file(recording), recorded);
+    EXPECT_TRUE(app.stored_media().isEmpty());
+
+    // Once the folder may be read, the next start locks it.
+    ASSERT_TRUE(QFile::setPermissions(app.data_folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(give_home());
+    ASSERT_TRUE(app.start(program));
+    EXPECT_FALSE(app.output().contains("cannot be locked"));
+    EXPECT_TRUE(support::wait_until([&] { return app.stored_media().contains(recording); }));
+    EXPECT_EQ(app.quit(), 0);
 }
 
 /// A library on a read-only mount opens, and keeps nothing: the start says so once.

@@ -17,6 +17,7 @@
 
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using ending = program_result::ending;
@@ -96,24 +97,34 @@ TEST(file_identity, tells_a_file_from_one_that_took_its_name_and_follows_no_link
     ASSERT_TRUE(QFile::link(other, path));
     EXPECT_EQ(file_identity(path), QString());
     EXPECT_EQ(file_identity(folder.path()), QString());
+
+    // A hard link is a name of a file that may lie anywhere on the disk: neither name tells what it is.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(link(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(file_identity(path), QString());
+    EXPECT_EQ(file_identity(other), QString());
 }
 
 TEST(held_lock, one_holds_it_at_a_time_and_its_end_lets_go_also_while_a_child_that_it_started_runs)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("running.lock");
     QProcess child;
     {
-        const held_lock first(path);
+        const held_lock first(folder.path());
         ASSERT_EQ(first.result(), held_lock::state::held);
-        EXPECT_EQ(held_lock(path).result(), held_lock::state::taken);
+        EXPECT_EQ(held_lock(folder.path()).result(), held_lock::state::taken);
         child.start("sleep", {"30"});
         ASSERT_TRUE(child.waitForStarted());
     }
-    EXPECT_EQ(held_lock(path).result(), held_lock::state::held);
+    EXPECT_EQ(held_lock(folder.path()).result(), held_lock::state::held);
     child.kill();
     child.waitForFinished();
-    EXPECT_EQ(held_lock(folder.filePath("no/such/folder/running.lock")).result(), held_lock::state::failed);
+
+    const QString file = folder.filePath("running.lock");
+    support::write_file(file, "");
+    EXPECT_EQ(held_lock(file).result(), held_lock::state::failed);
+    EXPECT_EQ(held_lock(folder.filePath("no/such/folder")).result(), held_lock::state::failed);
+    EXPECT_FALSE(QFile::exists(folder.filePath("no")));
 }
 
 TEST(deployment, reads_the_per_user_file)

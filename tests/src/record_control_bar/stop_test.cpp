@@ -14,6 +14,7 @@
 #include "utils/record_db.h"
 #include "vesk_core/MediaProbe.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSettings>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -32,6 +34,14 @@ using support::wait_until;
 class bar_stop : public bar_fixture
 {
 protected:
+    /// Recordings that the tests make as a run would are made in the record folder.
+    void SetUp() override
+    {
+        bar_fixture::SetUp();
+        settings.record_path = folder.path();
+        ASSERT_TRUE(QDir(folder.path()).mkpath("video") && QDir(folder.path()).mkpath("audio"));
+    }
+
     /// Starts an audio recording and hands it to a new bar.
     void record(const QString& name)
     {
@@ -108,6 +118,35 @@ protected:
         notice->close();
         support::run_events_for(0);
         return text;
+    }
+
+    /// A file that begins as an MP4 and holds nothing that plays.
+    static void write_damaged_mp4(const QString& path)
+    {
+        support::write_file(path, QByteArray("\0\0\0\x18"
+                                             "ftypisom",
+                                             12) +
+                                      QByteArray(4000, 'v'));
+    }
+
+    /// Writes the note that a recording leaves, with what it says of the file.
+    static void write_note(const QString& named, media_type type, const QVariant& identity)
+    {
+        QSettings state(platform::data_folder() + "/recording.ini", QSettings::IniFormat);
+        state.clear();
+        state.setValue("recording/unfinished_path", named);
+        state.setValue("recording/unfinished_type", int(type));
+        if (identity.isValid())
+            state.setValue("recording/unfinished_identity", identity);
+    }
+
+    /// Every file in the library, of every test so far.
+    static QStringList listed()
+    {
+        QStringList paths;
+        QStringList extends;
+        record_db::instance()->get_all_media(paths, extends);
+        return paths;
     }
 
     /// The library's rows for the recording.
@@ -314,9 +353,9 @@ TEST_F(bar_stop, an_interrupted_recording_is_listed_only_with_what_it_was_for)
         const char* source;
         media_type type;
         bool listed;
-    } cases[] = {{"sound only.mp4", "sine=duration=1", media_video, false},
-                 {"picture.mp4", "testsrc=duration=1:size=160x120", media_video, true},
-                 {"talk.mp3", "sine=duration=1", media_audio, true}};
+    } cases[] = {{"video/20261231_120000.mp4", "sine=duration=1", media_video, false},
+                 {"video/20261231_120001.mp4", "testsrc=duration=1:size=160x120", media_video, true},
+                 {"audio/20261231_120002.mp3", "sine=duration=1", media_audio, true}};
     for (const auto& [name, source, type, listed] : cases) {
         path = folder.filePath(name);
         ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", source}, path));
@@ -336,10 +375,7 @@ TEST_F(bar_stop, a_note_of_a_recording_leaves_alone_every_file_that_the_recordin
 {
     QTemporaryDir documents;
     const QString holiday = documents.filePath("holiday.mp4");
-    support::write_file(holiday, QByteArray("\0\0\0\x18"
-                                            "ftypisom",
-                                            12) +
-                                     QByteArray(4000, 'v')); // damaged
+    write_damaged_mp4(holiday);
     const QString passwd = documents.filePath("passwd");
     support::write_file(passwd, "root:x:0:0:root:/root:/bin/bash\n");
     const QString song = documents.filePath("song.mp3");
@@ -349,14 +385,6 @@ TEST_F(bar_stop, a_note_of_a_recording_leaves_alone_every_file_that_the_recordin
     const QString other = folder.filePath("another file");
     support::write_file(other, "made elsewhere");
 
-    const auto note = [](const QString& named, media_type type, const QVariant& identity) {
-        QSettings state(platform::data_folder() + "/recording.ini", QSettings::IniFormat);
-        state.clear();
-        state.setValue("recording/unfinished_path", named);
-        state.setValue("recording/unfinished_type", int(type));
-        if (identity.isValid())
-            state.setValue("recording/unfinished_identity", identity);
-    };
     const struct {
         const char* kind;
         QVariant identity;
@@ -372,7 +400,7 @@ TEST_F(bar_stop, a_note_of_a_recording_leaves_alone_every_file_that_the_recordin
         const QByteArray before = support::read_file(named);
         for (const auto& [kind, identity] : notes) {
             path = named;
-            note(named, type, identity);
+            write_note(named, type, identity);
             int told = 0;
             register_interrupted_recording([&] { ++told; });
             EXPECT_TRUE(interrupted_recording_settled()) << kind << " of " << qPrintable(named);
@@ -384,7 +412,7 @@ TEST_F(bar_stop, a_note_of_a_recording_leaves_alone_every_file_that_the_recordin
     }
 
     // The recording was moved away, and a file of the user's took its name.
-    path = folder.filePath("20261231_120000.mp4");
+    path = folder.filePath("video/20261231_120000.mp4");
     ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120"}, path));
     note_recording_begun(path, media_video);
     ASSERT_TRUE(QFile::rename(path, folder.filePath("moved.mp4")));
@@ -395,6 +423,64 @@ TEST_F(bar_stop, a_note_of_a_recording_leaves_alone_every_file_that_the_recordin
     EXPECT_TRUE(rows().isEmpty());
 }
 
+/// The identity in a note is no secret: any program of the user's can read it, and so write a note that holds a file's
+/// own identity. Only a file in the record folder's place for recordings, under a name that a recording is given and
+/// with no other name, is acted on.
+TEST_F(bar_stop, a_note_that_holds_the_identity_of_a_file_of_the_users_leaves_it_and_what_lies_beside_it_alone)
+{
+    QTemporaryDir documents;
+    const QString holiday = documents.filePath("holiday.mp4");
+    write_damaged_mp4(holiday);
+    const QString film = documents.filePath("film.mkv"); // a container that a repair would rewrite
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120"}, film));
+    // A film of the user's that bears a name such as a recording's, in a folder that another record folder links to.
+    const QString named_as_ours = documents.filePath("20261231_120000.mkv");
+    ASSERT_TRUE(QFile::copy(film, named_as_ours));
+    QTemporaryDir linking_record_folder;
+    ASSERT_TRUE(QFile::link(documents.path(), linking_record_folder.filePath("video")));
+    // A text file and, in the record folder, a hard link of it under a recording's name.
+    const QString notes = documents.filePath("notes.txt");
+    support::write_file(notes, "the user's notes\n");
+    const QString notes_identity = platform::file_identity(notes);
+    const QString hard_link = folder.filePath("video/20261231_120001.mp4");
+    ASSERT_EQ(link(QFile::encodeName(notes).constData(), QFile::encodeName(hard_link).constData()), 0);
+    // A film copied into the record folder under a name of its own.
+    const QString film_in_record_folder = folder.filePath("video/film.mkv");
+    ASSERT_TRUE(QFile::copy(film, film_in_record_folder));
+
+    const struct {
+        const char* kind;
+        QString record_folder;
+        QString named;
+        QString identity;
+    } cases[] = {
+        {"a file elsewhere", folder.path(), holiday, platform::file_identity(holiday)},
+        {"a container elsewhere", folder.path(), film, platform::file_identity(film)},
+        {"a file through a linked folder", linking_record_folder.path(),
+         linking_record_folder.filePath("video/20261231_120000.mkv"), platform::file_identity(named_as_ours)},
+        {"a hard link", folder.path(), hard_link, notes_identity},
+        {"a name that no recording is given", folder.path(), film_in_record_folder,
+         platform::file_identity(film_in_record_folder)},
+    };
+    for (const auto& [kind, record_folder, named, identity] : cases) {
+        ASSERT_FALSE(identity.isEmpty()) << kind;
+        settings.record_path = record_folder;
+        support::write_file(named + ".part", "the user's download");
+        const QByteArray before = support::read_file(named);
+        const QStringList listed_before = listed();
+        write_note(named, media_video, identity);
+        int told = 0;
+        register_interrupted_recording([&] { ++told; });
+        support::run_events_for(500);
+        EXPECT_TRUE(interrupted_recording_settled()) << kind;
+        EXPECT_EQ(support::read_file(named), before) << kind;
+        EXPECT_EQ(support::read_file(named + ".part"), "the user's download") << kind;
+        EXPECT_EQ(listed(), listed_before) << kind;
+        EXPECT_EQ(told, 0) << kind;
+    }
+    EXPECT_EQ(support::read_file(notes), "the user's notes\n");
+}
+
 /// Killed at once, a recording leaves a header that declares its streams, or not even that, and no frame.
 TEST_F(bar_stop, a_recording_killed_at_its_start_is_removed_at_the_next_start_and_one_killed_later_is_listed)
 {
@@ -402,11 +488,11 @@ TEST_F(bar_stop, a_recording_killed_at_its_start_is_removed_at_the_next_start_an
         const char* name;
         media_type type;
         int ms;
-    } cases[] = {{"killed.mkv", media_video, 300},
-                 {"killed.avi", media_video, 300},
-                 {"killed.opus", media_audio, 300},
-                 {"later.mkv", media_video, 3000},
-                 {"later.avi", media_video, 3000}};
+    } cases[] = {{"video/20261231_120000.mkv", media_video, 300},
+                 {"video/20261231_120001.avi", media_video, 300},
+                 {"audio/20261231_120002.opus", media_audio, 300},
+                 {"video/20261231_120003.mkv", media_video, 3000},
+                 {"video/20261231_120004.avi", media_video, 3000}};
     for (const auto& [name, type, ms] : cases) {
         record_killed_after(name, type, ms, ms > 1000 ? 1 : 0);
         const support::media file = support::read_media(path);
@@ -436,10 +522,10 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
     const struct {
         const char* name;
         media_type type;
-    } cases[] = {{"killed.mkv", media_video},
-                 {"killed.avi", media_video},
-                 {"killed.wmv", media_video},
-                 {"killed.wma", media_audio}};
+    } cases[] = {{"video/20261231_120000.mkv", media_video},
+                 {"video/20261231_120001.avi", media_video},
+                 {"video/20261231_120002.wmv", media_video},
+                 {"audio/20261231_120003.wma", media_audio}};
     for (const auto& [name, type] : cases) {
         record_killed_after(name, type, 3000, 2);
         const support::media before = support::read_media(path);
@@ -481,7 +567,7 @@ TEST_F(bar_stop, a_killed_recording_whose_container_tells_its_length_at_the_end_
 
 TEST_F(bar_stop, a_killed_recording_that_cannot_be_rewritten_stays_as_it_was)
 {
-    record_killed_after("killed.mkv", media_video, 2000, 1);
+    record_killed_after("video/20261231_120000.mkv", media_video, 2000, 1);
     const QByteArray before = support::read_file(path);
     ASSERT_TRUE(QDir().mkdir(path + ".part")); // where the copy would be made
 
@@ -494,7 +580,7 @@ TEST_F(bar_stop, a_killed_recording_that_cannot_be_rewritten_stays_as_it_was)
 
 TEST_F(bar_stop, an_interrupted_recording_is_entered_once_when_the_library_is_held_at_the_start)
 {
-    path = folder.filePath("talk.mp3");
+    path = folder.filePath("audio/20261231_120000.mp3");
     ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=1"}, path));
     register_media(path, media_audio); // the last run got as far as this before it ended
     note_recording_begun(path, media_audio);
