@@ -5,6 +5,7 @@
 #include "image_drawer/color_ctrl_pannel.h"
 #include "image_drawer/pin_canvas.h"
 #include "image_drawer/shape_ctrl_panel.h"
+#include "platform/desktop/own_windows.h"
 #include "platform/desktop/windows.h"
 #include "tests/support/on_screen.h"
 #include "tests/support/shown.h"
@@ -62,6 +63,8 @@ class Screenshot : public testing::Test
 protected:
     void SetUp() override
     {
+        static const bool marked = (platform::mark_own_windows(), true); // as the program does
+        (void)marked;
         wallpaper.setPixmap(QPixmap::fromImage(pattern));
         wallpaper.showFullScreen();
         ASSERT_TRUE(wait_until([this] { return support::grab_screen() == pattern; }));
