@@ -8,8 +8,27 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
+
 namespace {
-constexpr int tip_gap = 30;
+constexpr int tip_gap = 30; ///< Below the dial's window, whose rim is clear.
+}
+
+countdown_places place_countdown(const QRect& screen, const QSize& dial_window, const QRect& dial, const QSize& tip)
+{
+    countdown_places places;
+    places.dial = screen.center() - QRect(QPoint(), dial_window).center();
+    places.tip = {places.dial.x() + (dial_window.width() - 1) / 2 - (tip.width() - 1) / 2,
+                  places.dial.y() + dial_window.height() - 1 + tip_gap};
+    // Where the tip would leave the screen, both go up, as far as the dial stays whole; on a screen that is lower
+    // still the tip closes in on the dial, over it at last.
+    const int below = places.tip.y() + tip.height() - (screen.bottom() + 1);
+    const int up = std::clamp(below, 0, std::max(0, places.dial.y() + dial.top() - screen.top()));
+    places.dial.ry() -= up;
+    places.tip.ry() -= up;
+    places.tip.setY(std::max(std::min(places.tip.y(), screen.bottom() + 1 - tip.height()), screen.top()));
+    places.tip.setX(std::max(std::min(places.tip.x(), screen.right() + 1 - tip.width()), screen.left()));
+    return places;
 }
 
 bool show_countdown(int seconds, const QRect& screen)
@@ -28,8 +47,10 @@ bool show_countdown(int seconds, const QRect& screen)
     });
 
     tip.set_hotkeys(settings->hotkey_start_or_stop_record, settings->hotkey_pause_record);
-    dial.start(seconds, screen.isEmpty() ? cwgt_utils::get_screen_rect(false) : screen);
-    tip.move(dial.geometry().center().x() - tip.rect().center().x(), dial.geometry().bottom() + tip_gap);
+    const countdown_places places = place_countdown(screen.isEmpty() ? cwgt_utils::get_screen_rect(false) : screen,
+                                                    dial.size(), cutdown_animation::dial_rect(), tip.size());
+    dial.start(seconds, places.dial);
+    tip.move(places.tip);
     tip.show();
     loop.exec();
     return finished;
