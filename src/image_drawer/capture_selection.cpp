@@ -153,7 +153,7 @@ QPoint buttons_position(const QRect& selection, QSize screen, QSize buttons, con
     return {std::min(kept_free.right() + 1, screen.width() - buttons.width()), below.y()};
 }
 
-QPoint tool_bar_position(const QRect& selection, QSize screen, QSize tool_bar)
+QPoint tool_bar_position(const QRect& selection, const QRect& room, QSize tool_bar)
 {
     constexpr int gap = 40;
     constexpr int room_right = 80;
@@ -162,11 +162,11 @@ QPoint tool_bar_position(const QRect& selection, QSize screen, QSize tool_bar)
     constexpr int below_top = 10;
 
     int x = selection.right() - bar_and_gap;
-    if (selection.right() + room_right < screen.width())
+    if (selection.right() + room_right <= room.right())
         x = selection.right() + gap;
-    else if (selection.left() >= room_left)
+    else if (selection.left() - room.left() >= room_left)
         x = selection.left() - bar_and_gap;
     // A bar of several columns is wider than the room kept for it beside the selection.
-    x = std::max(0, std::min(x, screen.width() - tool_bar.width()));
-    return {x, std::max(0, std::min(selection.top() + below_top, screen.height() - tool_bar.height()))};
+    x = std::max(room.left(), std::min(x, room.right() + 1 - tool_bar.width()));
+    return {x, std::max(room.top(), std::min(selection.top() + below_top, room.bottom() + 1 - tool_bar.height()))};
 }

@@ -138,11 +138,13 @@ void record_main_frame::center_on_window(QWidget& dialog) const
 
 void record_main_frame::on_title_offset(QPoint offset)
 {
-    // Its title bar stays above the panels of the screen under the pointer, where it can be taken again.
+    // Its title bar stays above the panels of the screen under the pointer, where it can be taken again. The bar lies
+    // below the window's clear rim, where its shadow falls.
     const QScreen* pointed = QGuiApplication::screenAt(QCursor::pos());
     const QRect area = platform::available_area(pointed ? pointed : screen());
     const QPoint target = pos() + offset;
-    move(target.x(), std::min(target.y(), area.y() + area.height() - least_visible_height));
+    const int rim = ui->wgt_title->mapTo(this, QPoint()).y();
+    move(target.x(), std::min(target.y(), area.y() + area.height() - least_visible_height - rim));
 }
 
 void record_main_frame::on_about()

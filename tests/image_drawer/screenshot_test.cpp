@@ -218,6 +218,21 @@ TEST_F(Screenshot, TheOverlayCoversTheScreenAndTheCanvasTheSelectionWhileEveryTo
     EXPECT_TRUE(screen_shows({150, 150}, frozen.pixelColor(150, 150)));
 }
 
+/// The overlay covers the desktop's panels too (i3's bar at the lower edge); the tools stay clear of them.
+TEST_F(Screenshot, TheToolsAndTheirPanelStayClearOfTheDesktopsPanels)
+{
+    const QRect free = platform::available_area(QGuiApplication::primaryScreen());
+    select({100, free.bottom() - 300}, {400, free.bottom() - 200});
+    auto* bar = overlay->findChild<shape_ctrl_panel*>();
+    ASSERT_TRUE(wait_until([&] { return bar->isVisible(); }));
+    EXPECT_TRUE(free.contains(bar->frameGeometry())) << bar->frameGeometry().bottom() << " past " << free.bottom();
+    press("btn_rect");
+    const auto* panel = support::shown<color_ctrl_pannel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(free.contains(panel->frameGeometry())) << panel->frameGeometry().bottom() << " past " << free.bottom();
+    overlay->close();
+}
+
 TEST_F(Screenshot, WorksOverAModalDialog)
 {
     QDialog dialog(&wallpaper);
