@@ -67,6 +67,7 @@ record_main_frame::~record_main_frame()
 void record_main_frame::init_ui()
 {
     ui->setupUi(this);
+    m_shadow_rim = layout()->contentsMargins();
     set_shadow_effect(ui->main_frame, body_radius);
     setMouseTracking(true);
     setWindowIcon(QIcon(":/image/logo.png"));
@@ -236,9 +237,19 @@ bool record_main_frame::event(QEvent* event)
         m_in_tray = false;
         update_record_path();
     }
+    if (event->type() == QEvent::Resize)
+        keep_rim_where_it_fits();
     if (event->type() == custom_event::event_type(custom_event::auto_stop_changed))
         reload_auto_stop_panel();
     return base_wgt::event(event);
+}
+
+/// A screen that leaves the window smaller than its form gets the room of the window's shadow for the pages, which
+/// then scroll only where the height falls short, and the body reaches the window's edges.
+void record_main_frame::keep_rim_where_it_fits()
+{
+    const QSize form = maximumSize();
+    layout()->setContentsMargins(width() < form.width() || height() < form.height() ? QMargins() : m_shadow_rim);
 }
 
 bool record_main_frame::eventFilter(QObject* watched, QEvent* event)

@@ -55,8 +55,8 @@ TEST(countdown, the_tip_closes_in_on_the_dial_and_stays_whole_on_a_screen_too_lo
         QRect screen;
         bool apart;
     } const cases[] = {
-        {{0, 0, 1920, 1080}, true}, {{1920, 0, 960, 540}, true}, {{0, 200, 683, 384}, true}, {{0, 0, 400, 320}, false},
-        {{0, 0, 280, 300}, false},
+        {{0, 0, 1920, 1080}, true}, {{1920, 0, 960, 540}, true}, {{0, 200, 683, 384}, true},
+        {{0, 0, 400, 320}, false},  {{0, 0, 280, 300}, false},
     };
     for (const auto& [screen, apart] : cases) {
         SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
