@@ -20,12 +20,16 @@ countdown_places place_countdown(const QRect& screen, const QSize& dial_window, 
     places.dial = screen.center() - QRect(QPoint(), dial_window).center();
     places.tip = {places.dial.x() + (dial_window.width() - 1) / 2 - (tip.width() - 1) / 2,
                   places.dial.y() + dial_window.height() - 1 + tip_gap};
-    // Where the tip would leave the screen, both go up, as far as the dial stays whole; on a screen that is lower
-    // still the tip closes in on the dial, over it at last.
-    const int below = places.tip.y() + tip.height() - (screen.bottom() + 1);
-    const int up = std::clamp(below, 0, std::max(0, places.dial.y() + dial.top() - screen.top()));
-    places.dial.ry() -= up;
-    places.tip.ry() -= up;
+    // Where the tip would leave the screen, the two stand together in the middle, as far as the dial stays whole; on
+    // a screen that is lower still the tip closes in on the dial, over it at last.
+    const int dial_top = places.dial.y() + dial.top();
+    const int tip_bottom = places.tip.y() + tip.height();
+    if (tip_bottom > screen.bottom() + 1) {
+        const int top = screen.top() + std::max(0, (screen.height() - (tip_bottom - dial_top)) / 2);
+        const int up = std::max(0, dial_top - top);
+        places.dial.ry() -= up;
+        places.tip.ry() -= up;
+    }
     places.tip.setY(std::max(std::min(places.tip.y(), screen.bottom() + 1 - tip.height()), screen.top()));
     places.tip.setX(std::max(std::min(places.tip.x(), screen.right() + 1 - tip.width()), screen.left()));
     return places;
