@@ -198,7 +198,7 @@ QRect capture_screen::tool_bar_place() const
 void capture_screen::place_buttons()
 {
     const QSize buttons(save_from_close.x() + button_side, button_side);
-    btn_close->move(buttons_position(selection.get_current_rect(), controls_room, buttons, tool_bar_place()));
+    btn_close->move(buttons_position(selection.get_current_rect(), tools_room, buttons, tool_bar_place()));
     btn_save->move(btn_close->pos() + save_from_close);
     btn_close->show();
     btn_save->show();

@@ -133,24 +133,24 @@ QRect scaled_by_corners(const QRect& rect, qreal ratio)
     return {scaled(rect.topLeft()), scaled(rect.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)};
 }
 
-QPoint buttons_position(const QRect& selection, QSize screen, QSize buttons, const QRect& tool_bar)
+QPoint buttons_position(const QRect& selection, const QRect& room, QSize buttons, const QRect& tool_bar)
 {
     constexpr int from_right = 90;
     constexpr int gap = 14;
     constexpr int room_below = 50;
     constexpr int beside_bar = 8;
-    const QRect below(
-        {std::max(selection.right() - from_right, 0), std::min(selection.bottom() + gap, screen.height() - room_below)},
-        buttons);
+    const QRect below({std::max(selection.right() - from_right, room.left()),
+                       std::min(selection.bottom() + gap, room.bottom() + 1 - room_below)},
+                      buttons);
     const QRect kept_free = tool_bar.adjusted(-beside_bar, -beside_bar, beside_bar, beside_bar);
     if (!below.intersects(kept_free))
         return below.topLeft();
     // The bar stands inside a selection that fills the screen's width, or beside a narrow one at its edge: the
     // buttons keep their row and go beside the bar, where there is room for them.
     const int left_of_bar = kept_free.left() - buttons.width();
-    if (left_of_bar >= 0)
+    if (left_of_bar >= room.left())
         return {left_of_bar, below.y()};
-    return {std::min(kept_free.right() + 1, screen.width() - buttons.width()), below.y()};
+    return {std::min(kept_free.right() + 1, room.right() + 1 - buttons.width()), below.y()};
 }
 
 QPoint tool_bar_position(const QRect& selection, const QRect& room, QSize tool_bar)

@@ -67,6 +67,6 @@ QRect scaled_by_corners(const QRect& rect, qreal ratio);
 /// screen that is left to it.
 QPoint tool_bar_position(const QRect& selection, const QRect& room, QSize tool_bar);
 
-/// Where the Close button goes: below the selection's right end, on the screen, and beside `tool_bar` where that lies
-/// there. Save follows to its right; both take `buttons`.
-QPoint buttons_position(const QRect& selection, QSize screen, QSize buttons, const QRect& tool_bar);
+/// Where the Close button goes: below the selection's right end, in `room` as above, and beside `tool_bar` where that
+/// lies there. Save follows to its right; both take `buttons`.
+QPoint buttons_position(const QRect& selection, const QRect& room, QSize buttons, const QRect& tool_bar);

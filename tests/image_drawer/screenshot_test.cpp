@@ -218,14 +218,19 @@ TEST_F(Screenshot, TheOverlayCoversTheScreenAndTheCanvasTheSelectionWhileEveryTo
     EXPECT_TRUE(screen_shows({150, 150}, frozen.pixelColor(150, 150)));
 }
 
-/// The overlay covers the desktop's panels too (i3's bar at the lower edge); the tools stay clear of them.
+/// The overlay covers the desktop's panels too (i3's bar at the lower edge); the tools and the buttons stay clear of
+/// them.
 TEST_F(Screenshot, TheToolsAndTheirPanelStayClearOfTheDesktopsPanels)
 {
     const QRect free = platform::available_area(QGuiApplication::primaryScreen());
-    select({100, free.bottom() - 300}, {400, free.bottom() - 200});
+    select({100, free.bottom() - 300}, {400, free.bottom() - 1});
     auto* bar = overlay->findChild<shape_ctrl_panel*>();
     ASSERT_TRUE(wait_until([&] { return bar->isVisible(); }));
     EXPECT_TRUE(free.contains(bar->frameGeometry())) << bar->frameGeometry().bottom() << " past " << free.bottom();
+    for (const char* name : {"btn_close", "btn_save"}) {
+        const auto* button = overlay->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(free.contains(QRect(button->mapToGlobal(QPoint()), button->size()))) << name;
+    }
     press("btn_rect");
     const auto* panel = support::shown<color_ctrl_pannel>();
     ASSERT_NE(panel, nullptr);
