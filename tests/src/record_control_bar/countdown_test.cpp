@@ -3,9 +3,8 @@
 #include "record_control_bar/countdown.h"
 #include "record_control_bar/cutdown_animation.h"
 #include "record_control_bar/cutdown_tip_widget.h"
-#include "tests/support/wait.h"
+#include "tests/support/shown.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -14,16 +13,6 @@
 
 namespace {
 
-template <typename Window>
-Window* shown()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<Window*>(window); found && found->isVisible())
-            return found;
-    }
-    return nullptr;
-}
-
 /// At 2 on 1920 x 1080 the screen is 540 of Qt's pixels high: the dial in the middle leaves too little room below.
 TEST(countdown, the_dial_and_its_tip_lie_whole_on_the_screen_apart)
 {
@@ -31,9 +20,9 @@ TEST(countdown, the_dial_and_its_tip_lie_whole_on_the_screen_apart)
     QRect dial;
     QRect tip;
     QTimer::singleShot(300, [&] {
-        if (auto* window = shown<cutdown_animation>())
+        if (auto* window = support::shown<cutdown_animation>())
             dial = window->geometry();
-        if (auto* window = shown<cutdown_tip_widget>())
+        if (auto* window = support::shown<cutdown_tip_widget>())
             tip = window->geometry();
     });
     EXPECT_TRUE(show_countdown(1, screen));
