@@ -36,6 +36,17 @@ QSize whole_pixels(QSize device, qreal ratio)
     return {whole(device.width()), whole(device.height())};
 }
 
+/// The part of `room` that the panels of the monitor that the overlay covers leave, in the overlay's pixels.
+QRect free_of_panels(const QRect& overlay, QSize room)
+{
+    const QRect whole({}, room);
+    const QScreen* shown = QGuiApplication::screenAt(overlay.center());
+    if (!shown)
+        return whole;
+    const QRect free = platform::available_area(shown).translated(-overlay.topLeft()) & whole;
+    return free.isEmpty() ? whole : free;
+}
+
 QPen accent_pen(int width)
 {
     return {QColor(accent), qreal(width), Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin};
@@ -49,6 +60,7 @@ capture_screen::capture_screen(const QPixmap& desktop, const QRect& screen, QWid
     , screen_rect(platform::cover_device_rect(this, screen))
     , desktop_pixmap(desktop)
     , controls_room(whole_pixels(screen.size(), desktop.devicePixelRatio()))
+    , tools_room(free_of_panels(screen_rect, controls_room))
     , cursor_pixmap(":/image/icon_cursor.png")
     , selection(screen_rect.size())
     , mouse_point(QCursor::pos() - screen_rect.topLeft())
@@ -180,13 +192,13 @@ void capture_screen::set_handle_cursor(QPoint position)
 
 QRect capture_screen::tool_bar_place() const
 {
-    return {tool_bar_position(selection.get_current_rect(), controls_room, tool_bar->size()), tool_bar->size()};
+    return {tool_bar_position(selection.get_current_rect(), tools_room, tool_bar->size()), tool_bar->size()};
 }
 
 void capture_screen::place_buttons()
 {
     const QSize buttons(save_from_close.x() + button_side, button_side);
-    btn_close->move(buttons_position(selection.get_current_rect(), controls_room, buttons, tool_bar_place()));
+    btn_close->move(buttons_position(selection.get_current_rect(), tools_room, buttons, tool_bar_place()));
     btn_save->move(btn_close->pos() + save_from_close);
     btn_close->show();
     btn_save->show();
@@ -196,7 +208,7 @@ void capture_screen::place_buttons()
 
 void capture_screen::place_tool_bar()
 {
-    tool_bar->fit_to(screen_rect);
+    tool_bar->fit_to(tools_room.translated(screen_rect.topLeft()));
     tool_bar->move(screen_rect.topLeft() + tool_bar_place().topLeft());
     tool_bar->set_panel_visible(true);
 }

@@ -70,6 +70,9 @@ private:
     const QPixmap desktop_pixmap;
     /// The overlay's part that lies wholly on the monitor, where the tool bar and the buttons stand.
     const QSize controls_room;
+    /// The part of it that the desktop's panels leave, where the tool bar and the buttons stand; all of it where they
+    /// leave none.
+    const QRect tools_room;
     const QPixmap cursor_pixmap;
     capture_selection selection;
     QPoint mouse_point;

@@ -133,27 +133,27 @@ QRect scaled_by_corners(const QRect& rect, qreal ratio)
     return {scaled(rect.topLeft()), scaled(rect.bottomRight() + QPoint(1, 1)) - QPoint(1, 1)};
 }
 
-QPoint buttons_position(const QRect& selection, QSize screen, QSize buttons, const QRect& tool_bar)
+QPoint buttons_position(const QRect& selection, const QRect& room, QSize buttons, const QRect& tool_bar)
 {
     constexpr int from_right = 90;
     constexpr int gap = 14;
     constexpr int room_below = 50;
     constexpr int beside_bar = 8;
-    const QRect below(
-        {std::max(selection.right() - from_right, 0), std::min(selection.bottom() + gap, screen.height() - room_below)},
-        buttons);
+    const QRect below({std::max(selection.right() - from_right, room.left()),
+                       std::min(selection.bottom() + gap, room.bottom() + 1 - room_below)},
+                      buttons);
     const QRect kept_free = tool_bar.adjusted(-beside_bar, -beside_bar, beside_bar, beside_bar);
     if (!below.intersects(kept_free))
         return below.topLeft();
     // The bar stands inside a selection that fills the screen's width, or beside a narrow one at its edge: the
     // buttons keep their row and go beside the bar, where there is room for them.
     const int left_of_bar = kept_free.left() - buttons.width();
-    if (left_of_bar >= 0)
+    if (left_of_bar >= room.left())
         return {left_of_bar, below.y()};
-    return {std::min(kept_free.right() + 1, screen.width() - buttons.width()), below.y()};
+    return {std::min(kept_free.right() + 1, room.right() + 1 - buttons.width()), below.y()};
 }
 
-QPoint tool_bar_position(const QRect& selection, QSize screen, QSize tool_bar)
+QPoint tool_bar_position(const QRect& selection, const QRect& room, QSize tool_bar)
 {
     constexpr int gap = 40;
     constexpr int room_right = 80;
@@ -162,11 +162,11 @@ QPoint tool_bar_position(const QRect& selection, QSize screen, QSize tool_bar)
     constexpr int below_top = 10;
 
     int x = selection.right() - bar_and_gap;
-    if (selection.right() + room_right < screen.width())
+    if (selection.right() + room_right <= room.right())
         x = selection.right() + gap;
-    else if (selection.left() >= room_left)
+    else if (selection.left() - room.left() >= room_left)
         x = selection.left() - bar_and_gap;
     // A bar of several columns is wider than the room kept for it beside the selection.
-    x = std::max(0, std::min(x, screen.width() - tool_bar.width()));
-    return {x, std::max(0, std::min(selection.top() + below_top, screen.height() - tool_bar.height()))};
+    x = std::max(room.left(), std::min(x, room.right() + 1 - tool_bar.width()));
+    return {x, std::max(room.top(), std::min(selection.top() + below_top, room.bottom() + 1 - tool_bar.height()))};
 }

@@ -63,9 +63,10 @@ QRect rect_from_points(QPoint a, QPoint b);
 /// reaches the edge of an overlay reaches the last pixel of its monitor, or a part of a pixel beyond it.
 QRect scaled_by_corners(const QRect& rect, qreal ratio);
 
-/// Where the tool bar goes: right of the selection, else left of it, else inside; whole on the screen.
-QPoint tool_bar_position(const QRect& selection, QSize screen, QSize tool_bar);
+/// Where the tool bar goes: right of the selection, else left of it, else inside; whole in `room`, the part of the
+/// screen that is left to it.
+QPoint tool_bar_position(const QRect& selection, const QRect& room, QSize tool_bar);
 
-/// Where the Close button goes: below the selection's right end, on the screen, and beside `tool_bar` where that lies
-/// there. Save follows to its right; both take `buttons`.
-QPoint buttons_position(const QRect& selection, QSize screen, QSize buttons, const QRect& tool_bar);
+/// Where the Close button goes: below the selection's right end, in `room` as above, and beside `tool_bar` where that
+/// lies there. Save follows to its right; both take `buttons`.
+QPoint buttons_position(const QRect& selection, const QRect& room, QSize buttons, const QRect& tool_bar);

@@ -67,6 +67,7 @@ record_main_frame::~record_main_frame()
 void record_main_frame::init_ui()
 {
     ui->setupUi(this);
+    m_shadow_rim = layout()->contentsMargins();
     set_shadow_effect(ui->main_frame, body_radius);
     setMouseTracking(true);
     setWindowIcon(QIcon(":/image/logo.png"));
@@ -138,11 +139,13 @@ void record_main_frame::center_on_window(QWidget& dialog) const
 
 void record_main_frame::on_title_offset(QPoint offset)
 {
-    // Its title bar stays above the panels of the screen under the pointer, where it can be taken again.
+    // Its title bar stays above the panels of the screen under the pointer, where it can be taken again. The bar lies
+    // below the window's clear rim, where its shadow falls.
     const QScreen* pointed = QGuiApplication::screenAt(QCursor::pos());
     const QRect area = platform::available_area(pointed ? pointed : screen());
     const QPoint target = pos() + offset;
-    move(target.x(), std::min(target.y(), area.y() + area.height() - least_visible_height));
+    const int rim = ui->wgt_title->mapTo(this, QPoint()).y();
+    move(target.x(), std::min(target.y(), area.y() + area.height() - least_visible_height - rim));
 }
 
 void record_main_frame::on_about()
@@ -234,9 +237,19 @@ bool record_main_frame::event(QEvent* event)
         m_in_tray = false;
         update_record_path();
     }
+    if (event->type() == QEvent::Resize)
+        keep_rim_where_it_fits();
     if (event->type() == custom_event::event_type(custom_event::auto_stop_changed))
         reload_auto_stop_panel();
     return base_wgt::event(event);
+}
+
+/// A screen that leaves the window smaller than its form gets the room of the window's shadow for the pages, which
+/// then scroll only where the height falls short, and the body reaches the window's edges.
+void record_main_frame::keep_rim_where_it_fits()
+{
+    const QSize form = maximumSize();
+    layout()->setContentsMargins(width() < form.width() || height() < form.height() ? QMargins() : m_shadow_rim);
 }
 
 bool record_main_frame::eventFilter(QObject* watched, QEvent* event)

@@ -65,6 +65,7 @@ private:
     [[nodiscard]] mask_wgt dim_body() const;
     void center_on_window(QWidget& dialog) const;
     void on_title_offset(QPoint offset);
+    void keep_rim_where_it_fits();
     void on_about();
     void on_choose_file_path();
     void on_click_setting();
@@ -138,4 +139,5 @@ private:
     CefViewWidget* product_view = nullptr;
     bool m_closing = false; ///< From a close request until it has been dealt with.
     bool m_in_tray = false; ///< Hidden by a close, to come back from the tray.
+    QMargins m_shadow_rim;  ///< Clear, around the body, where its shadow falls.
 };

@@ -28,14 +28,19 @@ cutdown_animation::cutdown_animation(QWidget* parent) : QWidget(parent)
     timer.callOnTimeout(this, &cutdown_animation::on_tick);
 }
 
-void cutdown_animation::start(int seconds, const QRect& screen)
+void cutdown_animation::start(int seconds, QPoint place)
 {
     first_count = count = seconds;
     angle = 0;
-    move(screen.center() - rect().center());
+    move(place);
     show();
     clock.start();
     timer.start(tick_ms);
+}
+
+QRect cutdown_animation::dial_rect()
+{
+    return dial;
 }
 
 void cutdown_animation::on_tick()

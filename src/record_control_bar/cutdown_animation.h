@@ -12,9 +12,12 @@ class cutdown_animation : public QWidget
 public:
     explicit cutdown_animation(QWidget* parent = nullptr);
 
-    /// Shows the dial in the middle of the primary screen. The first number is shown even if it is below 1.
-    /// In the middle of `screen`, in logical pixels.
-    void start(int seconds, const QRect& screen);
+    /// Shows the dial with its window's corner at `place`, in logical pixels. The first number is shown even if it is
+    /// below 1.
+    void start(int seconds, QPoint place);
+
+    /// The part of the window that shows the dial; the rest is clear.
+    static QRect dial_rect();
 
 signals:
     /// The count has run out and the dial has hidden itself.

@@ -5,6 +5,7 @@
 #include "image_drawer/color_ctrl_pannel.h"
 #include "image_drawer/pin_canvas.h"
 #include "image_drawer/shape_ctrl_panel.h"
+#include "platform/desktop/own_windows.h"
 #include "platform/desktop/windows.h"
 #include "tests/support/on_screen.h"
 #include "tests/support/shown.h"
@@ -62,6 +63,8 @@ class Screenshot : public testing::Test
 protected:
     void SetUp() override
     {
+        static const bool marked = (platform::mark_own_windows(), true); // as the program does
+        (void)marked;
         wallpaper.setPixmap(QPixmap::fromImage(pattern));
         wallpaper.showFullScreen();
         ASSERT_TRUE(wait_until([this] { return support::grab_screen() == pattern; }));
@@ -213,6 +216,26 @@ TEST_F(Screenshot, TheOverlayCoversTheScreenAndTheCanvasTheSelectionWhileEveryTo
     // The frozen screen stays where it was, outside the selection as well.
     EXPECT_TRUE(screen_shows({700, 700}, frozen.pixelColor(700, 700)));
     EXPECT_TRUE(screen_shows({150, 150}, frozen.pixelColor(150, 150)));
+}
+
+/// The overlay covers the desktop's panels too (i3's bar at the lower edge); the tools and the buttons stay clear of
+/// them.
+TEST_F(Screenshot, TheToolsAndTheirPanelStayClearOfTheDesktopsPanels)
+{
+    const QRect free = platform::available_area(QGuiApplication::primaryScreen());
+    select({100, free.bottom() - 300}, {400, free.bottom() - 1});
+    auto* bar = overlay->findChild<shape_ctrl_panel*>();
+    ASSERT_TRUE(wait_until([&] { return bar->isVisible(); }));
+    EXPECT_TRUE(free.contains(bar->frameGeometry())) << bar->frameGeometry().bottom() << " past " << free.bottom();
+    for (const char* name : {"btn_close", "btn_save"}) {
+        const auto* button = overlay->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(free.contains(QRect(button->mapToGlobal(QPoint()), button->size()))) << name;
+    }
+    press("btn_rect");
+    const auto* panel = support::shown<color_ctrl_pannel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(free.contains(panel->frameGeometry())) << panel->frameGeometry().bottom() << " past " << free.bottom();
+    overlay->close();
 }
 
 TEST_F(Screenshot, WorksOverAModalDialog)

@@ -45,17 +45,17 @@ TEST(Selection, ControlsStayOnTheScreen)
 {
     const QSize bar(42, 552);
     const QSize buttons(80, 32);
-    EXPECT_EQ(tool_bar_position({100, 100, 400, 300}, screen, bar), QPoint(539, 110));
-    EXPECT_EQ(tool_bar_position({100, 600, 850, 100}, screen, bar), QPoint(50, 248));
-    EXPECT_EQ(tool_bar_position({0, 0, 1000, 800}, screen, bar), QPoint(949, 10));
-    EXPECT_EQ(tool_bar_position({0, 0, 1000, 800}, screen, {100, 552}), QPoint(900, 10));
-    EXPECT_EQ(buttons_position({100, 100, 400, 300}, screen, buttons, {{539, 110}, bar}), QPoint(409, 413));
-    EXPECT_EQ(buttons_position({0, 0, 1000, 800}, screen, buttons, {{949, 10}, bar}), QPoint(909, 750));
+    EXPECT_EQ(tool_bar_position({100, 100, 400, 300}, QRect({}, screen), bar), QPoint(539, 110));
+    EXPECT_EQ(tool_bar_position({100, 600, 850, 100}, QRect({}, screen), bar), QPoint(50, 248));
+    EXPECT_EQ(tool_bar_position({0, 0, 1000, 800}, QRect({}, screen), bar), QPoint(949, 10));
+    EXPECT_EQ(tool_bar_position({0, 0, 1000, 800}, QRect({}, screen), {100, 552}), QPoint(900, 10));
+    EXPECT_EQ(buttons_position({100, 100, 400, 300}, QRect({}, screen), buttons, {{539, 110}, bar}), QPoint(409, 413));
+    EXPECT_EQ(buttons_position({0, 0, 1000, 800}, QRect({}, screen), buttons, {{949, 10}, bar}), QPoint(909, 750));
     // Where the bar stands over their place, the buttons keep their row beside it.
     const QSize tall_bar(42, 780);
-    EXPECT_EQ(buttons_position({0, 0, 1000, 800}, screen, buttons, {{949, 10}, tall_bar}), QPoint(861, 750));
-    EXPECT_EQ(buttons_position({0, 0, 60, 800}, screen, buttons, {{0, 10}, tall_bar}), QPoint(50, 750));
-    EXPECT_EQ(buttons_position({0, 760, 40, 40}, screen, buttons, {{79, 248}, bar}), QPoint(129, 750));
+    EXPECT_EQ(buttons_position({0, 0, 1000, 800}, QRect({}, screen), buttons, {{949, 10}, tall_bar}), QPoint(861, 750));
+    EXPECT_EQ(buttons_position({0, 0, 60, 800}, QRect({}, screen), buttons, {{0, 10}, tall_bar}), QPoint(50, 750));
+    EXPECT_EQ(buttons_position({0, 760, 40, 40}, QRect({}, screen), buttons, {{79, 248}, bar}), QPoint(129, 750));
 }
 
 // The overlay's tool bar as it is fitted to each screen, from 1366 x 768 and 1920 x 1080 at scales 1 to 2, beside
@@ -93,8 +93,8 @@ TEST(Selection, TheToolBarAndTheButtonsLeaveEachOtherFree)
                 {80, h - 60, w - 80, 60},
             };
             for (const QRect& selected : selections) {
-                const QRect placed_bar(tool_bar_position(selected, size, bar->size()), bar->size());
-                const QRect placed_buttons(buttons_position(selected, size, buttons, placed_bar), buttons);
+                const QRect placed_bar(tool_bar_position(selected, QRect({}, size), bar->size()), bar->size());
+                const QRect placed_buttons(buttons_position(selected, QRect({}, size), buttons, placed_bar), buttons);
                 const auto where = [&] {
                     return QString("%1x%2 at %3, selection %4,%5 %6x%7: bar %8,%9 %10x%11, buttons at %12,%13")
                         .arg(device.width())

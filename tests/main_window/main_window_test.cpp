@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimeEdit>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -159,12 +160,17 @@ TEST_F(main_window, dragged_down_to_the_screens_edge_keeps_its_title_bar_above_t
         GTEST_SKIP() << "no panel on this desktop";
     ASSERT_TRUE(placed());
     // Taken by the top of its title bar, so that the pointer can bring the window's top lower than the limit.
-    const QPoint grip = child<record_titlebar>("wgt_title")->mapToGlobal({400, 1});
-    const QRect screen = window->screen()->geometry();
-    support::drag(grip, {grip.x(), screen.bottom()});
-    const int lowest = support::above_dock().bottom() + 1 - 10;
-    EXPECT_TRUE(wait_until([&] { return window->y() == lowest; }))
-        << window->y() << " with the free part ending at " << support::above_dock().bottom();
+    const auto* title = child<record_titlebar>("wgt_title");
+    // The pointer goes by the screen's pixels.
+    const qreal ratio = window->devicePixelRatioF();
+    const QPoint grip = (QPointF(title->mapToGlobal({400, 1})) * ratio).toPoint();
+    support::drag(grip, {grip.x(), support::dock_place().bottom()});
+    // The title bar itself shows 10 of Qt's pixels above the bar, not the window's clear rim above it; at a scale,
+    // within one of them.
+    const qreal dock = support::above_dock().bottom() + 1; // in the screen's pixels
+    const auto above_dock = [&] { return dock / ratio - title->mapToGlobal(QPoint()).y(); };
+    EXPECT_TRUE(wait_until([&] { return std::abs(above_dock() - 10) < 1; }))
+        << above_dock() << " of Qt's pixels above the bar, at " << dock;
 }
 
 TEST_F(main_window, close_requests_ask_once_and_without_a_tray_never_hide_it)

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +159,36 @@ TEST_F(small_screen, the_main_window_the_library_and_the_settings_lie_inside_the
         previous = on_screen(control);
     }
     EXPECT_TRUE(whole(library->findChild<QWidget*>("slider")));
+}
+
+// Run at 2 on 1920 x 1080 (small_screen_wide): 960 x 540 logical pixels, as wide as the window's form with its rim
+// and not as high. The pages scroll up and down only, with every control clear of the scroll bar.
+TEST_F(small_screen, where_the_screen_is_as_wide_as_the_form_no_page_scrolls_sideways)
+{
+    record_main_frame* window = controller->main_frame();
+    if (available_area(window).width() < 960)
+        GTEST_SKIP() << "narrower than the window's form";
+    EXPECT_EQ(comes_inside(window), "");
+    auto* scroll = window->findChild<QScrollArea*>("page_scroll");
+    ASSERT_TRUE(scroll);
+    for (const frame_kind page : {frame_home, frame_screen, frame_window, frame_audio, frame_streaming}) {
+        SCOPED_TRACE(page);
+        controller->change_frame(page);
+        support::run_events_for(100);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0)
+            << "of a page " << scroll->widget()->width() << " wide in " << scroll->viewport()->width();
+        // Every control, text and picture, whole beside the scroll bar.
+        const QRect seen = on_screen(scroll->viewport());
+        for (const QWidget* part : scroll->widget()->findChildren<QWidget*>()) {
+            const QList<QWidget*> inner = part->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            const bool leaf =
+                std::none_of(inner.cbegin(), inner.cend(), [](const QWidget* w) { return w->isVisible(); });
+            if (part->isVisible() && leaf)
+                EXPECT_LE(on_screen(part).right(), seen.right())
+                    << part->metaObject()->className() << " " << part->objectName().toStdString();
+        }
+    }
+    controller->change_frame(frame_home);
 }
 
 // Qt makes the screen 911 logical pixels wide, of 910.67: a menu placed against that edge would reach past it.

@@ -33,6 +33,23 @@ void apply_mark(QWindow* window, window_role role)
     xcb_flush(x);
 }
 
+/// A compositing manager may stop compositing while a window that bypasses it covers the whole screen and lets
+/// nothing of what is beneath show through, and paint that window straight to the screen (Xfwm4 does so, by
+/// default): the windows of ours that lie over it, such as a screenshot's tools and drawings over the frozen screen,
+/// would then stay unseen. Such a window asks, before it is mapped, to be composited like any other; the manager
+/// reads the wish as the window is mapped, not afterwards. A window that the manager places never needs it.
+void ask_to_stay_composited(QWindow* window)
+{
+    const Qt::WindowType type = window->type();
+    if (type != Qt::Popup && type != Qt::ToolTip && !window->flags().testFlag(Qt::BypassWindowManagerHint))
+        return;
+    x11::connection& x = x11::connection::gui();
+    constexpr uint32_t never_bypass = 2;
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window->winId(), x.atom("_NET_WM_BYPASS_COMPOSITOR"),
+                        XCB_ATOM_CARDINAL, 32, 1, &never_bypass);
+    xcb_flush(x);
+}
+
 QWidget* widget_of(const QWindow* window)
 {
     const QWidgetList widgets = QApplication::topLevelWidgets();
@@ -421,8 +438,10 @@ protected:
             return false;
         auto* window = static_cast<QWindow*>(watched);
         if (event->type() == QEvent::PlatformSurface &&
-            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated) {
             apply_mark(window);
+            ask_to_stay_composited(window);
+        }
         if (event->type() == QEvent::Show) {
             QMetaObject::invokeMethod(
                 window,
