@@ -16,6 +16,7 @@ namespace {
 
 constexpr int tick_ms = 1000;
 constexpr int area_parts = 4;
+constexpr char monitor_key[] = "task_area_monitor";
 
 bool earlier(const record_task_item* a, const record_task_item* b)
 {
@@ -93,6 +94,12 @@ void read_task_json(const QJsonObject& object, const QSize& screen, record_task_
         task->repeat_date[i] = days.at(i).toBool();
     task->task_area_rect =
         task_area(task->task_area_options, parse_area_text(object.value("task_area_rect").toString()), screen);
+    task->area_monitor.reset();
+    const QJsonObject monitor = object.value(monitor_key).toObject();
+    const QRect device = parse_area_text(monitor.value("device").toString());
+    const QRect area = parse_area_text(monitor.value("area").toString());
+    if (task->task_area_options == task_area_custom && device.isValid() && area.isValid())
+        task->area_monitor = task_monitor{quint32(monitor.value("output").toDouble()), device, area};
 }
 
 QJsonObject write_task_json(const record_task_item& task)
@@ -100,7 +107,7 @@ QJsonObject write_task_json(const record_task_item& task)
     QJsonArray days;
     for (const bool day : task.repeat_date)
         days.append(day);
-    return {
+    QJsonObject object{
         {"is_open", task.is_open},
         {"task_name", task.task_name},
         {"duration", task.duration},
@@ -114,6 +121,13 @@ QJsonObject write_task_json(const record_task_item& task)
         {"task_area_rect", area_text(task.task_area_rect)},
         {"repeat_date", days},
     };
+    // Beside the area as earlier versions read it.
+    if (task.area_monitor) {
+        object.insert(monitor_key, QJsonObject{{"output", qint64(task.area_monitor->output)},
+                                               {"device", area_text(task.area_monitor->device)},
+                                               {"area", area_text(task.area_monitor->area)}});
+    }
+    return object;
 }
 
 void record_task_config::load_tasks()

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <optional>
+
 /// Values of record_task_item::task_state. Only waiting tasks are scheduled.
 enum task_state_value { task_waiting = 0, task_started = 1, task_expired = 2, task_waiting_too = 3 };
 
@@ -20,6 +22,19 @@ enum task_area_option {
 /// Values of record_task_item::end_dothing.
 enum task_end_action { task_end_nothing = 0, task_end_quit = 1 };
 
+/// The monitor on which a Custom area was chosen, by what it is, and the area on it. The task records that monitor
+/// wherever it has gone since.
+struct task_monitor {
+    quint32 output = 0; ///< Its RandR output; 0 where it has none, and then its place tells it.
+    QRect device;       ///< Its place on the desktop then, in device pixels.
+    QRect area;         ///< Device pixels, from the monitor's corner.
+
+    bool operator==(const task_monitor& other) const
+    {
+        return output == other.output && device == other.device && area == other.area;
+    }
+};
+
 /// What a task is, apart from its identity as an object.
 struct task_data {
     QString task_name;
@@ -31,6 +46,9 @@ struct task_data {
     qint64 duration = 0;
     QRect task_area_rect; ///< Device pixels, relative to the primary screen's corner.
     int task_area_options = task_area_full;
+    /// Where a Custom area was chosen; it holds over `task_area_rect`. Tasks stored before the monitor was kept have
+    /// none, and their area goes by the primary screen's corner.
+    std::optional<task_monitor> area_monitor;
     QString microphone_id; ///< Empty: none.
     QString spaker_id;     ///< Empty: none.
     int end_dothing = task_end_nothing;

@@ -40,6 +40,27 @@ QRect task_area_on_desktop(const QRect& stored, const QRect& primary)
     return stored.translated(primary.topLeft());
 }
 
+platform::monitor_identity task_monitor_identity(const task_monitor& chosen)
+{
+    return {chosen.output, chosen.device};
+}
+
+std::optional<task_monitor> task_monitor_of(const QRect& on_desktop)
+{
+    const std::optional<platform::monitor_info> monitor = platform::monitor_under(on_desktop.center());
+    if (!monitor)
+        return std::nullopt;
+    return task_monitor{monitor->identity.output, monitor->device, on_desktop.translated(-monitor->device.topLeft())};
+}
+
+QRect task_area_on_monitor(const task_monitor& chosen, const QRect& monitor)
+{
+    // A whole monitor stays whole as it changes.
+    if (chosen.area == QRect(QPoint(), chosen.device.size()))
+        return monitor;
+    return chosen.area.translated(monitor.topLeft());
+}
+
 QRect task_capture_area(const QRect& on_desktop, const QRect& monitor)
 {
     return fix_record_rect(on_desktop & monitor, monitor, area_fix::edges_and_size);
@@ -87,8 +108,8 @@ bool record_task_logic::start_task(record_task_item* task)
         emit sig_start_record_task();
         hide_program_windows();
         update_device_flags();
-        const QRect area = task_area_on_desktop(m_task->task_area_rect, cwgt_utils::get_screen_rect(true));
-        m_monitor = platform::monitor_under(area.center());
+        const auto [area, monitor] = area_now();
+        m_monitor = monitor;
         show_frame(m_monitor ? task_capture_area(area, m_monitor->device) : area);
     };
     plan.prepare = [this] {
@@ -154,13 +175,34 @@ void record_task_logic::show_frame(const QRect& area)
     m_frame->setVisible(platform::can_exclude_from_capture() || !m_frame->is_full_screen());
 }
 
+std::pair<QRect, std::optional<platform::monitor_info>> record_task_logic::area_now() const
+{
+    if (const std::optional<task_monitor>& chosen = m_task->area_monitor) {
+        const std::optional<platform::monitor_info> monitor =
+            platform::monitor_with_identity(task_monitor_identity(*chosen));
+        return {monitor ? task_area_on_monitor(*chosen, monitor->device)
+                        : chosen->area.translated(chosen->device.topLeft()),
+                monitor};
+    }
+    const QRect area = task_area_on_desktop(m_task->task_area_rect, cwgt_utils::get_screen_rect(true));
+    return {area, platform::monitor_under(area.center())};
+}
+
 QString record_task_logic::missing_area() const
 {
-    const QRect area = m_frame ? m_frame->get_area(true)
-                               : task_area_on_desktop(m_task->task_area_rect, cwgt_utils::get_screen_rect(true));
     // Once the frame shows, the monitor that held it then is the one recorded, wherever it has gone.
-    if (m_frame && m_monitor ? platform::monitor_with_identity(m_monitor->identity).has_value()
-                             : platform::monitor_under(area.center()).has_value())
+    const std::optional<task_monitor>& chosen = m_task->area_monitor;
+    if (m_frame && (m_monitor || chosen)) {
+        if (m_monitor && platform::monitor_with_identity(m_monitor->identity))
+            return {};
+        return chosen_screen_gone(m_monitor ? m_monitor->device : chosen->device);
+    }
+    if (chosen) {
+        return platform::monitor_with_identity(task_monitor_identity(*chosen)) ? QString()
+                                                                               : chosen_screen_gone(chosen->device);
+    }
+    const QRect area = m_frame ? m_frame->get_area(true) : area_now().first;
+    if (platform::monitor_under(area.center()))
         return {};
     return tr("The area of the scheduled task \"%1\" (%2 x %3 at %4, %5) lies on no connected screen. Nothing was "
               "recorded.")

@@ -160,6 +160,13 @@ void record_task_setting::set_task(record_task_item* task)
     if (task->task_area_options == task_area_custom && task->task_area_rect.width() != 0 &&
         task->task_area_rect.height() != 0) {
         area_rect = task->task_area_rect;
+        area_monitor = task->area_monitor;
+        // Its place now, wherever its monitor has gone.
+        if (const std::optional<platform::monitor_info> monitor =
+                area_monitor ? platform::monitor_with_identity(task_monitor_identity(*area_monitor)) : std::nullopt) {
+            area_rect = task_area_on_monitor(*area_monitor, monitor->device)
+                            .translated(-cwgt_utils::get_screen_rect(true).topLeft());
+        }
         show_custom_area_text();
     }
     ui->com_area->setCurrentIndex(task->task_area_options);
@@ -261,8 +268,10 @@ void record_task_setting::on_area_confirmed(bool ok)
     area_box->hide();
     if (!ok)
         return;
-    // Stored relative to the primary screen, which need not start at (0, 0).
-    area_rect = area_box->get_area(true).translated(-cwgt_utils::get_screen_rect(true).topLeft());
+    // Stored on its monitor, and relative to the primary screen, which need not start at (0, 0), for earlier versions.
+    const QRect area = area_box->get_area(true);
+    area_monitor = task_monitor_of(area);
+    area_rect = area.translated(-cwgt_utils::get_screen_rect(true).topLeft());
     show_custom_area_text();
 }
 
@@ -278,9 +287,14 @@ QString record_task_setting::missing_area() const
 {
     if (ui->com_area->currentIndex() != task_area_custom)
         return {};
-    const QRect area = task_area_on_desktop(area_rect, cwgt_utils::get_screen_rect(true));
-    if (platform::monitor_under(area.center()))
+    if (area_monitor) {
+        if (platform::monitor_with_identity(task_monitor_identity(*area_monitor)))
+            return {};
+    } else if (platform::monitor_under(task_area_on_desktop(area_rect, cwgt_utils::get_screen_rect(true)).center())) {
         return {};
+    }
+    const QRect area = area_monitor ? area_monitor->area.translated(area_monitor->device.topLeft())
+                                    : task_area_on_desktop(area_rect, cwgt_utils::get_screen_rect(true));
     return tr("The custom area (%1 x %2 at %3, %4) lies on no connected screen. Please choose the area again.")
         .arg(area.width())
         .arg(area.height())
@@ -390,6 +404,13 @@ bool record_task_setting::store_task()
     task.microphone_id = ui->com_microphone->currentData().toString();
     update_area_rect();
     task.task_area_rect = area_rect;
+    // One stored without its monitor is given the one that holds it now.
+    if (ui->com_area->currentIndex() != task_area_custom)
+        task.area_monitor.reset();
+    else
+        task.area_monitor = area_monitor
+                                ? area_monitor
+                                : task_monitor_of(task_area_on_desktop(area_rect, cwgt_utils::get_screen_rect(true)));
     const QList<QCheckBox*> boxes = repeat_boxes();
     for (int i = 0; i < boxes.size(); ++i)
         task.repeat_date[i] = boxes[i]->isChecked();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record_task_item.h"
 #include "vesk_widgets/BaseDialog.h"
 
 #include <QPointer>
@@ -66,4 +67,6 @@ private:
     bool page_frame_visible = false;
     record_task_item* edited_task = nullptr;
     QRect area_rect; ///< Device pixels, relative to the primary screen.
+    /// Where the Custom area was chosen; empty for one of a task stored without it.
+    std::optional<task_monitor> area_monitor;
 };

@@ -1167,6 +1167,61 @@ TEST_F(changing_monitors, a_tasks_area_is_recorded_on_from_the_new_place_of_its_
     EXPECT_TRUE(is_all(file.last_frame, Qt::yellow));
 }
 
+// A task records the monitor on which its area was chosen, at the place where that monitor stands when the task is
+// due: here the monitors swap places 10 s and half a second before it.
+class swapped_before_the_task : public changing_monitors, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(swapped_before_the_task, records_its_area_at_the_monitors_new_place)
+{
+    app.seed_settings({{"record_end_open_view", false}, {"mouse_is_show", false}});
+    const std::optional<platform::monitor_info> second = platform::monitor_under(right_monitor.center());
+    ASSERT_TRUE(second);
+    record_task_item task;
+    task.task_name = "t";
+    task.duration = 3;
+    task.task_area_options = task_area_custom;
+    task.task_area_rect = {2020, 100, 800, 600};
+    task.area_monitor = task_monitor{second->identity.output, right_monitor, {100, 100, 800, 600}};
+    task.is_open = true;
+    const QDateTime due = QDateTime::currentDateTime().addSecs(20);
+    task.start_time = format_task_time(due);
+    app.with_database([&](record_db& database) {
+        database.create_task_table();
+        ASSERT_TRUE(database.insert_task(task.task_id, record_task_config::task_to_json(&task)));
+    });
+    app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
+    point_at_the_primary();
+    ASSERT_TRUE(app.start());
+
+    support::run_events_for(int(QDateTime::currentDateTime().msecsTo(parse_task_time(task.start_time))) - GetParam());
+    ASSERT_TRUE(QDir(app.record_folder() + "/video").isEmpty()) << "started before its time";
+    green.reset();
+    blue.reset();
+    ASSERT_EQ(
+        QProcess::execute("xrandr", {"--output", "DUMMY1", "--pos", "0x0", "--output", "DUMMY0", "--pos", "1920x0"}),
+        0);
+    QProcess::execute("xrandr", {});
+    green.emplace(left_monitor, Qt::green);
+    paint_blue(right_monitor);
+    EXPECT_TRUE(app.wait_for_output("on stop record end"));
+    EXPECT_EQ(app.output().count("lies on no connected screen"), 0);
+    EXPECT_EQ(app.quit(), 0);
+
+    int others = 0;
+    const support::media file =
+        the_recorded_file([&](const QImage& frame, double) { others += unlike(frame, Qt::green).has_value(); });
+    EXPECT_EQ(file.size, QSize(800, 600));
+    EXPECT_GT(file.duration, 3);
+    EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(monitors, swapped_before_the_task, testing::Values(10000, 500),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 10000 ? "ten_seconds_before" : "half_a_second_before";
+                         });
+
 // The window page records the primary monitor when no window is chosen; a change of that monitor stops it, before a
 // frame shows the smaller monitor in a corner of black.
 TEST_F(changing_monitors, the_window_pages_full_screen_recording_stops_when_its_monitor_changes)

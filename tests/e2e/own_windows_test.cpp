@@ -270,3 +270,57 @@ TEST(own_windows, the_account_windows_bear_their_headings_and_a_question_shares_
     EXPECT_TRUE(skips_task_bar(*question));
     EXPECT_FALSE(skips_task_bar(main_window));
 }
+
+namespace {
+
+/// A place on the main window as it is at scale 1, in the screen's pixels at the program's scale.
+QPoint on_window(QPoint window, QPoint at_scale_1, qreal scale)
+{
+    return window + QPoint(qRound(at_scale_1.x() * scale), qRound(at_scale_1.y() * scale));
+}
+
+} // namespace
+
+// The task editor opens in the middle of the main window. At 1.75 it is as tall as the free part of the screen, so
+// that its place is the screen's top edge, which Fluxbox does not take from a window before it has framed it.
+TEST(own_windows, the_task_editor_opens_in_the_middle_of_the_main_window)
+{
+    const qreal scale = qEnvironmentVariable("QUELMO_PROGRAM_SCALE", "1").toDouble();
+    support::quelmo_app app;
+    app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
+    app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+    support::run_events_for(1000);
+    const QRect main_window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt());
+    ASSERT_TRUE(wait_until([&] {
+        support::click_at(on_window(main_window.topLeft(), screen_tile, scale));
+        return wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), support::accent); },
+                          3000);
+    }));
+
+    support::click_at(on_window(main_window.topLeft(), {232, 509}, scale));
+    ASSERT_TRUE(wait_until([&] { return app.windows("^Task Scheduler$").size() == 1; })) << "no task list";
+    const QString list = app.windows("^Task Scheduler$").first();
+    support::run_events_for(1000);
+    // Its round "+" lies in the middle, a little above the half.
+    const QRect list_place = platform::window_client_rect(list.toUInt());
+    support::click_at({list_place.center().x(), list_place.top() + list_place.height() * 44 / 100});
+    QString editor;
+    ASSERT_TRUE(wait_until([&] {
+        const QStringList shown = app.windows("^Task Scheduler$");
+        editor = shown.size() == 1 && shown.first() != list ? shown.first() : QString();
+        return !editor.isEmpty();
+    })) << "no task editor";
+    // The manager may move it more than once as it frames it.
+    QRect place;
+    for (int steady = 0, tries = 0; steady < 10 && tries < 100; ++tries) {
+        support::run_events_for(50);
+        const QRect now = platform::window_client_rect(editor.toUInt());
+        steady = now == place ? steady + 1 : 0;
+        place = now;
+    }
+    EXPECT_LE(std::abs(place.center().x() - main_window.center().x()), 2)
+        << "the editor at " << place.x() << ", the main window at " << main_window.x();
+    app.quit();
+}

@@ -2,6 +2,7 @@
 // leave everything as it was.
 
 #include "main_frame/record_gmain.h"
+#include "platform/desktop/windows.h"
 #include "record_desktop_frame/capture_range_bar.h"
 #include "record_task/record_task_config.h"
 #include "record_task/record_task_item.h"
@@ -86,6 +87,36 @@ TEST_F(refused_writes, an_area_on_no_monitor_is_refused_before_it_is_stored)
     EXPECT_TRUE(messages.join('|').contains("800 x 600 at 5000, 100) lies on no connected screen"))
         << messages.join('|').toStdString();
     EXPECT_FALSE(store->contains(task));
+}
+
+// An area kept with its monitor goes by that monitor wherever it stands, and is refused once the monitor is gone.
+TEST_F(refused_writes, an_area_is_refused_when_its_monitor_is_gone)
+{
+    const std::optional<platform::monitor_info> primary = platform::monitor_under({1, 1});
+    ASSERT_TRUE(primary);
+    record_task_item* task = store->create_task();
+    task->task_name = "Kept";
+    task->task_area_options = task_area_custom;
+    // As stored from the primary screen's corner, from when the monitor stood elsewhere.
+    task->task_area_rect = {5000, 100, 800, 600};
+    task->area_monitor = task_monitor{primary->identity.output, primary->device, {100, 100, 800, 600}};
+    {
+        record_task_setting dialog(nullptr);
+        dialog.set_task(task);
+        dialog.show();
+        dialog.on_click_ok();
+    }
+    EXPECT_FALSE(messages.join('|').contains("no connected screen")) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages.join('|').contains("could not be saved")) << "the store refuses it then";
+
+    messages.clear();
+    task->area_monitor = task_monitor{primary->identity.output + 1000, {5000, 0, 1366, 768}, {100, 100, 800, 600}};
+    record_task_setting dialog(nullptr);
+    dialog.set_task(task);
+    dialog.show();
+    dialog.on_click_ok();
+    EXPECT_TRUE(messages.join('|').contains("800 x 600 at 5100, 100) lies on no connected screen"))
+        << messages.join('|').toStdString();
 }
 
 TEST_F(refused_writes, the_switch_of_a_row_flips_back)

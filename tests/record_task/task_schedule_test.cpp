@@ -300,4 +300,32 @@ TEST(task_json, the_stored_form_keeps_its_twelve_keys_and_derives_preset_areas)
     EXPECT_TRUE(loaded.repeat_date[every_day_flag]);
 }
 
+// A Custom area keeps its monitor beside the form that earlier versions read; one stored by them has none.
+TEST(task_json, a_custom_area_keeps_its_monitor_and_an_earlier_versions_task_has_none)
+{
+    record_task_item task;
+    task.task_area_options = task_area_custom;
+    task.task_area_rect = {2020, 120, 300, 200};
+    task.area_monitor = task_monitor{73, {1920, 0, 1366, 768}, {100, 120, 300, 200}};
+    const QJsonObject stored = write_task_json(task);
+    EXPECT_EQ(stored["task_area_rect"].toString(), "2020,120,300,200");
+
+    record_task_item loaded;
+    read_task_json(stored, {1920, 1080}, &loaded);
+    EXPECT_EQ(loaded.task_area_rect, task.task_area_rect);
+    EXPECT_EQ(loaded.area_monitor, task.area_monitor);
+
+    QJsonObject earlier = stored;
+    earlier.remove("task_area_monitor");
+    read_task_json(earlier, {1920, 1080}, &loaded);
+    EXPECT_EQ(loaded.task_area_rect, task.task_area_rect);
+    EXPECT_FALSE(loaded.area_monitor);
+
+    // Only a Custom area has a monitor of its own; a preset one lies on the primary screen.
+    QJsonObject preset = stored;
+    preset["task_area_options"] = task_area_720p;
+    read_task_json(preset, {1920, 1080}, &loaded);
+    EXPECT_FALSE(loaded.area_monitor);
+}
+
 } // namespace

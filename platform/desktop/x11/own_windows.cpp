@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPlatformSurfaceEvent>
 #include <QWidget>
 #include <QWindow>
@@ -21,6 +22,8 @@ namespace platform {
 namespace {
 
 constexpr char role_property[] = "own_window_role";
+/// How long after a window is exposed before the manager has framed it the manager may still place it.
+constexpr qint64 framing_ms = 1000;
 
 void apply_mark(QWindow* window, window_role role)
 {
@@ -289,6 +292,8 @@ protected:
             m_last_device_place = now.topLeft();
         }
         if (m_settling) {
+            m_settling->framed_when_exposed = is_framed();
+            m_settling->since.start();
             m_settling->asked_of_manager = asked_place();
             m_last_device_place = m_settling->place_of_window;
             settle(now.topLeft());
@@ -343,12 +348,33 @@ private:
         const QPoint wanted = m_settling->place_of_window;
         m_last_device_place = wanted;
         constexpr int most_moves = 3;
-        if (*now == wanted || m_settling->moves == most_moves) {
+        // A window can be exposed where it asked to be before the manager has framed and placed it, and the manager
+        // then places it anew (Fluxbox does so with one that asks for the top edge of the screen): the places that
+        // it gives for a while are checked too. After that the window is moved by the user or another program.
+        const bool held_too_long = m_settling->held_at_place && m_settling->since.hasExpired(framing_ms);
+        if (m_settling->moves == most_moves || held_too_long) {
             m_settling.reset();
+            return;
+        }
+        if (*now == wanted) {
+            if (m_settling->framed_when_exposed)
+                m_settling.reset();
+            else
+                m_settling->held_at_place = true;
             return;
         }
         ++m_settling->moves;
         move_to(wanted);
+    }
+
+    /// Whether the manager has framed the window, where it says so: it states the frame of each window that it has
+    /// framed, also of one that it leaves without.
+    bool is_framed() const
+    {
+        x11::connection& x = x11::connection::gui();
+        const auto window = static_cast<xcb_window_t>(m_window->winId());
+        return !x.lists_atom(x.root(), "_NET_SUPPORTED", "_NET_FRAME_EXTENTS") ||
+               !x.numbers(window, "_NET_FRAME_EXTENTS").isEmpty();
     }
 
     /// Moves the window itself, not its frame, to `place`.
@@ -398,6 +424,9 @@ private:
         bool by_frame;
         std::optional<QPoint> asked_of_manager; ///< The place that Qt asked the manager for, then.
         int moves = 0;
+        bool framed_when_exposed = true;
+        bool held_at_place = false; ///< Exposed before it was framed, and seen where it belongs since.
+        QElapsedTimer since;        ///< Its exposure.
     };
     std::optional<settling> m_settling;
 };
