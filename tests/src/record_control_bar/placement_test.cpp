@@ -1,10 +1,13 @@
 #include "bar_fixture.h"
 #include "record_control_bar/bar_geometry.h"
+#include "record_control_bar/full_screen_ontop_hint.h"
 #include "record_control_bar/output_device_setting.h"
 #include "tests/support/x11_tools.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <memory>
 
 namespace {
 
@@ -150,6 +153,66 @@ TEST_F(bar_placement, keeps_to_the_monitor_that_it_is_dragged_on_and_docks_at_it
     ASSERT_TRUE(wait_until([&] { return bar.pos() == second + QPoint(700, 500); }));
     support::drag(bar.pos() + grip, second + QPoint(1340, 300) + grip);
     EXPECT_TRUE(wait_until([&] { return bar.geometry() == QRect(second + QPoint(1830, 300), QSize(100, 70)); }));
+}
+
+// A docked bar comes out whole on its own monitor, under the pointer, also where another monitor lies beyond the edge
+// that it docks at: on its own, as in a window recording, and inside the overlay of a screen recording.
+TEST_F(bar_placement, comes_out_of_its_dock_on_its_own_monitor)
+{
+    if (QGuiApplication::screens().size() < 2)
+        GTEST_SKIP() << "needs a second monitor";
+    // Two of one size, and a laptop's beside a larger one.
+    const QVector<QRect> layouts[] = {{{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}},
+                                      {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}}};
+    for (const QVector<QRect>& layout : layouts) {
+        ASSERT_TRUE(support::arrange_monitors(layout));
+        for (const QRect& monitor : layout) {
+            for (const bool floating : {true, false}) {
+                SCOPED_TRACE(QString("monitor %1x%2+%3, %4")
+                                 .arg(monitor.width())
+                                 .arg(monitor.height())
+                                 .arg(monitor.x())
+                                 .arg(floating ? "floating" : "in the overlay")
+                                 .toStdString());
+                support::xdotool({"mousemove", QString::number(monitor.center().x()), "700"});
+                const QPoint place = monitor.topLeft() + QPoint(300, 300);
+                std::unique_ptr<record_control_bar> floating_bar;
+                std::unique_ptr<QWidget> canvas;
+                record_control_bar* bar = nullptr;
+                if (floating) {
+                    floating_bar = std::make_unique<record_control_bar>(true);
+                    bar = floating_bar.get();
+                    bar->place_at(place);
+                    bar->show_and_start();
+                } else {
+                    canvas = std::make_unique<QWidget>();
+                    canvas->setGeometry(monitor - QMargins(100, 100, 100, 100));
+                    auto* host = new full_screen_ontop_hint(canvas.get());
+                    host->create_control_bar(QString());
+                    host->move_control_bar(place);
+                    host->show();
+                    bar = host->findChild<record_control_bar*>();
+                }
+                const auto on_desktop = [&] { return QRect(bar->mapToGlobal(QPoint()), bar->size()); };
+                ASSERT_TRUE(wait_until([&] { return bar->isVisible() && on_desktop().topLeft() == place; }));
+
+                button(*bar, "btn_min")->click();
+                const int edge = monitor.x() + monitor.width();
+                const QRect docked(edge - 90, 300, 100, 70);
+                ASSERT_TRUE(wait_until([&] { return on_desktop() == docked; }));
+                const QPoint pointer(docked.x() + 50, 335);
+                support::xdotool({"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
+                const QRect out(edge - 590, 300, 570, 70);
+                EXPECT_TRUE(wait_until([&] { return on_desktop() == out; }))
+                    << "the bar is at " << on_desktop().x() << ", " << on_desktop().y();
+                support::run_events_for(400);
+                EXPECT_EQ(on_desktop(), out);
+                EXPECT_TRUE(out.contains(pointer));
+                EXPECT_EQ(bar->visibleRegion().boundingRect(), bar->rect());
+            }
+        }
+    }
+    ASSERT_TRUE(support::arrange_monitors({{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}}));
 }
 
 // A floating bar goes wherever it is dragged, also onto a monitor of another size, and is kept wholly on the one
