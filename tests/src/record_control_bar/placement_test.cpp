@@ -1,4 +1,6 @@
 #include "bar_fixture.h"
+#include "image_drawer/color_ctrl_pannel.h"
+#include "image_drawer/shape_ctrl_panel.h"
 #include "record_control_bar/bar_geometry.h"
 #include "record_control_bar/full_screen_ontop_hint.h"
 #include "record_control_bar/output_device_setting.h"
@@ -213,6 +215,54 @@ TEST_F(bar_placement, comes_out_of_its_dock_on_its_own_monitor)
         }
     }
     ASSERT_TRUE(support::arrange_monitors({{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}}));
+}
+
+// The drawing tools of a screen recording go with the recorded monitor where it moves, and the colour panel of the
+// chosen tool stays beside its column on that monitor, also beside a monitor of another height.
+TEST_F(bar_placement, the_colour_panel_stays_beside_the_drawing_tools_as_their_monitor_moves)
+{
+    if (QGuiApplication::screens().size() < 2)
+        GTEST_SKIP() << "needs a second monitor";
+    const QRect first(0, 0, 1920, 1080);
+    const QRect recorded(1920, 0, 1920, 1080);
+    ASSERT_TRUE(support::arrange_monitors({first, recorded}));
+    QWidget canvas;
+    canvas.setGeometry(recorded - QMargins(4, 4, 4, 4));
+    auto* host = new full_screen_ontop_hint(&canvas);
+    host->create_shape_panel(true);
+    host->show();
+    auto* tools = host->findChild<shape_ctrl_panel*>();
+    ASSERT_TRUE(wait_until([&] { return tools->isVisible(); }));
+    button(*tools, "btn_free_pen")->click();
+    const color_ctrl_pannel* panel = shown<color_ctrl_pannel>();
+    ASSERT_NE(panel, nullptr);
+    const QPoint beside = panel->pos() - tools->pos();
+    ASSERT_LT(beside.x() + panel->width(), 0);
+
+    struct move {
+        const char* name;
+        QVector<QRect> monitors; ///< the recorded one last
+    } const moves[] = {
+        {"below the other", {first, {0, 1080, 1920, 1080}}},
+        {"beside it again", {first, recorded}},
+        {"swapped with it", {{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}}},
+        {"below one of another height", {{0, 0, 1366, 768}, {0, 768, 1920, 1080}}},
+        {"beside one of another height", {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}}},
+    };
+    QRect now = recorded;
+    for (const move& each : moves) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(support::arrange_monitors(each.monitors));
+        const QRect there = each.monitors.last();
+        host->follow_monitor(there.topLeft() - now.topLeft());
+        now = there;
+        EXPECT_TRUE(there.contains(tools->geometry())) << "the tools are not on their monitor";
+        EXPECT_TRUE(wait_until([&] { return panel->pos() - tools->pos() == beside; }))
+            << "the panel is at " << panel->x() << ", " << panel->y() << ", the tools at " << tools->x() << ", "
+            << tools->y();
+        EXPECT_TRUE(there.contains(panel->geometry()));
+    }
+    ASSERT_TRUE(support::arrange_monitors({first, recorded}));
 }
 
 // A floating bar goes wherever it is dragged, also onto a monitor of another size, and is kept wholly on the one
