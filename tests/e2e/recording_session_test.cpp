@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <utility>
 
 namespace {
@@ -506,6 +507,68 @@ TEST_F(recording_session, drawings_go_with_a_dragged_area_over_the_screen_beneat
     EXPECT_GT(with_second, 0);
     EXPECT_EQ(without_patch, 0) << "of " << with_second;
     EXPECT_EQ(without_drawing, 0) << "beside " << with_drawing << " with it";
+}
+
+// While the area is dragged in small steps, the drawing stands where it was drawn on the area's picture in every frame:
+// no frame pairs the area's new place with a picture of the drawing at the old one, or the other way round.
+TEST_F(recording_session, a_drawing_stands_at_its_place_in_every_frame_of_a_drag_in_steps)
+{
+    ASSERT_NO_FATAL_FAILURE(open_page());
+    click_at(main_window + custom_button);
+    run_events_for(500);
+    click_at(main_window + smallest_size);
+    const QRect area(screen.center() - QPoint(319, 239), QSize(640, 480));
+    ASSERT_TRUE(screen_shows(area.topLeft(), accent));
+    xdotool({"key", "F7"});
+    ASSERT_TRUE(screen_shows(cwgt_utils::get_ctrl_bar_pos(area - QMargins(4, 4, 4, 4)) + stop_button, stop_red));
+    xdotool({"key", "F4"});
+    click_at(window_rect("Drawing tools").topLeft() + pen_tool);
+    const QPoint stroke = area.topLeft() + QPoint(130, 130);
+    support::drag(stroke - QPoint(60, 0), stroke + QPoint(60, 0));
+    ASSERT_TRUE(screen_shows(stroke, pen_red));
+    run_events_for(500);
+
+    // By the corner handle, there and back, in steps of 10 and 5 pixels.
+    constexpr int steps = 20;
+    constexpr QPoint step(10, 5);
+    QPoint corner = area.topLeft() - QPoint(2, 2);
+    for (const int direction : {1, -1}) {
+        point_at(corner);
+        xdotool({"mousedown", "1"});
+        for (int i = 0; i < steps; ++i) {
+            corner += step * direction;
+            point_at(corner);
+            run_events_for(60);
+        }
+        xdotool({"mouseup", "1"});
+        EXPECT_TRUE(screen_shows(stroke + (direction > 0 ? step * steps : QPoint()), pen_red));
+        run_events_for(500);
+    }
+
+    xdotool({"key", "F4"});
+    ASSERT_TRUE(app.stop_by_key());
+    ASSERT_EQ(app.quit(), 0);
+    ASSERT_EQ(app.stored_media().size(), 1);
+    // Where the stroke lies in each frame that holds it, searched around where it was drawn.
+    const QRect around = QRect(stroke - area.topLeft() - QPoint(90, 30), QSize(180, 60));
+    std::map<std::pair<int, int>, int> places;
+    (void)support::read_media(app.stored_media().firstKey(), [&](const QImage& frame, double) {
+        QRect red;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (is_pen_red(frame.pixelColor(x, y)))
+                    red |= QRect(x, y, 1, 1);
+            }
+        }
+        // By its left end, which the first frames show as the pen draws it.
+        if (!red.isNull())
+            ++places[{red.x(), red.y()}];
+    });
+    ASSERT_FALSE(places.empty()) << "no frame holds the drawing";
+    std::string seen;
+    for (const auto& [place, frames] : places)
+        seen += std::to_string(place.first) + "," + std::to_string(place.second) + ": " + std::to_string(frames) + "; ";
+    EXPECT_EQ(places.size(), 1U) << "the drawing stands at these places (frames): " << seen;
 }
 
 } // namespace

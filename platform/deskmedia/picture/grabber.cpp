@@ -37,7 +37,9 @@ Grabber::Picture Grabber::grab(const ImageFor& image_for, const PictureHold& hol
         m_changed = true;
         return {place, nullptr};
     }
-    if (!m_changed && m_x.has(xcb_damage_id) && place == m_last_place &&
+    // Our windows have moved since the newest picture, perhaps before the hold could keep one: a new one shows them
+    // where they stand.
+    if (!m_changed && m_x.has(xcb_damage_id) && place == m_last_place && moves == m_moves_read &&
         Clock::now() - m_last_read < longest_time_unread)
         return {place, nullptr};
 
@@ -49,7 +51,8 @@ Grabber::Picture Grabber::grab(const ImageFor& image_for, const PictureHold& hol
         m_changed = true;
         return {place, nullptr};
     }
-    return {place, &image};
+    m_moves_read = moves;
+    return {place, &image, moves};
 }
 
 bool Grabber::keeps_previous(const PictureHold& hold, const Rect& place)

@@ -60,6 +60,7 @@ public:
     struct Picture {
         Rect place;            ///< On the desktop; empty when there is nothing to show now.
         Image* read = nullptr; ///< The image that holds the new picture; null when the previous one still holds.
+        uint64_t moves = 0;    ///< The hold's moves() as the new picture was begun.
     };
 
     virtual ~Grabber() = default;
@@ -141,6 +142,7 @@ private:
     Clock::time_point m_last_read;
     Rect m_last_place;
     bool m_changed = true;
+    uint64_t m_moves_read = 0;                     ///< The hold's moves() as the newest picture was begun.
     std::optional<Clock::time_point> m_kept_since; ///< While the hold keeps the previous picture.
 };
 
