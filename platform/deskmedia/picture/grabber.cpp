@@ -117,9 +117,11 @@ void Grabber::handle_all(const std::vector<Reply<xcb_generic_event_t>>& events)
 {
     for (const auto& event : events) {
         // What a repaint awaited damages is taken at the next picture.
-        const bool damage = m_x.take_damage(*event);
+        // The damage of a repaint is left for the repaint to read.
+        const bool repaint = is_repaint(*event);
+        const bool damage = !repaint && m_x.take_damage(*event);
         m_damaged = m_damaged || damage;
-        if (is_repaint(*event) || damage || handle(*event))
+        if (repaint || damage || handle(*event))
             m_changed = true;
     }
 }
