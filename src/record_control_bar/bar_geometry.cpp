@@ -48,6 +48,11 @@ int undocked_x(const QRect& screen)
     return right_end(screen) - full_width - edge_reach;
 }
 
+QPoint anchor(const QRect& bar)
+{
+    return {bar.x() + (compact_width - docked_overhang) / 2, bar.center().y()};
+}
+
 popup_places place_popups(const QRect& bar, QSize device, bool device_open, QSize spotlight, bool spotlight_open,
                           const QRect& screen)
 {

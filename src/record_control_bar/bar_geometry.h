@@ -17,6 +17,9 @@ QPoint dragged_position(const QRect& bar, const QRect& screen);
 bool is_near_edge(const QRect& bar, const QRect& screen);
 int docked_x(const QRect& screen);
 int undocked_x(const QRect& screen);
+/// A point of the bar that lies on its own monitor whether the bar floats, slides to or from the edge, or is docked
+/// there, at any width: the middle of the part that a docked bar shows. Its centre may lie on the next monitor.
+QPoint anchor(const QRect& bar);
 
 struct popup_places {
     QPoint device;

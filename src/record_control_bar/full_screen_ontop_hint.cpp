@@ -110,8 +110,11 @@ void full_screen_ontop_hint::follow_monitor(QPoint by)
 {
     // The control bar is a child and comes along.
     move(pos() + by);
-    if (tool_bar)
-        tool_bar->move(tool_bar->pos() + by);
+    if (!tool_bar)
+        return;
+    tool_bar->move(tool_bar->pos() + by);
+    // Its colour panels are kept to the screen that it is fitted to, which is now here.
+    tool_bar->fit_to(geometry());
 }
 
 void full_screen_ontop_hint::stop_record()

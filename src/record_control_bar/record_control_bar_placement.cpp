@@ -43,7 +43,7 @@ QRect desktop_rect(const QWidget* widget)
 /// keeps to its monitor.
 QRect screen_of(const QWidget* bar)
 {
-    const QScreen* screen = QGuiApplication::screenAt(desktop_rect(bar).center());
+    const QScreen* screen = QGuiApplication::screenAt(bar_geometry::anchor(desktop_rect(bar)));
     return screen ? screen->geometry() : primary_screen();
 }
 
@@ -107,7 +107,7 @@ void record_control_bar::hide_popups()
 void record_control_bar::move_popups()
 {
     const QRect bar = desktop_rect(this);
-    const QScreen* screen = QGuiApplication::screenAt(bar.center());
+    const QScreen* screen = QGuiApplication::screenAt(bar_geometry::anchor(bar));
     const bar_geometry::popup_places places = bar_geometry::place_popups(
         bar, device_popup->size(), ui->btn_setting->isChecked(), spotlight_popup->size(),
         ui->btn_spotlight->isChecked(), screen ? platform::available_area(screen) : primary_screen());
@@ -178,9 +178,11 @@ void record_control_bar::enterEvent(QEvent*)
 {
     if (!collapsed)
         return;
+    // Its monitor before it widens: it comes out at that monitor's edge, whichever monitor lies beyond.
+    const QRect screen = screen_of(this);
     docked = false;
     set_compact_layout(false);
-    slide_to(bar_geometry::undocked_x(screen_of(this)), undock_ms);
+    slide_to(bar_geometry::undocked_x(screen), undock_ms);
 }
 
 void record_control_bar::slide_to(int desktop_x, int ms)
@@ -200,8 +202,9 @@ void record_control_bar::on_slide_finished()
 
 void record_control_bar::moveEvent(QMoveEvent* event)
 {
+    // Not by its centre, which lies past the monitor's edge while the bar slides to its dock.
     const std::optional<platform::monitor_info> holder =
-        platform::monitor_under(platform::to_device(desktop_rect(this).center()));
+        platform::monitor_under(platform::to_device(bar_geometry::anchor(desktop_rect(this))));
     monitor = holder ? holder->device : QRect();
     monitor_screen = holder ? holder->screen : nullptr;
     base_wgt::moveEvent(event);

@@ -127,11 +127,20 @@ void screen_overlays::on_spotlight_size(float ratio)
 
 void screen_overlays::on_recording_dotted_move(const QRect& rect)
 {
+    obs_manage* engine = obs_manage::instance();
+    // As when the monitor moves: the recording keeps its picture from before until the drawing stands over the area's
+    // new place, and only then takes that place.
+    if (m_monitor)
+        engine->hold_monitor_picture();
     m_canvas->move((rect - canvas_inset).topLeft());
-    const QRect device_area = m_frame->get_area(true);
-    obs_manage::instance()->set_monitor_pos(device_area.x(), device_area.y());
     if (m_spotlight)
         m_spotlight->move(rect.topLeft());
+    platform::wait_for_window_changes();
+    const QPoint area = m_frame->get_area(true).topLeft();
+    if (m_monitor)
+        engine->move_monitor_area_with_windows(area);
+    else
+        engine->set_monitor_pos(area.x(), area.y());
     m_host->set_control_bar_visible(false);
 }
 

@@ -82,6 +82,13 @@ void monitor_feed::follow_move(const QPoint& by)
     deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y());
 }
 
+void monitor_feed::move_with_windows(const QPoint& desktop_point)
+{
+    // The new place first: a picture read after the windows stand comes with it.
+    move_to(desktop_point);
+    deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y());
+}
+
 void monitor_feed::remove()
 {
     m_monitor_item.reset();

@@ -30,6 +30,9 @@ public:
     void hold_picture();
     /// The shown monitor, and the area on it, now lie `by` from where they were, and the windows over it stand there.
     void follow_move(const QPoint& by);
+    /// The area moves on the monitor, and those windows with it, which stand at their new place now: brings that
+    /// desktop point to the canvas origin, and the screen is read again where they stand.
+    void move_with_windows(const QPoint& desktop_point);
     void remove();
     void add_crop(const QMargins& crop);
 

@@ -252,6 +252,12 @@ void obs_manage::set_monitor_pos(int x, int y)
         m_parts->monitor.move_to({x, y});
 }
 
+void obs_manage::move_monitor_area_with_windows(QPoint desktop_point)
+{
+    if (m_parts)
+        m_parts->monitor.move_with_windows(desktop_point);
+}
+
 void obs_manage::follow_monitor_with_windows()
 {
     if (m_parts)

@@ -76,6 +76,9 @@ public:
     void get_monitors(QMap<QString, int>* out) const;
     void set_monitor_source(int monitor, int method, const QRect& rect);
     void set_monitor_pos(int x, int y);
+    /// Moves the recorded area there as our windows over it go along, once they stand at their new place (after
+    /// hold_monitor_picture()): no frame pairs the area's new place with a picture of them at the old one.
+    void move_monitor_area_with_windows(QPoint desktop_point);
     /// Our windows over the shown monitor go along with it when it moves: the source reads it only where they stand,
     /// for half a second at most after it has moved.
     void follow_monitor_with_windows();

@@ -66,7 +66,7 @@ protected:
 
     QRect only_window() const
     {
-        const QStringList windows = app.windows("^Quelmo$");
+        const QStringList windows = app.framed_windows("^Quelmo$");
         return windows.size() == 1 ? platform::window_client_rect(windows.first().toUInt()) : QRect();
     }
 
@@ -173,7 +173,7 @@ TEST_F(gl_view_recording, the_screenshot_key_takes_the_editor_out_of_the_picture
     app.seed_settings({{"record_is_cutdown", false}, {"mouse_is_show", false}});
     ASSERT_TRUE(app.start());
     ASSERT_NO_FATAL_FAILURE(open_editor_on_a_recording());
-    const QString editor = app.windows("^Quelmo$").value(0);
+    const QString editor = app.framed_windows("^Quelmo$").value(0);
 
     // The editor stands in the file manager's place, so it hides as the file manager would.
     support::xdotool({"key", "ctrl+q"});

@@ -94,7 +94,7 @@ protected:
         app.seed_settings(settings);
         ASSERT_TRUE(app.start(program));
         QStringList found;
-        ASSERT_TRUE(wait_until([&] { return !(found = app.windows("^Quelmo$")).isEmpty(); }));
+        ASSERT_TRUE(wait_until([&] { return !(found = app.framed_windows("^Quelmo$")).isEmpty(); }));
         const QPoint window = platform::window_client_rect(found[0].toUInt()).topLeft();
         ASSERT_TRUE(wait_until([&] {
             support::click_at(window + tile);

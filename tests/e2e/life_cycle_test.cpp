@@ -80,7 +80,7 @@ QStringList open_to_others(const QFileInfoList& entries)
 QPoint main_window_place(const quelmo_app& app)
 {
     QStringList windows;
-    if (!support::wait_until([&] { return !(windows = app.windows("^Quelmo$")).isEmpty(); }))
+    if (!support::wait_until([&] { return !(windows = app.framed_windows("^Quelmo$")).isEmpty(); }))
         return {};
     return platform::window_client_rect(windows[0].toUInt()).topLeft();
 }

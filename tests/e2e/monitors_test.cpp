@@ -112,8 +112,8 @@ protected:
         app.seed_settings(seeded);
         app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
         ASSERT_TRUE(app.start());
-        ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
-        window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+        ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
+        window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt()).topLeft();
     }
 
     /// Starts the program and opens the screen page.
@@ -130,7 +130,7 @@ protected:
     /// Moves the program's main window onto a monitor, where the user then works.
     void move_main_window_to(const QRect& monitor)
     {
-        const QString main_id = app.windows("^Quelmo$").first();
+        const QString main_id = app.framed_windows("^Quelmo$").first();
         const QPoint place = monitor.topLeft() + QPoint(80, 50);
         support::xdotool({"windowmove", main_id, QString::number(place.x()), QString::number(place.y())});
         ASSERT_TRUE(wait_until([&] { return monitor.contains(platform::window_frame_rect(main_id.toUInt())); }));
@@ -359,7 +359,7 @@ TEST_P(two_monitors, the_webcam_and_the_countdown_go_to_the_monitor_that_is_reco
 
     support::click_at(on_page(start_button));
     ASSERT_TRUE(wait_until([&] {
-        const QStringList windows = app.windows("^Quelmo$");
+        const QStringList windows = app.framed_windows("^Quelmo$");
         return std::any_of(windows.begin(), windows.end(), [&](const QString& id) {
             return second.contains(platform::window_frame_rect(id.toUInt()));
         });
@@ -497,8 +497,8 @@ TEST_F(monitors_test, a_window_recording_follows_the_monitor_of_its_window)
                        {"mouse_is_show", false}});
     point_at_the_primary();
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
-    window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
+    window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt()).topLeft();
     const auto our_window_of = [&](QSize size) {
         for (const QString& id : app.windows("")) {
             const QRect rect = platform::window_client_rect(id.toUInt());
@@ -598,7 +598,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(move_main_window_to(right_monitor));
         support::click_at(on_page(GetParam().tile));
         support::run_events_for(1500);
-        ASSERT_EQ(app.windows("^Quelmo$").size(), 1);
+        ASSERT_EQ(app.framed_windows("^Quelmo$").size(), 1);
     }
 };
 
@@ -886,7 +886,7 @@ TEST_F(changing_monitors, the_screen_list_and_the_frame_follow_the_monitors)
 TEST_F(changing_monitors, the_main_window_comes_back_from_a_monitor_turned_off)
 {
     ASSERT_NO_FATAL_FAILURE(start_program());
-    const QString main_id = app.windows("^Quelmo$").first();
+    const QString main_id = app.framed_windows("^Quelmo$").first();
     support::xdotool({"windowmove", main_id, "2000", "50"});
     ASSERT_TRUE(wait_until([&] { return right_monitor.contains(platform::window_frame_rect(main_id.toUInt())); }));
 
@@ -986,7 +986,7 @@ TEST_P(monitor_gone_notice, is_centred_over_the_window_that_comes_back)
 {
     ASSERT_NO_FATAL_FAILURE(open_screen_page({{"record_end_open_view", GetParam()}}));
     // Away from the middle of the screen, where the user has put it.
-    const QString main_id = app.windows("^Quelmo$").first();
+    const QString main_id = app.framed_windows("^Quelmo$").first();
     support::xdotool({"windowmove", main_id, "40", "30"});
     ASSERT_TRUE(wait_until([&] { return platform::window_frame_rect(main_id.toUInt()).x() < 100; }));
     window = platform::window_client_rect(main_id.toUInt()).topLeft();
@@ -1495,7 +1495,7 @@ protected:
     void change_when_the_countdown_shows()
     {
         ASSERT_TRUE(wait_until([&] {
-            const QStringList windows = app.windows("^Quelmo$");
+            const QStringList windows = app.framed_windows("^Quelmo$");
             return std::any_of(windows.begin(), windows.end(), [&](const QString& id) {
                 return GetParam().recorded.contains(platform::window_frame_rect(id.toUInt()));
             });
@@ -1591,9 +1591,9 @@ TEST_F(changing_monitors, the_window_pages_screen_turned_off_in_the_countdown_is
         support::click_at(on_page(window_tile));
         return wait_until([&] { return is_shown_at(on_page(record_button), accent); }, 3000);
     })) << "no window page";
-    const QString page = app.windows("^Quelmo$").first();
+    const QString page = app.framed_windows("^Quelmo$").first();
     support::xdotool({"key", "F7"});
-    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").contains(page); })) << "the page stays";
+    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").contains(page); })) << "the page stays";
     green.reset();
     ASSERT_EQ(QProcess::execute("xrandr", {"--output", "DUMMY0", "--off"}), 0);
     QProcess::execute("xrandr", {});
@@ -1614,9 +1614,9 @@ class moved_in_countdown : public started_on_the_second_monitor
 TEST_P(moved_in_countdown, the_windows_of_the_recording_come_up_where_the_pages_monitor_went)
 {
     ASSERT_NO_FATAL_FAILURE(open_the_page_there(3));
-    const QStringList page = app.windows("^Quelmo$");
+    const QStringList page = app.framed_windows("^Quelmo$");
     support::xdotool({"key", "F7"});
-    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").contains(page.first()); })) << "the page stays";
+    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").contains(page.first()); })) << "the page stays";
     ASSERT_TRUE(support::arrange_monitors({right_monitor, left_monitor}));
 
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/" + GetParam().folder).isEmpty(); }))

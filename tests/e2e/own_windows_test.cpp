@@ -55,8 +55,8 @@ void open_screen_page(support::quelmo_app& app)
 {
     app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
-    const QPoint window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
+    const QPoint window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt()).topLeft();
     ASSERT_TRUE(wait_until([&] {
         support::click_at(window + screen_tile);
         return wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), support::accent); },
@@ -90,6 +90,15 @@ TEST(own_windows, the_start_key_starts_nothing_under_the_screenshot_overlay_and_
     support::xdotool({"key", "F7"});
     ASSERT_TRUE(wait_until([&] { return !QDir(app.record_folder() + "/video").isEmpty(); }));
     support::run_events_for(2000);
+    // Each window of the recording, the dashes around its area among them, bears a name under both of the names that
+    // X keeps for a title, for tools that read either.
+    platform::x11::connection& x = platform::x11::connection::gui();
+    const QStringList recording_windows = app.windows();
+    EXPECT_GE(recording_windows.size(), 2);
+    for (const QString& id : recording_windows) {
+        EXPECT_FALSE(x.property(id.toUInt(), "WM_NAME").isEmpty()) << "window " << id.toStdString();
+        EXPECT_FALSE(x.property(id.toUInt(), "_NET_WM_NAME").isEmpty()) << "window " << id.toStdString();
+    }
     ASSERT_TRUE(app.stop_by_key());
     EXPECT_EQ(app.quit(), 0);
     const QStringList files = app.stored_media().keys();
@@ -163,7 +172,7 @@ TEST(own_windows, the_webcam_key_opens_nothing_under_our_dialogs)
     app.set_deployment("camera1_input", "color=c=red:size={size}:rate={rate},realtime");
     app.set_deployment("camera1_sizes", "640x480@30");
     open_screen_page(app);
-    const QPoint window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+    const QPoint window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt()).topLeft();
     const QPoint in_preview = QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(60, 60);
     const auto frame_is_shown = [] {
         return support::similar(support::grab_screen().pixelColor(0, 0), support::accent);
@@ -211,8 +220,8 @@ TEST(own_windows, the_account_windows_bear_their_headings_and_a_question_shares_
 {
     support::quelmo_app app;
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
-    const auto main_window = app.windows("^Quelmo$").first().toUInt();
+    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
+    const auto main_window = app.framed_windows("^Quelmo$").first().toUInt();
     const QPoint window = platform::window_client_rect(main_window).topLeft();
     platform::x11::connection& x = platform::x11::connection::gui();
     const auto skips_task_bar = [&](uint id) {

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <utility>
 
 namespace {
@@ -170,6 +171,25 @@ protected:
         click_at(tools.topLeft() + pen_tool);
     }
 
+    /// Starts the program, records a Custom area of 640 x 480 in the middle of the screen, and draws a line of the pen
+    /// across `stroke` with the drawing tools.
+    void record_a_stroke_in_a_small_area()
+    {
+        ASSERT_NO_FATAL_FAILURE(open_page());
+        click_at(main_window + custom_button);
+        run_events_for(500);
+        click_at(main_window + smallest_size);
+        ASSERT_TRUE(screen_shows(area.topLeft(), accent));
+        xdotool({"key", "F7"});
+        ASSERT_TRUE(screen_shows(cwgt_utils::get_ctrl_bar_pos(area - QMargins(4, 4, 4, 4)) + stop_button, stop_red));
+        xdotool({"key", "F4"});
+        const QRect tools = window_rect("Drawing tools");
+        ASSERT_FALSE(tools.isNull()) << "no drawing tools";
+        click_at(tools.topLeft() + pen_tool);
+        support::drag(stroke - QPoint(60, 0), stroke + QPoint(60, 0));
+        ASSERT_TRUE(screen_shows(stroke, pen_red));
+    }
+
     bool click_gets_through(QPoint point)
     {
         const int before = clicks;
@@ -180,6 +200,8 @@ protected:
     QPoint main_window;
     const QRect screen = cwgt_utils::get_screen_rect(false);
     const QPoint bar = cwgt_utils::get_ctrl_bar_pos(screen.adjusted(4, 4, -4, -4));
+    const QRect area{screen.center() - QPoint(319, 239), QSize(640, 480)};
+    const QPoint stroke = area.topLeft() + QPoint(130, 130);
     QPushButton wallpaper;
     int clicks = 0;
     QTemporaryDir folder;
@@ -449,21 +471,8 @@ TEST_F(recording_session, drawings_go_with_a_dragged_area_over_the_screen_beneat
     patch.setStyleSheet(QString("background: %1; border: none;").arg(patch_blue.name()));
     patch.setGeometry(990, 330, 120, 160);
     patch.show();
-    ASSERT_NO_FATAL_FAILURE(open_page());
-    click_at(main_window + custom_button);
-    run_events_for(500);
-    click_at(main_window + smallest_size);
-    const QRect area(screen.center() - QPoint(319, 239), QSize(640, 480));
-    ASSERT_TRUE(screen_shows(area.topLeft(), accent));
-    xdotool({"key", "F7"});
-    ASSERT_TRUE(screen_shows(cwgt_utils::get_ctrl_bar_pos(area - QMargins(4, 4, 4, 4)) + stop_button, stop_red));
-
-    xdotool({"key", "F4"});
+    ASSERT_NO_FATAL_FAILURE(record_a_stroke_in_a_small_area());
     const QPoint tools = window_rect("Drawing tools").topLeft();
-    click_at(tools + pen_tool);
-    const QPoint stroke = area.topLeft() + QPoint(130, 130);
-    support::drag(stroke - QPoint(60, 0), stroke + QPoint(60, 0));
-    ASSERT_TRUE(screen_shows(stroke, pen_red));
 
     // By the corner handle, which lies partly outside the canvas.
     const QPoint shift(200, 100);
@@ -506,6 +515,60 @@ TEST_F(recording_session, drawings_go_with_a_dragged_area_over_the_screen_beneat
     EXPECT_GT(with_second, 0);
     EXPECT_EQ(without_patch, 0) << "of " << with_second;
     EXPECT_EQ(without_drawing, 0) << "beside " << with_drawing << " with it";
+}
+
+// While the area is dragged in small steps, the drawing stands where it was drawn on the area's picture in every frame:
+// no frame pairs the area's new place with a picture of the drawing at the old one, or the other way round.
+TEST_F(recording_session, drawings_stand_at_their_place_in_every_frame_of_a_drag_in_steps)
+{
+    // The recording awaits the compositing manager's next painting after each step, which may still be one that it
+    // began before the step: a frame or two in a drag may show the drawing a step off.
+    if (platform::can_show_translucency())
+        GTEST_SKIP() << "a compositing manager paints the drawing's new place when it will";
+    ASSERT_NO_FATAL_FAILURE(record_a_stroke_in_a_small_area());
+    run_events_for(500);
+
+    // By the corner handle, there and back, in steps of 10 and 5 pixels.
+    constexpr int steps = 20;
+    constexpr QPoint step(10, 5);
+    QPoint corner = area.topLeft() - QPoint(2, 2);
+    for (const int direction : {1, -1}) {
+        point_at(corner);
+        xdotool({"mousedown", "1"});
+        for (int i = 0; i < steps; ++i) {
+            corner += step * direction;
+            point_at(corner);
+            run_events_for(60);
+        }
+        xdotool({"mouseup", "1"});
+        EXPECT_TRUE(screen_shows(stroke + (direction > 0 ? step * steps : QPoint()), pen_red));
+        run_events_for(500);
+    }
+
+    xdotool({"key", "F4"});
+    ASSERT_TRUE(app.stop_by_key());
+    ASSERT_EQ(app.quit(), 0);
+    ASSERT_EQ(app.stored_media().size(), 1);
+    // Where the stroke lies in each frame that holds it, searched around where it was drawn.
+    const QRect around = QRect(stroke - area.topLeft() - QPoint(90, 30), QSize(180, 60));
+    std::map<std::pair<int, int>, int> places;
+    (void)support::read_media(app.stored_media().firstKey(), [&](const QImage& frame, double) {
+        QRect red;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (is_pen_red(frame.pixelColor(x, y)))
+                    red |= QRect(x, y, 1, 1);
+            }
+        }
+        // By its left end, which the first frames show as the pen draws it.
+        if (!red.isNull())
+            ++places[{red.x(), red.y()}];
+    });
+    ASSERT_FALSE(places.empty()) << "no frame holds the drawing";
+    std::string seen;
+    for (const auto& [place, frames] : places)
+        seen += std::to_string(place.first) + "," + std::to_string(place.second) + ": " + std::to_string(frames) + "; ";
+    EXPECT_EQ(places.size(), 1U) << "the drawing stands at these places (frames): " << seen;
 }
 
 } // namespace

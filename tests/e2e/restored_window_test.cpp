@@ -45,8 +45,8 @@ protected:
     {
         app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}});
         ASSERT_TRUE(app.start());
-        ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
-        main_window = app.windows("^Quelmo$").first();
+        ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
+        main_window = app.framed_windows("^Quelmo$").first();
         origin = platform::window_client_rect(main_window.toUInt()).topLeft();
     }
 
@@ -61,7 +61,7 @@ protected:
     {
         QString other;
         (void)wait_until([&] {
-            const QStringList shown = app.windows("^Quelmo$");
+            const QStringList shown = app.framed_windows("^Quelmo$");
             other = shown.size() == 1 && shown.first() != main_window ? shown.first() : QString();
             return !other.isEmpty();
         });

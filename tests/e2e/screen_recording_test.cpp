@@ -29,8 +29,8 @@ TEST(screen_recording, the_whole_screen_is_recorded_without_our_windows_and_regi
     support::quelmo_app app;
     app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
-    const QRect window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt());
+    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
+    const QRect window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt());
     ASSERT_TRUE(wait_until([&] {
         support::click_at(window.topLeft() + screen_tile);
         return wait_until(frame_is_shown, 3000);
@@ -61,8 +61,8 @@ TEST(screen_recording, a_record_folder_that_cannot_be_used_gives_way_and_is_name
     ASSERT_TRUE(QFile(chosen).open(QIODevice::WriteOnly));
     app.seed_settings({{"record_path", chosen}, {"record_end_open_view", false}, {"record_is_cutdown", false}});
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
-    const QRect window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt());
+    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
+    const QRect window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt());
     ASSERT_TRUE(wait_until([&] {
         support::click_at(window.topLeft() + screen_tile);
         return wait_until(frame_is_shown, 3000);
@@ -76,7 +76,7 @@ TEST(screen_recording, a_record_folder_that_cannot_be_used_gives_way_and_is_name
     // A window that was not there during the recording, besides the main window.
     ASSERT_TRUE(wait_until([&] {
         for (const QString& shown : app.windows()) {
-            if (!during.contains(shown) && !app.windows("^Quelmo$").contains(shown))
+            if (!during.contains(shown) && !app.framed_windows("^Quelmo$").contains(shown))
                 return true;
         }
         return false;
@@ -105,8 +105,8 @@ TEST_P(keys_under_dialog, start_nothing_until_the_dialog_is_closed)
     support::quelmo_app app;
     app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}});
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
-    const QString main_window = app.windows("^Quelmo$").first();
+    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
+    const QString main_window = app.framed_windows("^Quelmo$").first();
     const QRect window = platform::window_client_rect(main_window.toUInt());
     ASSERT_TRUE(wait_until([&] {
         support::click_at(window.topLeft() + screen_tile);

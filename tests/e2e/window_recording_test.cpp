@@ -58,8 +58,8 @@ protected:
         ASSERT_EQ(QProcess::execute("xsetroot", {"-solid", "black"}), 0);
         app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
         ASSERT_TRUE(app.start());
-        ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
-        main_window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt()).topLeft();
+        ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
+        main_window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt()).topLeft();
         ASSERT_TRUE(screen_shows(main_window + QPoint(400, 40), Qt::white));
         click_at(main_window + window_tile);
         ASSERT_TRUE(screen_shows(main_window + record_button, accent)) << "no window page";
@@ -71,7 +71,7 @@ protected:
         click_at(main_window + select_window_button);
         QRect chooser;
         (void)wait_until([&] {
-            for (const QString& id : app.windows("^Quelmo$")) {
+            for (const QString& id : app.framed_windows("^Quelmo$")) {
                 const QRect rect = platform::window_client_rect(id.toUInt());
                 chooser = rect.size() == chooser_size ? rect : chooser;
             }
@@ -167,7 +167,8 @@ TEST_P(start_key_in_chooser, records_what_the_chooser_would_and_never_the_choose
 
     xdotool({"key", "F7"});
     ASSERT_TRUE(recording_begins());
-    EXPECT_TRUE(wait_until([&] { return app.windows("^Quelmo$").isEmpty(); })) << "a window of ours is still shown";
+    EXPECT_TRUE(wait_until([&] { return app.framed_windows("^Quelmo$").isEmpty(); }))
+        << "a window of ours is still shown";
     const support::media file = record_and_read(3000);
     EXPECT_EQ(file.decode_errors, 0);
     if (chosen) {
@@ -194,7 +195,7 @@ TEST_F(window_recording, the_screenshot_key_takes_the_chooser_out_of_the_picture
     const QPoint chooser = open_chooser();
     ASSERT_FALSE(chooser.isNull()) << "no chooser";
     QString chooser_window;
-    for (const QString& id : app.windows("^Quelmo$"))
+    for (const QString& id : app.framed_windows("^Quelmo$"))
         chooser_window = platform::window_client_rect(id.toUInt()).topLeft() == chooser ? id : chooser_window;
     ASSERT_FALSE(chooser_window.isEmpty());
 

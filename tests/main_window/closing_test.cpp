@@ -13,10 +13,10 @@ TEST(closing, a_remembered_exit_quits_without_a_question)
     support::quelmo_app app;
     app.seed_settings({{"click_close_state", close_action_exit}, {"is_close_tip", false}});
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(support::wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+    ASSERT_TRUE(support::wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
 
     // The window manager closes the active window, and activation is asynchronous.
-    const QString window = app.windows("^Quelmo$").first();
+    const QString window = app.framed_windows("^Quelmo$").first();
     ASSERT_TRUE(support::wait_until([&] {
         support::xdotool({"windowactivate", window});
         return support::xdotool({"getactivewindow"}).trimmed() == window;
@@ -37,8 +37,8 @@ constexpr QPoint ok_button(425, 350);
 /// The main window's X id and the top left of its body, once it shows.
 std::pair<QString, QPoint> main_window(const support::quelmo_app& app)
 {
-    (void)support::wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); });
-    const QString id = app.windows("^Quelmo$").value(0);
+    (void)support::wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); });
+    const QString id = app.framed_windows("^Quelmo$").value(0);
     return {id, platform::window_client_rect(id.toUInt()).topLeft()};
 }
 

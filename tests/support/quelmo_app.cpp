@@ -8,10 +8,13 @@
 #include "utils/record_db.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QSet>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace support {
@@ -138,6 +141,23 @@ QStringList quelmo_app::windows(const QString& title) const
 {
     const QString pid = QString::number(m_process.processId());
     return xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", title}).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList quelmo_app::framed_windows(const QString& title) const
+{
+    QProcess list;
+    list.start("xprop", {"-root", "-notype", "_NET_CLIENT_LIST"});
+    list.waitForFinished();
+    // _NET_CLIENT_LIST: window id # 0x600009, 0x60001f
+    QSet<quint32> managed;
+    const QString listed = QString::fromLatin1(list.readAllStandardOutput());
+    for (const QString& id : listed.mid(listed.indexOf('#') + 1).split(',', Qt::SkipEmptyParts))
+        managed.insert(id.trimmed().toUInt(nullptr, 16));
+    QStringList framed = windows(title);
+    framed.erase(
+        std::remove_if(framed.begin(), framed.end(), [&](const QString& id) { return !managed.contains(id.toUInt()); }),
+        framed.end());
+    return framed;
 }
 
 bool quelmo_app::has_keyboard_focus() const

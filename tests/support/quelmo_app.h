@@ -53,6 +53,9 @@ public:
     [[nodiscard]] bool stop_by_key(const QString& key = "F7");
     /// The X ids of its visible windows whose title matches a regular expression, as xdotool takes them.
     QStringList windows(const QString& title = ".*") const;
+    /// Those of them that the window manager manages, such as its pages and dialogs: not the overlays that the program
+    /// places itself, which bear its name too.
+    QStringList framed_windows(const QString& title) const;
     /// Whether one of its windows has the keyboard's focus.
     bool has_keyboard_focus() const;
     /// The titles of its windows that were shown so far.

@@ -293,6 +293,8 @@ private:
 
     void take(const ScreenPicture& picture) override;
     FramePtr make(const ScreenPicture& picture);
+    /// Where the scene places the screen now.
+    vec2 screen_position() const;
 
     const ScreenAlone m_screen;
     const Rect m_canvas;
@@ -305,6 +307,7 @@ private:
 
     // For the clock's thread.
     uint64_t m_time = 0;
+    vec2 m_position = {}; ///< The screen's place in the scene, asked before the picture.
     int64_t m_late_frames = 0;
     FramePtr m_last;
     Origin m_last_origin;
@@ -333,6 +336,9 @@ void ScreenFeed::start(Receiver receiver)
     m_started = true;
     m_clock.start([this](uint64_t time) {
         m_time = time;
+        // Asked before the source tells whether our windows have set out on a move since the picture: the area's new
+        // place is set before they arrive there.
+        m_position = screen_position();
         call_sink_procedure(m_screen.source.get(), give_picture_procedure, this);
     });
 }
@@ -350,6 +356,13 @@ void ScreenFeed::take(const ScreenPicture& picture)
     m_receiver(m_time, [&] { return make(picture); });
 }
 
+vec2 ScreenFeed::screen_position() const
+{
+    vec2 position = {};
+    obs_sceneitem_get_pos(m_screen.item.get(), &position);
+    return position;
+}
+
 FramePtr ScreenFeed::make(const ScreenPicture& picture)
 {
     // The reader's newest picture is then older than this frame, and may even be of a time that was not recorded,
@@ -358,9 +371,14 @@ FramePtr ScreenFeed::make(const ScreenPicture& picture)
         ++m_late_frames;
         return FramePtr(av_frame_clone(m_last.get()));
     }
-    // The scene places the screen so that the recorded area begins at the canvas's corner; the area may move.
-    vec2 position = {};
-    obs_sceneitem_get_pos(m_screen.item.get(), &position);
+    // The scene places the screen so that the recorded area begins at the canvas's corner; the area may move, and our
+    // windows over it, such as a drawing, with it. A picture from before they set out, or one given while the area
+    // moved, may show them where the area was: the frame repeats the one before until a picture shows them at the
+    // area's new place.
+    const vec2 position = m_position;
+    const vec2 now = screen_position();
+    if (m_last && (picture.before_move || now.x != position.x || now.y != position.y))
+        return FramePtr(av_frame_clone(m_last.get()));
     Origin origin;
     origin.area = m_canvas.moved(-int(position.x), -int(position.y));
     origin.shown = picture.pixels && obs_sceneitem_visible(m_screen.item.get());

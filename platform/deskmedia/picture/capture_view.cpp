@@ -47,6 +47,7 @@ bool CaptureView::refresh(const PictureReader& reader, uint64_t frame_time, bool
         // What was uploaded stays.
         m_pixels = shot->image ? shot->image->pixels() : nullptr;
         m_opaque = shot->opaque;
+        m_moves = shot->moves;
         ++m_serial;
         m_picture_uploaded = false;
         m_width = shot->place.width;

@@ -28,6 +28,8 @@ public:
 
     /// The pixels of the latest refresh, valid until the next.
     ScreenPicture picture() const;
+    /// The reader's hold's moves() as those pixels were begun.
+    uint64_t moves() const { return m_moves; }
 
     /// Drops the picture, and reports this size until the next one. Before the reader ends.
     void reset(const Rect& size);
@@ -51,6 +53,7 @@ private:
     const uint8_t* m_pixels = nullptr;
     bool m_opaque = false; ///< Whether the alpha of m_pixels says nothing.
     uint64_t m_serial = 0;
+    uint64_t m_moves = 0;
     bool m_picture_uploaded = false;
     bool m_late = false;
 

@@ -21,6 +21,9 @@ constexpr std::chrono::milliseconds repaint_time(150);
 /// How long the previous picture is kept at most while our windows go along with a monitor that moves.
 constexpr std::chrono::milliseconds longest_hold(500);
 
+/// How long a compositing manager is given at most to paint our windows where they have moved.
+constexpr std::chrono::milliseconds longest_paint_wait(150);
+
 } // namespace
 
 Grabber::Picture Grabber::grab(const ImageFor& image_for, const PictureHold& hold)
@@ -33,11 +36,13 @@ Grabber::Picture Grabber::grab(const ImageFor& image_for, const PictureHold& hol
     const Rect place = locate();
     if (place.empty())
         return {};
-    if (keeps_previous(hold, place)) {
+    if (keeps_previous(hold, place) || awaits_paint(moves)) {
         m_changed = true;
         return {place, nullptr};
     }
-    if (!m_changed && m_x.has(xcb_damage_id) && place == m_last_place &&
+    // Our windows have moved since the newest picture, perhaps before the hold could keep one: a new one shows them
+    // where they stand.
+    if (!m_changed && m_x.has(xcb_damage_id) && place == m_last_place && moves == m_moves_read &&
         Clock::now() - m_last_read < longest_time_unread)
         return {place, nullptr};
 
@@ -49,7 +54,27 @@ Grabber::Picture Grabber::grab(const ImageFor& image_for, const PictureHold& hol
         m_changed = true;
         return {place, nullptr};
     }
-    return {place, &image};
+    m_moves_read = moves;
+    return {place, &image, moves};
+}
+
+bool Grabber::awaits_paint(uint64_t moves)
+{
+    if (moves == m_moves_read || !reads_composited()) {
+        m_paint_awaited.reset();
+        return false;
+    }
+    if (!m_paint_awaited) {
+        // What the compositing manager painted before our windows stood at their place has been reported by now.
+        handle_events_up_to_now();
+        m_paint_awaited = Clock::now();
+        m_damaged = false;
+        return true;
+    }
+    if (!m_damaged && Clock::now() - *m_paint_awaited < longest_paint_wait)
+        return true;
+    m_paint_awaited.reset();
+    return false;
 }
 
 bool Grabber::keeps_previous(const PictureHold& hold, const Rect& place)
@@ -92,7 +117,11 @@ void Grabber::handle_all(const std::vector<Reply<xcb_generic_event_t>>& events)
 {
     for (const auto& event : events) {
         // What a repaint awaited damages is taken at the next picture.
-        if (is_repaint(*event) || m_x.take_damage(*event) || handle(*event))
+        // The damage of a repaint is left for the repaint to read.
+        const bool repaint = is_repaint(*event);
+        const bool damage = !repaint && m_x.take_damage(*event);
+        m_damaged = m_damaged || damage;
+        if (repaint || damage || handle(*event))
             m_changed = true;
     }
 }

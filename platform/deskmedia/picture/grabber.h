@@ -60,6 +60,7 @@ public:
     struct Picture {
         Rect place;            ///< On the desktop; empty when there is nothing to show now.
         Image* read = nullptr; ///< The image that holds the new picture; null when the previous one still holds.
+        uint64_t moves = 0;    ///< The hold's moves() as the new picture was begun.
     };
 
     virtual ~Grabber() = default;
@@ -73,6 +74,10 @@ public:
 
     /// Whether the alpha of the pictures read says nothing, so that they are to be drawn opaque.
     virtual bool reads_opaque() const { return false; }
+
+    /// Whether what is read is what a compositing manager has painted, which shows a window that has moved only once
+    /// it has painted again.
+    virtual bool reads_composited() const { return false; }
 
     const XConnection& connection() const { return m_x; }
 
@@ -127,6 +132,9 @@ protected:
 private:
     void handle_all(const std::vector<Reply<xcb_generic_event_t>>& events);
     bool keeps_previous(const PictureHold& hold, const Rect& place);
+    /// Whether the picture waits for a compositing manager to paint windows of ours that have moved since the newest
+    /// picture.
+    bool awaits_paint(uint64_t moves);
     bool is_repaint(const xcb_generic_event_t& event) const;
 
     struct Repaint {
@@ -141,6 +149,10 @@ private:
     Clock::time_point m_last_read;
     Rect m_last_place;
     bool m_changed = true;
+    uint64_t m_moves_read = 0; ///< The hold's moves() as the newest picture was begun.
+    /// After windows of ours have moved, the compositing manager's next painting is awaited since this moment.
+    std::optional<Clock::time_point> m_paint_awaited;
+    bool m_damaged = false;                        ///< Since the painting began to be awaited.
     std::optional<Clock::time_point> m_kept_since; ///< While the hold keeps the previous picture.
 };
 

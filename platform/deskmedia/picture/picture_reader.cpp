@@ -110,14 +110,17 @@ void PictureReader::run(const MakeGrabber& make_grabber)
                                            [&](const auto& image) { return image.get() == picture.read; });
             shot->image = *held;
             shot->serial = ++serial;
+            shot->moves = picture.moves;
             shot->opaque = grabber->reads_opaque();
         } else if (!picture.place.empty() && last_read.image && last_read.image->has_size_of(picture.place)) {
             shot->image = last_read.image;
             shot->serial = last_read.serial;
+            shot->moves = last_read.moves;
             shot->opaque = last_read.opaque;
         } else {
             // Nothing at this size yet, and the pixels of the old one do not fit it.
             shot->serial = previous.image ? ++serial : previous.serial;
+            shot->moves = previous.moves;
         }
         if (pointer_request)
             read_pointer(x, picture.place, *pointer_request, *shot);

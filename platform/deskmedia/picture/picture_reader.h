@@ -22,6 +22,7 @@ public:
         std::shared_ptr<Image> image; ///< Null while nothing has been read at this size.
         Rect place;                   ///< Empty while there is nothing to show.
         uint64_t serial = 0;          ///< Changes whenever the pixels do.
+        uint64_t moves = 0;           ///< The hold's moves() as the pixels were begun.
         bool opaque = false;          ///< The pixels' alpha says nothing: they are drawn opaque.
 
         std::shared_ptr<const std::vector<uint32_t>> pointer; ///< Premultiplied ARGB; null without a pointer.

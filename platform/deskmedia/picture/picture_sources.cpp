@@ -220,7 +220,9 @@ private:
         }
         if (m_reader)
             view.refresh(*m_reader, frame_clock::frame_time(), m_with_pointer);
-        found->sink->take(view.picture());
+        ScreenPicture picture = view.picture();
+        picture.before_move = view.moves() != m_hold.moves();
+        found->sink->take(picture);
     }
 
     void follow_windows(calldata_t* arguments)

@@ -21,6 +21,7 @@ public:
     explicit ScreenGrabber(size_t monitor);
 
     void look_around() override;
+    bool reads_composited() const override { return m_composited; }
 
 private:
     /// A part of the desktop that may show a marked window.

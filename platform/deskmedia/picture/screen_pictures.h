@@ -22,6 +22,9 @@ struct ScreenPicture {
 
     /// The screen's picture for this frame was not finished in time: this is the one before.
     bool late = false;
+    /// Windows of ours over the screen set out to move, along with its monitor or with the recorded area, after this
+    /// picture was begun: the place that the area has now may not be the place that the picture shows it at.
+    bool before_move = false;
 };
 
 /// Takes a screen source's pictures, one for each time that its feed asks the source for one.

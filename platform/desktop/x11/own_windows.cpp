@@ -486,8 +486,13 @@ protected:
 private:
     static void widget_shown_or_hidden(QWidget* widget, bool shown)
     {
-        if (!is_managed(widget))
+        if (!is_managed(widget)) {
+            // A window that no manager frames, such as an overlay or the dashes around a recorded area, is named too:
+            // tools that list windows read its name.
+            if (shown)
+                name_if_untitled(widget);
             return;
+        }
         if (!shown) {
             place_keeper::of(widget)->hidden();
             return;

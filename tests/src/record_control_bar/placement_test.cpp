@@ -1,10 +1,15 @@
 #include "bar_fixture.h"
+#include "image_drawer/color_ctrl_pannel.h"
+#include "image_drawer/shape_ctrl_panel.h"
 #include "record_control_bar/bar_geometry.h"
+#include "record_control_bar/full_screen_ontop_hint.h"
 #include "record_control_bar/output_device_setting.h"
 #include "tests/support/x11_tools.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <memory>
 
 namespace {
 
@@ -150,6 +155,114 @@ TEST_F(bar_placement, keeps_to_the_monitor_that_it_is_dragged_on_and_docks_at_it
     ASSERT_TRUE(wait_until([&] { return bar.pos() == second + QPoint(700, 500); }));
     support::drag(bar.pos() + grip, second + QPoint(1340, 300) + grip);
     EXPECT_TRUE(wait_until([&] { return bar.geometry() == QRect(second + QPoint(1830, 300), QSize(100, 70)); }));
+}
+
+// A docked bar comes out whole on its own monitor, under the pointer, also where another monitor lies beyond the edge
+// that it docks at: on its own, as in a window recording, and inside the overlay of a screen recording.
+TEST_F(bar_placement, comes_out_of_its_dock_on_its_own_monitor)
+{
+    if (QGuiApplication::screens().size() < 2)
+        GTEST_SKIP() << "needs a second monitor";
+    // Two of one size, and a laptop's beside a larger one.
+    const QVector<QRect> layouts[] = {{{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}},
+                                      {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}}};
+    for (const QVector<QRect>& layout : layouts) {
+        ASSERT_TRUE(support::arrange_monitors(layout));
+        for (const QRect& monitor : layout) {
+            for (const bool floating : {true, false}) {
+                SCOPED_TRACE(QString("monitor %1x%2+%3, %4")
+                                 .arg(monitor.width())
+                                 .arg(monitor.height())
+                                 .arg(monitor.x())
+                                 .arg(floating ? "floating" : "in the overlay")
+                                 .toStdString());
+                support::xdotool({"mousemove", QString::number(monitor.center().x()), "700"});
+                const QPoint place = monitor.topLeft() + QPoint(300, 300);
+                std::unique_ptr<record_control_bar> floating_bar;
+                std::unique_ptr<QWidget> canvas;
+                record_control_bar* bar = nullptr;
+                if (floating) {
+                    floating_bar = std::make_unique<record_control_bar>(true);
+                    bar = floating_bar.get();
+                    bar->place_at(place);
+                    bar->show_and_start();
+                } else {
+                    canvas = std::make_unique<QWidget>();
+                    canvas->setGeometry(monitor - QMargins(100, 100, 100, 100));
+                    auto* host = new full_screen_ontop_hint(canvas.get());
+                    host->create_control_bar(QString());
+                    host->move_control_bar(place);
+                    host->show();
+                    bar = host->findChild<record_control_bar*>();
+                }
+                const auto on_desktop = [&] { return QRect(bar->mapToGlobal(QPoint()), bar->size()); };
+                ASSERT_TRUE(wait_until([&] { return bar->isVisible() && on_desktop().topLeft() == place; }));
+
+                button(*bar, "btn_min")->click();
+                const int edge = monitor.x() + monitor.width();
+                const QRect docked(edge - 90, 300, 100, 70);
+                ASSERT_TRUE(wait_until([&] { return on_desktop() == docked; }));
+                const QPoint pointer(docked.x() + 50, 335);
+                support::xdotool({"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
+                const QRect out(edge - 590, 300, 570, 70);
+                EXPECT_TRUE(wait_until([&] { return on_desktop() == out; }))
+                    << "the bar is at " << on_desktop().x() << ", " << on_desktop().y();
+                support::run_events_for(400);
+                EXPECT_EQ(on_desktop(), out);
+                EXPECT_TRUE(out.contains(pointer));
+                EXPECT_EQ(bar->visibleRegion().boundingRect(), bar->rect());
+            }
+        }
+    }
+    ASSERT_TRUE(support::arrange_monitors({{0, 0, 1920, 1080}, {1920, 0, 1920, 1080}}));
+}
+
+// The drawing tools of a screen recording go with the recorded monitor where it moves, and the colour panel of the
+// chosen tool stays beside its column on that monitor, also beside a monitor of another height.
+TEST_F(bar_placement, the_colour_panel_stays_beside_the_drawing_tools_as_their_monitor_moves)
+{
+    if (QGuiApplication::screens().size() < 2)
+        GTEST_SKIP() << "needs a second monitor";
+    const QRect first(0, 0, 1920, 1080);
+    const QRect recorded(1920, 0, 1920, 1080);
+    ASSERT_TRUE(support::arrange_monitors({first, recorded}));
+    QWidget canvas;
+    canvas.setGeometry(recorded - QMargins(4, 4, 4, 4));
+    auto* host = new full_screen_ontop_hint(&canvas);
+    host->create_shape_panel(true);
+    host->show();
+    auto* tools = host->findChild<shape_ctrl_panel*>();
+    ASSERT_TRUE(wait_until([&] { return tools->isVisible(); }));
+    button(*tools, "btn_free_pen")->click();
+    const color_ctrl_pannel* panel = shown<color_ctrl_pannel>();
+    ASSERT_NE(panel, nullptr);
+    const QPoint beside = panel->pos() - tools->pos();
+    ASSERT_LT(beside.x() + panel->width(), 0);
+
+    struct move {
+        const char* name;
+        QVector<QRect> monitors; ///< the recorded one last
+    } const moves[] = {
+        {"below the other", {first, {0, 1080, 1920, 1080}}},
+        {"beside it again", {first, recorded}},
+        {"swapped with it", {{1920, 0, 1920, 1080}, {0, 0, 1920, 1080}}},
+        {"below one of another height", {{0, 0, 1366, 768}, {0, 768, 1920, 1080}}},
+        {"beside one of another height", {{0, 0, 1366, 768}, {1366, 0, 1920, 1080}}},
+    };
+    QRect now = recorded;
+    for (const move& each : moves) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(support::arrange_monitors(each.monitors));
+        const QRect there = each.monitors.last();
+        host->follow_monitor(there.topLeft() - now.topLeft());
+        now = there;
+        EXPECT_TRUE(there.contains(tools->geometry())) << "the tools are not on their monitor";
+        EXPECT_TRUE(wait_until([&] { return panel->pos() - tools->pos() == beside; }))
+            << "the panel is at " << panel->x() << ", " << panel->y() << ", the tools at " << tools->x() << ", "
+            << tools->y();
+        EXPECT_TRUE(there.contains(panel->geometry()));
+    }
+    ASSERT_TRUE(support::arrange_monitors({first, recorded}));
 }
 
 // A floating bar goes wherever it is dragged, also onto a monitor of another size, and is kept wholly on the one
