@@ -299,9 +299,9 @@ TEST(own_windows, the_task_editor_opens_in_the_middle_of_the_main_window)
     app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
     app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }));
+    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
     support::run_events_for(1000);
-    const QRect main_window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt());
+    const QRect main_window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt());
     ASSERT_TRUE(wait_until([&] {
         support::click_at(on_window(main_window.topLeft(), screen_tile, scale));
         return wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), support::accent); },
