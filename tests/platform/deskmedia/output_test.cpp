@@ -73,6 +73,39 @@ std::list<recorder> start_every_format(const QString& folder)
     return files;
 }
 
+/// Whether libobs has mixed sound of a moment since `since` (os_gettime_ns()): on a loaded machine its sound may begin
+/// a second or more after a recording has.
+class sound_watch
+{
+public:
+    explicit sound_watch(uint64_t since) : m_since(since)
+    {
+        audio_convert_info sound = {};
+        sound.samples_per_sec = audio_output_get_sample_rate(obs_get_audio());
+        sound.format = AUDIO_FORMAT_FLOAT_PLANAR;
+        sound.speakers = SPEAKERS_STEREO;
+        audio_output_connect(obs_get_audio(), 0, &sound, receive, this);
+    }
+    ~sound_watch() { audio_output_disconnect(obs_get_audio(), 0, receive, this); }
+    Q_DISABLE_COPY_MOVE(sound_watch)
+
+    [[nodiscard]] bool wait() const
+    {
+        return wait_until([this] { return m_begun.load(); }, 30000);
+    }
+
+private:
+    static void receive(void* watch, size_t, audio_data* sound)
+    {
+        auto* self = static_cast<sound_watch*>(watch);
+        if (sound->frames > 0 && sound->timestamp >= self->m_since)
+            self->m_begun = true;
+    }
+
+    const uint64_t m_since;
+    std::atomic<bool> m_begun = false;
+};
+
 class output : public studio
 {
 protected:
@@ -207,6 +240,34 @@ TEST_F(output, a_scaled_recording_that_is_stopped_at_once_plays)
     EXPECT_FALSE(recording.samples.empty());
 }
 
+TEST_F(output, a_stop_leaves_the_end_to_the_output_and_the_file_ends_at_the_moment_of_the_stop)
+{
+    // The end waits for the frame after the next, most of a second at this rate, and for the sound that libobs holds.
+    constexpr uint32_t fps = 2;
+    ASSERT_EQ(reset_video(fps), OBS_VIDEO_SUCCESS);
+    const auto restore = qScopeGuard([] { reset_video(30); });
+    play_tone();
+    recorder file(folder.filePath("slow.mkv"));
+    const sound_watch sound(os_gettime_ns());
+    ASSERT_TRUE(file.start());
+    ASSERT_TRUE(sound.wait());
+    QElapsedTimer recording;
+    recording.start();
+    run_events_for(2000);
+    const double stopped_at = recording.elapsed() / 1000.0;
+    QElapsedTimer stop;
+    stop.start();
+    obs_output_stop(file.output);
+    const qint64 stop_ms = stop.elapsed();
+    EXPECT_LT(stop_ms, 1000 / fps / 2) << "the caller waited for the end of the recording";
+    EXPECT_EQ(file.wait_for_end(), OBS_OUTPUT_SUCCESS);
+    const media recorded = read_media(file.path);
+    ASSERT_FALSE(recorded.frame_times.empty());
+    // The last frame is of the stop's moment, at most the frame after the next; the sound lasts as long.
+    EXPECT_GE(recorded.frame_times.back() + 1.0 / fps, stopped_at);
+    EXPECT_NEAR(recorded.audio_start + recorded.audio_seconds(), recorded.frame_times.back() + 1.0 / fps, 0.1);
+}
+
 TEST_F(output, a_start_that_cannot_succeed_says_why_and_leaves_no_file)
 {
     const std::pair<QString, QJsonObject> cases[] = {
@@ -310,39 +371,6 @@ private:
     void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).drawImage(rect(), m_noise); }
 
     QImage m_noise;
-};
-
-/// Whether libobs has mixed sound of a moment since `since` (os_gettime_ns()): on a loaded machine its sound may begin
-/// a second or more after a recording has.
-class sound_watch
-{
-public:
-    explicit sound_watch(uint64_t since) : m_since(since)
-    {
-        audio_convert_info sound = {};
-        sound.samples_per_sec = audio_output_get_sample_rate(obs_get_audio());
-        sound.format = AUDIO_FORMAT_FLOAT_PLANAR;
-        sound.speakers = SPEAKERS_STEREO;
-        audio_output_connect(obs_get_audio(), 0, &sound, receive, this);
-    }
-    ~sound_watch() { audio_output_disconnect(obs_get_audio(), 0, receive, this); }
-    Q_DISABLE_COPY_MOVE(sound_watch)
-
-    [[nodiscard]] bool wait() const
-    {
-        return wait_until([this] { return m_begun.load(); }, 30000);
-    }
-
-private:
-    static void receive(void* watch, size_t, audio_data* sound)
-    {
-        auto* self = static_cast<sound_watch*>(watch);
-        if (sound->frames > 0 && sound->timestamp >= self->m_since)
-            self->m_begun = true;
-    }
-
-    const uint64_t m_since;
-    std::atomic<bool> m_begun = false;
 };
 
 /// Records into a file on a small disk, with the noise changing, until the disk ends the recording or `most_ms` have
