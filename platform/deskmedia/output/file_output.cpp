@@ -80,8 +80,12 @@ public:
             // The end waits for the frame clock and for the sound that libobs still holds, most of a second on a busy
             // machine, which the caller (the interface's thread) does not wait for. The writing thread signals the
             // stop once the file is closed.
-            if (!m_finisher.joinable())
-                m_finisher = std::thread([recording, moment = os_gettime_ns()] { recording->intake().finish(moment); });
+            if (!m_finisher.joinable()) {
+                m_finisher = std::thread([recording, moment = os_gettime_ns()] {
+                    block_file_size_signal();
+                    recording->intake().finish(moment);
+                });
+            }
         } else if (m_thread.get_id() != std::this_thread::get_id()) {
             // The recording failed just before this request, and libobs would wait for ever for an answer to it.
             join();
