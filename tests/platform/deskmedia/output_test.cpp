@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -415,24 +414,6 @@ int record_until_full(recorder& file, noise& screen, const format& format, int m
     EXPECT_NEAR(recorded.duration, plays, 0.1);
     EXPECT_NEAR(stated_length(file.path), plays, 0.1) << "as other readers find it";
     return code;
-}
-
-/// Leaves that many bytes free on the disk of a folder, with a file of its own there; answers false when the disk has
-/// less.
-bool leave_free(const QString& folder, qint64 bytes)
-{
-    const QString path = folder + "/filler";
-    QFile::remove(path);
-    const qint64 available = QStorageInfo(folder).bytesAvailable();
-    QFile filler(path);
-    if (available < bytes || !filler.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray block(4096, 'x');
-    for (qint64 left = available - bytes; left > 0; left -= block.size()) {
-        if (filler.write(block.constData(), std::min<qint64>(left, block.size())) < 0)
-            return false;
-    }
-    return filler.flush();
 }
 
 } // namespace
