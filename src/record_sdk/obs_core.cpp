@@ -33,8 +33,9 @@ constexpr QSize unused_canvas(64, 36);
 constexpr int rest_delay_ms = 1000;
 
 /// libobs's clock while a recording lets the canvas rest: the recording keeps a clock of its own, and libobs's ticks
-/// then only follow what changes in the scene.
-constexpr int rested_fps = 2;
+/// then only follow what changes in the scene. A reset waits for the tick under way, and the end of a recording gives
+/// the canvas its own rate back on the interface's thread: a tenth of a second at most.
+constexpr int rested_fps = 10;
 
 std::mutex drawing_watch_mutex;
 obs_core::drawing_failure_receiver drawing_watch; ///< Guarded by the mutex.

@@ -178,7 +178,7 @@ TEST_F(engine_canvas, rests_while_a_recording_takes_the_screen_straight_yet_a_sc
     EXPECT_TRUE(idles_small());
     // libobs's clock goes slowly too, while the recording keeps its own.
     const auto ticks_slowly = [] {
-        return wait_until([] { return obs_get_frame_interval_ns() >= 400'000'000; }, 5000);
+        return wait_until([] { return obs_get_frame_interval_ns() >= 100'000'000; }, 5000);
     };
     EXPECT_TRUE(ticks_slowly());
 
