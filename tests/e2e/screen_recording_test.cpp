@@ -96,16 +96,26 @@ TEST(screen_recording, a_record_folder_that_cannot_be_used_gives_way_and_is_name
     EXPECT_TRUE(files[0].startsWith(app.record_folder() + "/video/")) << files[0].toStdString();
 }
 
-TEST(screen_recording, a_recording_begun_with_little_room_left_is_listed_with_the_length_that_it_holds)
+/// A format of the screen page, and the room left on the disk of the record folder when the recording begins.
+struct little_room {
+    const char* format;
+    int kibibytes;
+};
+
+class begun_with_little_room : public testing::TestWithParam<little_room>
+{
+};
+
+TEST_P(begun_with_little_room, a_recording_is_listed_with_the_length_that_it_holds)
 {
     support::quelmo_app app;
     const QString disk = QFileInfo(app.data_folder()).absolutePath() + "/small disk";
     if (!support::mount_small_disk(disk, 4096))
         GTEST_SKIP() << "no right to mount a file system here";
     const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
-    ASSERT_TRUE(support::leave_free(disk, 300 * 1024));
+    ASSERT_TRUE(support::leave_free(disk, GetParam().kibibytes * 1024));
     app.seed_settings({{"record_path", disk},
-                       {"video_format", "MKV"},
+                       {"video_format", GetParam().format},
                        {"record_end_open_view", false},
                        {"record_is_cutdown", false}});
     QRect window;
@@ -132,6 +142,12 @@ TEST(screen_recording, a_recording_begun_with_little_room_left_is_listed_with_th
     // The row holds whole seconds.
     EXPECT_NEAR(app.stored_media()[files[0]]["duration"].toInt(), plays, 0.6);
 }
+
+INSTANTIATE_TEST_SUITE_P(, begun_with_little_room,
+                         testing::Values(little_room{"MKV", 300}, little_room{"AVI", 100}, little_room{"WMV", 600}),
+                         [](const auto& info) {
+                             return std::string(info.param.format) + '_' + std::to_string(info.param.kibibytes);
+                         });
 
 /// One of the screen page's dialogs: the clicks that open it, and the one that closes it.
 struct page_dialog {
