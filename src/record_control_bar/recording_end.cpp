@@ -91,6 +91,21 @@ bool stop_engine(bool quitting)
     return true;
 }
 
+/// Answers what a job answers, which runs off the interface's thread while that goes on with its events: each probe
+/// of a file runs a program, which takes a good part of a second on a busy machine.
+template <typename Job>
+auto answer_of(Job job)
+{
+    QFutureWatcher<decltype(job())> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(std::move(job)));
+    // While the program quits, the loop does not run and the result is waited for.
+    if (!watcher.isFinished())
+        loop.exec();
+    return watcher.result();
+}
+
 /// False when the recording left nothing that plays: no file, or an empty one, or a video without a picture that
 /// decodes, which are removed. A video file with only its sound would be listed as a video that shows nothing.
 bool register_recording(const QString& path, media_type type)
@@ -105,13 +120,18 @@ bool register_recording(const QString& path, media_type type)
         QFile::remove(path);
         return false;
     }
-    if (!file_utils::holds_recorded_kind(path, type)) {
+    const std::optional<QJsonObject> description = answer_of([path, type]() -> std::optional<QJsonObject> {
+        if (!file_utils::holds_recorded_kind(path, type))
+            return std::nullopt;
+        return describe_media(path, type);
+    });
+    if (!description) {
         LOG(INFO) << "the recording left a file without " << (type == media_audio ? "sound" : "a picture") << ":"
                   << path;
         QFile::remove(path);
         return false;
     }
-    register_media(path, type);
+    register_described_media(path, type, *description);
     return true;
 }
 
@@ -240,7 +260,7 @@ void register_interrupted_recording(std::function<void()> nothing_kept)
 bool close_recording(const QString& path, media_type type, bool quitting)
 {
     if (stop_engine(quitting))
-        repair_flac(path);
+        answer_of([path] { return repair_flac(path); });
     else
         LOG(INFO) << "gave up waiting for the recording to be closed:" << path;
     // Closing an MP4 and repairing a FLAC put a copy in the file's place: a kill from here on leaves that.

@@ -28,12 +28,14 @@ constexpr QSize smallest_output(4, 2);
 constexpr QSize unused_canvas(64, 36);
 
 /// A reset holds up the interface thread for a moment, and a recording's start shows and marks our windows there: the
-/// canvas that a recording lets rest shrinks once that is done.
+/// canvas that a recording lets rest shrinks once that is done. At its end the file is closed and entered there, and
+/// the scene is mostly emptied: the canvas gets its size back after as long, if it is still used then.
 constexpr int rest_delay_ms = 1000;
 
 /// libobs's clock while a recording lets the canvas rest: the recording keeps a clock of its own, and libobs's ticks
-/// then only follow what changes in the scene.
-constexpr int rested_fps = 2;
+/// then only follow what changes in the scene. A reset waits for the tick under way, and the end of a recording gives
+/// the canvas its own rate back on the interface's thread: a tenth of a second at most.
+constexpr int rested_fps = 10;
 
 std::mutex drawing_watch_mutex;
 obs_core::drawing_failure_receiver drawing_watch; ///< Guarded by the mutex.
@@ -137,6 +139,11 @@ public:
         m_settle.setSingleShot(true);
         QObject::connect(&m_settle, &QTimer::timeout, [this] { shrink_if_unused(); });
         m_settle.start(0);
+        m_regrow.setSingleShot(true);
+        QObject::connect(&m_regrow, &QTimer::timeout, [this] {
+            if (is_needed())
+                grow();
+        });
     }
     ~canvas_keeper() { current = nullptr; }
     Q_DISABLE_COPY_MOVE(canvas_keeper)
@@ -156,6 +163,7 @@ public:
     void take(canvas_hold* hold)
     {
         m_holds.push_back(hold);
+        m_regrow.stop();
         grow();
     }
 
@@ -172,10 +180,11 @@ public:
         m_rested = resting;
         for (canvas_hold* hold : m_holds)
             hold->m_resting = resting;
+        m_regrow.stop();
         if (!is_needed())
             m_settle.start(resting ? rest_delay_ms : 0);
-        else
-            grow();
+        else if (m_shrunk)
+            m_regrow.start(rest_delay_ms);
     }
 
 private:
@@ -215,6 +224,7 @@ private:
     int m_shrunk_fps = 0;
     bool m_rested = false; ///< while a canvas_rest lives
     QTimer m_settle;
+    QTimer m_regrow; ///< after a rest, for the holds that are left
 };
 
 canvas_hold::canvas_hold() : m_keeper(canvas_keeper::running())

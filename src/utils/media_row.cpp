@@ -159,7 +159,12 @@ QJsonObject describe_media(const QString& path, media_type type)
 
 QJsonObject register_media(const QString& path, media_type type)
 {
-    const QString extend = json_object_to_string(describe_media(path, type));
+    return register_described_media(path, type, describe_media(path, type));
+}
+
+QJsonObject register_described_media(const QString& path, media_type type, const QJsonObject& description)
+{
+    const QString extend = json_object_to_string(description);
     record_db::instance()->insert_media(path, extend);
     // A cover can take longer than the interface may wait on a busy machine.
     if (type == media_video)

@@ -24,6 +24,9 @@ QJsonObject describe_media(const QString& path, media_type type);
 /// keeps none, and make_missing_covers() tries again.
 QJsonObject register_media(const QString& path, media_type type);
 
+/// The same with what describe_media() answered, which may be asked off the interface's thread.
+QJsonObject register_described_media(const QString& path, media_type type, const QJsonObject& description);
+
 /// Tells the library of rows that changed after they were entered, such as by a cover made later.
 class media_rows_notice : public QObject
 {

@@ -379,13 +379,19 @@ TEST_F(recording_cut_short, a_full_disk_ends_the_recording_keeps_what_was_writte
     ASSERT_TRUE(wait_until([&] { return shown_notice().isEmpty(); })) << "the notice did not close";
     ASSERT_TRUE(app.press_start_stop_key("start video record"));
     ASSERT_TRUE(app.wait_for_output("the recording had to stop and is kept"));
-    ASSERT_TRUE(app.wait_for_output("get background cover failed")) << "the cover is made after the stop";
+    // The cover is made after the stop: in the room that the recording kept for its end, or not for want of room.
+    ASSERT_TRUE(wait_until([&] {
+        const QMap<QString, QJsonObject> library = app.stored_media();
+        return app.output().contains("get background cover failed") ||
+               (library.size() == 1 && !library.first()["cover"].toString().isEmpty());
+    })) << "no cover was tried after the stop";
     EXPECT_TRUE(app.is_running());
     const QMap<QString, QJsonObject> library = app.stored_media();
     const QStringList files = library.keys();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(library.first()["cover"], "");
-    EXPECT_EQ(QDir(record_folder + "/cover").entryList(QDir::Files), QStringList());
+    const QString cover = library.first()["cover"].toString();
+    EXPECT_EQ(QDir(record_folder + "/cover").entryList(QDir::Files),
+              cover.isEmpty() ? QStringList() : QStringList{QFileInfo(cover).fileName()});
     const support::media file = support::read_media(files[0]);
     EXPECT_EQ(file.decode_errors, 0);
     EXPECT_GE(file.frame_times.size(), 10U);

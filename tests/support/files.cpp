@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -117,6 +118,22 @@ bool lay_over(const QString& folder, const QString& changes)
     const QByteArray options = "lowerdir=" + QFile::encodeName(folder) + ",upperdir=" + QFile::encodeName(upper) +
                                ",workdir=" + QFile::encodeName(work);
     return mount("overlay", QFile::encodeName(folder).constData(), "overlay", 0, options.constData()) == 0;
+}
+
+bool leave_free(const QString& folder, qint64 bytes)
+{
+    const QString path = folder + "/filler";
+    QFile::remove(path);
+    const qint64 available = QStorageInfo(folder).bytesAvailable();
+    QFile filler(path);
+    if (available < bytes || !filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(4096, 'x');
+    for (qint64 left = available - bytes; left > 0; left -= block.size()) {
+        if (filler.write(block.constData(), std::min<qint64>(left, block.size())) < 0)
+            return false;
+    }
+    return filler.flush();
 }
 
 void fill(const QString& path)

@@ -42,6 +42,9 @@ render_threads llvmpipe_threads(const QString& process = "self");
 /// sees none of it. False where that is not allowed.
 [[nodiscard]] bool lay_over(const QString& folder, const QString& changes);
 
+/// Leaves that many bytes free on the disk of a folder, with a file of its own there; false when the disk has less.
+[[nodiscard]] bool leave_free(const QString& folder, qint64 bytes);
+
 /// Writes a file that takes up all the room that is left.
 void fill(const QString& path);
 

@@ -2,6 +2,8 @@
 #include "platform/deskmedia/module.h"
 #include "platform/deskmedia/output/recording.h"
 
+#include <util/platform.h>
+
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -75,7 +77,15 @@ public:
     void stop(uint64_t)
     {
         if (const auto recording = current()) {
-            recording->intake().finish();
+            // The end waits for the frame clock and for the sound that libobs still holds, most of a second on a busy
+            // machine, which the caller (the interface's thread) does not wait for. The writing thread signals the
+            // stop once the file is closed.
+            if (!m_finisher.joinable()) {
+                m_finisher = std::thread([recording, moment = os_gettime_ns()] {
+                    block_file_size_signal();
+                    recording->intake().finish(moment);
+                });
+            }
         } else if (m_thread.get_id() != std::this_thread::get_id()) {
             // The recording failed just before this request, and libobs would wait for ever for an answer to it.
             join();
@@ -168,11 +178,14 @@ private:
     {
         if (m_thread.joinable())
             m_thread.join();
+        if (m_finisher.joinable())
+            m_finisher.join();
     }
 
     obs_output_t* const m_output;
     std::shared_ptr<Recording> m_recording; ///< Shared between threads: only through the atomic functions.
     std::thread m_thread;
+    std::thread m_finisher; ///< ends the intake after a stop
     std::atomic<uint64_t> m_final_bytes = 0;
     int m_stop_code = OBS_OUTPUT_SUCCESS;
     uint32_t m_drawn_at_start = 0;

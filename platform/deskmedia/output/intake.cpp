@@ -32,14 +32,13 @@ int64_t samples_in(uint64_t ns, uint32_t rate)
     return av_rescale(int64_t(ns), rate, ns_per_second);
 }
 
-/// Waits for the frame clock to begin a new frame. When it lags, it fills the time until then with repeats of an old
-/// picture, so a recording that ended right now would lack the last thing on the screen.
-uint64_t just_before_next_capture(Deadline deadline)
+/// Waits for the frame clock to begin a frame after a moment. When it lags, it fills the time until then with repeats
+/// of an old picture, so a recording that ended at that moment would lack the last thing on the screen.
+uint64_t just_before_next_capture(uint64_t moment, Deadline deadline)
 {
-    const uint64_t now = os_gettime_ns();
-    while (frame_clock::frame_time() <= now && std::chrono::steady_clock::now() < deadline)
+    while (frame_clock::frame_time() <= moment && std::chrono::steady_clock::now() < deadline)
         os_sleep_ms(1);
-    return std::max(now + 1, frame_clock::frame_time()) - 1;
+    return std::max(moment + 1, frame_clock::frame_time()) - 1;
 }
 
 /// Says how many of the recording's frames repeat the picture before, and why, in one line.
@@ -119,14 +118,14 @@ void Intake::mark_pause_when_complete()
     m_changed.notify_all();
 }
 
-void Intake::finish()
+void Intake::finish(std::optional<uint64_t> moment)
 {
     const Deadline deadline = std::chrono::steady_clock::now() + max_delivery_delay;
+    const uint64_t asked = moment.value_or(os_gettime_ns());
     // The screen is read a little before each frame, so the frame after the next is the first whose picture is surely
-    // read after this moment.
-    if (m_format.width)
-        just_before_next_capture(deadline);
-    const uint64_t end = m_format.width ? just_before_next_capture(deadline) : os_gettime_ns();
+    // read after that moment.
+    const uint64_t end =
+        m_format.width ? just_before_next_capture(just_before_next_capture(asked, deadline) + 1, deadline) : asked;
     {
         std::unique_lock lock(m_mutex);
         m_timeline.stop(end);

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace deskmedia {
 
@@ -31,8 +32,9 @@ public:
     /// A pause is followed by a mark in the queue, once what came before it is queued: see is_write_out().
     void set_paused(bool paused);
 
-    /// Ends the recording now, and waits for what libobs has taken up to this moment and not yet delivered.
-    void finish();
+    /// Ends the recording at a moment of os_gettime_ns(), by default now, and waits for what libobs has taken up to
+    /// then and not yet delivered.
+    void finish(std::optional<uint64_t> moment = {});
 
     /// Ends the recording and throws away what is queued.
     void abandon();

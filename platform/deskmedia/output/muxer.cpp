@@ -34,6 +34,9 @@ constexpr int64_t index_bytes_per_packet = 48;
 /// while the room takes it. A packet that it does not take cuts the file there: no later packet of any stream goes
 /// in, so that the picture and the sound end together and the trailer counts no more than the file holds.
 constexpr int64_t room_fixed = 512 * 1024;
+/// What the fixed part comes down to on a disk that has less room than that when the recording begins: the largest
+/// trailer's fixed part, with the last packet of ASF padded out, is a few KiB.
+constexpr int64_t least_room_fixed = 32 * 1024;
 constexpr int64_t room_per_packet = 32;
 /// Of each byte held back: ASF cuts a picture into packets of 1000 bytes with a header each.
 constexpr double room_per_byte = 1.125;
@@ -135,10 +138,10 @@ int Muxer::admit(int stream, double seconds, int64_t bytes)
         return AVERROR(ENOSPC);
     }
     if (m_out_of_room >= 0)
-        m_out_of_room = m_file.keep_room(room_with(bytes + m_bytes_to_come));
+        m_out_of_room = m_file.keep_room(room_with(bytes + m_bytes_to_come), least_room_with(bytes + m_bytes_to_come));
     if (m_out_of_room >= 0)
         return 0;
-    const int error = m_file.keep_room(room_with(bytes));
+    const int error = m_file.keep_room(room_with(bytes), least_room_with(bytes));
     if (error < 0)
         cut_at(seconds);
     return error;
@@ -146,9 +149,14 @@ int Muxer::admit(int stream, double seconds, int64_t bytes)
 
 int64_t Muxer::room_with(int64_t bytes) const
 {
+    return room_fixed + least_room_with(bytes) - least_room_fixed;
+}
+
+int64_t Muxer::least_room_with(int64_t bytes) const
+{
     const int64_t packets = m_packets + m_queued_packets + 1;
     const int64_t waiting = m_waiting_bytes + m_queued_bytes + bytes;
-    return room_fixed + packets * room_per_packet + int64_t(room_per_byte * double(waiting));
+    return least_room_fixed + packets * room_per_packet + int64_t(room_per_byte * double(waiting));
 }
 
 void Muxer::cut_at(double seconds)

@@ -58,6 +58,8 @@ private:
     int admit(int stream, double seconds, int64_t bytes);
     /// The disk space to keep beyond the end of the file once that many more bytes are given to the muxer.
     int64_t room_with(int64_t bytes) const;
+    /// The least of that which still finishes the file whole, for a disk that has less room when the recording begins.
+    int64_t least_room_with(int64_t bytes) const;
     /// Leaves out every packet from that time on, of every stream, also those that wait.
     void cut_at(double seconds);
     /// Hands the packets that wait to the container in the order of their time: while each stream that may still

@@ -66,8 +66,10 @@ int OutputFile::commit()
     return m_error;
 }
 
-int OutputFile::keep_room(int64_t bytes)
+int OutputFile::keep_room(int64_t bytes, int64_t least)
 {
+    if (m_keeps_least)
+        bytes = least;
     if (!m_keeps_room || m_error || m_room_end >= m_size + bytes)
         return 0;
     // Taken a good deal at a time, and only the least when the disk has no more.
@@ -86,10 +88,11 @@ int OutputFile::keep_room(int64_t bytes)
             return 0;
         }
     }
-    // A disk too small for any room takes the recording until a write fails.
-    if (!m_had_room) {
-        m_keeps_room = false;
-        return 0;
+    // A recording that begins on a disk with little room left keeps what fits: without any room, the file would take
+    // packets until a write fails, and then tell of more than it holds.
+    if (!m_had_room && !m_keeps_least && least < bytes) {
+        m_keeps_least = true;
+        return keep_room(least, least);
     }
     return AVERROR(error);
 }

@@ -29,9 +29,11 @@ public:
 
     /// Keeps at least that much space on the disk taken beyond the end of the file, so that what the muxer holds back
     /// and its trailer still fit once the disk is full. Answers AVERROR(ENOSPC), or the system's like error, once that
-    /// room can no longer be had: the file should be finished then, while the room is there for it. A file system
-    /// that cannot keep room, or a disk that never had room for it, answers 0, and the file ends where a write fails.
-    int keep_room(int64_t bytes);
+    /// room can no longer be had: the file should be finished then, while the room is there for it. A disk that never
+    /// had that much room keeps the `least` that finishes the file instead, from then on, and answers the error once
+    /// that cannot be had, which may be at once. A file system that cannot keep room answers 0, and the file ends
+    /// where a write fails.
+    int keep_room(int64_t bytes, int64_t least);
 
     /// Gives the room beyond the end of the file back to the disk.
     void release_room();
@@ -64,6 +66,7 @@ private:
     int64_t m_room_end = 0; ///< up to where the disk space is taken
     bool m_keeps_room = true;
     bool m_had_room = false;
+    bool m_keeps_least = false; ///< since the room asked for could not be had at first
     int m_error = 0;
 };
 

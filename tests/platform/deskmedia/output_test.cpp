@@ -15,6 +15,8 @@
 #include <functional>
 #include <list>
 
+#include <util/platform.h>
+
 #include <sys/mount.h>
 #include <sys/resource.h>
 
@@ -70,6 +72,39 @@ std::list<recorder> start_every_format(const QString& folder)
     return files;
 }
 
+/// Whether libobs has mixed sound of a moment since `since` (os_gettime_ns()): on a loaded machine its sound may begin
+/// a second or more after a recording has.
+class sound_watch
+{
+public:
+    explicit sound_watch(uint64_t since) : m_since(since)
+    {
+        audio_convert_info sound = {};
+        sound.samples_per_sec = audio_output_get_sample_rate(obs_get_audio());
+        sound.format = AUDIO_FORMAT_FLOAT_PLANAR;
+        sound.speakers = SPEAKERS_STEREO;
+        audio_output_connect(obs_get_audio(), 0, &sound, receive, this);
+    }
+    ~sound_watch() { audio_output_disconnect(obs_get_audio(), 0, receive, this); }
+    Q_DISABLE_COPY_MOVE(sound_watch)
+
+    [[nodiscard]] bool wait() const
+    {
+        return wait_until([this] { return m_begun.load(); }, 30000);
+    }
+
+private:
+    static void receive(void* watch, size_t, audio_data* sound)
+    {
+        auto* self = static_cast<sound_watch*>(watch);
+        if (sound->frames > 0 && sound->timestamp >= self->m_since)
+            self->m_begun = true;
+    }
+
+    const uint64_t m_since;
+    std::atomic<bool> m_begun = false;
+};
+
 class output : public studio
 {
 protected:
@@ -84,10 +119,15 @@ protected:
 
     void TearDown() override
     {
+        if (m_mounted)
+            umount2(QFile::encodeName(disk).constData(), MNT_DETACH);
         m_player.kill();
         m_player.waitForFinished();
         studio::TearDown();
     }
+
+    /// Mounts a disk of 4 MiB at `disk`, for the test.
+    [[nodiscard]] bool mount_disk() { return m_mounted = mount_small_disk(disk, 4096); }
 
     void play_tone()
     {
@@ -122,9 +162,11 @@ protected:
     }
 
     patch window{{{0, 0}, canvas}, Qt::blue};
+    const QString disk = folder.filePath("disk");
 
 private:
     QProcess m_player;
+    bool m_mounted = false;
 };
 
 } // namespace
@@ -195,6 +237,34 @@ TEST_F(output, a_scaled_recording_that_is_stopped_at_once_plays)
     const media recording = file.finish();
     EXPECT_EQ(recording.size, QSize(320, 240));
     EXPECT_FALSE(recording.samples.empty());
+}
+
+TEST_F(output, a_stop_leaves_the_end_to_the_output_and_the_file_ends_at_the_moment_of_the_stop)
+{
+    // The end waits for the frame after the next, most of a second at this rate, and for the sound that libobs holds.
+    constexpr uint32_t fps = 2;
+    ASSERT_EQ(reset_video(fps), OBS_VIDEO_SUCCESS);
+    const auto restore = qScopeGuard([] { reset_video(30); });
+    play_tone();
+    recorder file(folder.filePath("slow.mkv"));
+    const sound_watch sound(os_gettime_ns());
+    ASSERT_TRUE(file.start());
+    ASSERT_TRUE(sound.wait());
+    QElapsedTimer recording;
+    recording.start();
+    run_events_for(2000);
+    const double stopped_at = recording.elapsed() / 1000.0;
+    QElapsedTimer stop;
+    stop.start();
+    obs_output_stop(file.output);
+    const qint64 stop_ms = stop.elapsed();
+    EXPECT_LT(stop_ms, 1000 / fps / 2) << "the caller waited for the end of the recording";
+    EXPECT_EQ(file.wait_for_end(), OBS_OUTPUT_SUCCESS);
+    const media recorded = read_media(file.path);
+    ASSERT_FALSE(recorded.frame_times.empty());
+    // The last frame is of the stop's moment, at most the frame after the next; the sound lasts as long.
+    EXPECT_GE(recorded.frame_times.back() + 1.0 / fps, stopped_at);
+    EXPECT_NEAR(recorded.audio_start + recorded.audio_seconds(), recorded.frame_times.back() + 1.0 / fps, 0.1);
 }
 
 TEST_F(output, a_start_that_cannot_succeed_says_why_and_leaves_no_file)
@@ -275,6 +345,8 @@ TEST_F(output, a_full_disk_ends_the_output_with_an_error_and_the_file_plays)
     }
 }
 
+namespace {
+
 /// A window that shows new noise each time it is painted, which makes a recording of many bytes: in pixels of that
 /// many of the screen's on a side.
 class noise : public QWidget
@@ -300,13 +372,57 @@ private:
     QImage m_noise;
 };
 
+/// Records into a file on a small disk, with the noise changing, until the disk ends the recording or `most_ms` have
+/// passed, and checks that the file tells the length that it holds: its picture and sound end together, and its
+/// container states that. Answers the stop code.
+int record_until_full(recorder& file, noise& screen, const format& format, int most_ms)
+{
+    {
+        // What the test is for is a disk that fills while sound goes into the file.
+        const sound_watch sound(os_gettime_ns());
+        EXPECT_TRUE(file.start());
+        EXPECT_TRUE(sound.wait());
+    }
+    QElapsedTimer recording;
+    for (recording.start(); obs_output_active(file.output) && recording.elapsed() < most_ms;) {
+        screen.change();
+        run_events_for(30);
+    }
+    if (obs_output_active(file.output))
+        obs_output_stop(file.output);
+    const int code = file.wait_for_end();
+    const media recorded = read_media(file.path);
+    const double sound_ends = recorded.audio_seconds() > 0 ? recorded.audio_start + recorded.audio_seconds() : 0;
+    const double plays =
+        std::max(recorded.frame_times.empty() ? 0 : recorded.frame_times.back() + 1.0 / 30, sound_ends);
+    EXPECT_EQ(recorded.decode_errors, 0);
+    if (!format.video_encoder.isEmpty()) {
+        // A disk that has no room for the first picture leaves a file that holds next to nothing, which the program
+        // does not list as a video.
+        if (recorded.frame_times.empty()) {
+            EXPECT_LT(plays, 0.1);
+            return code;
+        }
+        // What the video encoder still held when the disk filled is in the file, or the sound ends with the picture.
+        EXPECT_NEAR(recorded.frame_times.back() + 1.0 / 30, sound_ends, 0.1)
+            << "the picture ends apart from the sound, " << recorded.frame_times.size() << " pictures";
+    }
+    // A FLAC header tells what the encoder was given; the program encodes a FLAC recording anew at its end. ADTS
+    // states no length.
+    if (format.container == "flac" || format.container == "aac")
+        return code;
+    EXPECT_NEAR(recorded.duration, plays, 0.1);
+    EXPECT_NEAR(stated_length(file.path), plays, 0.1) << "as other readers find it";
+    return code;
+}
+
+} // namespace
+
 TEST_F(output, a_recording_whose_disk_fills_tells_the_length_that_it_holds)
 {
     play_tone();
-    const QString disk = folder.filePath("disk");
-    if (!mount_small_disk(disk, 4096))
+    if (!mount_disk())
         GTEST_SKIP() << "no right to mount a file system here";
-    const auto unmount = qScopeGuard([&] { umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
     struct rate {
         const char* name;
         int noise_pixel;
@@ -323,28 +439,32 @@ TEST_F(output, a_recording_whose_disk_fills_tells_the_length_that_it_holds)
             QJsonObject settings = settings_for(format);
             settings[key::video_settings] = settings[key::video_settings].toString() + ' ' + rate.video_settings;
             recorder file(disk + "/full." + format.suffix, settings);
-            ASSERT_TRUE(file.start());
-            QElapsedTimer recording;
-            for (recording.start(); obs_output_active(file.output) && recording.elapsed() < 60000;) {
-                screen.change();
-                run_events_for(30);
-            }
-            EXPECT_EQ(file.wait_for_end(), OBS_OUTPUT_NO_SPACE);
-            const media recorded = read_media(file.path);
-            const double sound_ends = recorded.audio_start + recorded.audio_seconds();
-            const double plays =
-                std::max(recorded.frame_times.empty() ? 0 : recorded.frame_times.back() + 1.0 / 30, sound_ends);
-            EXPECT_GT(plays, 0.2);
-            // What the video encoder still held when the disk filled is in the file, or the sound ends with the
-            // picture.
-            if (!format.video_encoder.isEmpty()) {
-                ASSERT_FALSE(recorded.frame_times.empty());
-                EXPECT_NEAR(recorded.frame_times.back() + 1.0 / 30, sound_ends, 0.1)
-                    << "the picture ends apart from the sound, " << recorded.frame_times.size() << " pictures";
-            }
-            EXPECT_NEAR(recorded.duration, plays, 0.1);
-            EXPECT_NEAR(stated_length(file.path), plays, 0.1) << "as other readers find it";
-            EXPECT_EQ(recorded.decode_errors, 0);
+            EXPECT_EQ(record_until_full(file, screen, format, 60000), OBS_OUTPUT_NO_SPACE);
+            EXPECT_GT(read_media(file.path).audio_seconds(), 0.1);
+            QFile::remove(file.path);
+        }
+    }
+}
+
+TEST_F(output, a_recording_begun_with_little_room_left_tells_the_length_that_it_holds)
+{
+    play_tone();
+    if (!mount_disk())
+        GTEST_SKIP() << "no right to mount a file system here";
+    // Coarse enough that a few pictures fit into 100 KiB.
+    noise screen({{0, 0}, canvas}, 16);
+    for (const int kibibytes : {100, 300, 600}) {
+        ASSERT_TRUE(leave_free(disk, kibibytes * 1024));
+        for (const format& format : formats) {
+            // Sound alone at its highest rate fills 100 KiB in a few seconds, and more in too long for a test.
+            const bool sound_alone = format.video_encoder.isEmpty();
+            if (sound_alone && kibibytes > 100)
+                continue;
+            SCOPED_TRACE(format.suffix.toStdString() + " with " + std::to_string(kibibytes) + " KiB free");
+            QJsonObject settings = settings_for(format);
+            settings[key::audio_bitrate] = 320;
+            recorder file(disk + "/little." + format.suffix, settings);
+            EXPECT_EQ(record_until_full(file, screen, format, 15000), OBS_OUTPUT_NO_SPACE);
             QFile::remove(file.path);
         }
     }

@@ -195,6 +195,28 @@ TEST_F(bar_stop, a_flac_recording_is_registered_once_and_spares_a_file_with_the_
     EXPECT_EQ(support::read_file(folder.filePath("talk_tmp.flac")), "mine");
 }
 
+TEST_F(bar_stop, the_interface_goes_on_while_the_recorded_file_is_probed_and_entered)
+{
+    for (const QString name : {"talk.flac", "talk.mp3"}) {
+        SCOPED_TRACE(name.toStdString());
+        record(name);
+        ASSERT_TRUE(wait_until([&] { return clock() >= "00:00:01"; }));
+        // From the moment that the file is closed: the probes of the file, and the new encoding of a FLAC, each run a
+        // program.
+        bool closed = false;
+        int ticks = 0;
+        const QMetaObject::Connection ended =
+            QObject::connect(&engine, &obs_manage::sig_record_stopped, [&] { closed = true; });
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ticks += closed; });
+        ticker.start(1);
+        bar->on_stop_record(false);
+        QObject::disconnect(ended);
+        EXPECT_GE(ticks, 3) << "the interface was held while the file was entered";
+        EXPECT_EQ(rows().size(), 1);
+    }
+}
+
 TEST_F(bar_stop, the_flac_repair_replaces_a_sound_file_and_keeps_one_that_it_cannot_read)
 {
     path = folder.filePath("a.b.FLAC");

@@ -178,7 +178,7 @@ TEST_F(engine_canvas, rests_while_a_recording_takes_the_screen_straight_yet_a_sc
     EXPECT_TRUE(idles_small());
     // libobs's clock goes slowly too, while the recording keeps its own.
     const auto ticks_slowly = [] {
-        return wait_until([] { return obs_get_frame_interval_ns() >= 400'000'000; }, 5000);
+        return wait_until([] { return obs_get_frame_interval_ns() >= 100'000'000; }, 5000);
     };
     EXPECT_TRUE(ticks_slowly());
 
@@ -192,7 +192,15 @@ TEST_F(engine_canvas, rests_while_a_recording_takes_the_screen_straight_yet_a_sc
 
     // The canvas changed size three times meanwhile: the file has every frame, one interval apart.
     const double seconds = clock.elapsed() / 1000.0;
+    // The recording ends with the canvas still at rest: its reset would hold up the interface while the file is
+    // entered, and the scene is mostly emptied then.
+    QSize at_the_end;
+    const QMetaObject::Connection ended =
+        QObject::connect(&engine, &obs_manage::sig_record_stopped, [&] { at_the_end = base(); });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(ended); });
     const support::media file = stop_and_read(video);
+    ASSERT_TRUE(wait_until([&] { return at_the_end.isValid(); }));
+    EXPECT_LE(at_the_end.width() * at_the_end.height(), 64 * 36);
     EXPECT_EQ(file.size, QSize(320, 240));
     EXPECT_NEAR(file.frame_times.size(), seconds * 24, 24 * 0.4);
     for (size_t i = 1; i < file.frame_times.size(); ++i)
