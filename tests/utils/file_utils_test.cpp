@@ -158,11 +158,13 @@ TEST_F(file_utils_test, sizes_and_types)
 TEST_F(file_utils_test, a_video_gets_its_duration_and_a_fresh_cover_whatever_its_name)
 {
     file_utils::check_record_dirs();
+    const QString blue = folder.filePath("blue.mp4");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "color=blue:size=160x120:duration=1"}, blue));
     for (const char* name : {R"(a "b" #1.mp4)", "-100%d.mp4"}) {
         const QString path = folder.filePath(name);
         const QString cover = settings.record_path + "/cover/" + name + ".png";
         ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "color=red:size=160x120:duration=3.5"}, path));
-        support::write_file(cover, "an earlier cover");
+        ASSERT_TRUE(file_utils::get_video_cover(blue, cover)) << "an earlier cover";
 
         const QJsonObject facts = describe_media(path, media_video);
         EXPECT_EQ(facts["duration"], 4) << name; // rounded
@@ -202,7 +204,7 @@ TEST_F(file_utils_test, a_cover_that_cannot_be_made_is_removed_and_not_named)
     const QString sound = folder.filePath("sound only.mp4");
     ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=640x480:duration=2"}, clip));
     ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=2"}, sound));
-    support::write_file(file_utils::cover_path(sound), "an earlier cover");
+    ASSERT_TRUE(file_utils::get_video_cover(clip, file_utils::cover_path(sound))) << "an earlier cover";
     register_media(sound, media_video);
     EXPECT_TRUE(support::wait_until([&] { return !QFile::exists(file_utils::cover_path(sound)); }));
     EXPECT_EQ(stored(sound)["cover"], "");
