@@ -110,7 +110,13 @@ bool file_utils::create_floder(const QString& path)
 bool file_utils::remove_dir(const QString& dir)
 {
     // To QDir an empty path is the current folder.
-    return !dir.isEmpty() && QDir(dir).removeRecursively();
+    if (dir.isEmpty())
+        return false;
+    // QDir would empty the folder that a link leads to, which is not the program's.
+    const QString folder = QDir::cleanPath(dir);
+    if (QFileInfo(folder).isSymLink())
+        return QFile::remove(folder);
+    return QDir(folder).removeRecursively();
 }
 
 int file_utils::rename_file(const QString& from, const QString& to)

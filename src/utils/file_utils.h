@@ -22,7 +22,7 @@ public:
     static bool create_file(const QString& path);
     /// Creates a folder and its missing parents; logs a failure.
     static bool create_floder(const QString& path);
-    /// Removes a folder with everything in it.
+    /// Removes a folder with everything in it; a link to a folder is removed as a link, and what it leads to stays.
     static bool remove_dir(const QString& dir);
     /// Removes the oldest of the files in a folder whose names match, so that at most `count` stay. Links stay.
     static void keep_newest_files(const QString& folder, const QStringList& name_filters, int count);

@@ -123,6 +123,25 @@ TEST_F(file_utils_test, renaming_never_replaces_a_file)
     EXPECT_EQ(file_utils::delete_file(folder.filePath("c")), 0);
 }
 
+/// A scratch folder of the program's may have been replaced by a link to a folder of the user's.
+TEST_F(file_utils_test, a_folder_that_is_a_link_is_removed_as_a_link_and_what_it_leads_to_stays)
+{
+    const QString pictures = folder.filePath("Pictures");
+    support::write_file(pictures + "/holiday.png", "the user's");
+    const QString scratch = folder.filePath("scratch");
+    ASSERT_TRUE(QFile::link(pictures, scratch));
+    EXPECT_TRUE(file_utils::remove_dir(scratch));
+    EXPECT_FALSE(QFileInfo(scratch).isSymLink());
+    EXPECT_EQ(support::read_file(pictures + "/holiday.png"), "the user's");
+
+    // A folder of the program's own goes with all that it holds, its links but not what they lead to.
+    support::write_file(scratch + "/frame.png", "ours");
+    ASSERT_TRUE(QFile::link(pictures, scratch + "/inside"));
+    EXPECT_TRUE(file_utils::remove_dir(scratch));
+    EXPECT_FALSE(QFileInfo::exists(scratch));
+    EXPECT_EQ(support::read_file(pictures + "/holiday.png"), "the user's");
+}
+
 TEST_F(file_utils_test, only_the_newest_matching_files_are_kept_and_links_stay)
 {
     const QString logs = folder.filePath("logs");
