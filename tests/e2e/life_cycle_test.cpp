@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -500,6 +501,59 @@ TEST(life_cycle, stored_files_that_are_not_plain_files_of_the_users_are_set_asid
         EXPECT_FALSE(shows_a_notice(app));
         EXPECT_EQ(app.quit(), 0);
         EXPECT_EQ(support::read_file(users), words);
+    }
+}
+
+/// A music folder keeps its albums' covers in "cover"; another record folder's "cover" leads to the user's pictures.
+TEST(life_cycle, a_record_folder_of_the_users_keeps_the_pictures_of_its_cover_folder)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a linked cover folder" : "a cover folder of the user's");
+        quelmo_app app;
+        const QString music = QDir(app.data_folder()).absoluteFilePath("../../../Music");
+        const QString theirs = linked ? QDir(music).absoluteFilePath("../Pictures") : music + "/cover";
+        QImage album(64, 64, QImage::Format_RGB32);
+        album.fill(Qt::darkGreen);
+        ASSERT_TRUE(QDir().mkpath(theirs) && album.save(theirs + "/folder.png"));
+        support::write_file(theirs + "/.hidden.png", "hidden");
+        support::write_file(theirs + "/song.mp4.png", "named as the program names its covers");
+        if (linked)
+            ASSERT_TRUE(QDir().mkpath(music) && QFile::link(theirs, music + "/cover"));
+        QMap<QString, QByteArray> pictures;
+        for (const QString& name : QDir(theirs).entryList(QDir::Files | QDir::Hidden))
+            pictures[name] = support::read_file(theirs + "/" + name);
+        ASSERT_EQ(pictures.size(), 3);
+        const auto unchanged = [&] {
+            for (auto picture = pictures.cbegin(); picture != pictures.cend(); ++picture) {
+                if (support::read_file(theirs + "/" + picture.key()) != picture.value())
+                    return false;
+            }
+            return true;
+        };
+
+        app.seed_settings({{"record_path", music}});
+        for (int start = 0; start < 3; ++start) {
+            ASSERT_TRUE(app.start());
+            EXPECT_EQ(app.quit(), 0);
+        }
+        EXPECT_TRUE(unchanged());
+        ASSERT_TRUE(app.start());
+        ASSERT_NO_FATAL_FAILURE(start_screen_recording(main_window_place(app)));
+        ASSERT_TRUE(app.wait_for_output("start video record"));
+        EXPECT_TRUE(app.stop_by_key());
+        const QStringList files = app.stored_media().keys();
+        ASSERT_EQ(files.size(), 1);
+        const QString cover = music + "/cover/" + QFileInfo(files[0]).fileName() + ".png";
+        // Its own cover where the folder is the user's, and none where the link leads.
+        if (!linked)
+            EXPECT_TRUE(support::wait_until([&] { return QFileInfo::exists(cover); }));
+        EXPECT_EQ(app.quit(), 0);
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(app.quit(), 0);
+        EXPECT_TRUE(unchanged());
+        EXPECT_EQ(QFileInfo::exists(cover), !linked);
+        if (linked)
+            EXPECT_EQ(QDir(theirs).entryList(QDir::Files | QDir::Hidden).size(), pictures.size());
     }
 }
 
