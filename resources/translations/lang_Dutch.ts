@@ -1761,6 +1761,16 @@ Opnamen worden in plaats daarvan opgeslagen in %3.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Uw instellingen en bestandslijst kunnen niet worden gewijzigd, omdat het bestand waarin ze staan alleen-lezen is. Opnamen worden nog steeds in de opnamemap opgeslagen, maar ze worden niet vermeld en wijzigingen worden niet onthouden.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, nu %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Deze bestanden in de mappen van Quelmo waren geen gewone bestanden van u, maar koppelingen, pipes, mappen of bestanden van andere gebruikers. Quelmo heeft elk ervan ongeopend opzijgezet zoals het was, en gaat zonder verder:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -1761,6 +1761,16 @@ Les enregistrements sont enregistrés dans %3 à la place.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Impossible de modifier vos paramètres et la liste des fichiers, car le fichier qui les contient est en lecture seule. Les enregistrements vont toujours dans le dossier d&apos;enregistrement, mais ils ne seront pas listés et les modifications ne seront pas conservées.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, désormais %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Ces fichiers des dossiers de Quelmo n&apos;étaient pas de simples fichiers à vous, mais des liens, des tubes, des dossiers ou des fichiers d&apos;autres utilisateurs. Quelmo a mis chacun de côté tel quel, sans l&apos;ouvrir, et continue sans eux :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

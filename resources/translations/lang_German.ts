@@ -1761,6 +1761,16 @@ Aufnahmen werden stattdessen in %3 gespeichert.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Einstellungen und Dateiliste können nicht geändert werden, da die Datei, die sie enthält, schreibgeschützt ist. Aufnahmen werden weiter im Aufnahmeordner gespeichert, aber nicht aufgelistet, und Änderungen werden nicht gemerkt.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, jetzt %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Diese Dateien in den Ordnern von Quelmo waren keine gewöhnlichen Dateien von Ihnen, sondern Verknüpfungen, Pipes, Ordner oder Dateien anderer Benutzer. Quelmo hat jede ungeöffnet und unverändert beiseitegelegt und macht ohne sie weiter:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

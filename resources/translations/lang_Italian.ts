@@ -1761,6 +1761,16 @@ Le registrazioni vengono salvate invece in %3.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Impossibile modificare le impostazioni e l&apos;elenco dei file, perché il file che li contiene è di sola lettura. Le registrazioni vengono ancora salvate nella cartella di registrazione, ma non saranno elencate e le modifiche non saranno memorizzate.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, ora %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Questi file nelle cartelle di Quelmo non erano semplici file tuoi, ma collegamenti, pipe, cartelle o file di altri utenti. Quelmo li ha messi da parte così com&apos;erano, senza aprirli, e prosegue senza di essi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

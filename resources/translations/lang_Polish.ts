@@ -1761,6 +1761,16 @@ Nagrania są zapisywane zamiast tego w %3.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>Nie można zmienić ustawień ani listy plików, ponieważ plik, w którym są zapisane, jest tylko do odczytu. Nagrania nadal trafiają do folderu nagrań, ale nie pojawią się na liście, a zmiany nie zostaną zapamiętane.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, teraz %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Te pliki w folderach Quelmo nie były zwykłymi plikami użytkownika, lecz dowiązaniami, potokami, folderami lub plikami innych użytkowników. Quelmo odłożył każdy z nich na bok bez otwierania i bez zmian i działa dalej bez nich:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -1761,6 +1761,16 @@ Las grabaciones se guardan en %3 en su lugar.</translation>
         <source>Your settings and file list cannot be changed, because the file that holds them is read-only. Recordings are still saved to the record folder, but they will not be listed, and changes will not be remembered.</source>
         <translation>No se pueden cambiar los ajustes ni la lista de archivos, porque el archivo que los contiene es de solo lectura. Las grabaciones se siguen guardando en la carpeta de grabación, pero no se mostrarán en la lista y los cambios no se recordarán.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, ahora %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Estos archivos de las carpetas de Quelmo no eran archivos normales suyos, sino enlaces, tuberías, carpetas o archivos de otros usuarios. Quelmo ha apartado cada uno tal como estaba, sin abrirlo, y sigue sin ellos:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>
