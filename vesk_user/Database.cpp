@@ -37,14 +37,15 @@ void Database::open()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(folder);
     const QString path = folder + "/user.db";
-    // It holds secrets, if only enciphered ones.
-    platform::make_private_file(path);
-
     m_db = QSqlDatabase::addDatabase("QSQLITE", connection_name);
     m_db.setDatabaseName(path);
     m_db.setUserName("root");
     m_db.setPassword(user_settings::database_password());
-    m_db.open();
+    // It holds secrets, if only enciphered ones. Without it the accounts are not remembered, and all else works.
+    if (!platform::claim_stored_file(path) || !m_db.open()) {
+        qWarning() << "cannot open" << path << m_db.lastError().text();
+        return;
+    }
 
     if (!isTableExist("config"))
         exec("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  TEXT "

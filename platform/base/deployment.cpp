@@ -14,6 +14,10 @@ constexpr char file_name[] = "/deployment.ini";
 QString deployment::value(const QString& key, const QString& fallback)
 {
     for (const QString& path : {user_file(), system_file(), program_folder() + file_name}) {
+        // The user's own file is theirs alone; those of the system and the installation may be links that their
+        // administrator made. None is read that is not a regular file: a pipe would hold the program up for ever.
+        if ((path == user_file() && !set_aside_foreign_file(path)) || !is_regular_file(path))
+            continue;
         QSettings file(path, QSettings::IniFormat);
         file.setIniCodec("UTF-8");
         // QSettings takes a value with commas for a list.

@@ -1,12 +1,16 @@
 #include "platform/base/folders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QStandardPaths>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
@@ -20,6 +24,36 @@ namespace {
 QString product_folder(QStandardPaths::StandardLocation location)
 {
     return QStandardPaths::writableLocation(location) + "/Quelmo";
+}
+
+struct set_aside_notices {
+    std::mutex mutex;
+    std::function<void(const QString&, const QString&)> receiver;
+    /// Those set aside before there was a receiver.
+    QList<std::pair<QString, QString>> waiting;
+};
+
+set_aside_notices& notices()
+{
+    static set_aside_notices state;
+    return state;
+}
+
+/// The first free name of "NAME.set-aside-STAMP", "NAME.set-aside-STAMP-1", ... that what lay at the path is renamed
+/// to, never over another file; empty when it cannot be moved.
+QString set_aside(const QString& path)
+{
+    const QString stem = path + ".set-aside-" + QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
+    constexpr int tries = 100;
+    for (int number = 0; number < tries; ++number) {
+        const QString name = number == 0 ? stem : stem + '-' + QString::number(number);
+        if (renameat2(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+                      RENAME_NOREPLACE) == 0)
+            return name;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
 }
 
 } // namespace
@@ -84,6 +118,64 @@ bool make_private_file(const QString& path)
                       ((status.st_mode & 0777) == 0600 || fchmod(file, 0600) == 0);
     close(file);
     return made;
+}
+
+bool is_own_regular_file(const QString& path)
+{
+    struct stat status = {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == geteuid();
+}
+
+bool is_regular_file(const QString& path)
+{
+    struct stat status = {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool set_aside_foreign_file(const QString& path)
+{
+    struct stat status = {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0 ||
+        (S_ISREG(status.st_mode) && status.st_uid == geteuid()))
+        return true;
+    const QString moved_to = set_aside(path);
+    if (moved_to.isEmpty()) {
+        qWarning("%s is not a file of this user's and cannot be moved aside: it is not used", qUtf8Printable(path));
+        return false;
+    }
+    qWarning("%s was not a file of this user's: it was moved aside to %s", qUtf8Printable(path),
+             qUtf8Printable(moved_to));
+    std::function<void(const QString&, const QString&)> receiver;
+    {
+        set_aside_notices& state = notices();
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        receiver = state.receiver;
+        if (!receiver)
+            state.waiting.append({path, moved_to});
+    }
+    if (receiver)
+        receiver(path, moved_to);
+    return true;
+}
+
+bool claim_stored_file(const QString& path)
+{
+    return set_aside_foreign_file(path) && make_private_file(path);
+}
+
+void set_aside_notice(std::function<void(const QString& path, const QString& moved_to)> notice)
+{
+    QList<std::pair<QString, QString>> waiting;
+    {
+        set_aside_notices& state = notices();
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        state.receiver = notice;
+        if (notice)
+            waiting.swap(state.waiting);
+    }
+    for (const auto& [path, moved_to] : waiting)
+        notice(path, moved_to);
 }
 
 void release_space_beyond_end(const QString& path)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 /// Where Quelmo's files lie. The answers are the same in every program of the product, have no trailing slash, and
 /// need no application object. No folder is created here.
 namespace platform {
@@ -29,6 +31,30 @@ QString make_writable_folder(const QString& path);
 /// settings or a database written into it later are never open to others, not even for a moment: whatever rewrites or
 /// opens it keeps its rights. False for a symbolic link, which is left as it is, or where no file can be made.
 bool make_private_file(const QString& path);
+
+/// Whether the path itself, not followed if it is a symbolic link, is a regular file that this user owns: what the
+/// program may take for a file of its own. A pipe, a device, a folder or another user's file is none.
+bool is_own_regular_file(const QString& path);
+
+/// Whether the path, followed if it is a link, leads to a regular file, which can be opened and read without
+/// waiting for another program, as a pipe or a device makes a reader wait or read without end.
+bool is_regular_file(const QString& path);
+
+/// Moves aside whatever lies at the path and is not a regular file of this user's (a symbolic link, a pipe, a folder,
+/// another user's file), before anything opens it: it is renamed to a free name beside it, neither opened nor
+/// followed, so that it and what it leads to stay as they are; that is logged and told to set_aside_notice(). True
+/// when the path is now free or holds a regular file of the user's; false when what lies there could not be moved,
+/// and then nothing may open the path.
+bool set_aside_foreign_file(const QString& path);
+
+/// Makes the path ready to hold one of the program's stored files (settings, a database, a note): what lies there is
+/// set aside as set_aside_foreign_file() does, and the file is made private as make_private_file() does. False when
+/// the path is still not fit: then nothing may open it.
+bool claim_stored_file(const QString& path);
+
+/// Told of each stored file set aside, on whichever thread set it aside, with its path and the name that it has
+/// now; also at once of those set aside before it was given. One receiver, which the application gives at its start.
+void set_aside_notice(std::function<void(const QString& path, const QString& moved_to)> notice);
 
 /// Gives back the disk space that a regular file holds beyond its end, as a recording that was cut short holds it, and
 /// leaves its content and times as they were.

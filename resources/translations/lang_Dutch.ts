@@ -1765,6 +1765,16 @@ Opnamen worden in plaats daarvan opgeslagen in %3.</translation>
         <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
         <translation>Quelmo kan de map van zijn bestandslijst niet vergrendelen en kan dus niet zien of een andere kopie van het programma die map gebruikt, in een andere sessie of op een andere computer. Zolang dat niet kan, wordt een opname die door een crash wordt afgebroken niet aan de bestandslijst toegevoegd: het bestand blijft in de opnamemap.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, nu %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Deze bestanden in de mappen van Quelmo waren geen gewone bestanden van u, maar koppelingen, pipes, mappen of bestanden van andere gebruikers. Quelmo heeft elk ervan ongeopend opzijgezet zoals het was, en gaat zonder verder:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

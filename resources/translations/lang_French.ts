@@ -1765,6 +1765,16 @@ Les enregistrements sont enregistrés dans %3 à la place.</translation>
         <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
         <translation>Quelmo ne peut pas verrouiller le dossier de sa liste des fichiers : il ne peut donc pas savoir si une autre copie du programme utilise ce dossier, dans une autre session ou sur un autre ordinateur. Tant que ce n&apos;est pas possible, un enregistrement interrompu par un plantage n&apos;est pas ajouté à la liste des fichiers : son fichier reste dans le dossier d&apos;enregistrement.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, désormais %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Ces fichiers des dossiers de Quelmo n&apos;étaient pas de simples fichiers à vous, mais des liens, des tubes, des dossiers ou des fichiers d&apos;autres utilisateurs. Quelmo a mis chacun de côté tel quel, sans l&apos;ouvrir, et continue sans eux :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

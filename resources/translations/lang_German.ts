@@ -1765,6 +1765,16 @@ Aufnahmen werden stattdessen in %3 gespeichert.</translation>
         <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
         <translation>Quelmo kann den Ordner seiner Dateiliste nicht sperren und daher nicht erkennen, ob eine andere Kopie des Programms diesen Ordner verwendet, in einer anderen Sitzung oder auf einem anderen Computer. Solange das nicht möglich ist, wird eine Aufnahme, die ein Absturz abbricht, nicht in die Dateiliste aufgenommen: Ihre Datei bleibt im Aufnahmeordner.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, jetzt %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Diese Dateien in den Ordnern von Quelmo waren keine gewöhnlichen Dateien von Ihnen, sondern Verknüpfungen, Pipes, Ordner oder Dateien anderer Benutzer. Quelmo hat jede ungeöffnet und unverändert beiseitegelegt und macht ohne sie weiter:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

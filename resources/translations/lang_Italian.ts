@@ -1765,6 +1765,16 @@ Le registrazioni vengono salvate invece in %3.</translation>
         <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
         <translation>Quelmo non può bloccare la cartella del suo elenco dei file, quindi non può sapere se un&apos;altra copia del programma usa quella cartella, in un&apos;altra sessione o su un altro computer. Finché non può farlo, una registrazione interrotta da un arresto anomalo non viene aggiunta all&apos;elenco dei file: il suo file resta nella cartella di registrazione.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, ora %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Questi file nelle cartelle di Quelmo non erano semplici file tuoi, ma collegamenti, pipe, cartelle o file di altri utenti. Quelmo li ha messi da parte così com&apos;erano, senza aprirli, e prosegue senza di essi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -1765,6 +1765,16 @@ Nagrania są zapisywane zamiast tego w %3.</translation>
         <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
         <translation>Quelmo nie może zablokować folderu swojej listy plików, więc nie może stwierdzić, czy inna kopia programu używa tego folderu, w innej sesji lub na innym komputerze. Dopóki nie będzie to możliwe, nagranie przerwane przez awarię nie jest dodawane do listy plików: jego plik pozostaje w folderze nagrań.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, teraz %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Te pliki w folderach Quelmo nie były zwykłymi plikami użytkownika, lecz dowiązaniami, potokami, folderami lub plikami innych użytkowników. Quelmo odłożył każdy z nich na bok bez otwierania i bez zmian i działa dalej bez nich:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

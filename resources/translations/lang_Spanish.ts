@@ -1765,6 +1765,16 @@ Las grabaciones se guardan en %3 en su lugar.</translation>
         <source>Quelmo cannot lock the folder of its file list, so it cannot tell whether another copy of it uses that folder, in another session or on another computer. Until it can, a recording that a crash cuts short is not added to the file list: its file stays in the record folder.</source>
         <translation>Quelmo no puede bloquear la carpeta de su lista de archivos, así que no puede saber si otra copia del programa usa esa carpeta, en otra sesión o en otro ordenador. Mientras no pueda, una grabación que un fallo interrumpa no se añade a la lista de archivos: su archivo se queda en la carpeta de grabación.</translation>
     </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, ahora %2</translation>
+    </message>
+    <message>
+        <source>These files in Quelmo&apos;s folders were not plain files of yours, but links, pipes, folders or other users&apos; files. Quelmo has moved each aside as it was, without opening it, and goes on without them:
+%1</source>
+        <translation>Estos archivos de las carpetas de Quelmo no eran archivos normales suyos, sino enlaces, tuberías, carpetas o archivos de otros usuarios. Quelmo ha apartado cada uno tal como estaba, sin abrirlo, y sigue sin ellos:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>record_main_frame</name>

@@ -8,6 +8,7 @@
 #include "downloader/core/Veskmobileutil.h"
 #include "downloader/page_support.h"
 #include "utils/cwgt_utils.h"
+#include "utils/file_utils.h"
 #include "utils/global_settings.h"
 #include "vesk_core/GAnalytics.h"
 #include "vesk_widgets/QuestionDialog.h"
@@ -247,7 +248,7 @@ void DownloadingWd::deleteDownloadingDirIfNoItem()
 {
     if (itemCount() > 0)
         return;
-    QDir(downloading_dir()).removeRecursively();
+    file_utils::remove_dir(downloading_dir());
     qDebug("deleteDownloadingDirIfNoItem()");
 }
 

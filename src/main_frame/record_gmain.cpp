@@ -77,6 +77,7 @@ record_gmain::~record_gmain()
     // The folder was closed to others all along; what this run made in it is closed too.
     file_utils::make_private(platform::data_folder());
     QBreakpadHandler::instance()->setDumpCallback({});
+    platform::set_aside_notice({});
 }
 
 void record_gmain::shut_down()

@@ -129,6 +129,11 @@ private:
     /// Tells the user of a record folder that gave way to the default one, once no recording runs.
     void note_record_folder_replaced(const QString& chosen, const QString& used, const QString& reason);
     void show_record_folder_notice();
+    /// True while a recording runs, and then `again` is called later.
+    bool wait_for_recording_end(void (record_gmain::*again)());
+    /// Tells the user, in one notice once no recording runs, of the stored files that were set aside meanwhile.
+    void note_stored_file_set_aside(const QString& path, const QString& moved_to);
+    void show_set_aside_notice();
     void open_webcam_frame();
     void open_file_manage(int kind);
 
@@ -156,6 +161,7 @@ private:
     std::unique_ptr<QTranslator> m_qt_translator;
     std::unique_ptr<platform::crash_reporter> m_crash_reporter;
     QString m_record_folder_notice; ///< Waits for the end of the recording.
+    QStringList m_set_aside_files;  ///< Each as the notice names it, until it is shown.
     int m_current_kind = frame_home;
     bool m_crop_editor_open = false;
     bool m_shut_down = false;

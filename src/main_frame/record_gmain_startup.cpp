@@ -5,6 +5,7 @@
 #include "downloader/core/start_download_engine.h"
 #include "main_frame/QBreakpadHandler.h"
 #include "main_frame/tray_icon.h"
+#include "main_window/product_info.h"
 #include "platform/base/crash_dump.h"
 #include "platform/base/deployment.h"
 #include "platform/base/folders.h"
@@ -67,6 +68,11 @@ void record_gmain::init()
 {
     // First, so that all that the start-up reports is in the log.
     init_glog();
+    // Whichever thread sets a stored file aside, such as the one of record.db, the window tells of it.
+    platform::set_aside_notice([this](const QString& path, const QString& moved_to) {
+        QMetaObject::invokeMethod(
+            this, [this, path, moved_to] { note_stored_file_set_aside(path, moved_to); }, Qt::QueuedConnection);
+    });
     init_analytics();
     init_data_dir();
     load_fonts();
@@ -133,7 +139,9 @@ void record_gmain::init_data_dir()
     file_utils::keep_newest_files(folder, {"*.zip"}, kept_crashes);
     file_utils::keep_newest_files(platform::log_folder() + "/crashes", {"*.dmp"}, kept_crashes);
     qDebug() << "path:" << folder;
-    platform::make_private_file(folder + "/config.ini");
+    // The start tells in one notice of the files that it sets aside: this one is read only once the window shows.
+    for (const QString& stored : {folder + "/config.ini", product_info::last_run_path()})
+        platform::claim_stored_file(stored);
 }
 
 void record_gmain::load_fonts()

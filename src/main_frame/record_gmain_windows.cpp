@@ -12,6 +12,8 @@
 #include "vesk_widgets/owner_screen.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -218,17 +220,43 @@ void record_gmain::note_record_folder_replaced(const QString& chosen, const QStr
     QTimer::singleShot(0, this, &record_gmain::show_record_folder_notice);
 }
 
+bool record_gmain::wait_for_recording_end(void (record_gmain::*again)())
+{
+    // During a recording a question would stand in the picture and hold up the hot keys.
+    if (!global_settings::instance()->is_recording)
+        return false;
+    QTimer::singleShot(notice_retry_ms, this, again);
+    return true;
+}
+
 void record_gmain::show_record_folder_notice()
 {
-    if (m_record_folder_notice.isEmpty())
+    if (m_record_folder_notice.isEmpty() || wait_for_recording_end(&record_gmain::show_record_folder_notice))
         return;
-    // During a recording a question would stand in the picture and hold up the hot keys.
-    if (global_settings::instance()->is_recording) {
-        QTimer::singleShot(notice_retry_ms, this, &record_gmain::show_record_folder_notice);
-        return;
-    }
     // Over the window that the end of the recording brought up, such as the library, which would otherwise cover it.
     show_notice(std::exchange(m_record_folder_notice, {}), shown_window());
+}
+
+void record_gmain::note_stored_file_set_aside(const QString& path, const QString& moved_to)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    if (const QString home = QDir::toNativeSeparators(QDir::homePath() + '/'); shown.startsWith(home))
+        shown.replace(0, home.size() - 1, "~");
+    m_set_aside_files << tr("%1, now %2").arg(shown, QFileInfo(moved_to).fileName());
+    // Those of one start come in one notice.
+    if (m_set_aside_files.size() == 1)
+        QTimer::singleShot(0, this, &record_gmain::show_set_aside_notice);
+}
+
+void record_gmain::show_set_aside_notice()
+{
+    if (m_set_aside_files.isEmpty() || wait_for_recording_end(&record_gmain::show_set_aside_notice))
+        return;
+    show_notice(tr("These files in Quelmo's folders were not plain files of yours, but links, pipes, folders or other "
+                   "users' files. Quelmo has moved each aside as it was, without opening it, and goes on without "
+                   "them:\n%1")
+                    .arg(std::exchange(m_set_aside_files, {}).join('\n')),
+                shown_window());
 }
 
 void record_gmain::add_media_item(const QJsonObject& row, int /*unused*/)

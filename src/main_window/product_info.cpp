@@ -70,11 +70,17 @@ void offer_translation(QWidget* window)
     open_mail(window, help_us_translate::mail());
 }
 
+QString last_run_path()
+{
+    return platform::data_folder() + "/" + last_run_file;
+}
+
 bool note_version_run()
 {
     // "config.ini" stays empty: it only marks the data folder.
-    const QString path = platform::data_folder() + "/" + last_run_file;
-    platform::make_private_file(path);
+    const QString path = last_run_path();
+    if (!platform::claim_stored_file(path))
+        return false;
     QSettings config(path, QSettings::IniFormat);
     const auto last = QVersionNumber::fromString(config.value(last_run_version_key).toString());
     if (QVersionNumber::fromString(version()) <= last)

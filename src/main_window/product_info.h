@@ -24,6 +24,8 @@ void open_guide(QWidget* window);
 void write_to_support(QWidget* window);
 void offer_translation(QWidget* window);
 
+/// The file that holds the last version run.
+QString last_run_path();
 /// Remembers this version as the last one run. True when it is newer than the one before, or the first.
 bool note_version_run();
 

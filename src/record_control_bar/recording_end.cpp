@@ -37,6 +37,8 @@ QString state_file()
 /// Only while it is that file's: a new recording may have begun meanwhile.
 void forget_begun_recording(const QString& path)
 {
+    if (!platform::claim_stored_file(state_file()))
+        return;
     QSettings state(state_file(), QSettings::IniFormat);
     if (state.value(begun_path_key).toString() != path)
         return;
@@ -48,6 +50,8 @@ void forget_begun_recording(const QString& path)
 /// After the file has been replaced by a copy of our own, the note names the copy.
 void note_replaced_recording(const QString& path)
 {
+    if (!platform::claim_stored_file(state_file()))
+        return;
     QSettings state(state_file(), QSettings::IniFormat);
     if (state.value(begun_path_key).toString() == path)
         state.setValue(begun_identity_key, platform::file_identity(path));
@@ -178,7 +182,10 @@ void note_recording_begun(const QString& path, media_type type)
         return;
     }
     // It names the user's recording.
-    platform::make_private_file(state_file());
+    if (!platform::claim_stored_file(state_file())) {
+        LOG(WARNING) << "the recording cannot be noted, so a start after a crash will not find it: " << path;
+        return;
+    }
     QSettings state(state_file(), QSettings::IniFormat);
     state.setValue(begun_path_key, path);
     state.setValue(begun_type_key, int(type));
@@ -219,6 +226,8 @@ void register_once_readable(const QString& path, media_type type, bool wait, con
 
 void register_interrupted_recording(std::function<void()> nothing_kept)
 {
+    if (!platform::claim_stored_file(state_file()))
+        return;
     const QSettings state(state_file(), QSettings::IniFormat);
     const QString path = state.value(begun_path_key).toString();
     const auto type = media_type(state.value(begun_type_key, media_video).toInt());

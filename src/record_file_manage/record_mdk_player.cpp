@@ -1,5 +1,6 @@
 #include "record_file_manage/record_mdk_player.h"
 
+#include "platform/base/folders.h"
 #include "record_file_manage/widget_helpers.h"
 #include "ui_common_component/custom_wgt/styled_background.h"
 #include "ui_common_component/global_filter.h"
@@ -118,6 +119,17 @@ void record_mdk_player::open_media(const QString& path, bool pause, bool show_di
     m_started = false;
     ui->lab_unplayable->hide();
 
+    // A device or a pipe under a media file's name would be read without end.
+    if (!platform::is_regular_file(path)) {
+        LOG(INFO) << "not a file that plays: " << path;
+        stop_probe();
+        m_player.stop_play();
+        if (show_display)
+            m_display->show();
+        set_length(0);
+        show_unplayable();
+        return;
+    }
     m_player.start_play(playable_path(path));
     apply_speed();
     if (show_display)

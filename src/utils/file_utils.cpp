@@ -4,6 +4,7 @@
 #include "platform/base/folders.h"
 #include "platform/desktop/power.h"
 #include "platform/desktop/shell.h"
+#include "utils/cover_mark.h"
 #include "utils/event_wait.h"
 #include "utils/global_settings.h"
 #include "utils/glog_wrapper.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTextCodec>
@@ -110,7 +112,13 @@ bool file_utils::create_floder(const QString& path)
 bool file_utils::remove_dir(const QString& dir)
 {
     // To QDir an empty path is the current folder.
-    return !dir.isEmpty() && QDir(dir).removeRecursively();
+    if (dir.isEmpty())
+        return false;
+    // QDir would empty the folder that a link leads to, which is not the program's.
+    const QString folder = QDir::cleanPath(dir);
+    if (QFileInfo(folder).isSymLink())
+        return QFile::remove(folder);
+    return QDir(folder).removeRecursively();
 }
 
 int file_utils::rename_file(const QString& from, const QString& to)
@@ -269,8 +277,40 @@ bool file_utils::holds_recorded_kind(const QString& path, media_type type)
     return type == media_audio ? probe.audioDecodes() : probe.videoDecodes();
 }
 
+bool file_utils::is_made_cover(const QString& picture)
+{
+    const QFileInfo file(picture);
+    if (QFileInfo(file.absolutePath()).isSymLink() || !platform::is_own_regular_file(picture))
+        return false;
+    QFile reader(picture);
+    return reader.open(QIODevice::ReadOnly) &&
+           cover_mark::name_in(reader.read(cover_mark::start_size)) == QFile::encodeName(file.fileName());
+}
+
+namespace {
+
+/// Adds the mark to the picture that the transcoder has just written; false when it cannot be.
+bool mark_cover(const QString& cover)
+{
+    QFile picture(cover);
+    if (!picture.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray marked = cover_mark::marked(picture.readAll(), QFile::encodeName(QFileInfo(cover).fileName()));
+    picture.close();
+    QSaveFile file(cover);
+    return !marked.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(marked) == marked.size() && file.commit();
+}
+
+} // namespace
+
 bool file_utils::get_video_cover(const QString& media, const QString& cover, int timeout_ms)
 {
+    const QFileInfo file(cover);
+    const bool taken = file.isSymLink() || file.exists();
+    if (QFileInfo(file.absolutePath()).isSymLink() || (taken && !is_made_cover(cover))) {
+        LOG(INFO) << "get background cover failed: " << cover << " is not the program's to write";
+        return false;
+    }
     // Absolute paths cannot be taken for options or protocols; "-update" keeps a "%d" in the name from being a pattern.
     const QStringList arguments{
         "-y",      "-i", QFileInfo(media).absoluteFilePath(), "-vf", "select='eq(n,0)'", "-vframes", "1",
@@ -280,9 +320,13 @@ bool file_utils::get_video_cover(const QString& media, const QString& cover, int
     platform::program_options options;
     options.timeout_ms = timeout_ms;
     const platform::program_result result = platform::run_program(transcode_program(), arguments, options);
-    if (result.succeeded() && QFileInfo(cover).size() > 0)
+    const bool written = result.succeeded() && QFileInfo(cover).size() > 0;
+    if (written && mark_cover(cover))
         return true;
-    LOG(INFO) << "get background cover failed:" << (result.succeeded() ? "an empty picture" : result.description());
+    LOG(INFO) << "get background cover failed:"
+              << (!result.succeeded() ? result.description()
+                  : written           ? "it cannot be marked"
+                                      : "an empty picture");
     QFile::remove(cover);
     return false;
 }

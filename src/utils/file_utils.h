@@ -22,7 +22,7 @@ public:
     static bool create_file(const QString& path);
     /// Creates a folder and its missing parents; logs a failure.
     static bool create_floder(const QString& path);
-    /// Removes a folder with everything in it.
+    /// Removes a folder with everything in it; a link to a folder is removed as a link, and what it leads to stays.
     static bool remove_dir(const QString& dir);
     /// Removes the oldest of the files in a folder whose names match, so that at most `count` stay. Links stay.
     static void keep_newest_files(const QString& folder, const QStringList& name_filters, int count);
@@ -62,6 +62,10 @@ public:
     static QString cover_path(const QString& media);
     /// The folder of those pictures.
     static QString covers_folder();
+    /// Whether the picture is a cover that the program made, as get_video_cover() marks it: a regular file of the
+    /// user's, under the name that it was made with, in a folder that is itself no link. The record folder may be one
+    /// of the user's own that holds pictures of theirs, or whose cover folder leads elsewhere: those are none.
+    static bool is_made_cover(const QString& picture);
 
     /// The engine's code for the video quality setting.
     static int get_quality_index();
@@ -79,9 +83,10 @@ public:
     static bool holds_recorded_kind(const QString& path, media_type type);
     /// How long a cover may hold up the interface. A busy machine may need longer: see make_missing_covers().
     static constexpr int cover_timeout_ms = 2000;
-    /// Writes the first frame as a picture, replacing an earlier one. Blocks for at most `timeout_ms`. A cover that
-    /// could not be made (a full disk, a file without pictures, no time) is logged and removed: answers whether there
-    /// is one. Unlike the rest, it works on any thread.
+    /// Writes the first frame as a picture, replacing an earlier one that the program made, and marks it as made.
+    /// Blocks for at most `timeout_ms`. A cover that could not be made (a full disk, a file without pictures, no time)
+    /// is logged and removed: answers whether there is one. A picture of the user's that has the cover's name, and a
+    /// folder that is a link, are left as they are: then there is none. Unlike the rest, it works on any thread.
     [[nodiscard]] static bool get_video_cover(const QString& media, const QString& cover,
                                               int timeout_ms = cover_timeout_ms);
 

@@ -1,5 +1,6 @@
 #include "utils/global_define.h"
 
+#include "platform/base/folders.h"
 #include "utils/file_utils.h"
 
 #include <QDateTime>
@@ -29,6 +30,8 @@ global_define* global_define::instance()
 
 QString global_define::load_client_id()
 {
+    if (!platform::claim_stored_file(analytics_file()))
+        return QUuid::createUuid().toString();
     QSettings file(analytics_file(), QSettings::IniFormat);
     setup_time = file.value(setup_time_key).toString();
     if (file.value(client_id_key).toString().isEmpty())
@@ -38,6 +41,8 @@ QString global_define::load_client_id()
 
 bool global_define::is_new_user()
 {
+    if (!platform::claim_stored_file(analytics_file()))
+        return false;
     QSettings file(analytics_file(), QSettings::IniFormat);
     const QDateTime now = QDateTime::currentDateTime();
     setup_time = file.value(setup_time_key).toString();

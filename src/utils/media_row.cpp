@@ -34,12 +34,14 @@ QMultiHash<QString, QString> listed_covers(const record_db::media_rows& rows)
     return covers;
 }
 
-/// Whether the picture, in its comparable form, is one that the program made for a row: a PNG in the cover folder. A
-/// row may name any file as its cover; only such a picture goes with it.
+/// Whether the picture, in its comparable form, is one that the program made for a row: a PNG in the cover folder,
+/// marked as made. A row may name any file as its cover, and the record folder may be the user's own, with pictures
+/// of theirs in a folder of that name: only a cover that the program made goes.
 bool is_made_cover(const QString& cover)
 {
     const QFileInfo picture(cover);
-    return picture.suffix() == "png" && picture.absolutePath() == comparable(file_utils::covers_folder());
+    return picture.suffix() == "png" && picture.absolutePath() == comparable(file_utils::covers_folder()) &&
+           file_utils::is_made_cover(cover);
 }
 
 /// Off the interface's thread there is time for a busy machine.
@@ -241,7 +243,8 @@ void remove_unlisted_covers()
         const QDir folder(file_utils::covers_folder());
         int count = 0;
         for (const QFileInfo& file : folder.entryInfoList({"*.png"}, QDir::Files | QDir::Hidden)) {
-            if (!shown.contains(comparable(file.filePath())) && QFile::remove(file.filePath()))
+            const QString cover = comparable(file.filePath());
+            if (!shown.contains(cover) && is_made_cover(cover) && QFile::remove(cover))
                 ++count;
         }
         if (count > 0)

@@ -154,8 +154,7 @@ bool record_db::open(const QString& path)
               database.setDatabaseName(m_path);
               database.setPassword(m_password);
               // The settings name the user's files and accounts; SQLite gives its journals the same rights.
-              platform::make_private_file(m_path);
-              if (!database.open()) {
+              if (!platform::claim_stored_file(m_path) || !database.open()) {
                   opened->set_value(std::nullopt);
                   return;
               }

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -27,8 +28,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -337,9 +340,9 @@ TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_s
     EXPECT_EQ(app.quit(), 0);
 }
 
-/// Whether a window of the program other than its main window shows an orange button, as a notice does. Every window
-/// without a heading bears the program's name, as the main window does; a notice is far narrower.
-bool shows_a_notice(const quelmo_app& app)
+/// A point of the orange button that a window of the program other than its main window shows, as a notice does.
+/// Every window without a heading bears the program's name, as the main window does; a notice is far narrower.
+std::optional<QPoint> notice_button(const quelmo_app& app)
 {
     constexpr int notice_width_most = 800;
     const QImage screen = support::grab_screen();
@@ -351,11 +354,16 @@ bool shows_a_notice(const quelmo_app& app)
         for (int y = area.top(); y <= area.bottom(); y += 4) {
             for (int x = area.left(); x <= area.right(); x += 4) {
                 if (support::similar(screen.pixelColor(x, y), support::accent, 8))
-                    return true;
+                    return QPoint(x, y);
             }
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+bool shows_a_notice(const quelmo_app& app)
+{
+    return notice_button(app).has_value();
 }
 
 TEST(life_cycle, a_change_that_another_program_keeps_from_the_database_until_the_end_is_named_to_the_user)
@@ -556,6 +564,115 @@ TEST(life_cycle, a_database_that_cannot_be_written_is_named_to_the_user_at_the_s
     ASSERT_TRUE(app.wait_for_output("cannot write"));
     EXPECT_TRUE(support::wait_until([&] { return shows_a_notice(app); }));
     EXPECT_EQ(app.quit(), 0);
+}
+
+/// The files that the program keeps in its folders may be links to the user's files, pipes or folders: none is
+/// opened, and so none holds up the start or is written through.
+TEST(life_cycle, stored_files_that_are_not_plain_files_of_the_users_are_set_aside_and_the_start_goes_on)
+{
+    const auto link = [](const QString& path, const QString& users) { return QFile::link(users, path); };
+    const auto pipe = [](const QString& path, const QString&) {
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    const auto folder = [](const QString& path, const QString&) { return QDir().mkpath(path); };
+    const std::pair<const char*, std::function<bool(const QString&, const QString&)>> kinds[] = {
+        {"links", link}, {"pipes", pipe}, {"folders", folder}};
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        quelmo_app app;
+        ASSERT_TRUE(QDir().mkpath(app.data_folder()) && QDir().mkpath(app.record_folder()));
+        const QString users = QDir(app.data_folder()).absoluteFilePath("../../../notes.txt");
+        const QByteArray words = "[General]\nmine=the user's words\n";
+        support::write_file(users, words);
+        const QStringList stored{app.data_folder() + "/recording.ini",    app.data_folder() + "/version.ini",
+                                 app.data_folder() + "/config.ini",       app.data_folder() + "/record.db",
+                                 app.record_folder() + "/deployment.ini", app.record_folder() + "/ga.ini"};
+        for (const QString& path : stored)
+            ASSERT_TRUE(make(path, users)) << path.toStdString();
+
+        ASSERT_TRUE(app.start()) << "the start was held up";
+        for (const QString& path : stored) {
+            EXPECT_TRUE(app.wait_for_output(path + " was not a file of this user's")) << path.toStdString();
+            EXPECT_EQ(QDir(QFileInfo(path).path())
+                          .entryList({QFileInfo(path).fileName() + ".set-aside-*"},
+                                     QDir::AllEntries | QDir::System | QDir::Hidden)
+                          .size(),
+                      1)
+                << path.toStdString();
+        }
+        ASSERT_TRUE(support::wait_until([&] { return shows_a_notice(app); }));
+        // One notice tells of them all.
+        support::click_at(*notice_button(app) + QPoint(4, 4));
+        ASSERT_TRUE(support::wait_until([&] { return !shows_a_notice(app); }));
+        // A recording notes itself in a file of the program's own.
+        ASSERT_NO_FATAL_FAILURE(start_screen_recording(main_window_place(app)));
+        ASSERT_TRUE(app.wait_for_output("start video record"));
+        EXPECT_TRUE(app.stop_by_key());
+        EXPECT_EQ(app.quit(), 0);
+        EXPECT_EQ(support::read_file(users), words);
+        EXPECT_EQ(app.stored_media().size(), 1);
+
+        // Said once: the next start finds the program's own files.
+        ASSERT_TRUE(app.start());
+        support::run_events_for(3000);
+        EXPECT_FALSE(app.output().contains("was not a file of this user's"));
+        EXPECT_FALSE(shows_a_notice(app));
+        EXPECT_EQ(app.quit(), 0);
+        EXPECT_EQ(support::read_file(users), words);
+    }
+}
+
+/// A music folder keeps its albums' covers in "cover"; another record folder's "cover" leads to the user's pictures.
+TEST(life_cycle, a_record_folder_of_the_users_keeps_the_pictures_of_its_cover_folder)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a linked cover folder" : "a cover folder of the user's");
+        quelmo_app app;
+        const QString music = QDir(app.data_folder()).absoluteFilePath("../../../Music");
+        const QString theirs = linked ? QDir(music).absoluteFilePath("../Pictures") : music + "/cover";
+        QImage album(64, 64, QImage::Format_RGB32);
+        album.fill(Qt::darkGreen);
+        ASSERT_TRUE(QDir().mkpath(theirs) && album.save(theirs + "/folder.png"));
+        support::write_file(theirs + "/.hidden.png", "hidden");
+        support::write_file(theirs + "/song.mp4.png", "named as the program names its covers");
+        if (linked)
+            ASSERT_TRUE(QDir().mkpath(music) && QFile::link(theirs, music + "/cover"));
+        QMap<QString, QByteArray> pictures;
+        for (const QString& name : QDir(theirs).entryList(QDir::Files | QDir::Hidden))
+            pictures[name] = support::read_file(theirs + "/" + name);
+        ASSERT_EQ(pictures.size(), 3);
+        const auto unchanged = [&] {
+            for (auto picture = pictures.cbegin(); picture != pictures.cend(); ++picture) {
+                if (support::read_file(theirs + "/" + picture.key()) != picture.value())
+                    return false;
+            }
+            return true;
+        };
+
+        app.seed_settings({{"record_path", music}});
+        for (int start = 0; start < 3; ++start) {
+            ASSERT_TRUE(app.start());
+            EXPECT_EQ(app.quit(), 0);
+        }
+        EXPECT_TRUE(unchanged());
+        ASSERT_TRUE(app.start());
+        ASSERT_NO_FATAL_FAILURE(start_screen_recording(main_window_place(app)));
+        ASSERT_TRUE(app.wait_for_output("start video record"));
+        EXPECT_TRUE(app.stop_by_key());
+        const QStringList files = app.stored_media().keys();
+        ASSERT_EQ(files.size(), 1);
+        const QString cover = music + "/cover/" + QFileInfo(files[0]).fileName() + ".png";
+        // Its own cover where the folder is the user's, and none where the link leads.
+        if (!linked)
+            EXPECT_TRUE(support::wait_until([&] { return QFileInfo::exists(cover); }));
+        EXPECT_EQ(app.quit(), 0);
+        ASSERT_TRUE(app.start());
+        EXPECT_EQ(app.quit(), 0);
+        EXPECT_TRUE(unchanged());
+        EXPECT_EQ(QFileInfo::exists(cover), !linked);
+        if (linked)
+            EXPECT_EQ(QDir(theirs).entryList(QDir::Files | QDir::Hidden).size(), pictures.size());
+    }
 }
 
 TEST(life_cycle, a_damaged_database_is_left_alone)

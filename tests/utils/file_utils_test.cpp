@@ -123,6 +123,25 @@ TEST_F(file_utils_test, renaming_never_replaces_a_file)
     EXPECT_EQ(file_utils::delete_file(folder.filePath("c")), 0);
 }
 
+/// A scratch folder of the program's may have been replaced by a link to a folder of the user's.
+TEST_F(file_utils_test, a_folder_that_is_a_link_is_removed_as_a_link_and_what_it_leads_to_stays)
+{
+    const QString pictures = folder.filePath("Pictures");
+    support::write_file(pictures + "/holiday.png", "the user's");
+    const QString scratch = folder.filePath("scratch");
+    ASSERT_TRUE(QFile::link(pictures, scratch));
+    EXPECT_TRUE(file_utils::remove_dir(scratch));
+    EXPECT_FALSE(QFileInfo(scratch).isSymLink());
+    EXPECT_EQ(support::read_file(pictures + "/holiday.png"), "the user's");
+
+    // A folder of the program's own goes with all that it holds, its links but not what they lead to.
+    support::write_file(scratch + "/frame.png", "ours");
+    ASSERT_TRUE(QFile::link(pictures, scratch + "/inside"));
+    EXPECT_TRUE(file_utils::remove_dir(scratch));
+    EXPECT_FALSE(QFileInfo::exists(scratch));
+    EXPECT_EQ(support::read_file(pictures + "/holiday.png"), "the user's");
+}
+
 TEST_F(file_utils_test, only_the_newest_matching_files_are_kept_and_links_stay)
 {
     const QString logs = folder.filePath("logs");
@@ -158,11 +177,13 @@ TEST_F(file_utils_test, sizes_and_types)
 TEST_F(file_utils_test, a_video_gets_its_duration_and_a_fresh_cover_whatever_its_name)
 {
     file_utils::check_record_dirs();
+    const QString blue = folder.filePath("blue.mp4");
+    ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "color=blue:size=160x120:duration=1"}, blue));
     for (const char* name : {R"(a "b" #1.mp4)", "-100%d.mp4"}) {
         const QString path = folder.filePath(name);
         const QString cover = settings.record_path + "/cover/" + name + ".png";
         ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "color=red:size=160x120:duration=3.5"}, path));
-        support::write_file(cover, "an earlier cover");
+        ASSERT_TRUE(file_utils::get_video_cover(blue, cover)) << "an earlier cover";
 
         const QJsonObject facts = describe_media(path, media_video);
         EXPECT_EQ(facts["duration"], 4) << name; // rounded
@@ -202,7 +223,7 @@ TEST_F(file_utils_test, a_cover_that_cannot_be_made_is_removed_and_not_named)
     const QString sound = folder.filePath("sound only.mp4");
     ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=size=640x480:duration=2"}, clip));
     ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "sine=duration=2"}, sound));
-    support::write_file(file_utils::cover_path(sound), "an earlier cover");
+    ASSERT_TRUE(file_utils::get_video_cover(clip, file_utils::cover_path(sound))) << "an earlier cover";
     register_media(sound, media_video);
     EXPECT_TRUE(support::wait_until([&] { return !QFile::exists(file_utils::cover_path(sound)); }));
     EXPECT_EQ(stored(sound)["cover"], "");

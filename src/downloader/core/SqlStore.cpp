@@ -20,8 +20,7 @@ void SqlStore::openConnection(const QString& name, const QString& path)
     m_connection.setUserName("root");
     m_connection.setPassword(platform::deployment::value("downloader_db_password", "qvtm5831"));
     // It holds the user's downloads and cookies; SQLite gives its journals the same rights.
-    platform::make_private_file(path);
-    if (!m_connection.open())
+    if (!platform::claim_stored_file(path) || !m_connection.open())
         qWarning() << m_texts.open << path << m_connection.lastError();
 }
 

@@ -13,7 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -160,6 +168,117 @@ TEST(deployment, the_systems_file_overrides_the_program_folders_and_the_users_ov
     EXPECT_EQ(deployment::value("from_program"), "program");
     EXPECT_EQ(deployment::value("from_system"), "system");
     EXPECT_EQ(deployment::value("from_user"), "user");
+}
+
+/// What lies at the path of a stored file, and whether it is the user's file that claiming leaves in use.
+struct lying_there {
+    const char* name;
+    std::function<void(const QString& path, const QString& users_file)> make;
+    bool kept; ///< a regular file of the user's, which stays in use
+};
+
+TEST(claim_stored_file, sets_aside_untouched_what_is_not_a_regular_file_of_the_users_and_says_so)
+{
+    QTemporaryDir folder;
+    const QString users_file = folder.filePath("holiday.txt");
+    std::vector<lying_there> cases = {
+        {"a link", [](const QString& path, const QString& users) { ASSERT_TRUE(QFile::link(users, path)); }, false},
+        {"a link that leads nowhere",
+         [](const QString& path, const QString&) { ASSERT_TRUE(QFile::link("/nowhere/at/all", path)); }, false},
+        {"a pipe",
+         [](const QString& path, const QString&) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         false},
+        {"a folder",
+         [](const QString& path, const QString&) {
+             ASSERT_TRUE(QDir().mkpath(path));
+             support::write_file(path + "/inside", "inside");
+         },
+         false},
+        {"the user's own file", [](const QString& path, const QString&) { support::write_file(path, "[a]\nb=1\n"); },
+         true},
+    };
+    // Another user's file, as a run as root leaves one.
+    if (geteuid() == 0) {
+        cases.push_back({"another user's file",
+                         [](const QString& path, const QString&) {
+                             support::write_file(path, "root's");
+                             ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+                         },
+                         false});
+    }
+    QList<std::pair<QString, QString>> told;
+    set_aside_notice([&](const QString& path, const QString& moved_to) { told.append({path, moved_to}); });
+    const auto no_notice = qScopeGuard([] { set_aside_notice({}); });
+    for (const lying_there& there : cases) {
+        SCOPED_TRACE(there.name);
+        told.clear();
+        support::write_file(users_file, "the user's words");
+        const QString path = folder.filePath(QString("stored %1.ini").arg(there.name));
+        there.make(path, users_file);
+        struct stat before = {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &before), 0);
+        const QByteArray content = there.kept ? support::read_file(path) : QByteArray();
+
+        EXPECT_TRUE(claim_stored_file(path));
+        EXPECT_TRUE(is_own_regular_file(path));
+        EXPECT_EQ(mode_of(path), 0600);
+        EXPECT_EQ(support::read_file(path), content);
+        EXPECT_EQ(support::read_file(users_file), "the user's words");
+        if (there.kept) {
+            EXPECT_TRUE(told.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].first, path);
+        // The same thing under its new name.
+        struct stat after = {};
+        ASSERT_EQ(lstat(QFile::encodeName(told[0].second).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_TRUE(QFileInfo(told[0].second).fileName().startsWith(QFileInfo(path).fileName() + ".set-aside-"));
+
+        // Once is enough: the next claim finds the program's own file.
+        told.clear();
+        EXPECT_TRUE(claim_stored_file(path));
+        EXPECT_TRUE(told.isEmpty());
+    }
+
+    // One set aside before anyone listens is told once someone does.
+    set_aside_notice({});
+    told.clear();
+    const QString early = folder.filePath("early.ini");
+    ASSERT_TRUE(QFile::link(users_file, early));
+    EXPECT_TRUE(set_aside_foreign_file(early));
+    EXPECT_FALSE(QFileInfo::exists(early)) << "only set aside, not made";
+    set_aside_notice([&](const QString& path, const QString& moved_to) { told.append({path, moved_to}); });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].first, early);
+}
+
+TEST(deployment, a_users_file_that_is_a_pipe_or_a_link_is_set_aside_and_holds_nothing_up)
+{
+    const auto undo = qScopeGuard([] {
+        for (const QString& entry :
+             QDir(config_folder()).entryList({"deployment.ini*"}, QDir::AllEntries | QDir::System))
+            QFile::remove(config_folder() + "/" + entry);
+    });
+    ASSERT_TRUE(QDir().mkpath(config_folder()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(deployment::user_file()).constData(), 0600), 0);
+    // On its own thread, so that a read that hangs fails the test and is let go by a writer.
+    auto answer = std::make_shared<std::atomic<int>>(0);
+    std::thread([answer] { *answer = deployment::value("key", "fallback") == "fallback" ? 1 : 2; }).detach();
+    const bool answered = support::wait_until([&] { return *answer != 0; }, 5000);
+    if (!answered)
+        close(open(QFile::encodeName(deployment::user_file()).constData(), O_WRONLY | O_NONBLOCK));
+    ASSERT_TRUE(answered) << "the read waited for the pipe";
+    EXPECT_EQ(*answer, 1);
+    EXPECT_FALSE(QFileInfo::exists(deployment::user_file()));
+
+    const QString elsewhere = QDir::home().filePath("settings-of-mine.ini");
+    support::write_file(elsewhere, "key=mine\n");
+    ASSERT_TRUE(QFile::link(elsewhere, deployment::user_file()));
+    EXPECT_EQ(deployment::value("key", "fallback"), "fallback");
+    EXPECT_EQ(support::read_file(elsewhere), "key=mine\n");
+    QFile::remove(elsewhere);
 }
 
 TEST(run_program, tells_the_endings_apart)

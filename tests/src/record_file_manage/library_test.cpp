@@ -57,6 +57,24 @@ protected:
 
     QStringList covers() const { return QDir(settings.record_path + "/cover").entryList(QDir::Files); }
 
+    /// A cover that the program made for a file of that name, which no row names.
+    QString make_cover_of_no_row(const QString& name) const
+    {
+        const QString clip = folder.filePath("clip-for-" + name);
+        EXPECT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120"}, clip));
+        const QString cover = file_utils::cover_path(name);
+        EXPECT_TRUE(file_utils::get_video_cover(clip, cover));
+        return cover;
+    }
+
+    /// Whatever comes of the library's reads and writes so far has come once a read after them is answered.
+    bool settled()
+    {
+        bool answered = false;
+        database.read_media(nullptr, [&](auto) { answered = true; });
+        return wait_until([&] { return answered; });
+    }
+
     static QString count(const record_file_list& list) { return list.findChild<QLabel*>("lab_all")->text(); }
     static int rows(const record_file_list& list) { return list.findChild<QListWidget*>("all_list_wgt")->count(); }
 
@@ -165,17 +183,11 @@ TEST_F(library, a_cover_goes_with_its_row_and_the_covers_of_no_row_go_at_start)
     // A file renamed in the library keeps the cover of its old name, which a new file of that name takes over.
     ASSERT_TRUE(database.rename_media(a, settings.record_path + "/video/renamed.mp4"));
     add_video("a.mp4");
-    support::write_file(settings.record_path + "/cover/gone.mp4.png", "a cover of no row");
+    make_cover_of_no_row("gone.mp4");
 
     forget_media({b});
     EXPECT_TRUE(wait_until([&] { return covers() == QStringList({"a.mp4.png", "gone.mp4.png"}); }));
     forget_media({a});
-    // Whatever comes of it has come once a read after it is answered.
-    const auto settled = [&] {
-        bool answered = false;
-        database.read_media(nullptr, [&](auto) { answered = true; });
-        return wait_until([&] { return answered; });
-    };
     ASSERT_TRUE(settled());
     EXPECT_EQ(covers(), QStringList({"a.mp4.png", "gone.mp4.png"})) << "the renamed file still shows it";
 
@@ -201,8 +213,7 @@ TEST_F(library, a_forgotten_row_leaves_a_cover_that_lies_outside_the_cover_folde
     const QString not_a_picture = settings.record_path + "/cover/gone.mp4.txt";
     for (const QString& cover : {notes, picture, beside, climbing, not_a_picture})
         support::write_file(cover, "the user's");
-    const QString made = settings.record_path + "/cover/gone.mp4.png";
-    support::write_file(made, "a cover");
+    const QString made = make_cover_of_no_row("gone.mp4");
 
     QStringList gone;
     for (const QString& cover : {notes, picture, beside, climbing, not_a_picture, made}) {
@@ -218,6 +229,67 @@ TEST_F(library, a_forgotten_row_leaves_a_cover_that_lies_outside_the_cover_folde
     EXPECT_TRUE(paths.isEmpty());
     for (const QString& cover : {notes, picture, beside, climbing, not_a_picture})
         EXPECT_EQ(support::read_file(cover), "the user's") << qPrintable(cover);
+}
+
+/// The record folder may be one of the user's own, such as a music folder that keeps its albums' covers in "cover",
+/// or one whose "cover" leads to the user's pictures.
+TEST_F(library, a_record_folder_of_the_users_keeps_the_pictures_of_its_cover_folder)
+{
+    QTemporaryDir pictures;
+    const QByteArray album = support::read_file(make_cover_of_no_row("album.mp4"));
+    QFile::remove(file_utils::cover_path("album.mp4"));
+    for (const QString& music : {folder.filePath("music"), folder.filePath("linked")}) {
+        SCOPED_TRACE(music.toStdString());
+        const bool linked = music.endsWith("linked");
+        const QString theirs = linked ? pictures.path() : music + "/cover";
+        ASSERT_TRUE(QDir().mkpath(theirs));
+        if (linked)
+            ASSERT_TRUE(QDir().mkpath(music) && QFile::link(theirs, music + "/cover"));
+        // Pictures of every kind, a hidden one, one with a name such as the program gives, and a copy of a cover that
+        // the program made.
+        const QStringList names{"folder.png", ".hidden.png", "song.mp4.png", "copy.png"};
+        for (const QString& name : names)
+            support::write_file(theirs + "/" + name, name == "copy.png" ? album : name.toUtf8());
+        settings.record_path = music;
+        ASSERT_EQ(file_utils::check_record_dirs(), 0);
+
+        // No cover is made where the link leads.
+        QString clip;
+        if (linked) {
+            clip = settings.record_path + "/video/clip.mp4";
+            ASSERT_TRUE(support::make_media({"-f", "lavfi", "-i", "testsrc=duration=1:size=160x120"}, clip));
+            EXPECT_FALSE(file_utils::get_video_cover(clip, file_utils::cover_path(clip)));
+            register_media(clip, media_video);
+            support::run_events_for(1000);
+        } else {
+            clip = add_video("clip.mp4");
+        }
+        for (int start = 0; start < 3; ++start) {
+            remove_unlisted_covers();
+            ASSERT_TRUE(settled());
+        }
+        forget_media({clip});
+        ASSERT_TRUE(settled());
+        remove_unlisted_covers();
+        ASSERT_TRUE(settled());
+        support::run_events_for(500);
+        for (const QString& name : names) {
+            EXPECT_EQ(support::read_file(theirs + "/" + name), name == "copy.png" ? album : name.toUtf8())
+                << name.toStdString();
+        }
+        // Nothing of the program's is left in a folder where a link leads.
+        EXPECT_EQ(QDir(theirs).entryList(QDir::Files | QDir::Hidden).size(), names.size());
+    }
+    // The program's own covers in the user's folder still go with their rows.
+    settings.record_path = folder.filePath("music");
+    const QString ours = add_video("ours.mp4");
+    ASSERT_TRUE(QFile::exists(file_utils::cover_path(ours)));
+    forget_media({ours});
+    EXPECT_TRUE(wait_until([&] { return !QFile::exists(file_utils::cover_path(ours)); }));
+    const QString left = make_cover_of_no_row("left.mp4");
+    remove_unlisted_covers();
+    EXPECT_TRUE(wait_until([&] { return !QFile::exists(left); }));
+    EXPECT_EQ(support::read_file(settings.record_path + "/cover/.hidden.png"), ".hidden.png");
 }
 
 TEST_F(library, a_row_deleted_while_record_db_is_held_keeps_the_window_answering_and_goes_once_it_is_free)
@@ -332,6 +404,26 @@ TEST_F(player, says_that_a_broken_file_cannot_be_played)
     page.open_media(clip, true, true);
     EXPECT_TRUE(wait_until([&] { return page.findChild<QWidget*>("btn_play")->isEnabled(); }));
     EXPECT_FALSE(unplayable(page)->isVisible());
+}
+
+/// A device or a pipe would be read without end, for sound as for video.
+TEST_F(player, says_that_a_file_that_is_a_device_cannot_be_played)
+{
+    for (const QString& name : {QString("audio/zero.wav"), QString("video/zero.mp4")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = settings.record_path + "/" + name;
+        ASSERT_TRUE(QFile::link("/dev/zero", path));
+        record_mdk_player page;
+        page.show();
+        page.open_media(path, true, true);
+        ASSERT_TRUE(wait_until([&] { return unplayable(page)->isVisible(); }, 5000));
+        EXPECT_EQ(unplayable(page)->text(), "This file cannot be played.");
+        EXPECT_FALSE(page.findChild<QWidget*>("btn_play")->isEnabled());
+        // It stays so: nothing reads on meanwhile and then plays.
+        support::run_events_for(2000);
+        EXPECT_TRUE(unplayable(page)->isVisible());
+        EXPECT_FALSE(page.findChild<QWidget*>("btn_play")->isEnabled());
+    }
 }
 
 /// Where the page shows yellow, as near as the player's colour conversion gives it: the smallest rectangle that holds
