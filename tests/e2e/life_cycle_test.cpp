@@ -521,9 +521,12 @@ TEST(life_cycle, a_start_that_cannot_lock_the_data_folder_leaves_the_last_record
     ASSERT_EQ(std::system(qPrintable(QString("chmod 0300 '%1' && xhost +local: >/dev/null").arg(app.data_folder()))),
               0);
     const QString program = home + "/as_other_user";
-    support::write_file(program, QString("#!/bin/sh\nexec setpriv --reuid=%1 --regid=%1 --clear-groups '%2/Quelmo'\n")
+    // The start itself writes the seeded settings as root, so the home is given over again just before the program
+    // runs: a file of another user's in its data folder would be set aside.
+    support::write_file(program, QString("#!/bin/sh\nchown -R %1:%1 '%3' &&\n"
+                                         "exec setpriv --reuid=%1 --regid=%1 --clear-groups '%2/Quelmo'\n")
                                      .arg(other_user)
-                                     .arg(platform::program_folder())
+                                     .arg(platform::program_folder(), home)
                                      .toUtf8());
     ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
 
@@ -535,6 +538,9 @@ TEST(life_cycle, a_start_that_cannot_lock_the_data_folder_leaves_the_last_record
     EXPECT_TRUE(
         QSettings(app.data_folder() + "/recording.ini", QSettings::IniFormat).contains("recording/unfinished_path"));
     EXPECT_EQ(support::read_file(recording), recorded);
+    const auto take_home_back = [&] { return std::system(qPrintable(QString("chown -R 0:0 '%1'").arg(home))) == 0; };
+    // The library is read as root, whose start would set aside a file of the other user's.
+    ASSERT_TRUE(take_home_back());
     EXPECT_TRUE(app.stored_media().isEmpty());
 
     // Once the folder may be read, the next start locks it.
@@ -542,8 +548,13 @@ TEST(life_cycle, a_start_that_cannot_lock_the_data_folder_leaves_the_last_record
     ASSERT_TRUE(give_home());
     ASSERT_TRUE(app.start(program));
     EXPECT_FALSE(app.output().contains("cannot be locked"));
-    EXPECT_TRUE(support::wait_until([&] { return app.stored_media().contains(recording); }));
+    EXPECT_TRUE(support::wait_until([&] {
+        return !QSettings(app.data_folder() + "/recording.ini", QSettings::IniFormat)
+                    .contains("recording/unfinished_path");
+    }));
     EXPECT_EQ(app.quit(), 0);
+    ASSERT_TRUE(take_home_back());
+    EXPECT_TRUE(app.stored_media().contains(recording));
 }
 
 /// A library on a read-only mount opens, and keeps nothing: the start says so once.
