@@ -174,7 +174,6 @@ TEST_F(sound, steady_noise_is_suppressed)
     }));
 }
 
-// Ends the desktop's sound server, so it comes last.
 TEST_F(sound, an_output_on_the_system_clock_is_recorded_sample_for_sample)
 {
     // A stretch of 40 parts in a million, which an hour turns into 0.14 s, is 38 samples here.
@@ -182,7 +181,7 @@ TEST_F(sound, an_output_on_the_system_clock_is_recorded_sample_for_sample)
     write_ticks(ticks, 30);
     add(id::output_capture);
     const player clock("speaker", {ticks});
-    recorder file(folder.filePath("ticks.wav.wav"));
+    recorder file(folder.filePath("heard_ticks.wav"));
     ASSERT_TRUE(file.start());
     run_events_for(22000);
     const std::vector<size_t> heard = tick_positions(file.finish());
@@ -191,6 +190,7 @@ TEST_F(sound, an_output_on_the_system_clock_is_recorded_sample_for_sample)
         EXPECT_NEAR(double(heard[i] - heard[0]), double(i) * 48000, 3) << "tick " << i;
 }
 
+// Ends the desktop's sound server, so it comes last.
 TEST_F(sound, a_recording_outlasts_the_sound_server_and_hears_its_successor)
 {
     const QString tone = tone_file(440);
