@@ -9,6 +9,7 @@ extern "C" {
 #include <climits>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 
 namespace deskmedia {
 namespace {
@@ -40,6 +41,15 @@ constexpr int64_t least_room_fixed = 32 * 1024;
 constexpr int64_t room_per_packet = 32;
 /// Of each byte held back: ASF cuts a picture into packets of 1000 bytes with a header each.
 constexpr double room_per_byte = 1.125;
+
+/// Containers that keep no start time for a stream, nor the sound encoder's delay: the first packet of AAC, which comes
+/// before time 0, would move every stream later by that delay, and AVI rounds the picture's move up to a whole frame.
+/// The sound starts at 0 in them instead, with the encoder's first samples in front of it.
+bool keeps_no_start(const AVOutputFormat* format)
+{
+    const std::string_view name = format->name;
+    return name == "avi" || name == "asf";
+}
 
 /// A stream that gives no packet for this long holds those of the others back no longer.
 constexpr double interleave_seconds_most = 10;
@@ -73,6 +83,7 @@ int Muxer::open(const std::string& path, const AVOutputFormat* format, std::vect
     m_queues.resize(m_encoders.size());
     m_last_seconds.assign(m_encoders.size(), -std::numeric_limits<double>::infinity());
     m_ended.assign(m_encoders.size(), false);
+    m_start_shift.assign(m_encoders.size(), std::nullopt);
     m_context = make_context(format, m_encoders);
     if (!m_context)
         return AVERROR(ENOMEM);
@@ -111,6 +122,8 @@ int Muxer::write(int stream, AVPacket* packet)
     if (bytes > 0 && m_file.error())
         return m_file.error();
     packet->stream_index = stream;
+    if (m_encoders[stream]->codec_type == AVMEDIA_TYPE_AUDIO && keeps_no_start(m_context->oformat))
+        move_to_start(stream, packet);
     av_packet_rescale_ts(packet, m_encoders[stream]->time_base, m_context->streams[stream]->time_base);
     const int64_t time = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
     const double seconds =
@@ -129,6 +142,17 @@ int Muxer::write(int stream, AVPacket* packet)
     m_queued_bytes += bytes;
     m_queued_packets += bytes > 0;
     return pass_on(false);
+}
+
+void Muxer::move_to_start(int stream, AVPacket* packet)
+{
+    const int64_t first = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    if (!m_start_shift[stream])
+        m_start_shift[stream] = first != AV_NOPTS_VALUE ? std::max<int64_t>(-first, 0) : 0;
+    if (packet->pts != AV_NOPTS_VALUE)
+        packet->pts += *m_start_shift[stream];
+    if (packet->dts != AV_NOPTS_VALUE)
+        packet->dts += *m_start_shift[stream];
 }
 
 int Muxer::admit(int stream, double seconds, int64_t bytes)

@@ -53,6 +53,8 @@ private:
 
     int write_header(const std::string& options);
     int write(int stream, AVPacket* packet);
+    /// Moves the packets of a stream, in the encoder's time, by what puts its first one at 0 or later.
+    void move_to_start(int stream, AVPacket* packet);
     /// Whether the file takes a packet of this stream and time with that many bytes; answers 0 or the error that
     /// leaves it out.
     int admit(int stream, double seconds, int64_t bytes);
@@ -80,9 +82,10 @@ private:
     std::vector<std::deque<Queued>> m_queues; ///< for each stream
     int64_t m_queued_bytes = 0;
     int64_t m_queued_packets = 0;
-    std::vector<double> m_last_seconds; ///< of the latest packet that each stream gave
-    std::vector<bool> m_ended;          ///< streams that give nothing more that the file takes
-    std::optional<double> m_cut;        ///< from when on the file takes no packet, once the disk is full
+    std::vector<double> m_last_seconds;                ///< of the latest packet that each stream gave
+    std::vector<bool> m_ended;                         ///< streams that give nothing more that the file takes
+    std::vector<std::optional<int64_t>> m_start_shift; ///< for each stream, once its first packet has come
+    std::optional<double> m_cut;                       ///< from when on the file takes no packet, once the disk is full
     int64_t m_bytes_to_come = 0;
     int m_out_of_room = 0;
 };

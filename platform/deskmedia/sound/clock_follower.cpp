@@ -17,7 +17,12 @@ constexpr int64_t ns_per_second = 1'000'000'000;
 constexpr double sudden_gap_ns = 250e6;
 constexpr double lasting_gap_ns = 75e6;
 
-constexpr double error_smoothing = 0.05;  ///< The weight of the newest block.
+/// The measured time of a block wanders by a few milliseconds and leaps now and then, even for a device that keeps
+/// the system's clock, whose samples must pass unchanged: the median of about a second of errors is what counts, and
+/// only once it leaves this band is the sound stretched, back towards the middle.
+constexpr size_t error_history = 64;
+constexpr double steady_band_ns = 8e6;
+constexpr double settled_ns = 2e6;
 constexpr double correction_seconds = 10; ///< An error is made up over about this time.
 constexpr double max_stretch = 0.002;
 
@@ -41,13 +46,21 @@ ClockFollower::Block ClockFollower::follow(const float* samples, int frames, int
         return {samples, frames, captured};
 
     const int64_t error = captured - next_time();
-    m_mean_error += error_smoothing * (double(error) - m_mean_error);
-    if (m_frames_out == 0 || std::abs(double(error)) > sudden_gap_ns || std::abs(m_mean_error) > lasting_gap_ns) {
+    double typical_error = note_error(error);
+    if (m_frames_out == 0 || std::abs(double(error)) > sudden_gap_ns || std::abs(typical_error) > lasting_gap_ns) {
         m_start = captured;
         m_frames_out = 0;
-        m_mean_error = 0;
+        m_errors.clear();
+        m_next_error = 0;
+        m_correcting = false;
+        typical_error = 0;
     }
-    const double stretch = std::clamp(m_mean_error / ns_per_second / correction_seconds, -max_stretch, max_stretch);
+    if (std::abs(typical_error) > steady_band_ns)
+        m_correcting = true;
+    else if (std::abs(typical_error) < settled_ns)
+        m_correcting = false;
+    const double stretch =
+        m_correcting ? std::clamp(typical_error / ns_per_second / correction_seconds, -max_stretch, max_stretch) : 0;
     swr_set_compensation(m_resampler.get(), int(std::lround(stretch * sample_rate)), sample_rate);
 
     const int room = std::max(0, swr_get_out_samples(m_resampler.get(), frames));
@@ -58,6 +71,19 @@ ClockFollower::Block ClockFollower::follow(const float* samples, int frames, int
                          next_time()};
     m_frames_out += block.frames;
     return block;
+}
+
+double ClockFollower::note_error(int64_t error)
+{
+    if (m_errors.size() < error_history)
+        m_errors.push_back(error);
+    else
+        m_errors[m_next_error] = error;
+    m_next_error = (m_next_error + 1) % error_history;
+    m_sorted_errors = m_errors;
+    const auto middle = m_sorted_errors.begin() + std::ptrdiff_t(m_sorted_errors.size() / 2);
+    std::nth_element(m_sorted_errors.begin(), middle, m_sorted_errors.end());
+    return double(*middle);
 }
 
 int64_t ClockFollower::next_time() const

@@ -27,12 +27,17 @@ public:
 
 private:
     int64_t next_time() const;
+    /// Answers the median of the recent errors, this one among them.
+    double note_error(int64_t error);
 
     ResamplerPtr m_resampler;
     std::vector<float> m_buffer;
     int64_t m_start = 0;
     int64_t m_frames_out = 0;
-    double m_mean_error = 0;
+    std::vector<int64_t> m_errors; ///< A ring of the latest errors.
+    std::vector<int64_t> m_sorted_errors;
+    size_t m_next_error = 0;
+    bool m_correcting = false;
 };
 
 } // namespace deskmedia

@@ -229,6 +229,26 @@ TEST_F(output, flash_and_beep_stay_together_across_pauses)
     EXPECT_GE(double(recording.frame_times.size()), 0.99 * 30 * recording.audio_seconds() - 1);
 }
 
+TEST_F(output, every_video_format_starts_its_picture_with_its_sound)
+{
+    std::list<recorder> files;
+    for (const format& format : formats) {
+        if (!format.video_encoder.isEmpty())
+            EXPECT_TRUE(files.emplace_back(folder.filePath("start." + format.suffix), settings_for(format)).start());
+    }
+    run_events_for(1000);
+    for (recorder& file : files) {
+        SCOPED_TRACE(file.path.toStdString());
+        const media recording = file.finish();
+        ASSERT_GE(recording.frame_times.size(), 10U);
+        // The sound encoder's first samples, which come before time 0, must not move the picture, nor leave a frame
+        // out after its first.
+        for (size_t i = 1; i < 10; ++i)
+            EXPECT_NEAR(recording.frame_times[i] - recording.frame_times[i - 1], 1 / 30.0, 0.002) << i;
+        EXPECT_NEAR(recording.frame_times.front(), recording.audio_start, 0.025);
+    }
+}
+
 TEST_F(output, a_scaled_recording_that_is_stopped_at_once_plays)
 {
     recorder file(folder.filePath("short.mp4"), {{key::scale_width, 320}, {key::scale_height, 241}});

@@ -38,6 +38,38 @@ private:
     QProcess m_process;
 };
 
+/// A clock's ticks: a 2 ms burst at the start of every second, silence between them.
+void write_ticks(const QString& path, int seconds)
+{
+    constexpr quint32 rate = 48000;
+    const quint32 frames = quint32(seconds) * rate;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << 36 + frames * 4;
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(2) << rate << rate * 4 << quint16(4) << quint16(16);
+    out.writeRawData("data", 4);
+    out << frames * 4;
+    for (quint32 i = 0; i < frames; ++i) {
+        const auto sample = qint16(i % rate < 96 ? 20000 : 0);
+        out << sample << sample;
+    }
+    write_file(path, wav);
+}
+
+/// The positions of the ticks in a recording's samples.
+std::vector<size_t> tick_positions(const media& recording)
+{
+    std::vector<size_t> ticks;
+    for (size_t i = 0; i < recording.samples.size(); ++i) {
+        if (std::abs(recording.samples[i]) > 0.3f && (ticks.empty() || i > ticks.back() + 24000))
+            ticks.push_back(i);
+    }
+    return ticks;
+}
+
 class sound : public studio
 {
 protected:
@@ -140,6 +172,22 @@ TEST_F(sound, steady_noise_is_suppressed)
         const double level = listen().rms();
         return level > 0 && level < 0.003;
     }));
+}
+
+TEST_F(sound, an_output_on_the_system_clock_is_recorded_sample_for_sample)
+{
+    // A stretch of 40 parts in a million, which an hour turns into 0.14 s, is 38 samples here.
+    const QString ticks = folder.filePath("ticks.wav");
+    write_ticks(ticks, 30);
+    add(id::output_capture);
+    const player clock("speaker", {ticks});
+    recorder file(folder.filePath("heard_ticks.wav"));
+    ASSERT_TRUE(file.start());
+    run_events_for(22000);
+    const std::vector<size_t> heard = tick_positions(file.finish());
+    ASSERT_GE(heard.size(), 18U);
+    for (size_t i = 1; i < heard.size(); ++i)
+        EXPECT_NEAR(double(heard[i] - heard[0]), double(i) * 48000, 3) << "tick " << i;
 }
 
 // Ends the desktop's sound server, so it comes last.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 using namespace deskmedia;
@@ -61,5 +62,30 @@ TEST(clock_follower, a_drifting_card_stays_on_time_without_a_jump_and_a_real_gap
             expected = block.time + block.frames * 1000 * ms / ClockFollower::sample_rate;
         }
         EXPECT_EQ(clock.follow(samples.data(), frames, captured + 2000 * ms).time, captured + 2000 * ms);
+    }
+}
+
+TEST(clock_follower, a_card_on_the_system_clock_passes_sample_for_sample_though_its_measured_time_wanders)
+{
+    constexpr int frames = 720;
+    std::vector<float> samples(frames * ClockFollower::channels);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = float(std::sin(double(i / ClockFollower::channels) / 7));
+    std::mt19937 random;
+    ClockFollower clock;
+    int64_t passed = 0;
+    int64_t first_time = 0;
+    for (int i = 0; i < 20000; ++i) { // Five minutes.
+        const int64_t captured = 1000 * ms + int64_t(i) * 15 * ms;
+        // The estimate drifts by milliseconds either way over tens of seconds and now and then lands far off.
+        const double wander = 3.0 * ms * std::sin(i / 3000.0);
+        const auto spike = random() % 50 == 0 ? int64_t(random() % (30 * ms)) : 0;
+        const ClockFollower::Block block = clock.follow(samples.data(), frames, captured + int64_t(wander) + spike);
+        if (i == 0)
+            first_time = block.time;
+        ASSERT_NEAR(block.time, first_time + passed * 1000 * ms / ClockFollower::sample_rate, 2) << i;
+        passed += block.frames;
+        // Only the resampler's own delay of some samples is missing.
+        ASSERT_NEAR(double(passed), (i + 1.0) * frames, 24) << i;
     }
 }
