@@ -646,8 +646,9 @@ TEST(life_cycle, a_record_folder_of_the_users_keeps_the_pictures_of_its_cover_fo
         ASSERT_TRUE(QDir().mkpath(theirs) && album.save(theirs + "/folder.png"));
         support::write_file(theirs + "/.hidden.png", "hidden");
         support::write_file(theirs + "/song.mp4.png", "named as the program names its covers");
-        if (linked)
+        if (linked) {
             ASSERT_TRUE(QDir().mkpath(music) && QFile::link(theirs, music + "/cover"));
+        }
         QMap<QString, QByteArray> pictures;
         for (const QString& name : QDir(theirs).entryList(QDir::Files | QDir::Hidden))
             pictures[name] = support::read_file(theirs + "/" + name);
@@ -674,15 +675,17 @@ TEST(life_cycle, a_record_folder_of_the_users_keeps_the_pictures_of_its_cover_fo
         ASSERT_EQ(files.size(), 1);
         const QString cover = music + "/cover/" + QFileInfo(files[0]).fileName() + ".png";
         // Its own cover where the folder is the user's, and none where the link leads.
-        if (!linked)
+        if (!linked) {
             EXPECT_TRUE(support::wait_until([&] { return QFileInfo::exists(cover); }));
+        }
         EXPECT_EQ(app.quit(), 0);
         ASSERT_TRUE(app.start());
         EXPECT_EQ(app.quit(), 0);
         EXPECT_TRUE(unchanged());
         EXPECT_EQ(QFileInfo::exists(cover), !linked);
-        if (linked)
+        if (linked) {
             EXPECT_EQ(QDir(theirs).entryList(QDir::Files | QDir::Hidden).size(), pictures.size());
+        }
     }
 }
 

@@ -183,9 +183,10 @@ TEST_F(small_screen, where_the_screen_is_as_wide_as_the_form_no_page_scrolls_sid
             const QList<QWidget*> inner = part->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
             const bool leaf =
                 std::none_of(inner.cbegin(), inner.cend(), [](const QWidget* w) { return w->isVisible(); });
-            if (part->isVisible() && leaf)
+            if (part->isVisible() && leaf) {
                 EXPECT_LE(on_screen(part).right(), seen.right())
                     << part->metaObject()->className() << " " << part->objectName().toStdString();
+            }
         }
     }
     controller->change_frame(frame_home);

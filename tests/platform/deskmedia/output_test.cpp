@@ -233,8 +233,9 @@ TEST_F(output, every_video_format_starts_its_picture_with_its_sound)
 {
     std::list<recorder> files;
     for (const format& format : formats) {
-        if (!format.video_encoder.isEmpty())
+        if (!format.video_encoder.isEmpty()) {
             EXPECT_TRUE(files.emplace_back(folder.filePath("start." + format.suffix), settings_for(format)).start());
+        }
     }
     run_events_for(1000);
     for (recorder& file : files) {

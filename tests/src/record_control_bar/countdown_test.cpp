@@ -54,8 +54,9 @@ TEST(countdown, the_tip_closes_in_on_the_dial_and_stays_whole_on_a_screen_too_lo
         const QRect dial_at = dial.translated(places.dial);
         EXPECT_TRUE(screen.contains(tip_at) || tip.width() > screen.width());
         EXPECT_EQ(tip_at.top() > dial_at.bottom(), apart);
-        if (apart)
+        if (apart) {
             EXPECT_TRUE(screen.contains(dial_at));
+        }
     }
     // Where there is room, the dial stays in the middle.
     EXPECT_EQ(place_countdown({0, 0, 1920, 1080}, window, dial, tip).dial, QPoint(777, 357));

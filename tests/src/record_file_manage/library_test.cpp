@@ -243,8 +243,9 @@ TEST_F(library, a_record_folder_of_the_users_keeps_the_pictures_of_its_cover_fol
         const bool linked = music.endsWith("linked");
         const QString theirs = linked ? pictures.path() : music + "/cover";
         ASSERT_TRUE(QDir().mkpath(theirs));
-        if (linked)
+        if (linked) {
             ASSERT_TRUE(QDir().mkpath(music) && QFile::link(theirs, music + "/cover"));
+        }
         // Pictures of every kind, a hidden one, one with a name such as the program gives, and a copy of a cover that
         // the program made.
         const QStringList names{"folder.png", ".hidden.png", "song.mp4.png", "copy.png"};
