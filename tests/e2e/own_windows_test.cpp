@@ -296,25 +296,31 @@ qreal program_scale()
 }
 
 /// Starts the program at `scale` and opens the editor of a new scheduled task from the screen page; answers the
-/// editor's X id, empty when it did not open, and the main window's place.
+/// editor's X id, empty when it did not open (a failure that names the step), and the main window's place.
 QString open_task_editor(support::quelmo_app& app, qreal scale, QRect& main_window)
 {
     app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
     app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
-    if (!app.start() || !wait_until([&] { return !app.windows("^Quelmo$").isEmpty(); }))
+    if (!app.start() || !wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); })) {
+        ADD_FAILURE() << "no main window";
         return {};
+    }
     support::run_events_for(1000);
-    main_window = platform::window_client_rect(app.windows("^Quelmo$").first().toUInt());
+    main_window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt());
     if (!wait_until([&] {
             support::click_at(on_window(main_window.topLeft(), screen_tile, scale));
             return wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), support::accent); },
                               3000);
-        }))
+        })) {
+        ADD_FAILURE() << "no screen page";
         return {};
+    }
 
     support::click_at(on_window(main_window.topLeft(), {232, 509}, scale));
-    if (!wait_until([&] { return app.windows("^Task Scheduler$").size() == 1; }))
+    if (!wait_until([&] { return app.windows("^Task Scheduler$").size() == 1; })) {
+        ADD_FAILURE() << "no task list";
         return {};
+    }
     const QString list = app.windows("^Task Scheduler$").first();
     support::run_events_for(1000);
     // Its round "+" lies in the middle, a little above the half.
@@ -326,6 +332,8 @@ QString open_task_editor(support::quelmo_app& app, qreal scale, QRect& main_wind
         editor = shown.size() == 1 && shown.first() != list ? shown.first() : QString();
         return !editor.isEmpty();
     });
+    if (!opened)
+        ADD_FAILURE() << "no task editor";
     return opened ? editor : QString();
 }
 
@@ -357,7 +365,7 @@ TEST(own_windows, the_task_editor_opens_in_the_middle_of_the_main_window)
     support::quelmo_app app;
     QRect main_window;
     const QString editor = open_task_editor(app, scale, main_window);
-    ASSERT_FALSE(editor.isEmpty()) << "no task editor";
+    ASSERT_FALSE(editor.isEmpty());
     const QRect place = steady_place(editor);
     EXPECT_LE(std::abs(place.center().x() - main_window.center().x()), 2)
         << "the editor at " << place.x() << ", the main window at " << main_window.x();
@@ -385,7 +393,7 @@ TEST(own_windows, the_program_ends_cleanly_when_told_to_while_a_scheduled_task_i
         support::quelmo_app app;
         QRect main_window;
         const QString editor = open_task_editor(app, scale, main_window);
-        ASSERT_FALSE(editor.isEmpty()) << "no task editor";
+        ASSERT_FALSE(editor.isEmpty());
         const QPoint corner = steady_place(editor).topLeft();
         const QStringList before = app.windows();
         for (int i = 0; i < c.clicks.size(); ++i) {
