@@ -85,6 +85,10 @@ void record_gmain::shut_down()
     if (std::exchange(m_shut_down, true))
         return;
 
+    // A request to end leaves every event loop at once, that of an open dialog too, and the windows that those loops
+    // closed and handed to deleteLater() are still there. They go first, while the windows that they come back to on
+    // their way out still stand, as they would have gone in a loop that ran on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     finish_recording();
     // A recording that ends this way does not report to its page, which would have brought these back.
     platform::set_taskbar_visible(true);
@@ -92,11 +96,12 @@ void record_gmain::shut_down()
     settle_waiting_writes();
 
     // While the services that its pages use are still there.
-    delete m_main_frame;
+    // Whatever asks for the main window while it comes apart finds none.
+    delete std::exchange(m_main_frame, nullptr).data();
     m_tray.reset();
     uninstall_mouse_hook();
     GlobalKeyEvent::removeHook();
-    delete m_file_manage; // with its players
+    delete std::exchange(m_file_manage, nullptr).data(); // with its players
     vlc_player::release_libvlc();
     m_translator.reset();
 }

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -282,10 +283,76 @@ TEST(own_windows, the_account_windows_bear_their_headings_and_a_question_shares_
 
 namespace {
 
-/// A place on the main window as it is at scale 1, in the screen's pixels at the program's scale.
+/// A place on a window as it is at scale 1, in the screen's pixels at the program's scale.
 QPoint on_window(QPoint window, QPoint at_scale_1, qreal scale)
 {
     return window + QPoint(qRound(at_scale_1.x() * scale), qRound(at_scale_1.y() * scale));
+}
+
+/// The program's scale, as the test's command sets it.
+qreal program_scale()
+{
+    return qEnvironmentVariable("QUELMO_PROGRAM_SCALE", "1").toDouble();
+}
+
+/// Starts the program at `scale` and opens the editor of a new scheduled task from the screen page; answers the
+/// editor's X id, empty when it did not open (a failure that names the step), and the main window's place.
+QString open_task_editor(support::quelmo_app& app, qreal scale, QRect& main_window)
+{
+    app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
+    app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
+    if (!app.start() || !wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); })) {
+        ADD_FAILURE() << "no main window";
+        return {};
+    }
+    support::run_events_for(1000);
+    main_window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt());
+    if (!wait_until([&] {
+            support::click_at(on_window(main_window.topLeft(), screen_tile, scale));
+            return wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), support::accent); },
+                              3000);
+        })) {
+        ADD_FAILURE() << "no screen page";
+        return {};
+    }
+
+    support::click_at(on_window(main_window.topLeft(), {232, 509}, scale));
+    if (!wait_until([&] { return app.windows("^Task Scheduler$").size() == 1; })) {
+        ADD_FAILURE() << "no task list";
+        return {};
+    }
+    const QString list = app.windows("^Task Scheduler$").first();
+    support::run_events_for(1000);
+    // Its round "+" lies in the middle, a little above the half.
+    const QRect list_place = platform::window_client_rect(list.toUInt());
+    support::click_at({list_place.center().x(), list_place.top() + list_place.height() * 44 / 100});
+    QString editor;
+    const bool opened = wait_until([&] {
+        const QStringList shown = app.windows("^Task Scheduler$");
+        editor = shown.size() == 1 && shown.first() != list ? shown.first() : QString();
+        return !editor.isEmpty();
+    });
+    if (!opened)
+        ADD_FAILURE() << "no task editor";
+    return opened ? editor : QString();
+}
+
+/// Where a window is once the manager has stopped moving it, as it may do more than once as it frames it.
+QRect steady_place(const QString& window)
+{
+    QRect place;
+    for (int steady = 0, tries = 0; steady < 10 && tries < 100; ++tries) {
+        support::run_events_for(50);
+        const QRect now = platform::window_client_rect(window.toUInt());
+        steady = now == place ? steady + 1 : 0;
+        place = now;
+    }
+    return place;
+}
+
+bool left_a_crash_dump(const support::quelmo_app& app)
+{
+    return !QDir(app.data_folder() + "/logs/crashes").isEmpty(QDir::Files);
 }
 
 } // namespace
@@ -294,42 +361,57 @@ QPoint on_window(QPoint window, QPoint at_scale_1, qreal scale)
 // that its place is the screen's top edge, which Fluxbox does not take from a window before it has framed it.
 TEST(own_windows, the_task_editor_opens_in_the_middle_of_the_main_window)
 {
-    const qreal scale = qEnvironmentVariable("QUELMO_PROGRAM_SCALE", "1").toDouble();
+    const qreal scale = program_scale();
     support::quelmo_app app;
-    app.seed_settings({{"record_end_open_view", false}, {"record_is_cutdown", false}, {"mouse_is_show", false}});
-    app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
-    ASSERT_TRUE(app.start());
-    ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
-    support::run_events_for(1000);
-    const QRect main_window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt());
-    ASSERT_TRUE(wait_until([&] {
-        support::click_at(on_window(main_window.topLeft(), screen_tile, scale));
-        return wait_until([] { return support::similar(support::grab_screen().pixelColor(0, 0), support::accent); },
-                          3000);
-    }));
-
-    support::click_at(on_window(main_window.topLeft(), {232, 509}, scale));
-    ASSERT_TRUE(wait_until([&] { return app.windows("^Task Scheduler$").size() == 1; })) << "no task list";
-    const QString list = app.windows("^Task Scheduler$").first();
-    support::run_events_for(1000);
-    // Its round "+" lies in the middle, a little above the half.
-    const QRect list_place = platform::window_client_rect(list.toUInt());
-    support::click_at({list_place.center().x(), list_place.top() + list_place.height() * 44 / 100});
-    QString editor;
-    ASSERT_TRUE(wait_until([&] {
-        const QStringList shown = app.windows("^Task Scheduler$");
-        editor = shown.size() == 1 && shown.first() != list ? shown.first() : QString();
-        return !editor.isEmpty();
-    })) << "no task editor";
-    // The manager may move it more than once as it frames it.
-    QRect place;
-    for (int steady = 0, tries = 0; steady < 10 && tries < 100; ++tries) {
-        support::run_events_for(50);
-        const QRect now = platform::window_client_rect(editor.toUInt());
-        steady = now == place ? steady + 1 : 0;
-        place = now;
-    }
+    QRect main_window;
+    const QString editor = open_task_editor(app, scale, main_window);
+    ASSERT_FALSE(editor.isEmpty());
+    const QRect place = steady_place(editor);
     EXPECT_LE(std::abs(place.center().x() - main_window.center().x()), 2)
         << "the editor at " << place.x() << ", the main window at " << main_window.x();
-    app.quit();
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_FALSE(left_a_crash_dump(app));
+}
+
+// The end of the session, or a kill, while the task editor or a window that it opened waits for the user: the editor
+// and the main window that it belongs to close in turn, and the program ends as it does from its menu.
+TEST(own_windows, the_program_ends_cleanly_when_told_to_while_a_scheduled_task_is_edited)
+{
+    struct Case {
+        const char* open;
+        QVector<QPoint> clicks; ///< on the editor, as it is at scale 1
+        QStringList keys;       ///< pressed after the first click
+    } const cases[] = {
+        // The Recording Area list, then its Custom.
+        {"its area picker", {{357, 430}, {254, 484}}, {}},
+        // The task's name emptied, then OK.
+        {"its message", {{357, 101}, {367, 609}}, {"ctrl+a", "BackSpace"}},
+    };
+    const qreal scale = program_scale();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        support::quelmo_app app;
+        QRect main_window;
+        const QString editor = open_task_editor(app, scale, main_window);
+        ASSERT_FALSE(editor.isEmpty());
+        const QPoint corner = steady_place(editor).topLeft();
+        const QStringList before = app.windows();
+        for (int i = 0; i < c.clicks.size(); ++i) {
+            support::click_at(on_window(corner, c.clicks[i], scale));
+            support::run_events_for(500);
+            if (i == 0) {
+                for (const QString& key : c.keys)
+                    support::xdotool({"key", key});
+            }
+        }
+        // The editor steps aside for the window that it opens.
+        ASSERT_TRUE(wait_until([&] {
+            const QStringList shown = app.windows();
+            return !shown.contains(editor) &&
+                   std::any_of(shown.cbegin(), shown.cend(), [&](const QString& id) { return !before.contains(id); });
+        })) << "it did not open";
+        support::run_events_for(500);
+        EXPECT_EQ(app.quit(), 0);
+        EXPECT_FALSE(left_a_crash_dump(app));
+    }
 }
