@@ -56,6 +56,8 @@ Grabber::Picture Grabber::grab(const ImageFor& image_for, const PictureHold& hol
         m_changed = true;
         return {place, nullptr};
     }
+    if (moves != m_moves_read)
+        m_checked_until = Clock::now() + longest_hold;
     m_moves_read = moves;
     m_unshown_since.reset();
     m_painted_since_move = false;
@@ -84,7 +86,10 @@ void Grabber::await_paint()
 
 bool Grabber::shows_moved_windows(const Image& image, const Rect& place, const PictureHold& hold, uint64_t moves)
 {
-    if (moves == m_moves_read || !reads_composited())
+    // The pictures that follow the first one there are looked at too for a while: what the screen shows near the
+    // places that our windows have just left is painted from the windows themselves, which may not all be there yet.
+    const bool first = moves != m_moves_read;
+    if (!reads_composited() || (!first && Clock::now() >= m_checked_until))
         return true;
     // A window that never shows as it is, as one that another program's covers, stops the pictures only a moment.
     if (!m_unshown_since)
@@ -98,7 +103,7 @@ bool Grabber::shows_moved_windows(const Image& image, const Rect& place, const P
         await_paint();
         return false;
     case Shown::unknown:
-        if (m_painted_since_move)
+        if (!first || m_painted_since_move)
             return true;
         await_paint();
         return false;

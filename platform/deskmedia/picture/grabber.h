@@ -143,8 +143,8 @@ private:
     void await_paint();
     /// Whether the picture just read into `image` may be given after our windows have moved: without a compositing
     /// manager the screen shows them where the server has them. Under one it must show the hold's window as that
-    /// stands, or, where nothing of it can be told, have been read after a painting of the manager; until half a
-    /// second has gone by.
+    /// stands, and so must those that follow it for half a second; where nothing of the window can be told, the first
+    /// must have been read after a painting of the manager. Each waits half a second at most.
     bool shows_moved_windows(const Image& image, const Rect& place, const PictureHold& hold, uint64_t moves);
     enum class Shown { yes, no, unknown };
     /// Whether the picture shows every opaque pixel of the window as it is now painted, at the place where the
@@ -171,6 +171,7 @@ private:
     /// Since the first picture after our windows moved that did not yet show them at their new place.
     std::optional<Clock::time_point> m_unshown_since;
     bool m_painted_since_move = false; ///< A painting of the compositing manager has been awaited since the move.
+    Clock::time_point m_checked_until; ///< The pictures up to then are looked at as the first after a move is.
     std::optional<Clock::time_point> m_kept_since; ///< While the hold keeps the previous picture.
 };
 
