@@ -109,30 +109,34 @@ inline constexpr char windows_procedure[] = "follow_windows";
 inline constexpr char moving_argument[] = "moving";
 inline constexpr char x_argument[] = "x";
 inline constexpr char y_argument[] = "y";
+inline constexpr char window_argument[] = "window";
 
-inline void call_windows_procedure(obs_source_t* source, bool moving, int x, int y)
+inline void call_windows_procedure(obs_source_t* source, bool moving, int x, int y, uint32_t window)
 {
     calldata_t arguments = {};
     calldata_set_bool(&arguments, moving_argument, moving);
     calldata_set_int(&arguments, x_argument, x);
     calldata_set_int(&arguments, y_argument, y);
+    calldata_set_int(&arguments, window_argument, window);
     proc_handler_call(obs_source_get_proc_handler(source), windows_procedure, &arguments);
     calldata_free(&arguments);
 }
 
 /// Tells a screen source that windows of ours over its monitor go along with it when it moves, and stand with it at
 /// this point of the desktop now. The source finds the monitor's new place by itself, before the windows or after
-/// them: it keeps its previous picture until they stand where it finds the monitor, for half a second at most.
-inline void windows_at(obs_source_t* source, int x, int y)
+/// them: it keeps its previous picture until they stand where it finds the monitor, for half a second at most. Where a
+/// compositing manager paints the screen, it also keeps it until the screen shows `shown`, the X window of one of them,
+/// where it stands now, since the manager paints a window that has moved only a while later.
+inline void windows_at(obs_source_t* source, int x, int y, uint32_t shown = 0)
 {
-    call_windows_procedure(source, false, x, y);
+    call_windows_procedure(source, false, x, y, shown);
 }
 
 /// The windows that follow the monitor are on their way: the screen source keeps its previous picture, also one that
 /// it is reading now, until windows_at().
 inline void windows_moving(obs_source_t* source)
 {
-    call_windows_procedure(source, true, 0, 0);
+    call_windows_procedure(source, true, 0, 0, 0);
 }
 
 /// libobs cuts its output to a multiple of four pixels wide and two high, reads an I420 picture back askew unless its

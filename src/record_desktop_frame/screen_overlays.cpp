@@ -51,7 +51,7 @@ screen_overlays::screen_overlays(dotted_range_box* frame, const QString& path,
         m_monitor = new recorded_monitor(*monitor, this);
         connect(m_monitor, &recorded_monitor::moved, this, &screen_overlays::follow_monitor);
         connect(m_monitor, &recorded_monitor::lost, this, &screen_overlays::stop_record);
-        obs_manage::instance()->follow_monitor_with_windows();
+        obs_manage::instance()->follow_monitor_with_windows(m_canvas->winId());
     }
 }
 
@@ -138,7 +138,7 @@ void screen_overlays::on_recording_dotted_move(const QRect& rect)
     platform::wait_for_window_changes();
     const QPoint area = m_frame->get_area(true).topLeft();
     if (m_monitor)
-        engine->move_monitor_area_with_windows(area);
+        engine->move_monitor_area_with_windows(area, m_canvas->winId());
     else
         engine->set_monitor_pos(area.x(), area.y());
     m_host->set_control_bar_visible(false);
@@ -158,7 +158,7 @@ void screen_overlays::follow_monitor(QPoint by)
     m_canvas->move(m_canvas->pos() + by);
     platform::wait_for_window_changes();
     // The screen source reads the monitor where it is now; the same part of it is recorded.
-    obs_manage::instance()->follow_monitor_move(by);
+    obs_manage::instance()->follow_monitor_move(by, m_canvas->winId());
     m_frame->set_area(m_frame->get_area(true).translated(by));
     if (m_spotlight)
         m_spotlight->move(m_spotlight->pos() + by);

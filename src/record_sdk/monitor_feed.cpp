@@ -65,9 +65,9 @@ void monitor_feed::move_to(const QPoint& desktop_point)
         obs_sceneitem_set_pos(m_monitor_item.get(), &position);
 }
 
-void monitor_feed::follow_with_windows()
+void monitor_feed::follow_with_windows(WId shown)
 {
-    deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y());
+    deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y(), uint32_t(shown));
 }
 
 void monitor_feed::hold_picture()
@@ -75,18 +75,18 @@ void monitor_feed::hold_picture()
     deskmedia::windows_moving(m_monitor_source);
 }
 
-void monitor_feed::follow_move(const QPoint& by)
+void monitor_feed::follow_move(const QPoint& by, WId shown)
 {
     // The picture is the monitor's own and the area moves with it: only later moves of the area need the new origin.
     m_origin += by;
-    deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y());
+    deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y(), uint32_t(shown));
 }
 
-void monitor_feed::move_with_windows(const QPoint& desktop_point)
+void monitor_feed::move_with_windows(const QPoint& desktop_point, WId shown)
 {
     // The new place first: a picture read after the windows stand comes with it.
     move_to(desktop_point);
-    deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y());
+    deskmedia::windows_at(m_monitor_source, m_origin.x(), m_origin.y(), uint32_t(shown));
 }
 
 void monitor_feed::remove()

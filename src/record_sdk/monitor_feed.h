@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QRect>
 #include <QString>
+#include <qwindowdefs.h>
 
 #include <optional>
 
@@ -24,15 +25,16 @@ public:
     /// Brings that desktop point of the monitor to the canvas origin.
     void move_to(const QPoint& desktop_point);
     /// Windows of ours over the shown monitor go along with it when it moves: its picture is read only where they
-    /// stand, which follow_move() tells.
-    void follow_with_windows();
+    /// stand, which follow_move() tells. Under a compositing manager, only once the screen shows `shown`, one of them,
+    /// where it stands.
+    void follow_with_windows(WId shown);
     /// Those windows set out for the monitor's new place: the screen's picture is kept as it is until follow_move().
     void hold_picture();
     /// The shown monitor, and the area on it, now lie `by` from where they were, and the windows over it stand there.
-    void follow_move(const QPoint& by);
+    void follow_move(const QPoint& by, WId shown);
     /// The area moves on the monitor, and those windows with it, which stand at their new place now: brings that
     /// desktop point to the canvas origin, and the screen is read again where they stand.
-    void move_with_windows(const QPoint& desktop_point);
+    void move_with_windows(const QPoint& desktop_point, WId shown);
     void remove();
     void add_crop(const QMargins& crop);
 

@@ -252,16 +252,16 @@ void obs_manage::set_monitor_pos(int x, int y)
         m_parts->monitor.move_to({x, y});
 }
 
-void obs_manage::move_monitor_area_with_windows(QPoint desktop_point)
+void obs_manage::move_monitor_area_with_windows(QPoint desktop_point, WId shown)
 {
     if (m_parts)
-        m_parts->monitor.move_with_windows(desktop_point);
+        m_parts->monitor.move_with_windows(desktop_point, shown);
 }
 
-void obs_manage::follow_monitor_with_windows()
+void obs_manage::follow_monitor_with_windows(WId shown)
 {
     if (m_parts)
-        m_parts->monitor.follow_with_windows();
+        m_parts->monitor.follow_with_windows(shown);
 }
 
 void obs_manage::hold_monitor_picture()
@@ -270,10 +270,10 @@ void obs_manage::hold_monitor_picture()
         m_parts->monitor.hold_picture();
 }
 
-void obs_manage::follow_monitor_move(QPoint by)
+void obs_manage::follow_monitor_move(QPoint by, WId shown)
 {
     if (m_parts)
-        m_parts->monitor.follow_move(by);
+        m_parts->monitor.follow_move(by, shown);
 }
 
 void obs_manage::remove_monitor_item()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRect>
 #include <QStringList>
+#include <qwindowdefs.h>
 
 #include <functional>
 #include <memory>
@@ -77,16 +78,18 @@ public:
     void set_monitor_source(int monitor, int method, const QRect& rect);
     void set_monitor_pos(int x, int y);
     /// Moves the recorded area there as our windows over it go along, once they stand at their new place (after
-    /// hold_monitor_picture()): no frame pairs the area's new place with a picture of them at the old one.
-    void move_monitor_area_with_windows(QPoint desktop_point);
+    /// hold_monitor_picture()): no frame pairs the area's new place with a picture of them at the old one. `shown` is
+    /// the window of theirs that the screen must show where it stands, as a compositing manager paints it a while
+    /// later.
+    void move_monitor_area_with_windows(QPoint desktop_point, WId shown);
     /// Our windows over the shown monitor go along with it when it moves: the source reads it only where they stand,
-    /// for half a second at most after it has moved.
-    void follow_monitor_with_windows();
+    /// and where the screen shows `shown`, one of them, there; for half a second at most after it has moved.
+    void follow_monitor_with_windows(WId shown);
     /// Those windows set out for the monitor's new place: the picture is kept as it is until follow_monitor_move().
     void hold_monitor_picture();
     /// The shown monitor now lies `by` from where it was, and those windows stand there: the source reads it there,
     /// and the recorded area, which moves with it, stays the same part of it.
-    void follow_monitor_move(QPoint by);
+    void follow_monitor_move(QPoint by, WId shown);
     void remove_monitor_item();
     void add_monitor_crop(int left, int top, int right, int bottom);
 

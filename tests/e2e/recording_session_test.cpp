@@ -521,10 +521,6 @@ TEST_F(recording_session, drawings_go_with_a_dragged_area_over_the_screen_beneat
 // no frame pairs the area's new place with a picture of the drawing at the old one, or the other way round.
 TEST_F(recording_session, drawings_stand_at_their_place_in_every_frame_of_a_drag_in_steps)
 {
-    // The recording awaits the compositing manager's next painting after each step, which may still be one that it
-    // began before the step: a frame or two in a drag may show the drawing a step off.
-    if (platform::can_show_translucency())
-        GTEST_SKIP() << "a compositing manager paints the drawing's new place when it will";
     ASSERT_NO_FATAL_FAILURE(record_a_stroke_in_a_small_area());
     run_events_for(500);
 

@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 namespace deskmedia {
@@ -36,7 +37,7 @@ Grabber::Picture Grabber::grab(const ImageFor& image_for, const PictureHold& hol
     const Rect place = locate();
     if (place.empty())
         return {};
-    if (keeps_previous(hold, place) || awaits_paint(moves)) {
+    if (keeps_previous(hold, place) || awaits_paint()) {
         m_changed = true;
         return {place, nullptr};
     }
@@ -50,31 +51,113 @@ Grabber::Picture Grabber::grab(const ImageFor& image_for, const PictureHold& hol
     m_last_read = Clock::now();
     m_last_place = place;
     Image& image = image_for(place);
-    if (!read(image, place) || hold.moves() != moves || keeps_previous(hold, place)) {
+    if (!read(image, place) || hold.moves() != moves || keeps_previous(hold, place) ||
+        !shows_moved_windows(image, place, hold, moves)) {
         m_changed = true;
         return {place, nullptr};
     }
+    if (moves != m_moves_read)
+        m_checked_until = Clock::now() + longest_hold;
     m_moves_read = moves;
+    m_unshown_since.reset();
+    m_painted_since_move = false;
     return {place, &image, moves};
 }
 
-bool Grabber::awaits_paint(uint64_t moves)
+bool Grabber::awaits_paint()
 {
-    if (moves == m_moves_read || !reads_composited()) {
-        m_paint_awaited.reset();
+    if (!m_paint_awaited)
         return false;
-    }
-    if (!m_paint_awaited) {
-        // What the compositing manager painted before our windows stood at their place has been reported by now.
-        handle_events_up_to_now();
-        m_paint_awaited = Clock::now();
-        m_damaged = false;
-        return true;
-    }
     if (!m_damaged && Clock::now() - *m_paint_awaited < longest_paint_wait)
         return true;
     m_paint_awaited.reset();
     return false;
+}
+
+void Grabber::await_paint()
+{
+    // What the compositing manager painted up to now has been reported by now: a painting that it began before our
+    // windows stood at their place is not taken for the next one.
+    handle_events_up_to_now();
+    m_paint_awaited = Clock::now();
+    m_damaged = false;
+    m_painted_since_move = true;
+}
+
+bool Grabber::shows_moved_windows(const Image& image, const Rect& place, const PictureHold& hold, uint64_t moves)
+{
+    // The pictures that follow the first one there are looked at too for a while: what the screen shows near the
+    // places that our windows have just left is painted from the windows themselves, which may not all be there yet.
+    const bool first = moves != m_moves_read;
+    if (!reads_composited() || (!first && Clock::now() >= m_checked_until))
+        return true;
+    // A window that never shows as it is, as one that another program's covers, stops the pictures only a moment.
+    if (!m_unshown_since)
+        m_unshown_since = Clock::now();
+    else if (Clock::now() - *m_unshown_since >= longest_hold)
+        return true;
+    switch (shows_window(image, place, hold.shown_window())) {
+    case Shown::yes:
+        return true;
+    case Shown::no:
+        await_paint();
+        return false;
+    case Shown::unknown:
+        if (!first || m_painted_since_move)
+            return true;
+        await_paint();
+        return false;
+    }
+    return true;
+}
+
+Grabber::Shown Grabber::shows_window(const Image& image, const Rect& place, xcb_window_t window)
+{
+    if (window == XCB_NONE)
+        return Shown::unknown;
+    const auto attributes = m_x.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(m_x, window));
+    const auto geometry = m_x.reply(xcb_get_geometry_reply, xcb_get_geometry(m_x, window));
+    const auto inside =
+        m_x.reply(xcb_translate_coordinates_reply, xcb_translate_coordinates(m_x, window, m_x.root(), 0, 0));
+    if (!attributes || !geometry || !inside || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return Shown::unknown;
+    const int border = geometry->border_width;
+    const Rect outer = {inside->dst_x - border, inside->dst_y - border, geometry->width + 2 * border,
+                        geometry->height + 2 * border};
+    const Rect part = outer.intersected(place);
+    if (part.empty())
+        return Shown::unknown;
+
+    // The window's own pixels, as the compositing manager has them to paint.
+    const Canvas own(m_x, part.width, part.height);
+    own.copy(m_x.window_contents(window, attributes->visual), part.x - outer.x, part.y - outer.y);
+    Image pixels(m_x, part.width, part.height);
+    pixels.request(own.pixmap(), 0, 0);
+    if (!pixels.read())
+        return Shown::unknown;
+
+    // A compositing manager may round what it blends a little.
+    constexpr int tolerance = 8;
+    const uint8_t* shown = image.pixels();
+    const uint8_t* painted = pixels.pixels();
+    size_t opaque = 0;
+    for (int y = 0; y < part.height; ++y) {
+        const uint8_t* screen_row =
+            shown + 4 * (size_t(part.y - place.y + y) * size_t(place.width) + (part.x - place.x));
+        const uint8_t* own_row = painted + 4 * size_t(y) * size_t(part.width);
+        for (int x = 0; x < part.width; ++x) {
+            const uint8_t* mine = own_row + 4 * x;
+            if (mine[3] != 0xFF)
+                continue;
+            ++opaque;
+            const uint8_t* seen = screen_row + 4 * x;
+            for (int channel = 0; channel < 3; ++channel) {
+                if (std::abs(seen[channel] - mine[channel]) > tolerance)
+                    return Shown::no;
+            }
+        }
+    }
+    return opaque > 0 ? Shown::yes : Shown::unknown;
 }
 
 bool Grabber::keeps_previous(const PictureHold& hold, const Rect& place)

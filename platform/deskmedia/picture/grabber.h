@@ -14,9 +14,11 @@ class PictureHold
 {
 public:
     /// They stand with the monitor at this point of the desktop. Until the first call, the monitor is read wherever it
-    /// is.
-    void windows_at(int x, int y)
+    /// is. Where a compositing manager paints the screen, the first picture after a move is taken only once it shows
+    /// `shown`, a window of theirs, as it stands now (none when 0).
+    void windows_at(int x, int y, uint32_t shown = 0)
     {
+        m_shown = shown;
         m_at = pack(x, y);
         m_followed = true;
     }
@@ -38,6 +40,8 @@ public:
     bool keeps_at(int x, int y) const { return m_followed && m_at != pack(x, y); }
     /// Changes as the windows set out, so that a picture that was begun before is not given either.
     uint64_t moves() const { return m_moves; }
+    /// The window that a picture after a move must show where it stands; 0 when none is known.
+    uint32_t shown_window() const { return m_shown; }
 
 private:
     static constexpr uint64_t moving = ~uint64_t(0);
@@ -46,6 +50,7 @@ private:
     std::atomic<bool> m_followed = false;
     std::atomic<uint64_t> m_at = moving;
     std::atomic<uint64_t> m_moves = 0;
+    std::atomic<uint32_t> m_shown = 0;
 };
 
 /// Reads the pictures of a monitor or a window, over a connection of its own, on one thread.
@@ -132,9 +137,19 @@ protected:
 private:
     void handle_all(const std::vector<Reply<xcb_generic_event_t>>& events);
     bool keeps_previous(const PictureHold& hold, const Rect& place);
-    /// Whether the picture waits for a compositing manager to paint windows of ours that have moved since the newest
-    /// picture.
-    bool awaits_paint(uint64_t moves);
+    /// Whether the picture waits for a compositing manager to paint again, after a picture that did not yet show our
+    /// windows where they have moved.
+    bool awaits_paint();
+    void await_paint();
+    /// Whether the picture just read into `image` may be given after our windows have moved: without a compositing
+    /// manager the screen shows them where the server has them. Under one it must show the hold's window as that
+    /// stands, and so must those that follow it for half a second; where nothing of the window can be told, the first
+    /// must have been read after a painting of the manager. Each waits half a second at most.
+    bool shows_moved_windows(const Image& image, const Rect& place, const PictureHold& hold, uint64_t moves);
+    enum class Shown { yes, no, unknown };
+    /// Whether the picture shows every opaque pixel of the window as it is now painted, at the place where the
+    /// window stands. Unknown where the window has none in the picture, or cannot be read.
+    Shown shows_window(const Image& image, const Rect& place, xcb_window_t window);
     bool is_repaint(const xcb_generic_event_t& event) const;
 
     struct Repaint {
@@ -150,9 +165,13 @@ private:
     Rect m_last_place;
     bool m_changed = true;
     uint64_t m_moves_read = 0; ///< The hold's moves() as the newest picture was begun.
-    /// After windows of ours have moved, the compositing manager's next painting is awaited since this moment.
+    /// The compositing manager's next painting is awaited since this moment.
     std::optional<Clock::time_point> m_paint_awaited;
-    bool m_damaged = false;                        ///< Since the painting began to be awaited.
+    bool m_damaged = false; ///< Since the painting began to be awaited.
+    /// Since the first picture after our windows moved that did not yet show them at their new place.
+    std::optional<Clock::time_point> m_unshown_since;
+    bool m_painted_since_move = false; ///< A painting of the compositing manager has been awaited since the move.
+    Clock::time_point m_checked_until; ///< The pictures up to then are looked at as the first after a move is.
     std::optional<Clock::time_point> m_kept_since; ///< While the hold keeps the previous picture.
 };
 

@@ -102,7 +102,7 @@ public:
                          callback<&CaptureSource::give_picture>, this);
         proc_handler_add(procedures,
                          (std::string("void ") + windows_procedure + "(in bool " + moving_argument + ", in int " +
-                          x_argument + ", in int " + y_argument + ")")
+                          x_argument + ", in int " + y_argument + ", in int " + window_argument + ")")
                              .c_str(),
                          callback<&CaptureSource::follow_windows>, this);
     }
@@ -230,7 +230,8 @@ private:
         if (calldata_bool(arguments, moving_argument))
             m_hold.windows_moving();
         else
-            m_hold.windows_at(int(calldata_int(arguments, x_argument)), int(calldata_int(arguments, y_argument)));
+            m_hold.windows_at(int(calldata_int(arguments, x_argument)), int(calldata_int(arguments, y_argument)),
+                              uint32_t(calldata_int(arguments, window_argument)));
     }
 
     /// Says, once, in how many of the frames that recordings took while the canvas was recorded this source showed
