@@ -359,7 +359,7 @@ TEST_P(two_monitors, the_webcam_and_the_countdown_go_to_the_monitor_that_is_reco
 
     support::click_at(on_page(start_button));
     ASSERT_TRUE(wait_until([&] {
-        const QStringList windows = app.framed_windows("^Quelmo$");
+        const QStringList windows = app.windows("^Quelmo$");
         return std::any_of(windows.begin(), windows.end(), [&](const QString& id) {
             return second.contains(platform::window_frame_rect(id.toUInt()));
         });
@@ -1495,7 +1495,7 @@ protected:
     void change_when_the_countdown_shows()
     {
         ASSERT_TRUE(wait_until([&] {
-            const QStringList windows = app.framed_windows("^Quelmo$");
+            const QStringList windows = app.windows("^Quelmo$");
             return std::any_of(windows.begin(), windows.end(), [&](const QString& id) {
                 return GetParam().recorded.contains(platform::window_frame_rect(id.toUInt()));
             });
