@@ -1195,7 +1195,10 @@ TEST_P(swapped_before_the_task, records_its_area_at_the_monitors_new_place)
     point_at_the_primary();
     ASSERT_TRUE(app.start());
 
-    support::run_events_for(int(QDateTime::currentDateTime().msecsTo(parse_task_time(task.start_time))) - GetParam());
+    // A task may start up to a second before its time, which is kept to the second; the monitors change that long
+    // before the earliest start.
+    support::run_events_for(int(QDateTime::currentDateTime().msecsTo(parse_task_time(task.start_time))) - 1000 -
+                            GetParam());
     ASSERT_TRUE(QDir(app.record_folder() + "/video").isEmpty()) << "started before its time";
     green.reset();
     blue.reset();
