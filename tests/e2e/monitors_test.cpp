@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWidget>
+#include <QtMath>
 
 #include <array>
 #include <functional>
@@ -113,7 +114,7 @@ protected:
         app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
         ASSERT_TRUE(app.start());
         ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
-        window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt()).topLeft();
+        window = page_origin(platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt()));
     }
 
     /// Starts the program and opens the screen page.
@@ -134,7 +135,7 @@ protected:
         const QPoint place = monitor.topLeft() + QPoint(80, 50);
         support::xdotool({"windowmove", main_id, QString::number(place.x()), QString::number(place.y())});
         ASSERT_TRUE(wait_until([&] { return monitor.contains(platform::window_frame_rect(main_id.toUInt())); }));
-        window = platform::window_client_rect(main_id.toUInt()).topLeft();
+        window = page_origin(platform::window_client_rect(main_id.toUInt()));
     }
 
     /// Starts the program and records from the window page, where no window is chosen: the primary monitor.
@@ -155,6 +156,14 @@ protected:
 
     /// A place on the program's window, given as it is at scale 1.
     QPoint on_page(QPoint place) const { return window + place * scale; }
+
+    /// Where the places on the window count from: a window that its screen leaves smaller than its form gives the
+    /// 15 pixels of its shadow's rim to its pages.
+    QPoint page_origin(const QRect& client) const
+    {
+        const bool whole = client.width() >= qFloor(990 * scale) && client.height() >= qFloor(590 * scale);
+        return whole ? client.topLeft() : client.topLeft() - QPoint(15, 15) * scale;
+    }
 
     static bool frame_is_at(QPoint point) { return is_shown_at(point, accent); }
 
@@ -498,7 +507,7 @@ TEST_F(monitors_test, a_window_recording_follows_the_monitor_of_its_window)
     point_at_the_primary();
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(wait_until([&] { return !app.framed_windows("^Quelmo$").isEmpty(); }));
-    window = platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt()).topLeft();
+    window = page_origin(platform::window_client_rect(app.framed_windows("^Quelmo$").first().toUInt()));
     const auto our_window_of = [&](QSize size) {
         for (const QString& id : app.windows("")) {
             const QRect rect = platform::window_client_rect(id.toUInt());
@@ -989,7 +998,7 @@ TEST_P(monitor_gone_notice, is_centred_over_the_window_that_comes_back)
     const QString main_id = app.framed_windows("^Quelmo$").first();
     support::xdotool({"windowmove", main_id, "40", "30"});
     ASSERT_TRUE(wait_until([&] { return platform::window_frame_rect(main_id.toUInt()).x() < 100; }));
-    window = platform::window_client_rect(main_id.toUInt()).topLeft();
+    window = page_origin(platform::window_client_rect(main_id.toUInt()));
     choose_second_screen();
     ASSERT_TRUE(wait_until([&] { return frame_is_at(right_monitor.topLeft()); }));
     support::click_at(on_page(start_button));
