@@ -23,10 +23,15 @@ using support::click_at;
 using support::drag;
 using support::run_events_for;
 using support::wait_until;
+using support::wait_until_held;
 
 namespace {
 
 const QColor red(0xF14B48);
+
+/// Xfwm4 composites a full-screen window once it is shown, then may stop compositing and leave it black until it has
+/// painted itself again.
+constexpr int settle_ms = 300;
 
 QImage test_pattern()
 {
@@ -67,7 +72,7 @@ protected:
         (void)marked;
         wallpaper.setPixmap(QPixmap::fromImage(pattern));
         wallpaper.showFullScreen();
-        ASSERT_TRUE(wait_until([this] { return support::grab_screen() == pattern; }));
+        ASSERT_TRUE(wait_until_held([this] { return support::grab_screen() == pattern; }, settle_ms));
     }
 
     void open()
@@ -182,7 +187,7 @@ TEST_F(Screenshot, EscapeAndTheWindowManagerCancel)
     support::xdotool({"key", "Return", "key", "Escape"});
     ASSERT_TRUE(wait_until([this] { return finishes == 1; }));
     EXPECT_TRUE(picture.isNull());
-    EXPECT_TRUE(wait_until([this] { return support::grab_screen() == pattern; }));
+    EXPECT_TRUE(wait_until_held([this] { return support::grab_screen() == pattern; }, settle_ms));
 
     open();
     overlay->close();
@@ -321,7 +326,8 @@ TEST(ScreenshotOverlay, CoversEveryPixelOfItsScreenAndTakesItWhole)
     QLabel white;
     white.setStyleSheet("background: white;");
     white.showFullScreen();
-    ASSERT_TRUE(wait_until([&] { return support::grab_screen().pixelColor(device.width() - 1, 5) == Qt::white; }));
+    ASSERT_TRUE(wait_until_held([&] { return support::grab_screen().pixelColor(device.width() - 1, 5) == Qt::white; },
+                                settle_ms));
 
     capture_screen overlay(screen->grabWindow(0), device);
     QImage picture;
@@ -400,7 +406,7 @@ TEST(ScreenshotToolBar, LiesWholeOnTheScreenWithEveryColourPanel)
     QLabel white;
     white.setStyleSheet("background: white;");
     white.showFullScreen();
-    ASSERT_TRUE(wait_until([] { return support::grab_screen().pixelColor(5, 5) == Qt::white; }));
+    ASSERT_TRUE(wait_until_held([] { return support::grab_screen().pixelColor(5, 5) == Qt::white; }, settle_ms));
 
     capture_screen overlay(screen->grabWindow(0), platform::screen_rect(screen));
     overlay.show();

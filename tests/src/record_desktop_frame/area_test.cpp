@@ -127,8 +127,9 @@ TEST(region_picker, covers_every_pixel_of_its_screen_and_picks_it_from_corner_to
     QLabel white;
     white.setStyleSheet("background: white;");
     white.showFullScreen();
-    ASSERT_TRUE(wait_until(
-        [&] { return support::grab_screen().pixelColor(device.width() - 1, device.height() / 2) == Qt::white; }));
+    // Xfwm4 may stop compositing a full-screen window once it has shown it, which leaves it black for a moment.
+    ASSERT_TRUE(support::wait_until_held(
+        [&] { return support::grab_screen().pixelColor(device.width() - 1, device.height() / 2) == Qt::white; }, 300));
     capture_range_box picker;
     const QPoint last = device.bottomRight() - device.topLeft();
     const auto [picked, taken] = pick(picker, [&] {
