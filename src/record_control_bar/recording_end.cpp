@@ -19,6 +19,7 @@
 #include <QtConcurrent>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -28,33 +29,33 @@ constexpr char begun_type_key[] = "recording/unfinished_type";
 /// and nothing that has taken its name.
 constexpr char begun_identity_key[] = "recording/unfinished_identity";
 
-/// The recording that has begun and is not yet in the library. Not "config.ini", which stays empty.
-QString state_file()
+/// The recording that has begun and is not yet in the library, in "recording.ini" (not "config.ini", which stays
+/// empty). None while something that is no file of ours lies under that name.
+std::unique_ptr<QSettings> open_state()
 {
-    return platform::data_folder() + "/recording.ini";
+    const QString path = platform::data_folder() + "/recording.ini";
+    if (!platform::claim_stored_file(path))
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 /// Only while it is that file's: a new recording may have begun meanwhile.
 void forget_begun_recording(const QString& path)
 {
-    if (!platform::claim_stored_file(state_file()))
+    const std::unique_ptr<QSettings> state = open_state();
+    if (!state || state->value(begun_path_key).toString() != path)
         return;
-    QSettings state(state_file(), QSettings::IniFormat);
-    if (state.value(begun_path_key).toString() != path)
-        return;
-    state.remove(begun_path_key);
-    state.remove(begun_type_key);
-    state.remove(begun_identity_key);
+    state->remove(begun_path_key);
+    state->remove(begun_type_key);
+    state->remove(begun_identity_key);
 }
 
 /// After the file has been replaced by a copy of our own, the note names the copy.
 void note_replaced_recording(const QString& path)
 {
-    if (!platform::claim_stored_file(state_file()))
-        return;
-    QSettings state(state_file(), QSettings::IniFormat);
-    if (state.value(begun_path_key).toString() == path)
-        state.setValue(begun_identity_key, platform::file_identity(path));
+    const std::unique_ptr<QSettings> state = open_state();
+    if (state && state->value(begun_path_key).toString() == path)
+        state->setValue(begun_identity_key, platform::file_identity(path));
 }
 
 /// No value while the library cannot be read. `wait` as for record_db::get_all_media().
@@ -182,16 +183,16 @@ void note_recording_begun(const QString& path, media_type type)
         return;
     }
     // It names the user's recording.
-    if (!platform::claim_stored_file(state_file())) {
+    const std::unique_ptr<QSettings> state = open_state();
+    if (!state) {
         LOG(WARNING) << "the recording cannot be noted, so a start after a crash will not find it: " << path;
         return;
     }
-    QSettings state(state_file(), QSettings::IniFormat);
-    state.setValue(begun_path_key, path);
-    state.setValue(begun_type_key, int(type));
+    state->setValue(begun_path_key, path);
+    state->setValue(begun_type_key, int(type));
     // The engine has made the file by now.
-    state.setValue(begun_identity_key, platform::file_identity(path));
-    state.sync();
+    state->setValue(begun_identity_key, platform::file_identity(path));
+    state->sync();
 }
 
 namespace {
@@ -226,11 +227,11 @@ void register_once_readable(const QString& path, media_type type, bool wait, con
 
 void register_interrupted_recording(std::function<void()> nothing_kept)
 {
-    if (!platform::claim_stored_file(state_file()))
+    const std::unique_ptr<const QSettings> state = open_state();
+    if (!state)
         return;
-    const QSettings state(state_file(), QSettings::IniFormat);
-    const QString path = state.value(begun_path_key).toString();
-    const auto type = media_type(state.value(begun_type_key, media_video).toInt());
+    const QString path = state->value(begun_path_key).toString();
+    const auto type = media_type(state->value(begun_type_key, media_video).toInt());
     if (path.isEmpty())
         return;
     // It may be the recording under way of another copy, which this one cannot tell from one that a crash cut off.
@@ -250,7 +251,7 @@ void register_interrupted_recording(std::function<void()> nothing_kept)
     // The note may be damaged, or come from elsewhere, or from an older version that did not say which file it
     // made: then the file that now has the name may be anything of the user's, or a recording that was moved away
     // and replaced, and nothing is done to it or beside it.
-    const QString made = state.value(begun_identity_key).toString();
+    const QString made = state->value(begun_identity_key).toString();
     if (made.isEmpty() || platform::file_identity(path) != made) {
         LOG(INFO) << "the note of the last recording does not name a file that the recording made; it is left alone:"
                   << path;
