@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -1177,22 +1179,70 @@ TEST_F(changing_monitors, a_tasks_area_is_recorded_on_from_the_new_place_of_its_
 }
 
 // A task records the monitor on which its area was chosen, at the place where that monitor stands when the task is
-// due: here the monitors swap places 10 s and half a second before it.
-class swapped_before_the_task : public changing_monitors, public testing::WithParamInterface<int>
+// due: here the monitors swap places 10 s and half a second before it, the second going to 0,0 and the primary to
+// its right, as on a laptop beside an external monitor. The area has a colour of its own and the rest of its monitor
+// another, so that a recording of a place beside the area shows.
+struct swapped_monitors {
+    const char* name;
+    QRect primary;
+    QRect second;
+    QRect area; ///< on the second monitor, from its corner
+};
+
+const swapped_monitors swapped_monitors_cases[] = {
+    {"full_hd", left_monitor, right_monitor, {100, 100, 800, 600}},
+    {"laptop", left_monitor, {1920, 0, 1366, 768}, {100, 120, 300, 200}},
+};
+
+void PrintTo(const swapped_monitors& param, std::ostream* out)
 {
+    *out << param.name;
+}
+
+class swapped_before_the_task : public monitors_test,
+                                public testing::WithParamInterface<std::tuple<swapped_monitors, int>>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(support::arrange_monitors({monitors().primary, monitors().second}));
+        paint(monitors().primary, monitors().second);
+    }
+
+    void TearDown() override { (void)support::arrange_monitors({left_monitor, right_monitor}); }
+
+    static const swapped_monitors& monitors() { return std::get<0>(GetParam()); }
+
+    /// The primary monitor blue, the second green and the area on it red, wherever they stand.
+    void paint(const QRect& primary, const QRect& second)
+    {
+        area_shown.reset();
+        green.reset();
+        blue.reset();
+        paint_blue(primary);
+        green.emplace(second, Qt::green);
+        area_shown.emplace(monitors().area.translated(second.topLeft()), Qt::red);
+        area_shown->raise();
+    }
+
+    std::optional<painted_area> green;
+    std::optional<painted_area> area_shown;
 };
 
 TEST_P(swapped_before_the_task, records_its_area_at_the_monitors_new_place)
 {
+    const swapped_monitors& layout = monitors();
+    const int ahead = std::get<1>(GetParam());
     app.seed_settings({{"record_end_open_view", false}, {"mouse_is_show", false}});
-    const std::optional<platform::monitor_info> second = platform::monitor_under(right_monitor.center());
+    const std::optional<platform::monitor_info> second = platform::monitor_under(layout.second.center());
     ASSERT_TRUE(second);
+    ASSERT_EQ(second->device, layout.second);
     record_task_item task;
     task.task_name = "t";
     task.duration = 3;
     task.task_area_options = task_area_custom;
-    task.task_area_rect = {2020, 100, 800, 600};
-    task.area_monitor = task_monitor{second->identity.output, right_monitor, {100, 100, 800, 600}};
+    task.task_area_rect = layout.area.translated(layout.second.topLeft() - layout.primary.topLeft());
+    task.area_monitor = task_monitor{second->identity.output, layout.second, layout.area};
     task.is_open = true;
     const QDateTime due = QDateTime::currentDateTime().addSecs(20);
     task.start_time = format_task_time(due);
@@ -1206,32 +1256,42 @@ TEST_P(swapped_before_the_task, records_its_area_at_the_monitors_new_place)
 
     // A task may start up to a second before its time, which is kept to the second; the monitors change that long
     // before the earliest start.
-    support::run_events_for(int(QDateTime::currentDateTime().msecsTo(parse_task_time(task.start_time))) - 1000 -
-                            GetParam());
+    support::run_events_for(int(QDateTime::currentDateTime().msecsTo(parse_task_time(task.start_time))) - 1000 - ahead);
     ASSERT_TRUE(QDir(app.record_folder() + "/video").isEmpty()) << "started before its time";
-    green.reset();
-    blue.reset();
-    ASSERT_EQ(
-        QProcess::execute("xrandr", {"--output", "DUMMY1", "--pos", "0x0", "--output", "DUMMY0", "--pos", "1920x0"}),
-        0);
+    const QRect second_after(QPoint(0, 0), layout.second.size());
+    const QRect primary_after(QPoint(second_after.right() + 1, 0), layout.primary.size());
+    ASSERT_EQ(QProcess::execute("xrandr", {"--output", "DUMMY1", "--pos", "0x0", "--output", "DUMMY0", "--pos",
+                                           QStringLiteral("%1x0").arg(primary_after.x())}),
+              0);
     QProcess::execute("xrandr", {});
-    green.emplace(left_monitor, Qt::green);
-    paint_blue(right_monitor);
+    paint(primary_after, second_after);
     EXPECT_TRUE(app.wait_for_output("on stop record end"));
     EXPECT_EQ(app.output().count("lies on no connected screen"), 0);
+    EXPECT_EQ(app.output().count("is no longer connected"), 0);
     EXPECT_EQ(app.quit(), 0);
 
     int others = 0;
-    const support::media file =
-        the_recorded_file([&](const QImage& frame, double) { others += unlike(frame, Qt::green).has_value(); });
-    EXPECT_EQ(file.size, QSize(800, 600));
+    QString first_other;
+    const support::media file = the_recorded_file([&](const QImage& frame, double time) {
+        const std::optional<QPoint> point = unlike(frame, Qt::red);
+        if (point && others++ == 0)
+            first_other = QStringLiteral("the first at %1 s, %2 at %3, %4")
+                              .arg(time)
+                              .arg(frame.pixelColor(*point).name())
+                              .arg(point->x())
+                              .arg(point->y());
+    });
+    EXPECT_EQ(file.size, layout.area.size());
     EXPECT_GT(file.duration, 3);
-    EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames";
+    EXPECT_EQ(others, 0) << "of " << file.frame_times.size() << " frames; " << first_other.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(monitors, swapped_before_the_task, testing::Values(10000, 500),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == 10000 ? "ten_seconds_before" : "half_a_second_before";
+INSTANTIATE_TEST_SUITE_P(monitors, swapped_before_the_task,
+                         testing::Combine(testing::ValuesIn(swapped_monitors_cases), testing::Values(10000, 500)),
+                         [](const testing::TestParamInfo<std::tuple<swapped_monitors, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == 10000
+                                                                                     ? "_ten_seconds_before"
+                                                                                     : "_half_a_second_before");
                          });
 
 // The window page records the primary monitor when no window is chosen; a change of that monitor stops it, before a
