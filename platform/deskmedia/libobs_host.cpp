@@ -14,6 +14,11 @@ namespace {
 /// threads may still be running.
 Display* libobs_display = nullptr;
 
+/// Two of libobs's blocks, which the sound server's blocks reach in time. Sound that comes later than this is a gap in
+/// the mix, and what follows keeps its time. Longer would cost a recording that a full disk ends the sound of its last
+/// pictures.
+constexpr uint32_t sound_held_back_ms = 43;
+
 bool load_module(const std::string& folder, const char* name)
 {
     const std::string path = folder + '/' + name + ".so";
@@ -45,6 +50,16 @@ bool start_libobs(const char* locale)
     obs_set_nix_platform(OBS_NIX_PLATFORM_X11_EGL);
     obs_set_nix_platform_display(libobs_display);
     return obs_startup(locale, nullptr, nullptr);
+}
+
+bool reset_audio(uint32_t sample_rate)
+{
+    obs_audio_info2 audio = {};
+    audio.samples_per_sec = sample_rate;
+    audio.speakers = SPEAKERS_STEREO;
+    audio.max_buffering_ms = sound_held_back_ms;
+    audio.fixed_buffering = true;
+    return obs_reset_audio2(&audio);
 }
 
 bool load_modules(const std::string& folder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// What a program must do on this platform to run libobs with our modules.
@@ -15,6 +16,11 @@ void draw_qt_views_with_egl();
 
 /// obs_startup() on the X display. False when there is no display or libobs does not start.
 bool start_libobs(const char* locale = "en-US");
+
+/// obs_reset_audio() at a rate in stereo, with libobs holding its sound back by a constant time. Left to itself, libobs
+/// holds it back longer whenever a source comes late, and from then on each mix bears a time a whole block or more
+/// after the sound that it holds, so the sound of a recording under way would fall behind its picture by that much.
+bool reset_audio(uint32_t sample_rate);
 
 /// Loads "deskmedia" and "pushmedia" from a folder, and no other module. False when either fails.
 bool load_modules(const std::string& folder);
