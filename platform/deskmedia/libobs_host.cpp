@@ -14,10 +14,10 @@ namespace {
 /// threads may still be running.
 Display* libobs_display = nullptr;
 
-/// Two of libobs's blocks, which the sound server's blocks reach in time. Sound that comes later than this is a gap in
-/// the mix, and what follows keeps its time. Longer would cost a recording that a full disk ends the sound of its last
-/// pictures.
-constexpr uint32_t sound_held_back_ms = 43;
+/// One of libobs's blocks, which the sound server's shorter blocks reach in time. Sound that comes later than this is a
+/// gap in the mix, and what follows keeps its time. Longer would cost a recording that a full disk ends the sound of
+/// its last pictures.
+constexpr uint32_t sound_held_back_ms = 22;
 
 bool load_module(const std::string& folder, const char* name)
 {
