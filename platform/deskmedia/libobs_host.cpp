@@ -1,5 +1,7 @@
 #include "platform/deskmedia/libobs_host.h"
 
+#include "platform/deskmedia/deskmedia.h"
+
 #include <obs-nix-platform.h>
 #include <obs.h>
 
@@ -13,11 +15,6 @@ namespace {
 /// libobs borrows this connection from its start to its end. It has no owner that would close it at exit, when libobs's
 /// threads may still be running.
 Display* libobs_display = nullptr;
-
-/// One of libobs's blocks, which the sound server's shorter blocks reach in time. Sound that comes later than this is a
-/// gap in the mix, and what follows keeps its time. Longer would cost a recording that a full disk ends the sound of
-/// its last pictures.
-constexpr uint32_t sound_held_back_ms = 22;
 
 bool load_module(const std::string& folder, const char* name)
 {
@@ -57,7 +54,9 @@ bool reset_audio(uint32_t sample_rate)
     obs_audio_info2 audio = {};
     audio.samples_per_sec = sample_rate;
     audio.speakers = SPEAKERS_STEREO;
-    audio.max_buffering_ms = sound_held_back_ms;
+    // libobs rounds this up to whole blocks. Longer would cost a recording that a full disk ends the sound of its last
+    // pictures.
+    audio.max_buffering_ms = mix_held_back_blocks * AUDIO_OUTPUT_FRAMES * 1000 / sample_rate;
     audio.fixed_buffering = true;
     return obs_reset_audio2(&audio);
 }

@@ -17,9 +17,8 @@ void draw_qt_views_with_egl();
 /// obs_startup() on the X display. False when there is no display or libobs does not start.
 bool start_libobs(const char* locale = "en-US");
 
-/// obs_reset_audio() at a rate in stereo, with libobs holding its sound back by a constant time. Left to itself, libobs
-/// holds it back longer whenever a source comes late, and from then on each mix bears a time a whole block or more
-/// after the sound that it holds, so the sound of a recording under way would fall behind its picture by that much.
+/// obs_reset_audio() at a rate in stereo, with libobs holding its mix back by `mix_held_back_blocks`: a constant time,
+/// by which our sound sources tell sound that comes too late for its mix.
 bool reset_audio(uint32_t sample_rate);
 
 /// Loads "deskmedia" and "pushmedia" from a folder, and no other module. False when either fails.

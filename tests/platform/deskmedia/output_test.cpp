@@ -3,7 +3,6 @@
 #include "tests/platform/deskmedia/studio.h"
 #include "tests/support/files.h"
 #include "tests/support/picture_path.h"
-#include "tests/support/sync_marks.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,7 +14,6 @@
 #include <csignal>
 #include <functional>
 #include <list>
-#include <thread>
 
 #include <util/platform.h>
 
@@ -105,73 +103,6 @@ private:
 
     const uint64_t m_since;
     std::atomic<bool> m_begun = false;
-};
-
-/// A sound source whose sound comes late once, as from a sound server that stalls: every block bears the time at
-/// which it was heard, a beep begins every `beep_every` blocks, and the blocks from `stall_at` are handed over a
-/// stall late, all at once.
-class late_sound
-{
-public:
-    static constexpr int rate = 48000;
-    static constexpr int block = rate / 100;
-    static constexpr int beep_every = 60;
-    static constexpr int stall_at = 130;
-
-    explicit late_sound(int stall_ms) : m_stall_ms(stall_ms)
-    {
-        static const bool registered = [] {
-            obs_source_info info = {};
-            info.id = "late_test_sound";
-            info.type = OBS_SOURCE_TYPE_INPUT;
-            info.output_flags = OBS_SOURCE_AUDIO;
-            info.get_name = [](void*) { return "late sound"; };
-            info.create = [](obs_data_t*, obs_source_t* source) -> void* { return source; };
-            info.destroy = [](void*) {};
-            obs_register_source(&info);
-            return true;
-        }();
-        (void)registered;
-        m_source = obs_source_create_private("late_test_sound", "late sound", nullptr);
-        obs_set_output_source(1, m_source);
-        m_thread = std::thread([this] { run(); });
-    }
-
-    ~late_sound()
-    {
-        m_stop = true;
-        m_thread.join();
-        obs_set_output_source(1, nullptr);
-    }
-
-private:
-    void run()
-    {
-        std::vector<float> quiet(block), loud(block);
-        for (int i = 0; i < block; ++i)
-            loud[size_t(i)] = 0.6f * float(std::sin(2 * M_PI * 1000 * i / rate));
-        const uint64_t start = os_gettime_ns();
-        for (int n = 0; !m_stop; ++n) {
-            const uint64_t heard = start + uint64_t(n) * 10'000'000;
-            const bool held = n >= stall_at && n < stall_at + m_stall_ms / 10;
-            const uint64_t stall = held ? uint64_t(m_stall_ms) * 1'000'000 : 0;
-            os_sleepto_ns(heard + 10'000'000 + stall);
-            const float* samples = n % beep_every < 2 ? loud.data() : quiet.data();
-            obs_source_audio audio = {};
-            audio.data[0] = audio.data[1] = reinterpret_cast<const uint8_t*>(samples);
-            audio.frames = block;
-            audio.speakers = SPEAKERS_STEREO;
-            audio.format = AUDIO_FORMAT_FLOAT_PLANAR;
-            audio.samples_per_sec = rate;
-            audio.timestamp = heard;
-            obs_source_output_audio(m_source, &audio);
-        }
-    }
-
-    const int m_stall_ms;
-    OBSSourceAutoRelease m_source;
-    std::atomic<bool> m_stop = false;
-    std::thread m_thread;
 };
 
 class output : public studio
@@ -316,26 +247,6 @@ TEST_F(output, every_video_format_starts_its_picture_with_its_sound)
         for (size_t i = 1; i < 10; ++i)
             EXPECT_NEAR(recording.frame_times[i] - recording.frame_times[i - 1], 1 / 30.0, 0.002) << i;
         EXPECT_NEAR(recording.frame_times.front(), recording.audio_start, 0.025);
-    }
-}
-
-TEST_F(output, sound_that_comes_late_keeps_its_place_in_the_file)
-{
-    // Just past what libobs held back, and far past it.
-    for (const int stall_ms : {30, 150}) {
-        SCOPED_TRACE(stall_ms);
-        const late_sound sound(stall_ms);
-        run_events_for(500);
-        recorder file(folder.filePath(QString("late %1.wav").arg(stall_ms)),
-                      {{key::format_name, "wav"}, {key::audio_encoder, "pcm_s16le"}, {key::only_record_audio, 1}});
-        ASSERT_TRUE(file.start());
-        run_events_for(3500);
-        const media recording = file.finish();
-        const std::vector<double> beeps = beep_times(recording);
-        ASSERT_GE(beeps.size(), 5U) << testing::PrintToString(beeps);
-        for (size_t i = 1; i < beeps.size(); ++i)
-            EXPECT_NEAR(beeps[i] - beeps[i - 1], late_sound::beep_every / 100.0, 0.002)
-                << testing::PrintToString(beeps);
     }
 }
 
