@@ -57,6 +57,11 @@ inline constexpr char audio_out_sample_rate[] = "audio_out_sample_rate";
 inline constexpr char only_record_audio[] = "only_record_audio"; ///< An integer, 0 or 1.
 } // namespace key
 
+/// For how many of its blocks of AUDIO_OUTPUT_FRAMES libobs holds its mix back, waiting for sound that comes late: a
+/// constant time, which the program sets with libobs's audio, and after which our sound sources count what they hand
+/// over as late.
+inline constexpr uint32_t mix_held_back_blocks = 2;
+
 /// The device id that follows the system's default device.
 inline constexpr char default_device[] = "default";
 

@@ -1,5 +1,7 @@
 #include "platform/deskmedia/libobs_host.h"
 
+#include "platform/deskmedia/deskmedia.h"
+
 #include <obs-nix-platform.h>
 #include <obs.h>
 
@@ -45,6 +47,18 @@ bool start_libobs(const char* locale)
     obs_set_nix_platform(OBS_NIX_PLATFORM_X11_EGL);
     obs_set_nix_platform_display(libobs_display);
     return obs_startup(locale, nullptr, nullptr);
+}
+
+bool reset_audio(uint32_t sample_rate)
+{
+    obs_audio_info2 audio = {};
+    audio.samples_per_sec = sample_rate;
+    audio.speakers = SPEAKERS_STEREO;
+    // libobs rounds this up to whole blocks. Longer would cost a recording that a full disk ends the sound of its last
+    // pictures.
+    audio.max_buffering_ms = mix_held_back_blocks * AUDIO_OUTPUT_FRAMES * 1000 / sample_rate;
+    audio.fixed_buffering = true;
+    return obs_reset_audio2(&audio);
 }
 
 bool load_modules(const std::string& folder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// What a program must do on this platform to run libobs with our modules.
@@ -15,6 +16,10 @@ void draw_qt_views_with_egl();
 
 /// obs_startup() on the X display. False when there is no display or libobs does not start.
 bool start_libobs(const char* locale = "en-US");
+
+/// obs_reset_audio() at a rate in stereo, with libobs holding its mix back by `mix_held_back_blocks`: a constant time,
+/// by which our sound sources tell sound that comes too late for its mix.
+bool reset_audio(uint32_t sample_rate);
 
 /// Loads "deskmedia" and "pushmedia" from a folder, and no other module. False when either fails.
 bool load_modules(const std::string& folder);

@@ -315,8 +315,7 @@ QSize obs_core::canvas_size()
 
 bool obs_core::reset_audio()
 {
-    const obs_audio_info audio{mix_sample_rate, SPEAKERS_STEREO};
-    return obs_reset_audio(&audio);
+    return deskmedia::reset_audio(mix_sample_rate);
 }
 
 void obs_core::watch_drawing(drawing_failure_receiver receiver)

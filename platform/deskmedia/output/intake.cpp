@@ -24,7 +24,7 @@ constexpr int64_t ns_per_second = 1'000'000'000;
 constexpr size_t picture_budget_bytes = 192 << 20;
 constexpr size_t max_queued_blocks = 6000;
 
-/// libobs holds sound back for up to a second. Whatever takes much longer is not coming.
+/// libobs holds sound back for a few hundredths of a second. Whatever takes much longer is not coming.
 constexpr std::chrono::seconds max_delivery_delay(3);
 
 int64_t samples_in(uint64_t ns, uint32_t rate)

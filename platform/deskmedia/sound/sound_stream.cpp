@@ -1,6 +1,10 @@
 #include "platform/deskmedia/sound/sound_stream.h"
 
+#include "platform/deskmedia/deskmedia.h"
+
 #include <util/platform.h>
+
+#include <algorithm>
 
 namespace deskmedia {
 namespace {
@@ -12,9 +16,22 @@ constexpr int64_t ns_per_us = 1000;
 constexpr pa_usec_t block_length_us = 15'000;
 constexpr int64_t timing_interval_ns = 100'000'000;
 
+/// Longer than the jumps in a source's time that libobs smooths over, 70 ms.
+constexpr int64_t shortest_gap_ns = 80'000'000;
+/// A device whose sound comes late for this long does not catch up by a gap.
+constexpr int64_t longest_gap_ns = 1'000'000'000;
+constexpr int64_t ns_per_ms = 1'000'000;
+
 int64_t now()
 {
     return int64_t(os_gettime_ns());
+}
+
+int64_t mix_held_back_ns()
+{
+    const audio_t* mix = obs_get_audio();
+    const uint32_t rate = mix ? audio_output_get_sample_rate(mix) : 0;
+    return av_rescale(mix_held_back_blocks * AUDIO_OUTPUT_FRAMES, 1'000'000'000, rate ? rate : sample_format.rate);
 }
 
 } // namespace
@@ -22,6 +39,7 @@ int64_t now()
 SoundStream::SoundStream(SoundServer& server, const std::string& device_source, obs_source_t* source)
     : m_device_source(device_source)
     , m_source(source)
+    , m_mix_held_back_ns(mix_held_back_ns())
     , m_stream(pa_stream_new(server.context(), obs_source_get_name(source), &sample_format, nullptr))
 {
     if (!m_stream)
@@ -93,7 +111,7 @@ void SoundStream::deliver(const void* data, size_t bytes)
     const int64_t frames_since_anchor = (timing->read_index - m_anchor->position) / bytes_per_frame;
     const int64_t captured = m_anchor->time + av_rescale(frames_since_anchor, 1'000'000'000, sample_format.rate);
     const auto block = m_clock.follow(static_cast<const float*>(data), int(bytes / bytes_per_frame), captured);
-    if (block.frames == 0)
+    if (block.frames == 0 || is_left_out(block.time))
         return;
 
     // libobs mixes in planes; handed over so, it needs no converter of its own for every block.
@@ -111,6 +129,39 @@ void SoundStream::deliver(const void* data, size_t bytes)
     audio.samples_per_sec = sample_format.rate;
     audio.timestamp = uint64_t(block.time);
     obs_source_output_audio(m_source, &audio);
+}
+
+bool SoundStream::is_left_out(int64_t block_time)
+{
+    const int64_t late_by = now() - block_time;
+    const bool late = late_by > m_mix_held_back_ns;
+    if (!m_left_out_from) {
+        m_late_throughout = m_late_throughout && late;
+        if (!late || m_late_throughout)
+            return false;
+        m_left_out_from = block_time;
+        m_latest = late_by;
+        return true;
+    }
+    const int64_t left_out = block_time - *m_left_out_from;
+    if (late && left_out < longest_gap_ns) {
+        m_latest = std::max(m_latest, late_by);
+        return true;
+    }
+    if (!late && left_out < shortest_gap_ns)
+        return true;
+    m_left_out_from.reset();
+    m_late_throughout = late;
+    if (late)
+        blog(LOG_WARNING, "[deskmedia] the sound of %s comes more than %lld ms late: it may be heard after its picture",
+             m_device_source.c_str(), static_cast<long long>(m_mix_held_back_ns / ns_per_ms));
+    else
+        blog(LOG_INFO,
+             "[deskmedia] the sound of %s came up to %lld ms late: %lld ms of it are left out, so that what "
+             "follows keeps its place",
+             m_device_source.c_str(), static_cast<long long>(m_latest / ns_per_ms),
+             static_cast<long long>(left_out / ns_per_ms));
+    return false;
 }
 
 } // namespace deskmedia

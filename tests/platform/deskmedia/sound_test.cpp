@@ -4,8 +4,10 @@
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <cmath>
 #include <csignal>
 #include <random>
+#include <thread>
 
 using namespace deskmedia;
 using namespace support;
@@ -86,6 +88,19 @@ protected:
         EXPECT_TRUE(file.start());
         run_events_for(400);
         return file.finish();
+    }
+
+    /// Where a clock's ticks, played on the speaker while `meanwhile` runs, are in what the output's capture recorded.
+    std::vector<size_t> heard_ticks(const std::function<void()>& meanwhile)
+    {
+        const QString ticks = folder.filePath("ticks.wav");
+        write_ticks(ticks, 30);
+        add(id::output_capture);
+        const player clock("speaker", {ticks});
+        recorder file(folder.filePath("heard_ticks.wav"));
+        EXPECT_TRUE(file.start());
+        meanwhile();
+        return tick_positions(file.finish());
     }
 
     /// Waits until a tone is in the mix at an amplitude.
@@ -177,17 +192,32 @@ TEST_F(sound, steady_noise_is_suppressed)
 TEST_F(sound, an_output_on_the_system_clock_is_recorded_sample_for_sample)
 {
     // A stretch of 40 parts in a million, which an hour turns into 0.14 s, is 38 samples here.
-    const QString ticks = folder.filePath("ticks.wav");
-    write_ticks(ticks, 30);
-    add(id::output_capture);
-    const player clock("speaker", {ticks});
-    recorder file(folder.filePath("heard_ticks.wav"));
-    ASSERT_TRUE(file.start());
-    run_events_for(22000);
-    const std::vector<size_t> heard = tick_positions(file.finish());
+    const std::vector<size_t> heard = heard_ticks([] { run_events_for(22000); });
     ASSERT_GE(heard.size(), 18U);
     for (size_t i = 1; i < heard.size(); ++i)
         EXPECT_NEAR(double(heard[i] - heard[0]), double(i) * 48000, 3) << "tick " << i;
+}
+
+TEST_F(sound, sound_that_comes_late_keeps_its_place)
+{
+    // The sound server stalls now and then, a little longer than libobs holds sound back, and far longer.
+    const int server = qEnvironmentVariableIntValue("QUELMO_DESKTOP_SOUND_PID");
+    ASSERT_GT(server, 0);
+    const std::vector<size_t> heard = heard_ticks([server] {
+        for (const int stall_ms : {50, 60, 80, 150}) {
+            run_events_for(1500);
+            kill(server, SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::milliseconds(stall_ms));
+            kill(server, SIGCONT);
+        }
+        run_events_for(1500);
+    });
+    // What came too late is left out, a tick with it now and then; the rest stays on the second.
+    ASSERT_GE(heard.size(), 5U);
+    for (size_t i = 1; i < heard.size(); ++i) {
+        const double since_first = double(heard[i] - heard[0]);
+        EXPECT_NEAR(since_first, std::round(since_first / 48000) * 48000, 3) << "tick " << i;
+    }
 }
 
 // Ends the desktop's sound server, so it comes last.

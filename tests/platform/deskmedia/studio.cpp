@@ -99,8 +99,7 @@ void studio::SetUpTestSuite()
     base_set_log_handler(log_problems, nullptr);
     ASSERT_TRUE(deskmedia::start_libobs());
     ASSERT_EQ(reset_video(30), OBS_VIDEO_SUCCESS);
-    const obs_audio_info audio = {48000, SPEAKERS_STEREO};
-    ASSERT_TRUE(obs_reset_audio(&audio));
+    ASSERT_TRUE(deskmedia::reset_audio(48000));
     ASSERT_TRUE(deskmedia::load_modules(platform::program_folder().toStdString()));
 }
 
