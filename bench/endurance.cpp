@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -28,7 +30,8 @@ constexpr int judged_recordings = 5;
 constexpr double rss_growth_limit_mb = 40;
 constexpr int thread_growth_limit = 3;
 constexpr int descriptor_growth_limit = 4;
-constexpr double sync_limit_s = 0.06;
+constexpr double sync_limit_s = 0.03;
+constexpr int mark_every_ms = 10000;
 constexpr double tone_amplitude = 0.1;
 /// A stop that takes longer shows where its time went.
 constexpr double slow_stop_s = 2;
@@ -53,7 +56,10 @@ public:
         tone.waitForFinished();
     }
 
-    bool open_screen_page() { return program.open({{"record_end_open_view", false}}); }
+    bool open_screen_page(const QString& format)
+    {
+        return program.open({{"record_end_open_view", false}, {"video_format", format}});
+    }
 
     /// Records by hot key while `recording` runs, and waits until the file is in the library.
     bool record(const std::function<void()>& recording)
@@ -68,13 +74,11 @@ public:
         return closing >= 0;
     }
 
-    /// Three flashes of the desktop, each with a beep.
+    /// A flash of the desktop with a beep.
     void flash_and_beep()
     {
-        for (int i = 0; i < 3; ++i) {
-            support::beep([this] { set_wallpaper(Qt::white); });
-            set_wallpaper(wallpaper_colour);
-        }
+        support::beep([this] { set_wallpaper(Qt::white); });
+        set_wallpaper(wallpaper_colour);
     }
 
     sample sample_now() const { return program.sample_now(); }
@@ -144,23 +148,37 @@ bool run_many(endurance& bench, int count, int seconds)
     return level;
 }
 
-/// One long recording, with flashes and beeps at its end to judge sound against picture.
+/// The moments at which the probe turns white, each with the frame before it: the flash happened between the two.
+struct flash {
+    double before = 0;
+    double at = 0;
+};
+
+/// One long recording with a flash and its beep every ten seconds from its first seconds to its last, so that sound
+/// is judged against picture all along: a drift and a jump show where they begin.
 bool run_long(endurance& bench, int minutes)
 {
-    std::printf("one recording of %d min\n", minutes);
-    // A running recording holds its buffers and threads: judge the end of it against its first minute. Sound and
-    // picture are marked there too, so that a drift tells itself from an offset that was there from the start.
-    constexpr int early_seconds = 60;
-    constexpr size_t marks = 3;
+    std::printf("one recording of %d min, a flash and a beep every %d s\n", minutes, mark_every_ms / 1000);
+    // A running recording holds its buffers and threads: judge the end of it against its first minute, or its first
+    // half when it is short.
+    const qint64 length_ms = minutes * 60000LL;
+    const qint64 early_ms = std::min<qint64>(60000, length_ms / 2);
     sample early;
     sample late;
     const bool recorded = bench.record([&] {
-        support::run_events_for(early_seconds * 1000);
-        early = bench.sample_now();
-        bench.flash_and_beep();
-        support::run_events_for(std::max(0, minutes * 60 - early_seconds) * 1000);
+        QElapsedTimer clock;
+        clock.start();
+        bool sampled = false;
+        for (qint64 next = 2000; next + 2000 < length_ms; next += mark_every_ms) {
+            support::run_events_for(int(std::max<qint64>(0, next - clock.elapsed())));
+            if (!sampled && clock.elapsed() >= early_ms) {
+                early = bench.sample_now();
+                sampled = true;
+            }
+            bench.flash_and_beep();
+        }
+        support::run_events_for(int(std::max<qint64>(0, length_ms - clock.elapsed())));
         late = bench.sample_now();
-        bench.flash_and_beep();
     });
     if (!recorded) {
         std::printf("the long recording did not complete\n");
@@ -170,29 +188,48 @@ bool run_long(endurance& bench, int minutes)
     print("at its end", late);
     print("after it", bench.sample_now());
 
-    std::vector<double> flashes;
+    std::vector<flash> flashes;
     bool was_white = false;
+    double previous_frame = 0;
     const support::media recording = support::read_media(bench.newest_video(), [&](const QImage& frame, double at) {
         const bool is_white = similar(frame.pixelColor(probe), Qt::white);
         if (!std::exchange(was_white, is_white) && is_white)
-            flashes.push_back(at);
+            flashes.push_back({previous_frame, at});
+        previous_frame = at;
     });
     const std::vector<double> beeps = support::beep_times(recording);
     std::printf("file: %.1f s, %zu frames, %zu flashes, %zu beeps\n", recording.duration, recording.frame_times.size(),
                 flashes.size(), beeps.size());
-    if (flashes.size() != 2 * marks || beeps.size() != 2 * marks)
+    if (flashes.size() != beeps.size() || beeps.size() < 2)
         return false;
-    const auto offset_of = [&](size_t first) {
-        std::vector<double> offsets;
-        for (size_t i = first; i < first + marks; ++i)
-            offsets.push_back(flashes[i] - beeps[i]);
-        return support::median(offsets);
+
+    // Picture and sound are together when the flash came within the limit of its beep: the picture of the flash is
+    // the first frame taken after it, so the flash itself lies between that frame and the one before.
+    std::vector<double> offsets;
+    int apart = 0;
+    for (size_t i = 0; i < beeps.size(); ++i) {
+        offsets.push_back(flashes[i].at - beeps[i]);
+        if (flashes[i].at < beeps[i] - sync_limit_s || flashes[i].before > beeps[i] + sync_limit_s) {
+            ++apart;
+            std::printf("mark %zu at %.2f s: the flash came %+.0f to %+.0f ms after its beep\n", i + 1, beeps[i],
+                        (flashes[i].before - beeps[i]) * 1000, (flashes[i].at - beeps[i]) * 1000);
+        }
+    }
+    const auto median_of = [&](size_t from, size_t count) {
+        return support::median({offsets.begin() + long(from), offsets.begin() + long(from + count)});
     };
-    const double at_start = offset_of(0);
-    const double at_end = offset_of(marks);
-    std::printf("picture minus sound after the first minute: %+.0f ms, at the end: %+.0f ms\n", at_start * 1000,
-                at_end * 1000);
-    return std::abs(at_end) <= sync_limit_s && stays_level(early, late);
+    const size_t few = std::min<size_t>(30, offsets.size());
+    std::vector<double> spacings;
+    for (size_t i = 1; i < beeps.size(); ++i)
+        spacings.push_back(beeps[i] - beeps[i - 1]);
+    std::printf("first frame of a flash minus its beep: %+.1f ms over the first %zu marks, %+.1f ms over the last %zu, "
+                "%+.1f to %+.1f ms in all; beeps %.5f s apart (median)\n",
+                median_of(0, few) * 1000, few, median_of(offsets.size() - few, few) * 1000, few,
+                *std::min_element(offsets.begin(), offsets.end()) * 1000,
+                *std::max_element(offsets.begin(), offsets.end()) * 1000, support::median(spacings));
+    std::printf("marks whose flash and beep lie more than %.0f ms apart: %d of %zu\n", sync_limit_s * 1000, apart,
+                beeps.size());
+    return apart == 0 && stays_level(early, late);
 }
 
 } // namespace
@@ -207,11 +244,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption count({"c", "count"}, "Short recordings to make.", "N", "30");
     const QCommandLineOption seconds({"s", "seconds"}, "Length of each short recording.", "S", "4");
     const QCommandLineOption minutes({"l", "long"}, "Length of the long recording; 0 leaves it out.", "MINUTES", "20");
-    parser.addOptions({count, seconds, minutes});
+    const QCommandLineOption format({"f", "format"}, "The video format to record in.", "FORMAT", "MP4");
+    parser.addOptions({count, seconds, minutes, format});
     parser.process(application);
 
     endurance bench;
-    if (!bench.open_screen_page()) {
+    if (!bench.open_screen_page(parser.value(format))) {
         std::printf("the screen recording page did not open\n");
         return 1;
     }
