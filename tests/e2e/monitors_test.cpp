@@ -1213,6 +1213,34 @@ protected:
 
     static const swapped_monitors& monitors() { return std::get<0>(GetParam()); }
 
+    /// Starts the program with a task of 3 s that records the area on the second monitor, and waits until the
+    /// parameter's time before the task may start: up to a second before its time, which is kept to the second.
+    void start_with_a_task_due_in(int seconds)
+    {
+        const swapped_monitors& layout = monitors();
+        app.seed_settings({{"record_end_open_view", false}, {"mouse_is_show", false}});
+        const std::optional<platform::monitor_info> second = platform::monitor_under(layout.second.center());
+        ASSERT_TRUE(second);
+        ASSERT_EQ(second->device, layout.second);
+        record_task_item task;
+        task.task_name = "t";
+        task.duration = 3;
+        task.task_area_options = task_area_custom;
+        task.task_area_rect = layout.area.translated(layout.second.topLeft() - layout.primary.topLeft());
+        task.area_monitor = task_monitor{second->identity.output, layout.second, layout.area};
+        task.is_open = true;
+        task.start_time = format_task_time(QDateTime::currentDateTime().addSecs(seconds));
+        app.with_database([&](record_db& database) {
+            database.create_task_table();
+            ASSERT_TRUE(database.insert_task(task.task_id, record_task_config::task_to_json(&task)));
+        });
+        app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
+        point_at_the_primary();
+        ASSERT_TRUE(app.start());
+        const qint64 until_due = QDateTime::currentDateTime().msecsTo(parse_task_time(task.start_time));
+        support::run_events_for(int(until_due) - 1000 - std::get<1>(GetParam()));
+    }
+
     /// The primary monitor blue, the second green and the area on it red, wherever they stand.
     void paint(const QRect& primary, const QRect& second)
     {
@@ -1232,31 +1260,7 @@ protected:
 TEST_P(swapped_before_the_task, records_its_area_at_the_monitors_new_place)
 {
     const swapped_monitors& layout = monitors();
-    const int ahead = std::get<1>(GetParam());
-    app.seed_settings({{"record_end_open_view", false}, {"mouse_is_show", false}});
-    const std::optional<platform::monitor_info> second = platform::monitor_under(layout.second.center());
-    ASSERT_TRUE(second);
-    ASSERT_EQ(second->device, layout.second);
-    record_task_item task;
-    task.task_name = "t";
-    task.duration = 3;
-    task.task_area_options = task_area_custom;
-    task.task_area_rect = layout.area.translated(layout.second.topLeft() - layout.primary.topLeft());
-    task.area_monitor = task_monitor{second->identity.output, layout.second, layout.area};
-    task.is_open = true;
-    const QDateTime due = QDateTime::currentDateTime().addSecs(20);
-    task.start_time = format_task_time(due);
-    app.with_database([&](record_db& database) {
-        database.create_task_table();
-        ASSERT_TRUE(database.insert_task(task.task_id, record_task_config::task_to_json(&task)));
-    });
-    app.set_environment("QT_SCALE_FACTOR", QString::number(scale));
-    point_at_the_primary();
-    ASSERT_TRUE(app.start());
-
-    // A task may start up to a second before its time, which is kept to the second; the monitors change that long
-    // before the earliest start.
-    support::run_events_for(int(QDateTime::currentDateTime().msecsTo(parse_task_time(task.start_time))) - 1000 - ahead);
+    ASSERT_NO_FATAL_FAILURE(start_with_a_task_due_in(20));
     ASSERT_TRUE(QDir(app.record_folder() + "/video").isEmpty()) << "started before its time";
     const QRect second_after(QPoint(0, 0), layout.second.size());
     const QRect primary_after(QPoint(second_after.right() + 1, 0), layout.primary.size());
@@ -1292,6 +1296,38 @@ INSTANTIATE_TEST_SUITE_P(monitors, swapped_before_the_task,
                              return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == 10000
                                                                                      ? "_ten_seconds_before"
                                                                                      : "_half_a_second_before");
+                         });
+
+/// The monitor of the task's area turned off before the task is due.
+class gone_before_the_task : public swapped_before_the_task
+{
+};
+
+// A task whose monitor has gone records nothing, and says which monitor it was.
+TEST_P(gone_before_the_task, records_nothing_and_names_the_monitor)
+{
+    const swapped_monitors& layout = monitors();
+    ASSERT_NO_FATAL_FAILURE(start_with_a_task_due_in(15));
+    ASSERT_EQ(QProcess::execute("xrandr", {"--output", "DUMMY1", "--off"}), 0);
+    QProcess::execute("xrandr", {});
+    const QString notice = QStringLiteral("The screen that was chosen (%1 x %2 at %3, %4) is no longer connected. "
+                                          "Nothing was recorded.")
+                               .arg(layout.second.width())
+                               .arg(layout.second.height())
+                               .arg(layout.second.x())
+                               .arg(layout.second.y());
+    EXPECT_TRUE(app.wait_for_output(notice)) << "no word that the monitor has gone";
+    support::run_events_for(1500);
+    EXPECT_TRUE(QDir(app.record_folder() + "/video").isEmpty()) << "something was recorded";
+    EXPECT_EQ(app.output().count("lies on no connected screen"), 0);
+    EXPECT_EQ(app.quit(), 0);
+    EXPECT_TRUE(app.stored_media().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(monitors, gone_before_the_task,
+                         testing::Combine(testing::Values(swapped_monitors_cases[1]), testing::Values(5000)),
+                         [](const testing::TestParamInfo<std::tuple<swapped_monitors, int>>& info) {
+                             return std::string(std::get<0>(info.param).name);
                          });
 
 // The window page records the primary monitor when no window is chosen; a change of that monitor stops it, before a
