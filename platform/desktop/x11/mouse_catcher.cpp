@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -159,6 +160,21 @@ xcb_cursor_t make_cursor(connection& x, const QCursor& cursor)
     return made;
 }
 
+/// Gives a window of our own making what Qt gives each of its windows, so that a tool that lists the screen's windows
+/// knows it as the program's: its name under both of X's names for a title, and the process.
+void name_as_ours(connection& x, xcb_window_t window)
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    const QByteArray latin = name.toLatin1();
+    const QByteArray utf8 = name.toUtf8();
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, uint32_t(latin.size()),
+                        latin.constData());
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, x.atom("_NET_WM_NAME"), x.atom("UTF8_STRING"), 8,
+                        uint32_t(utf8.size()), utf8.constData());
+    const uint32_t process = uint32_t(QCoreApplication::applicationPid());
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, window, x.atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &process);
+}
+
 /// X clips what a window takes of the mouse to its shape, so the window cannot take more itself. An input-only window
 /// lies directly beneath it instead, as large as it, and the pointer's events there are handed to the window, whose
 /// corner is at the same place.
@@ -174,6 +190,7 @@ public:
                                           XCB_EVENT_MASK_POINTER_MOTION};
         xcb_create_window(x, XCB_COPY_FROM_PARENT, m_catcher, x.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+        name_as_ours(x, m_catcher);
         xcb_flush(x);
         QCoreApplication::instance()->installNativeEventFilter(this);
         window->installEventFilter(this);

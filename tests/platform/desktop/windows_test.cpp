@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,25 @@ protected:
     }
 };
 
+/// The viewable input-only window at a place on the screen, if there is one.
+std::optional<xcb_window_t> input_only_window_at(const QRect& place)
+{
+    x11::connection& x = x11::connection::gui();
+    const auto tree = x.reply(xcb_query_tree_reply, xcb_query_tree(x, x.root()));
+    if (!tree)
+        return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const auto attributes = x.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(x, children[i]));
+        const auto geometry = x.reply(xcb_get_geometry_reply, xcb_get_geometry(x, children[i]));
+        if (attributes && geometry && attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY &&
+            attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            QRect(geometry->x, geometry->y, geometry->width, geometry->height) == place)
+            return children[i];
+    }
+    return {};
+}
+
 TEST(window_effects, a_shaped_window_takes_the_mouse_around_its_shape_over_a_screen_that_stays_in_sight)
 {
     QPushButton beneath;
@@ -225,6 +246,13 @@ TEST(window_effects, a_shaped_window_takes_the_mouse_around_its_shape_over_a_scr
     ASSERT_TRUE(wait_until([] { return grab_screen().pixelColor(110, 110) == Qt::red; }));
     beneath.setStyleSheet("background: #00ff00; border: none");
     EXPECT_TRUE(wait_until([] { return grab_screen().pixelColor(300, 150) == Qt::green; }));
+    // What takes the mouse there is a window of the program's, named as Qt names its own, for tools that list them.
+    std::optional<xcb_window_t> catcher;
+    ASSERT_TRUE(wait_until([&] { return (catcher = input_only_window_at(overlay.geometry())).has_value(); }));
+    x11::connection& x = x11::connection::gui();
+    EXPECT_EQ(x.property(*catcher, "WM_NAME"), QGuiApplication::applicationDisplayName().toLatin1());
+    EXPECT_EQ(x.property(*catcher, "_NET_WM_NAME"), QGuiApplication::applicationDisplayName().toUtf8());
+    EXPECT_EQ(x.numbers(*catcher, "_NET_WM_PID"), QVector<quint32>{quint32(QCoreApplication::applicationPid())});
 
     click_at({120, 120}); // on its shape
     click_at({300, 150}); // around it
