@@ -545,8 +545,10 @@ TEST_F(recording_session, drawings_stand_at_their_place_in_every_frame_of_a_drag
     ASSERT_TRUE(app.stop_by_key());
     ASSERT_EQ(app.quit(), 0);
     ASSERT_EQ(app.stored_media().size(), 1);
-    // Where the stroke lies in each frame that holds it, searched around where it was drawn.
+    // Where the stroke lies in each frame that holds it whole, searched around where it was drawn. A frame may show
+    // it in part as the pen draws it and as the drawing is turned off, when the screen held it so.
     const QRect around = QRect(stroke - area.topLeft() - QPoint(90, 30), QSize(180, 60));
+    constexpr int whole_stroke = 100; // of the 120 pixels that the pen drew, less its blurred ends
     std::map<std::pair<int, int>, int> places;
     (void)support::read_media(app.stored_media().firstKey(), [&](const QImage& frame, double) {
         QRect red;
@@ -556,8 +558,7 @@ TEST_F(recording_session, drawings_stand_at_their_place_in_every_frame_of_a_drag
                     red |= QRect(x, y, 1, 1);
             }
         }
-        // By its left end, which the first frames show as the pen draws it.
-        if (!red.isNull())
+        if (red.width() >= whole_stroke)
             ++places[{red.x(), red.y()}];
     });
     ASSERT_FALSE(places.empty()) << "no frame holds the drawing";
