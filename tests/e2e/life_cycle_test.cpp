@@ -2,6 +2,7 @@
 
 #include "platform/base/folders.h"
 #include "platform/desktop/windows.h"
+#include "platform/desktop/x11/connection.h"
 #include "tests/support/files.h"
 #include "tests/support/media_reader.h"
 #include "tests/support/other_program.h"
@@ -340,7 +341,39 @@ TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_s
     EXPECT_EQ(app.quit(), 0);
 }
 
-/// A point of the orange button that a window of the program other than its main window shows, as a notice does.
+/// Whether the window is the one on top at that point of the screen, its frame included: a window that paints
+/// nothing, as one that only takes input, is passed over.
+bool on_top_at(platform::window_id window, QPoint point)
+{
+    platform::x11::connection& x = platform::x11::connection::gui();
+    auto top_level = static_cast<xcb_window_t>(window);
+    for (;;) {
+        const auto tree = x.reply(xcb_query_tree_reply, xcb_query_tree(x, top_level));
+        if (!tree)
+            return false;
+        if (tree->parent == tree->root)
+            break;
+        top_level = tree->parent;
+    }
+    const auto tree = x.reply(xcb_query_tree_reply, xcb_query_tree(x, x.root()));
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    // The server lists them lowest first.
+    for (int at = xcb_query_tree_children_length(tree.get()) - 1; at >= 0; --at) {
+        const auto attributes = x.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(x, children[at]));
+        const auto geometry = x.reply(xcb_get_geometry_reply, xcb_get_geometry(x, children[at]));
+        if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
+            attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY ||
+            !QRect(geometry->x, geometry->y, geometry->width, geometry->height).contains(point))
+            continue;
+        return children[at] == top_level;
+    }
+    return false;
+}
+
+/// A point of the orange button that a window of the program other than its main window shows, as a notice does,
+/// where no other window lies over it: the page beneath may have orange of its own where the notice lies.
 /// Every window without a heading bears the program's name, as the main window does; a notice is far narrower.
 std::optional<QPoint> notice_button(const quelmo_app& app)
 {
@@ -353,7 +386,8 @@ std::optional<QPoint> notice_button(const quelmo_app& app)
         const QRect area = client & screen.rect();
         for (int y = area.top(); y <= area.bottom(); y += 4) {
             for (int x = area.left(); x <= area.right(); x += 4) {
-                if (support::similar(screen.pixelColor(x, y), support::accent, 8))
+                if (support::similar(screen.pixelColor(x, y), support::accent, 8) &&
+                    on_top_at(window.toUInt(), QPoint(x, y)))
                     return QPoint(x, y);
             }
         }
