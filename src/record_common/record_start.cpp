@@ -7,6 +7,7 @@
 #include "main_frame/record_gmain.h"
 #include "platform/desktop/monitor_watch.h"
 #include "platform/desktop/window_effects.h"
+#include "platform/desktop/windows.h"
 #include "record_control_bar/record_control_bar.h"
 #include "record_sdk/device_config.h"
 #include "record_sdk/obs_manage.h"
@@ -49,7 +50,10 @@ constexpr char notice_text[] = "quelmo_notice_text";
 class notice_keeper : public QObject
 {
 public:
-    notice_keeper(QWidget* notice, QWidget* window) : QObject(notice), m_notice(notice)
+    notice_keeper(QWidget* notice, QWidget* window)
+        : QObject(notice)
+        , m_notice(notice)
+        , m_above_at_activation(!window->isActiveWindow())
     {
         window->installEventFilter(this);
     }
@@ -62,8 +66,16 @@ protected:
             m_notice->hide();
         } else if (event->type() == QEvent::Show && (m_notice->isVisible() || m_hidden_with_window)) {
             m_hidden_with_window = false;
+            m_above_at_activation = true;
             m_notice->show();
             m_notice->raise();
+        } else if (event->type() == QEvent::WindowActivate && std::exchange(m_above_at_activation, false) &&
+                   m_notice->isVisible()) {
+            // A window that is brought to the front as it shows comes to the front once the manager activates it,
+            // which may be after the notice has come: some managers (i3) then lay it over its own notice. The
+            // notice is what the user has to answer, so it goes on top and takes the keys.
+            QMetaObject::invokeMethod(
+                m_notice, [notice = m_notice] { platform::show_restored(notice); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -71,6 +83,8 @@ protected:
 private:
     QWidget* const m_notice; ///< The parent.
     bool m_hidden_with_window = false;
+    /// Whether the window's next activation is the one that brings it to the front.
+    bool m_above_at_activation;
 };
 
 /// False when the program is told to quit first.

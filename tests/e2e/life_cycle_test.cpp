@@ -374,14 +374,16 @@ bool on_top_at(platform::window_id window, QPoint point)
 
 /// A point of the orange button that a window of the program other than its main window shows, as a notice does,
 /// where no other window lies over it: the page beneath may have orange of its own where the notice lies.
-/// Every window without a heading bears the program's name, as the main window does; a notice is far narrower.
+/// Every window without a heading bears the program's name, as the main window does; a notice is far narrower, and
+/// far wider than the tray's icon, which is orange too.
 std::optional<QPoint> notice_button(const quelmo_app& app)
 {
+    constexpr int notice_width_least = 200;
     constexpr int notice_width_most = 800;
     const QImage screen = support::grab_screen();
     for (const QString& window : app.windows()) {
         const QRect client = platform::window_client_rect(window.toUInt());
-        if (client.width() >= notice_width_most)
+        if (client.width() < notice_width_least || client.width() >= notice_width_most)
             continue;
         const QRect area = client & screen.rect();
         for (int y = area.top(); y <= area.bottom(); y += 4) {
