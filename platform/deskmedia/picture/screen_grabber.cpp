@@ -235,7 +235,17 @@ bool ScreenGrabber::read(Image& image, const Rect& place)
         m_redirected = true;
         wait_for_repaint();
     }
-    return read_canvas(image, place);
+    const bool painted = read_canvas(image, place);
+    // The screen may have shrunk under the monitor before its events came, as when the monitor at the left goes and
+    // the others move over: a copy beyond the screen's edge is black, and that picture would be held while the
+    // recording follows the monitor. The one before holds instead, and the monitor is looked for anew.
+    const auto root = m_x.reply(xcb_get_geometry_reply, *std::exchange(m_root_after_copy, std::nullopt));
+    if (!painted)
+        return false;
+    if (root && place.intersected({0, 0, root->width, root->height}) == place)
+        return true;
+    m_monitors = monitor_order::list(m_x, m_x.root());
+    return false;
 }
 
 std::vector<Grabber::Beneath> ScreenGrabber::beneath(const Rect& place)
@@ -280,6 +290,8 @@ void ScreenGrabber::cover_unpainted(const Canvas& canvas, const Rect& place)
 void ScreenGrabber::paint(Canvas& canvas, const Rect& place)
 {
     canvas.copy(m_x.make_picture(m_x.root(), m_x.screen().root_visual), place.x, place.y);
+    // The server answers with the root's size once it has made the copy.
+    m_root_after_copy = xcb_get_geometry(m_x, m_x.root());
     if (!m_stack || !m_redirected)
         return;
 

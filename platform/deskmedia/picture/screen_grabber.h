@@ -74,6 +74,8 @@ private:
     const size_t m_monitor;
     std::vector<monitor_order::Monitor> m_monitors; ///< As last asked.
     std::optional<monitor_order::Monitor> m_followed;
+    /// Asked right after the copy of the screen that the picture is painted from.
+    std::optional<xcb_get_geometry_cookie_t> m_root_after_copy;
     std::optional<WindowStack> m_stack; ///< Only where marked windows can be left out.
     bool m_can_exclude = false;
     bool m_redirected = false;

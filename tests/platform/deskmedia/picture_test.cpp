@@ -457,8 +457,9 @@ TEST_F(picture, windows_are_listed_under_distinct_names_without_the_marked_ones)
 
 namespace {
 
-/// The grabber's picture of the primary monitor, or a null image while the one before still holds.
-QImage grab_with(Grabber& grabber, std::optional<Image>& image, const PictureHold& hold = {})
+/// The grabber's picture of the primary monitor, or a null image while the one before still holds; `place` takes where
+/// the grabber has the monitor.
+QImage grab_with(Grabber& grabber, std::optional<Image>& image, const PictureHold& hold = {}, Rect* place = nullptr)
 {
     const Grabber::Picture picture = grabber.grab(
         [&](const Rect& size) -> Image& {
@@ -467,6 +468,8 @@ QImage grab_with(Grabber& grabber, std::optional<Image>& image, const PictureHol
             return *image;
         },
         hold);
+    if (place)
+        *place = picture.place;
     if (!picture.read)
         return {};
     return QImage(picture.read->pixels(), picture.place.width, picture.place.height, QImage::Format_RGB32).copy();
@@ -593,6 +596,66 @@ TEST(screen_grabber, keeps_its_picture_until_the_windows_that_follow_the_monitor
     ASSERT_TRUE(wait_until(read));
     EXPECT_GE(since.elapsed(), 400);
     EXPECT_EQ(picture.pixelColor(140, 130), sky);
+}
+
+// The screen shrinks as the monitor at the left goes, and the monitors move over: the grabber may read the recorded one
+// where it was before it hears of the move, beyond the screen's edge, where a copy of the screen is black. A monitor
+// that lies partly beyond the screen stands for that moment here. A window of ours in each place has the desktop read
+// by painting it out, which is where the black would come from.
+TEST(screen_grabber, gives_no_picture_of_a_monitor_while_it_lies_beyond_the_screen)
+{
+    patch window({100, 100, 80, 60}, sky);
+    window.appear();
+    std::vector<std::unique_ptr<patch>> ours;
+    for (const QRect& place : {QRect(300, 300, 50, 50), QRect(1600, 500, 50, 50)}) {
+        ours.push_back(std::make_unique<patch>(place, alarm_red));
+        platform::exclude_from_capture(ours.back().get());
+        ours.back()->appear();
+    }
+    const auto set_monitor = [](const QString& geometry) {
+        QProcess::execute("xrandr", {"--delmonitor", "part"});
+        return QProcess::execute("xrandr", {"--setmonitor", "part", geometry, "screen"}) == 0;
+    };
+    ASSERT_TRUE(set_monitor("800/200x600/150+0+0"));
+    const auto remove_monitor = qScopeGuard([] { QProcess::execute("xrandr", {"--delmonitor", "part"}); });
+
+    ScreenGrabber grabber(0);
+    std::optional<Image> image;
+    Rect place;
+    QImage picture;
+    // As the reader asks between pictures: a monitor set by hand raises no event.
+    const auto read = [&] {
+        grabber.look_around();
+        return !(picture = grab_with(grabber, image, {}, &place)).isNull();
+    };
+    ASSERT_TRUE(wait_until(read));
+    ASSERT_EQ(picture.size(), QSize(800, 600));
+    EXPECT_EQ(picture.pixelColor(140, 130), sky);
+
+    // Its right part beyond the screen, for as long as a few pictures take once the grabber knows.
+    ASSERT_TRUE(set_monitor("800/200x600/150+1500+400"));
+    const Rect beyond = {1500, 400, 800, 600};
+    int tries = 0;
+    int taken = 0;
+    const auto read_there = [&] {
+        window.set_colour(++tries % 2 ? sky : grass);
+        const bool given = read();
+        taken += given && place == beyond;
+        return place == beyond;
+    };
+    ASSERT_TRUE(wait_until(read_there)) << "the monitor is not looked for there";
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < 300) {
+        read_there();
+        run_events_for(20);
+    }
+    EXPECT_EQ(taken, 0) << "a picture there shows " << picture.pixelColor(700, 300).name().toStdString();
+
+    // Back on the screen, it is read again.
+    ASSERT_TRUE(set_monitor("800/200x600/150+0+0"));
+    window.set_colour(grass);
+    ASSERT_TRUE(wait_until([&] { return read() && picture.pixelColor(140, 130) == grass; }));
 }
 
 TEST(screen_grabber, around_a_marked_window_is_the_desktop_that_the_compositing_manager_paints)
