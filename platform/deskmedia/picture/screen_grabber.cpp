@@ -239,7 +239,10 @@ bool ScreenGrabber::read(Image& image, const Rect& place)
     // The screen may have shrunk under the monitor before its events came, as when the monitor at the left goes and
     // the others move over: a copy beyond the screen's edge is black, and that picture would be held while the
     // recording follows the monitor. The one before holds instead, and the monitor is looked for anew.
-    const auto root = m_x.reply(xcb_get_geometry_reply, *std::exchange(m_root_after_copy, std::nullopt));
+    const std::optional<xcb_get_geometry_cookie_t> asked = std::exchange(m_root_after_copy, std::nullopt);
+    if (!asked)
+        return painted;
+    const auto root = m_x.reply(xcb_get_geometry_reply, *asked);
     if (!painted)
         return false;
     if (root && place.intersected({0, 0, root->width, root->height}) == place)
