@@ -75,7 +75,12 @@ protected:
             // which may be after the notice has come: some managers (i3) then lay it over its own notice. The
             // notice is what the user has to answer, so it goes on top and takes the keys.
             QMetaObject::invokeMethod(
-                m_notice, [notice = m_notice] { platform::show_restored(notice); }, Qt::QueuedConnection);
+                m_notice,
+                [notice = m_notice] {
+                    if (notice->isVisible()) // not hidden with its window meanwhile
+                        platform::show_restored(notice);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
