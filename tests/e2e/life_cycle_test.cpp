@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QRegion>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -341,35 +342,38 @@ TEST(life_cycle, a_language_chosen_while_another_program_holds_the_database_is_s
     EXPECT_EQ(app.quit(), 0);
 }
 
-/// Whether the window is the one on top at that point of the screen, its frame included: a window that paints
-/// nothing, as one that only takes input, is passed over.
-bool on_top_at(platform::window_id window, QPoint point)
+/// The part of the screen where the window is the one on top, its frame included: a window that paints nothing, as
+/// one that only takes input, is passed over.
+QRegion part_on_top(platform::window_id window)
 {
     platform::x11::connection& x = platform::x11::connection::gui();
     auto top_level = static_cast<xcb_window_t>(window);
     for (;;) {
         const auto tree = x.reply(xcb_query_tree_reply, xcb_query_tree(x, top_level));
         if (!tree)
-            return false;
+            return {};
         if (tree->parent == tree->root)
             break;
         top_level = tree->parent;
     }
     const auto tree = x.reply(xcb_query_tree_reply, xcb_query_tree(x, x.root()));
     if (!tree)
-        return false;
+        return {};
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    QRegion covered;
     // The server lists them lowest first.
     for (int at = xcb_query_tree_children_length(tree.get()) - 1; at >= 0; --at) {
         const auto attributes = x.reply(xcb_get_window_attributes_reply, xcb_get_window_attributes(x, children[at]));
         const auto geometry = x.reply(xcb_get_geometry_reply, xcb_get_geometry(x, children[at]));
         if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
-            attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY ||
-            !QRect(geometry->x, geometry->y, geometry->width, geometry->height).contains(point))
+            attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
             continue;
-        return children[at] == top_level;
+        const QRect rect(geometry->x, geometry->y, geometry->width, geometry->height);
+        if (children[at] == top_level)
+            return QRegion(rect) - covered;
+        covered += rect;
     }
-    return false;
+    return {};
 }
 
 /// A point of the orange button that a window of the program other than its main window shows, as a notice does,
@@ -386,10 +390,10 @@ std::optional<QPoint> notice_button(const quelmo_app& app)
         if (client.width() < notice_width_least || client.width() >= notice_width_most)
             continue;
         const QRect area = client & screen.rect();
+        const QRegion on_top = part_on_top(window.toUInt());
         for (int y = area.top(); y <= area.bottom(); y += 4) {
             for (int x = area.left(); x <= area.right(); x += 4) {
-                if (support::similar(screen.pixelColor(x, y), support::accent, 8) &&
-                    on_top_at(window.toUInt(), QPoint(x, y)))
+                if (support::similar(screen.pixelColor(x, y), support::accent, 8) && on_top.contains(QPoint(x, y)))
                     return QPoint(x, y);
             }
         }
